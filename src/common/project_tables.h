@@ -1,0 +1,51 @@
+// The three project tables, column by column: names, order and kinds. The
+// database does not enforce kinds, so the store, the work file and the batch
+// run look them up here before they write a value.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace vanto {
+
+enum class ColumnKind {
+    Auto,    // auto-numbered key, assigned by the database
+    Text,
+    Single,  // single-precision number
+    YesNo,
+};
+
+struct Column {
+    std::string_view name;
+    ColumnKind kind;
+};
+
+enum class ProjectTable { JobData, FileData, MAFieldData };
+
+inline constexpr std::size_t kJobColumns = 10;
+inline constexpr std::size_t kFileDataColumns = 47;
+inline constexpr std::size_t kMAFieldDataColumns = 53;
+
+std::span<const Column> columnsOf(ProjectTable table);
+std::string_view tableName(ProjectTable table);
+
+// FileData positions that code addresses by number.
+namespace fd {
+enum : std::size_t {
+    ID, Tag, Model, CFM, SPD, CDBE, CWBE, CWE, CGPM, CDT, CPD, CWL, CDBL, CTL, CSL, CRow,
+    DXSuct, HDBE, HWE, HDBL, HGPM, HDT, HPD, HRow, SSMTP, SSTML, QTY, System1, System2,
+    MVolt, HFluid, CFluid, HFluidP, CFluidP, REFTYP, EKW, EVolt, ESP, Alt, CWBL, HSL, FAV,
+    TSS, Filter, HDPAJ, C_G_D, H_G_D
+};
+}
+
+// JobData positions.
+namespace jd {
+enum : std::size_t {
+    Name, Date, Representative, Location, Quote, Contractor, Engineer, Units, Product, Notes
+};
+}
+
+} // namespace vanto

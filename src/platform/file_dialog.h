@@ -1,0 +1,34 @@
+// The common file dialog. A cancel gives no file and is silent; tests replace
+// the real dialog with a handler that answers.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vanto::platform {
+
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString folder;         // where the dialog starts
+    QString filter;         // such as "Vanto Work File (*.vwf)"
+    QString defaultSuffix;  // appended to a saved name that has none, such as "vwf"
+};
+
+using FileDialogHandler = std::function<std::optional<QString>(QWidget*, const FileDialogRequest&)>;
+
+class FileDialog {
+public:
+    // The chosen path, or nothing when the user cancelled.
+    static std::optional<QString> ask(QWidget* parent, const FileDialogRequest& request);
+
+    // Replaces the real dialog; an empty handler restores it.
+    static void setHandler(FileDialogHandler handler);
+};
+
+} // namespace vanto::platform

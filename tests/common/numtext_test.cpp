@@ -1,0 +1,112 @@
+#include "common/error.h"
+#include "common/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace vanto {
+namespace {
+
+struct LenientCase {
+    const char* text;
+    double expected;
+    friend std::ostream& operator<<(std::ostream& os, const LenientCase& c) { return os << '"' << c.text << '"'; }
+};
+
+class TextToNumber : public ::testing::TestWithParam<LenientCase> {};
+
+TEST_P(TextToNumber, TakesTheLongestLeadingNumber) {
+    EXPECT_DOUBLE_EQ(textToNumber(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, TextToNumber, ::testing::Values(
+    LenientCase{"", 0}, LenientCase{"42 ft", 42}, LenientCase{"12.5 kW", 12.5},
+    LenientCase{"  7", 7}, LenientCase{"abc", 0}, LenientCase{"-3.5", -3.5},
+    LenientCase{"+2", 2}, LenientCase{".5", 0.5}, LenientCase{"5.", 5},
+    LenientCase{"1e3", 1000}, LenientCase{"1E-2", 0.01}, LenientCase{"1,5", 1},
+    LenientCase{"1.2.3", 1.2}, LenientCase{"1 000", 1000}, LenientCase{"\t4\n2", 42},
+    LenientCase{"- 3", -3}, LenientCase{"-", 0}, LenientCase{".", 0}, LenientCase{"1e", 1},
+    LenientCase{"1e+", 1}, LenientCase{"2x3", 2}, LenientCase{"1e-400", 0}));
+
+TEST(TextToNumber, HugeExponentIsAnOverflow) {
+    try {
+        textToNumber("1e999");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kErrOverflow);
+    }
+}
+
+struct FormatCase {
+    double value;
+    const char* expected;
+    friend std::ostream& operator<<(std::ostream& os, const FormatCase& c) { return os << c.value; }
+};
+
+class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumber, SinglePrecisionGeneralForm) {
+    EXPECT_EQ(formatNumber(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormatNumber, ::testing::Values(
+    FormatCase{80, "80"}, FormatCase{0.5, "0.5"}, FormatCase{80.0 / 3.0, "26.66667"},
+    FormatCase{0.1, "0.1"}, FormatCase{57.2, "57.2"}, FormatCase{1234567.8, "1234568"},
+    FormatCase{-2.25, "-2.25"}, FormatCase{0, "0"}, FormatCase{-0.0, "0"},
+    FormatCase{12345678, "1.234568E+07"}, FormatCase{0.00001, "1E-05"},
+    FormatCase{0.0001, "0.0001"}, FormatCase{17060.4, "17060.4"}, FormatCase{3413, "3413"}));
+
+TEST(FormatNumber, NonFiniteAndOutOfSingleRangeAreOverflows) {
+    for (double v : {double(INFINITY), -double(INFINITY), double(NAN), 1e39}) {
+        try {
+            formatNumber(v);
+            FAIL() << v;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kErrOverflow);
+        }
+    }
+}
+
+TEST(FormatNumber, IgnoresTheProcessLocale) {
+    // A locale with a decimal comma, if the machine has one; "C" otherwise.
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    EXPECT_EQ(formatNumber(26.666666), "26.66667");
+    EXPECT_DOUBLE_EQ(textToNumber("1.5"), 1.5);
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
+}
+
+TEST(StrictConversions, AcceptOnlyWholeNumbers) {
+    EXPECT_DOUBLE_EQ(strictNumber(" 12.5 "), 12.5);
+    EXPECT_EQ(strictInteger("03"), 3);
+    EXPECT_EQ(strictInteger("2.5"), 2);  // halves to even
+    EXPECT_EQ(strictInteger("3.5"), 4);
+    for (const char* bad : {"", " ", "0a", "a1", "1 2", "1,5", "--1"}) {
+        EXPECT_FALSE(isNumber(bad)) << bad;
+        try {
+            strictNumber(bad);
+            FAIL() << bad;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kErrTypeMismatch) << bad;
+        }
+    }
+}
+
+TEST(WholeNumbers, RoundHalvesToEvenAndCheckRange) {
+    EXPECT_EQ(toInteger16(30.5), 30);
+    EXPECT_EQ(toInteger16(31.5), 32);
+    EXPECT_EQ(toInteger16(-0.5), 0);
+    EXPECT_EQ(toInteger16(32767.4), 32767);
+    EXPECT_THROW(toInteger16(32767.5), Error);
+    EXPECT_THROW(toInteger16(-32769), Error);
+    EXPECT_EQ(toInteger32(40000), 40000);
+}
+
+} // namespace
+} // namespace vanto
