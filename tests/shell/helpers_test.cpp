@@ -1,0 +1,226 @@
+#include "shell/document.h"
+#include "shell/unit_labels.h"
+#include "shell/window_helpers.h"
+#include "support/scripted_ui.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace vanto::shell {
+namespace {
+
+TEST(UnitLabels, BothSystemsAndTheKeptPowerCaption) {
+    SetUnitLabels("English");
+    const UnitLabels& u = unitLabels();
+    EXPECT_EQ(u.UnitTemp, QString::fromUtf8("(\u00B0F)"));
+    EXPECT_EQ(u.UnitCapacity, "(BTU/Hr)");
+    EXPECT_EQ(u.UnitWaterPD, "(Ft of Water)");
+    EXPECT_EQ(u.UnitAirPD, "(In of Water)");
+    EXPECT_EQ(u.UnitWaterFlow, "(GPM)");
+    EXPECT_EQ(u.UnitAirFlow, "(CFM)");
+    EXPECT_EQ(u.UnitVelocity, "(FPM)");
+    EXPECT_EQ(u.UnitMassFlow, "(LBS/Hr)");
+    EXPECT_EQ(u.UnitPressure, "(PSI)");
+    EXPECT_EQ(u.UnitLength, "(Ft)");
+    EXPECT_EQ(u.UnitStaticPressure, "(In of water)");
+    EXPECT_EQ(u.UnitPower, "(HP)");
+
+    SetUnitLabels("Metric");
+    EXPECT_EQ(u.UnitTemp, QString::fromUtf8("(\u00B0C)"));
+    EXPECT_EQ(u.UnitCapacity, "(KW)");
+    EXPECT_EQ(u.UnitWaterPD, "(KPa)");
+    EXPECT_EQ(u.UnitAirPD, "(Pa)");
+    EXPECT_EQ(u.UnitWaterFlow, "(L/Sec)");
+    EXPECT_EQ(u.UnitAirFlow, "(L/Sec)");
+    EXPECT_EQ(u.UnitVelocity, "(m/sec)");
+    EXPECT_EQ(u.UnitMassFlow, "(Kg/Hr)");
+    EXPECT_EQ(u.UnitPressure, "(KPa)");
+    EXPECT_EQ(u.UnitLength, "(m)");
+    EXPECT_EQ(u.UnitStaticPressure, "(Pa)");
+    EXPECT_EQ(u.UnitPower, "(HP)");  // kept from the English setting
+
+    SetUnitLabels("metric");  // only the exact text selects Metric
+    EXPECT_EQ(u.UnitAirFlow, "(CFM)");
+}
+
+TEST(KeyFilters, NumericBoxesTakeDigitsPointAndBackspaceOnly) {
+    for (int c : {int('0'), int('5'), int('9'), int('.'), kBackspace}) EXPECT_EQ(NumericKeyFilter(c), c);
+    for (int c : {int('-'), int('a'), int(' '), int(','), int('e')}) EXPECT_EQ(NumericKeyFilter(c), 0);
+
+    QLineEdit box;
+    box.setText("0123456789");
+    EXPECT_EQ(LimitTextLength(10, &box, 'a'), 0);
+    EXPECT_EQ(LimitTextLength(10, &box, kBackspace), kBackspace);
+    box.setText("012345678");
+    EXPECT_EQ(LimitTextLength(10, &box, 'a'), 'a');
+}
+
+TEST(KeyFilters, InstalledFiltersDropKeysTypedIntoTheBox) {
+    QLineEdit numeric;
+    installNumericKeyFilter(&numeric);
+    QTest::keyClicks(&numeric, "-12a.5");
+    EXPECT_EQ(numeric.text(), "12.5");
+
+    QLineEdit tag;
+    installTextLengthLimit(&tag, 3);
+    QTest::keyClicks(&tag, "abcd");
+    EXPECT_EQ(tag.text(), "abc");
+    QTest::keyClick(&tag, Qt::Key_Backspace);
+    EXPECT_EQ(tag.text(), "ab");
+
+    tag.setText("hello");
+    SelectAllText(&tag);
+    EXPECT_EQ(tag.selectedText(), "hello");
+}
+
+TEST(Containers, ClearAndEnableTouchOnlyTheNamedContainersOwnControls) {
+    QWidget form;
+    form.setObjectName("Form");
+    auto* frame = new QGroupBox(&form);
+    frame->setObjectName("Frame2");
+    auto* inFrame = new QLineEdit("x", frame);
+    inFrame->setObjectName("TxtA");
+    auto* list = new QComboBox(frame);
+    list->setObjectName("CmbA");
+    list->addItems({"a", "b"});
+    list->setCurrentIndex(1);
+    auto* background = new QLineEdit("keep", frame);
+    background->setObjectName("mdibkgnd");
+    auto* nested = new QGroupBox(frame);
+    nested->setObjectName("Inner");
+    auto* inNested = new QLineEdit("y", nested);
+    inNested->setObjectName("TxtB");
+    auto* onForm = new QLineEdit("z", &form);
+    onForm->setObjectName("TxtC");
+    auto* layout = new QVBoxLayout(frame);  // layouts do not change who holds a control
+    layout->addWidget(inFrame);
+
+    ClearContainerInputs(&form, "Frame2");
+    EXPECT_EQ(inFrame->text(), "");
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(background->text(), "keep");
+    EXPECT_EQ(inNested->text(), "y");
+    EXPECT_EQ(onForm->text(), "z");
+
+    ClearContainerInputs(&form, "NoSuchFrame");
+    EXPECT_EQ(onForm->text(), "z");
+
+    EnableContainerControls(&form, "Frame2", false);
+    EXPECT_FALSE(inFrame->isEnabled());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(inNested->isEnabled() || !nested->isEnabled());  // nested container itself is a control of Frame2
+    EXPECT_TRUE(onForm->isEnabled());
+}
+
+TEST(Forms, LoadedPositionIsOneBasedAndZeroOnceGone) {
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    trackForm(first);
+    trackForm(second);
+    EXPECT_GT(IsFormLoaded(second), IsFormLoaded(first));
+    EXPECT_GE(IsFormLoaded(first), 1);
+    delete first;
+    EXPECT_EQ(IsFormLoaded(first), 0);
+    EXPECT_EQ(IsFormLoaded(nullptr), 0);
+    delete second;
+}
+
+TEST(Forms, CenterInParentOnlyWhileTheParentIsNormal) {
+    QWidget parent;
+    parent.resize(800, 600);
+    auto* child = new QWidget(&parent);
+    child->resize(201, 100);
+    child->move(0, 0);
+    CenterInParent(&parent, child);
+    EXPECT_EQ(child->pos(), QPoint(299, 250));
+
+    child->move(0, 0);
+    parent.setWindowState(Qt::WindowMaximized);
+    CenterInParent(&parent, child);
+    EXPECT_EQ(child->pos(), QPoint(0, 0));
+}
+
+TEST(CatalogPath, FolderBesideTheProgramFolder) {
+    EXPECT_EQ(catalogPathFor("C:\\Apps\\Sel"), "C:\\Apps\\Catalog\\");
+    EXPECT_EQ(catalogPathFor("/opt/vanto/bin"), "/opt/vanto/Catalog/");
+    EXPECT_EQ(catalogPathFor("bin"), QString("Catalog") + QDir::separator());
+    testing::TempProgramFolder folder(false);
+    EXPECT_EQ(GetCatalogPath(), catalogPathFor(folder.path()));
+}
+
+struct ShellRow {
+    int result;
+    long number;
+    const char* text;
+};
+
+TEST(ShellEx, ErrorTableByShellResult) {
+    const ShellRow rows[] = {
+        {0, 7, "Out of memory"},
+        {2, 53, "File not found"},
+        {3, 76, "Path not found"},
+        {5, 75, "Path/file access error"},
+        {8, 7, "Out of memory"},
+        {11, -2147220445, "The executable file is invalid or corrupt"},
+        {26, 75, "A sharing violation occurred."},
+        {27, -2147220429, "This file type does not have a valid file association."},
+        {28, 286, "The file could not be opened due to time out. Please try again in a moment."},
+        {29, 285, "The file could not be opened because the DDE transaction failed. Please try again in a moment."},
+        {30, 285, "The file could not be opened because the target application is busy. Please try again in a moment."},
+        {31, -2147220425, "No application is associated with this file type."},
+        {32, 48, "The specified dynamic-link library was not found."},
+        {1, -2147220455, "An error occurred occurred whilst trying to open or print the selected file."},
+        {25, -2147220431, "An error occurred occurred whilst trying to open or print the selected file."},
+    };
+    for (const ShellRow& r : rows) {
+        Error e = shellError(r.result);
+        EXPECT_EQ(e.number(), r.number) << r.result;
+        EXPECT_EQ(e.description(), r.text) << r.result;
+        EXPECT_TRUE(QString::fromStdString(e.source()).endsWith("ShellEx"));
+    }
+}
+
+long shellFailure(const QString& file, const QString& folder = {}) {
+    try {
+        ShellEx(file, 0, {}, folder, "open", 0);
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(ShellEx, OpensExistingDocumentsOnlyAndMapsFailures) {
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath("spec sheet.pdf");
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF");
+    f.close();
+    const QString program = QDir(dir.path()).filePath("setup.exe");
+    QFile::copy(pdf, program);
+
+    testing::RecordedDocuments desktop;
+    EXPECT_TRUE(ShellEx(pdf, 0, {}, {}, "open", 0));
+    EXPECT_TRUE(ShellEx("spec sheet.pdf", 3, "", dir.path(), "open", 0));
+    EXPECT_EQ(desktop.opened().size(), 2);
+
+    EXPECT_EQ(shellFailure(QDir(dir.path()).filePath("missing.pdf")), 53);
+    EXPECT_EQ(shellFailure(QDir(dir.path()).filePath("no-folder/a.pdf")), 76);
+    EXPECT_EQ(shellFailure(program), 75);
+    EXPECT_EQ(shellFailure(dir.path()), 75);
+    EXPECT_EQ(desktop.opened().size(), 2);  // nothing else reached the desktop
+
+    testing::RecordedDocuments noHandler(false);
+    EXPECT_EQ(shellFailure(pdf), -2147220425);
+}
+
+} // namespace
+} // namespace vanto::shell

@@ -1,0 +1,84 @@
+// Test stand-ins for the message boxes, file dialogs, document opener, clock
+// and program folder. Each scripts the answers and records what was asked;
+// the destructor restores the real service.
+#pragma once
+
+#include "platform/file_dialog.h"
+#include "platform/message.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace vanto::testing {
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    platform::Icon icon;
+    platform::Buttons buttons;
+};
+
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    // Answers for the next boxes, in order; a box without a scripted answer
+    // gets Ok (or Yes for a yes/no box).
+    void answer(platform::Answer a) { answers_.push_back(a); }
+    const std::vector<ShownMessage>& shown() const { return shown_; }
+    void clear() { shown_.clear(); answers_.clear(); }
+
+private:
+    std::deque<platform::Answer> answers_;
+    std::vector<ShownMessage> shown_;
+};
+
+class ScriptedFileDialog {
+public:
+    ScriptedFileDialog();
+    ~ScriptedFileDialog();
+    // The next dialog returns path; std::nullopt means the user cancels.
+    void answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    const std::vector<platform::FileDialogRequest>& requests() const { return requests_; }
+
+private:
+    std::deque<std::optional<QString>> answers_;
+    std::vector<platform::FileDialogRequest> requests_;
+};
+
+class RecordedDocuments {
+public:
+    explicit RecordedDocuments(bool accept = true);
+    ~RecordedDocuments();
+    const QStringList& opened() const { return opened_; }
+
+private:
+    QStringList opened_;
+};
+
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime& now);
+    ~FixedClock();
+};
+
+// A temporary program folder holding a fresh copy of the built database; the
+// program folder points at it while the object lives.
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool withDatabase = true);
+    ~TempProgramFolder();
+    QString path() const { return dir_.path(); }
+    QString databasePath() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace vanto::testing
