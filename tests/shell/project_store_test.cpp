@@ -1,0 +1,225 @@
+#include "store_fixture.h"
+
+#include "common/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace vanto::shell {
+namespace {
+
+TEST_F(StoreFixture, TablesHaveTheColumnsAndKindsOfTheProjectRecords) {
+    for (auto table : {ProjectTable::JobData, ProjectTable::FileData, ProjectTable::MAFieldData}) {
+        QSqlQuery q(store.database());
+        ASSERT_TRUE(q.exec(QStringLiteral("pragma table_info(%1)").arg(tableName(table).data())));
+        const auto columns = columnsOf(table);
+        std::size_t i = 0;
+        for (; q.next(); ++i) {
+            ASSERT_LT(i, columns.size());
+            EXPECT_EQ(q.value("name").toString().toStdString(), columns[i].name);
+            const QString type = q.value("type").toString();
+            switch (columns[i].kind) {
+            case ColumnKind::Auto: EXPECT_EQ(type, "INTEGER"); EXPECT_EQ(q.value("pk").toInt(), 1); break;
+            case ColumnKind::Text: EXPECT_EQ(type, "TEXT"); break;
+            case ColumnKind::Single: EXPECT_EQ(type, "REAL"); break;
+            case ColumnKind::YesNo: EXPECT_EQ(type, "BOOLEAN"); break;
+            }
+        }
+        EXPECT_EQ(i, columns.size()) << tableName(table);
+    }
+    EXPECT_EQ(columnsOf(ProjectTable::JobData).size(), 10u);
+    EXPECT_EQ(columnsOf(ProjectTable::FileData).size(), 47u);
+    EXPECT_EQ(columnsOf(ProjectTable::MAFieldData).size(), 53u);
+}
+
+TEST_F(StoreFixture, NewAirHandlerRowsHoldZeroInNumberColumns) {
+    exec("insert into MAFieldData (Tag) values ('AH-1')");
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select CFM, FaceBypass, HRDBE, EHSHA, MVolt from MAFieldData"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDouble(), 0);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_FALSE(q.value(2).isNull());
+    EXPECT_FALSE(q.value(3).isNull());
+    EXPECT_TRUE(q.value(4).isNull());  // text stays Null
+}
+
+TEST_F(StoreFixture, SavingADesignAppliesTheTextToNumberRule) {
+    const qint64 key = addDesign(design({{fd::Tag, "FC-1"}, {fd::CFM, "12.5 kW"}, {fd::CDBE, "abc"},
+                                         {fd::CWBE, ""}, {fd::QTY, "  7"}, {fd::System1, "CW"},
+                                         {fd::CFluidP, "80"}, {fd::HFluidP, "26.666666"}}));
+    EXPECT_GT(key, 0);
+    EXPECT_DOUBLE_EQ(cell("FileData", key, "CFM").toDouble(), 12.5);
+    EXPECT_EQ(cell("FileData", key, "CDBE").toDouble(), 0);
+    EXPECT_FALSE(cell("FileData", key, "CDBE").isNull());
+    EXPECT_TRUE(cell("FileData", key, "CWBE").isNull());
+    EXPECT_TRUE(cell("FileData", key, "SPD").isNull());
+    EXPECT_EQ(cell("FileData", key, "QTY").toDouble(), 7);
+    EXPECT_EQ(cell("FileData", key, "System1").toString(), "CW");
+    // Single precision, as the column holds it.
+    EXPECT_EQ(cell("FileData", key, "HFluidP").toDouble(), double(26.666666f));
+    EXPECT_EQ(columnText(cell("FileData", key, "HFluidP"), ColumnKind::Single), "26.66667");
+}
+
+TEST_F(StoreFixture, QuotesAndCommentMarksInTextsAreStoredVerbatim) {
+    const char* tricky[] = {"O'Brien", "A'; delete from FileData; --", "x -- y", "1=1' or '1'='1"};
+    std::vector<qint64> keys;
+    for (const char* tag : tricky) keys.push_back(addDesign(design({{fd::Tag, tag}, {fd::Model, tag}})));
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 4);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(cell("FileData", keys[i], "Tag").toString(), tricky[i]);
+
+    store.SaveJobRecord(JobValues{"Job's; --", "", "", "", "", "", "", "0", "0", ""});
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select Name, Date from JobData"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Job's; --");
+    EXPECT_FALSE(q.value(1).isNull());  // empty job fields are empty texts
+    EXPECT_EQ(q.value(1).toString(), "");
+}
+
+TEST_F(StoreFixture, SaveUpdatesTheDesignByItsKeyNotByListPosition) {
+    const qint64 first = addDesign(design({{fd::Tag, "A"}}));
+    const qint64 second = addDesign(design({{fd::Tag, "B"}}));
+    // The window holding design B saves twice; a list refresh in between
+    // would make row A current, which must not matter.
+    state.designValues = design({{fd::Tag, "B2"}});
+    EXPECT_EQ(store.SaveDataDBFromInput(false, second), second);
+    state.designValues = design({{fd::Tag, "B3"}});
+    store.SaveDataDBFromInput(false, second);
+    EXPECT_EQ(cell("FileData", first, "Tag").toString(), "A");
+    EXPECT_EQ(cell("FileData", second, "Tag").toString(), "B3");
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
+}
+
+TEST_F(StoreFixture, UpdatingAMissingDesignFailsAndChangesNothing) {
+    const qint64 key = addDesign(design({{fd::Tag, "A"}}));
+    store.DeleteDesignfromDB(key, ProjectTable::FileData);
+    state.designValues = design({{fd::Tag, "ghost"}});
+    try {
+        store.SaveDataDBFromInput(false, key);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "SaveDataDBFromInput");
+        EXPECT_FALSE(e.description().empty());
+    }
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
+}
+
+TEST_F(StoreFixture, NewDesignsFixStandardValuesFirstThroughTheWindowHook) {
+    int calls = 0;
+    store.saveProjectStandardValues = [&] {
+        ++calls;
+        state.fixStandardValues(state.designValues, true);
+    };
+    addDesign(design({{fd::System1, "DX"}, {fd::REFTYP, "R-22"}, {fd::Alt, "1000"}}));
+    const qint64 key = addDesign(design({{fd::System1, "DX"}, {fd::REFTYP, "R-410A"}, {fd::Alt, "2000"}}));
+    EXPECT_EQ(calls, 2);  // every new design
+    EXPECT_EQ(state.StdCoolingFluid, "R-410A");
+    store.SaveDataDBFromInput(false, key);
+    EXPECT_EQ(calls, 2);  // not on update
+
+    // A hook that fails stops the save, under the store's name.
+    try {
+        addDesign(design({{fd::Alt, "high"}}));
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.source(), "SaveDataDBFromInput");
+        EXPECT_EQ(e.number(), kAppError);
+    }
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
+
+    // Without the hook (no fan-coil window) the values stay as they are.
+    store.saveProjectStandardValues = nullptr;
+    addDesign(design({{fd::System1, "CW"}, {fd::CFluid, "PG"}}));
+    EXPECT_EQ(state.StdCoolingFluid, "R-410A");
+}
+
+TEST_F(StoreFixture, DeleteAllEmptiesEveryTableAndKeysAreNeverReused) {
+    store.SaveJobRecord(JobValues(10, "x"));
+    const qint64 before = addDesign(design({{fd::Tag, "A"}}));
+    exec("insert into MAFieldData (Tag) values ('AH')");
+    store.DeleteAllfromDB();
+    for (auto t : {ProjectTable::JobData, ProjectTable::FileData, ProjectTable::MAFieldData})
+        EXPECT_EQ(store.rowCount(t), 0);
+    EXPECT_GT(addDesign(design({{fd::Tag, "B"}})), before);
+}
+
+TEST_F(StoreFixture, DeleteDesignUsesTheGivenTableAndWideKeys) {
+    exec("insert into FileData (ID, Tag) values (40000, 'fc')");
+    exec("insert into MAFieldData (ID, Tag) values (40000, 'ah')");
+    store.DeleteDesignfromDB(40000, ProjectTable::MAFieldData);
+    EXPECT_EQ(store.rowCount(ProjectTable::MAFieldData), 0);
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 1);
+    store.DeleteDesignfromDB(40000, ProjectTable::FileData);
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
+}
+
+TEST_F(StoreFixture, ConnectingAgainEmptiesTheTables) {
+    addDesign(design({{fd::Tag, "A"}}));
+    store.SaveJobRecord(JobValues(10, "x"));
+    store.ConnectDatabase();
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
+    EXPECT_EQ(store.rowCount(ProjectTable::JobData), 0);
+}
+
+TEST_F(StoreFixture, JobRecordIsUpdatedInPlace) {
+    store.SaveJobRecord(JobValues{"One", "", "", "", "", "", "", "0", "0", ""});
+    store.SaveJobRecord(JobValues{"Two", "", "", "", "", "", "", "1", "0", ""});
+    EXPECT_EQ(store.rowCount(ProjectTable::JobData), 1);
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select Name, Units from JobData") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "Two");
+    EXPECT_EQ(q.value(1).toString(), "1");
+}
+
+TEST(StoreConnection, MissingOrForeignDatabaseFailsWithoutCreatingOne) {
+    ProjectState state;
+    {
+        testing::TempProgramFolder folder(false);
+        ProjectStore store(state);
+        try {
+            store.ConnectDatabase();
+            FAIL();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.source(), "ConnectDatabase");
+            EXPECT_NE(e.description().find("VantoData.db"), std::string::npos) << e.description();
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder.databasePath()));
+        EXPECT_FALSE(store.isOpen());
+    }
+    {
+        testing::TempProgramFolder folder(false);
+        QFile f(folder.databasePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database, only some text that is long enough to look like a header");
+        f.close();
+        ProjectStore store(state);
+        EXPECT_THROW(store.ConnectDatabase(), Error);
+        EXPECT_FALSE(store.isOpen());
+    }
+}
+
+TEST(StoreConnection, OperationsWithoutAConnectionFailWithTheirSource) {
+    ProjectState state;
+    ProjectStore store(state);
+    state.designValues = DesignValues(kFileDataColumns);
+    try {
+        store.DeleteAllfromDB();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.source(), "DeleteAllfromDB");
+    }
+    try {
+        store.SaveDataDBFromInput(true);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.source(), "SaveDataDBFromInput");
+    }
+}
+
+} // namespace
+} // namespace vanto::shell

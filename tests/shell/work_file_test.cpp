@@ -1,0 +1,358 @@
+#include "store_fixture.h"
+
+#include "common/error.h"
+#include "shell/text_convert.h"
+#include "shell/work_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <string>
+
+namespace vanto::shell {
+namespace {
+
+constexpr const char* kJobLine =
+    "Tower A,12-14-26  09:30,North,Oslo,Q-1,,E. Berg,0,0,Line one ;13;  ;10; Line two";
+constexpr const char* kFanCoilA =
+    "FC-1,ZNH03,400,High,80,67,45,2.5,,,,,26.66667,,3,,70,180,,,,,,,,1,CW,HW,115,WTR,PG,0,30.5,,,,0.1,1500,,,,,STD,57.2,GPM,HDT";
+constexpr const char* kFanCoilB =
+    "FC-2,ZNH04,600,,,,,,,,,,,,,,,,,,,,,,,2,DX,ELE,,,,,,R-410A,5,,,3000,,,,,,,CDT,";
+constexpr const char* kAirHandlerJob = "Plant,1/5/2026,,,,,,1,2,";
+constexpr const char* kAirHandler1 =
+    "AH-1,VBD10,4000,,,,,,,,,,,,,,,,,,,1,True,20,,,,,,,,208/3,,,,,,,,,100,,,,1150,3,,,2in Flat,,GPM,";
+constexpr const char* kAirHandler2 =
+    "AH-2,VBD12,,,,,,,,,,,,,,,,,,,,,False,,,,,,,,,,,,,,,,,,,,,,,,,,,,,";
+
+JobValues jobValues(const char* line) {
+    JobValues v;
+    for (const QString& s : QString::fromUtf8(line).split(',')) v.push_back(ss(s));
+    return v;
+}
+
+// The design of a file line without its key.
+DesignValues designFromLine(const char* lineWithoutKey) {
+    DesignValues v{""};
+    for (const QString& s : QString::fromUtf8(lineWithoutKey).split(',')) v.push_back(ss(s));
+    return v;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The file with every design line's key replaced by "#".
+QByteArray withoutKeys(const QByteArray& file) {
+    QList<QByteArray> lines = file.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype comma = lines[i].indexOf(',');
+        if (comma > 0) lines[i] = "#" + lines[i].mid(comma);
+    }
+    return lines.join('\n');
+}
+
+class WorkFileTest : public StoreFixture {
+protected:
+    QString path(const char* name) const { return QDir(dir.path()).filePath(name); }
+
+    // A two-design fan-coil project built through the store.
+    void buildFanCoilProject() {
+        store.SaveJobRecord(jobValues(kJobLine));
+        addDesign(designFromLine(kFanCoilA));
+        addDesign(designFromLine(kFanCoilB));
+    }
+
+    QTemporaryDir dir;
+    WorkFile workFile{store};
+};
+
+TEST_F(WorkFileTest, WritesTheProjectByteExactly) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray expected = QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n2," + kFanCoilB + "\r\n";
+    EXPECT_EQ(readBytes(path("p.vwf")), expected);
+    // The buffers hold the job and the last design written.
+    EXPECT_EQ(state.jobValues[jd::Notes], "Line one ;13;  ;10; Line two");
+    EXPECT_EQ(state.designValues[fd::Tag], "FC-2");
+    EXPECT_EQ(state.designValues.size(), kFileDataColumns);
+}
+
+TEST_F(WorkFileTest, ReadsBackWithFreshKeysAndWritesTheSameLines) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("first.vwf"), 0);
+    const QByteArray first = readBytes(path("first.vwf"));
+
+    workFile.ReadData(path("first.vwf"));
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select ID, Tag from FileData order by ID"));
+    std::vector<qint64> keys;
+    while (q.next()) keys.push_back(q.value(0).toLongLong());
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_GT(keys[0], 2);  // fresh, not the file's 1 and 2
+    EXPECT_EQ(keys[1], keys[0] + 1);
+    EXPECT_EQ(store.rowCount(ProjectTable::JobData), 1);
+
+    workFile.WriteDatatoTextFromDB(path("second.vwf"), 0);
+    const QByteArray second = readBytes(path("second.vwf"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(withoutKeys(first), withoutKeys(second));
+}
+
+TEST_F(WorkFileTest, LineStructureIsFixed) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray bytes = readBytes(path("p.vwf"));
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (const QByteArray& l : lines.mid(0, 2)) EXPECT_TRUE(l.endsWith('\r'));
+    EXPECT_EQ(lines[0].count(','), 9);
+    EXPECT_EQ(lines[1].count(','), 46);
+    EXPECT_EQ(lines[2].count(','), 46);
+    EXPECT_EQ(bytes.count('\r'), bytes.count('\n'));
+}
+
+TEST_F(WorkFileTest, AirHandlerFileRoundTripsYesNoAndEmptyColumns) {
+    const QByteArray file = QByteArray(kAirHandlerJob) + "\r\n7," + kAirHandler1 + "\r\n9," + kAirHandler2 + "\r\n";
+    writeBytes(path("ah.vwf"), file);
+    workFile.ReadData(path("ah.vwf"));
+    EXPECT_EQ(workFile.rememberedFamily(), 2);
+    EXPECT_EQ(store.rowCount(ProjectTable::MAFieldData), 2);
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
+    EXPECT_FALSE(state.StdValuesSet);  // air-handler files fix no standard values
+
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select FaceBypass, CFM, RPM from MAFieldData order by ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toDouble(), 4000);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_TRUE(q.value(1).isNull());  // empty values stay Null
+
+    workFile.WriteDatatoTextFromDB(path("again.vwf"), 2);
+    EXPECT_EQ(withoutKeys(readBytes(path("again.vwf"))), withoutKeys(file));
+}
+
+TEST_F(WorkFileTest, LineFeedOnlyFilesAndBlankDesignLinesRead) {
+    const QByteArray crlf = QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n2," + kFanCoilB + "\r\n";
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    lf.insert(lf.indexOf('\n') + 1, "\n");  // a blank line stores nothing
+    writeBytes(path("lf.vwf"), lf);
+    workFile.ReadData(path("lf.vwf"));
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    EXPECT_EQ(withoutKeys(readBytes(path("out.vwf"))), withoutKeys(crlf));
+}
+
+TEST_F(WorkFileTest, ShortAndLongDesignLinesFillLeadingColumns) {
+    writeBytes(path("p.vwf"), QByteArray(kJobLine) + "\r\n5,short,M01,250\r\n6," + kFanCoilA + ",extra,values\r\n");
+    workFile.ReadData(path("p.vwf"));
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select Tag, CFM, SPD, H_G_D from FileData order by ID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "short");
+    EXPECT_EQ(q.value(1).toDouble(), 250);
+    EXPECT_TRUE(q.value(2).isNull());
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(3).toString(), "HDT");
+    // Empty job fields are stored as empty texts.
+    ASSERT_TRUE(q.exec("select Contractor from JobData"));
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).isNull());
+}
+
+TEST_F(WorkFileTest, CommasAndLineBreaksInTextsNeverBreakALine) {
+    store.SaveJobRecord(JobValues{"Smith, Jones & Co", "12-14-26  09:30", "", "", "", "", "", "0", "0",
+                                  "a, b ;13;  ;10; c"});
+    addDesign(designFromLine(kFanCoilA));
+    state.designValues = designFromLine(kFanCoilB);
+    state.designValues[fd::Tag] = "AHU,1\r\n2";
+    store.SaveDataDBFromInput(true);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray bytes = readBytes(path("p.vwf"));
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].count(','), 9);
+    EXPECT_TRUE(lines[0].startsWith("Smith ;44;  Jones & Co,"));
+    EXPECT_EQ(lines[2].count(','), 46);
+
+    workFile.ReadData(path("p.vwf"));
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select Name, Notes from JobData") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "Smith, Jones & Co");
+    EXPECT_EQ(q.value(1).toString(), "a, b ;13;  ;10; c");  // notes keep their line-break tokens
+    ASSERT_TRUE(q.exec("select Tag from FileData order by ID desc") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "AHU,1\r\n2");
+}
+
+TEST_F(WorkFileTest, TextsTravelInWindows1252) {
+    const QString name = QString::fromUtf8("Caf\u00E9 \u20AC \u201Cquoted\u201D");
+    JobValues job = jobValues(kJobLine);
+    job[jd::Name] = ss(name);
+    store.SaveJobRecord(job);
+    addDesign(designFromLine(kFanCoilA));
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray bytes = readBytes(path("p.vwf"));
+    EXPECT_TRUE(bytes.startsWith("Caf\xE9 \x80 \x93quoted\x94,"));
+
+    workFile.ReadData(path("p.vwf"));
+    QSqlQuery q(store.database());
+    ASSERT_TRUE(q.exec("select Name from JobData") && q.next());
+    EXPECT_EQ(q.value(0).toString(), name);
+    EXPECT_EQ(fromWindows1252(toWindows1252(name)), name);
+    EXPECT_EQ(toWindows1252(QString::fromUtf8("\u4E2D")), QByteArray("?"));
+}
+
+TEST_F(WorkFileTest, NumbersIgnoreADecimalCommaLocale) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("c.vwf"), 0);
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const QLocale savedQt;
+    const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    workFile.WriteDatatoTextFromDB(path("de.vwf"), 0);
+    workFile.ReadData(path("de.vwf"));
+    workFile.WriteDatatoTextFromDB(path("de2.vwf"), 0);
+    std::setlocale(LC_ALL, saved.c_str());
+    QLocale::setDefault(savedQt);
+    EXPECT_TRUE(switched) << "de_DE.UTF-8 is not installed (scripts/setup-deps makes it)";
+    EXPECT_EQ(readBytes(path("de.vwf")), readBytes(path("c.vwf")));
+    EXPECT_EQ(withoutKeys(readBytes(path("de2.vwf"))), withoutKeys(readBytes(path("c.vwf"))));
+}
+
+struct StandardCase {
+    const char* name;
+    const char* firstLine;  // without key
+    const char* coolingFluid;
+    int coolingPct;
+    const char* heatingFluid;
+    int heatingPct;
+    float altitude;
+    friend std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.name; }
+};
+
+class StandardValuesFromFile : public WorkFileTest, public ::testing::WithParamInterface<StandardCase> {};
+
+// Builds a design line from a few FileData positions.
+std::string lineWith(std::initializer_list<std::pair<std::size_t, const char*>> values) {
+    std::vector<std::string> v(kFileDataColumns);
+    v[0] = "1";
+    for (auto [i, t] : values) v[i] = t;
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + v[i];
+    return out;
+}
+
+TEST_P(StandardValuesFromFile, FixedByTheFirstDesignLineOfAFanCoilFile) {
+    const StandardCase& c = GetParam();
+    state.StdCoolingFluidPct = 7;
+    state.StdHeatingFluidPct = 9;
+    const std::string later = lineWith({{fd::System1, "CW"}, {fd::CFluid, "EG"}, {fd::CFluidP, "40"},
+                                        {fd::System2, "HW"}, {fd::HFluid, "EG"}, {fd::Alt, "9999"}});
+    writeBytes(path("p.vwf"), QByteArray(kJobLine) + "\r\n" + c.firstLine + "\r\n" + later.c_str() + "\r\n");
+    workFile.ReadData(path("p.vwf"));
+    EXPECT_TRUE(state.StdValuesSet);
+    EXPECT_EQ(state.StdCoolingFluid, c.coolingFluid);
+    EXPECT_EQ(state.StdCoolingFluidPct, c.coolingPct);
+    EXPECT_EQ(state.StdHeatingFluid, c.heatingFluid);
+    EXPECT_EQ(state.StdHeatingFluidPct, c.heatingPct);
+    EXPECT_FLOAT_EQ(state.StdAltitude, c.altitude);
+}
+
+const std::string kDx = lineWith({{fd::System1, "DX"}, {fd::REFTYP, "R-410A"}, {fd::System2, "HW"},
+                                  {fd::HFluid, "PG"}, {fd::HFluidP, "20"}, {fd::Alt, "1200"}});
+const std::string kCwDown = lineWith({{fd::System1, "CW"}, {fd::CFluid, "PG"}, {fd::CFluidP, "30.5"},
+                                      {fd::System2, "STM"}, {fd::Alt, "500"}});
+const std::string kCwUp = lineWith({{fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::CFluidP, "31.5"},
+                                    {fd::System2, ""}});
+const std::string kElectric = lineWith({{fd::System1, "CW"}, {fd::CFluid, "EG"}, {fd::CFluidP, "0"},
+                                        {fd::System2, "ELE"}, {fd::Alt, "0"}});
+
+INSTANTIATE_TEST_SUITE_P(Lines, StandardValuesFromFile, ::testing::Values(
+    StandardCase{"refrigerant", kDx.c_str(), "R-410A", 7, "PG", 20, 1200},
+    StandardCase{"halfDown", kCwDown.c_str(), "PG", 30, "ELE", 9, 500},
+    StandardCase{"halfUp", kCwUp.c_str(), "WTR", 32, "ELE", 9, 0},
+    StandardCase{"electric", kElectric.c_str(), "EG", 0, "ELE", 9, 0}));
+
+TEST_F(WorkFileTest, TerminalFilesFixNoStandardValues) {
+    QByteArray job = kJobLine;
+    job.replace(",0,0,Line", ",0,1,Line");  // product 1
+    writeBytes(path("t.vwf"), job + "\r\n" + lineWith({{fd::Alt, "5000"}}).c_str() + "\r\n");
+    workFile.ReadData(path("t.vwf"));
+    EXPECT_EQ(workFile.rememberedFamily(), 1);
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 1);
+    EXPECT_FALSE(state.StdValuesSet);
+}
+
+struct BrokenCase {
+    const char* name;
+    QByteArray content;  // empty name of file: the file is missing
+    const char* expectedInDescription;
+    friend std::ostream& operator<<(std::ostream& os, const BrokenCase& c) { return os << c.name; }
+};
+
+class BrokenFile : public WorkFileTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenFile, LeavesTheProjectExactlyAsItWas) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("before.vwf"), 0);
+    state.StdValuesSet = false;
+    state.jobValues = {"kept"};
+    const BrokenCase& c = GetParam();
+    if (!c.content.isNull()) writeBytes(path("broken.vwf"), c.content);
+    try {
+        workFile.ReadData(path("broken.vwf"));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "ReadData");
+        EXPECT_NE(e.description().find(c.expectedInDescription), std::string::npos) << e.description();
+    }
+    EXPECT_FALSE(state.StdValuesSet);
+    EXPECT_EQ(state.jobValues, JobValues{"kept"});
+    EXPECT_EQ(workFile.rememberedFamily(), 0);
+    workFile.WriteDatatoTextFromDB(path("after.vwf"), 0);
+    EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
+    BrokenCase{"missing", QByteArray(), "broken.vwf"},
+    BrokenCase{"empty", QByteArray(""), "no job line"},
+    BrokenCase{"textInNumberColumn",
+               QByteArray("J,1/1/2026,,,,,,0,2,\r\n1,AH,M,4000\r\n2,AH,M,abc\r\n"), "Line 3"},
+    BrokenCase{"badYesNo",
+               QByteArray("J,1/1/2026,,,,,,0,2,\r\n1,AH,M,4000,,,,,,,,,,,,,,,,,,,,maybe\r\n"), "FaceBypass"},
+    BrokenCase{"nineJobValues", QByteArray("J,1/1/2026,,,,,0,0,\r\n1,FC,M,400\r\n"), "Line 1"},
+    BrokenCase{"elevenJobValues", QByteArray("J,1/1/2026,,,,,,,0,0,\r\n1,FC,M,400\r\n"), "11 values"}));
+
+TEST_F(WorkFileTest, FailedWriteLeavesThePreviousFile) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray before = readBytes(path("p.vwf"));
+    // A value no single can hold makes the writer fail after the job line.
+    exec("update FileData set CFM=1e300 where Tag='FC-2'");
+    try {
+        workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
+    }
+    EXPECT_EQ(readBytes(path("p.vwf")), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+}
+
+} // namespace
+} // namespace vanto::shell

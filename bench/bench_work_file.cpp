@@ -1,0 +1,85 @@
+// Writing and reading a work file of 5,000 fan-coil designs.
+#include "common/project_state.h"
+#include "common/project_tables.h"
+#include "platform/app_env.h"
+#include "shell/project_store.h"
+#include "shell/work_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace vanto;
+
+constexpr int kDesigns = 5000;
+
+struct Project {
+    QTemporaryDir dir;
+    ProjectState state;
+    shell::ProjectStore store{state};
+    shell::WorkFile workFile{store};
+    QString file;
+
+    Project() {
+        QFile::copy(QStringLiteral(VANTO_BUILT_DATABASE), QDir(dir.path()).filePath("VantoData.db"));
+        QFile::setPermissions(QDir(dir.path()).filePath("VantoData.db"), QFile::ReadOwner | QFile::WriteOwner);
+        platform::setProgramFolder(dir.path());
+        store.ConnectDatabase();
+        store.SaveJobRecord(JobValues{"Bench", "12-14-26  09:30", "Rep", "Loc", "Q", "C", "E", "0", "0", "n"});
+        QSqlDatabase db = store.database();
+        db.transaction();
+        for (int i = 0; i < kDesigns; ++i) {
+            DesignValues v(kFileDataColumns);
+            v[fd::Tag] = "FC-" + std::to_string(i);
+            v[fd::Model] = "ZNH03";
+            for (std::size_t p : {fd::CFM, fd::CDBE, fd::CWBE, fd::CWE, fd::CGPM, fd::CPD, fd::CWL, fd::CDBL,
+                                  fd::CTL, fd::CSL, fd::HDBE, fd::HWE, fd::HDBL, fd::HGPM, fd::HSL, fd::FAV})
+                v[p] = std::to_string(i % 97 + p) + ".25";
+            v[fd::System1] = "CW";
+            v[fd::System2] = "HW";
+            v[fd::CFluid] = "WTR";
+            v[fd::HFluid] = "WTR";
+            state.designValues = v;
+            store.SaveDataDBFromInput(true);
+        }
+        db.commit();
+        file = QDir(dir.path()).filePath("bench.vwf");
+        workFile.WriteDatatoTextFromDB(file, 0);
+    }
+};
+
+Project& project() {
+    static Project p;
+    return p;
+}
+
+void BM_WriteWorkFile(benchmark::State& s) {
+    Project& p = project();
+    for (auto _ : s) p.workFile.WriteDatatoTextFromDB(p.file, 0);
+    s.SetItemsProcessed(s.iterations() * kDesigns);
+}
+BENCHMARK(BM_WriteWorkFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ReadWorkFile(benchmark::State& s) {
+    Project& p = project();
+    for (auto _ : s) p.workFile.ReadData(p.file);
+    s.SetItemsProcessed(s.iterations() * kDesigns);
+}
+BENCHMARK(BM_ReadWorkFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
