@@ -1,0 +1,34 @@
+// Properties of the coil fluid: water, or ethylene or propylene glycol in
+// water, at a mean fluid temperature and glycol concentration. Fitted
+// polynomials in temperature, combined over concentration by linear
+// interpolation. The result is a value; each engine keeps its own copy, so
+// a call for one engine never touches another engine's properties.
+#pragma once
+
+#include <string_view>
+
+namespace vanto::engine {
+
+// The four properties, each rounded to single precision as the coil
+// ratings store them.
+struct FluidProperties {
+    float FluidCp = 0;            // specific heat, Btu/lb·°F
+    float FluidDensity = 0;       // lb/ft³
+    float FluidConductivity = 0;  // Btu/h·ft·°F
+    float FluidViscosity = 0;     // dynamic viscosity, cP (coil formulas × 2.42 for lb/ft·h)
+};
+
+// Properties of fluidCode at tempF and concentrationPct (20 means 20 %).
+//   "WTR": water; the concentration is ignored and FluidCp is exactly 1.
+//   "PG":  propylene glycol.
+//   any other code (the empty text included): ethylene glycol.
+// Codes are compared exactly (upper case). No temperature or concentration
+// limit applies: the curves are evaluated wherever they are asked; above
+// 60 % the glycol tables extrapolate as their own rules say, and ethylene
+// glycol below 0 % is evaluated on the 0-10 % band (never outside a table).
+// Failure: any fault inside (in practice an overflow from an absurd
+// temperature) raises kAppError with source "Set Fluid Properties" and the
+// fault's own description.
+FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, float concentrationPct);
+
+} // namespace vanto::engine
