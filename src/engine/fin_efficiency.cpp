@@ -1,7 +1,7 @@
 // Annular-fin efficiency by a power series in the fin parameter
 // x = (r2 − r1)·√(2h / (k·t)) and the radius ratio ρ = r2 / r1. The series
-// coefficients A and B are kept in single precision, as the ratings have
-// always kept them; the running sums are double.
+// coefficients A and B are held in single precision, the running sums in
+// double.
 #include "engine/fin_efficiency.h"
 
 #include "common/checked_math.h"

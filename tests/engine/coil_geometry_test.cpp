@@ -33,7 +33,7 @@ CoilDescription coil12() {
     c.TubeWall = 0.017;
     c.FinThickness = 0.0045;
     c.FPI = 12;
-    c.CoilHeight = 13;  // not a whole number of 1.25 in. spacings
+    c.CoilHeight = 14.5;  // 11.6 tube spacings of 1.25 in.
     c.CoilLength = 48;
     return c;
 }
@@ -45,6 +45,8 @@ struct GeometryCase {
     // Expected values, worked by hand from the coil data.
     double cfm, baro, stdCfm, tubeId, faceArea, faceVelocity, stdFaceVelocity, finSurface, tubesPerRow,
         finGap, primary, inside, ratio, film;
+    // The fin series run independently with single-precision coefficients.
+    double finEfficiency, effectiveness, finWallResistance;
     friend std::ostream& operator<<(std::ostream& os, const GeometryCase& c) { return os << c.name; }
 };
 
@@ -73,9 +75,9 @@ TEST_P(CoilGeometryCases, SurfacesAndAirFilm) {
     EXPECT_EQ(g.FinConductivity, 128.3);
     EXPECT_EQ(g.TubeConductivity, 226.0);
     EXPECT_EQ(g.ConnectionCount, 2);
-    // Fin and wall together: the effectiveness lies between the fin's and 1.
-    EXPECT_GT(g.SurfaceEffectiveness, g.FinEfficiency);
-    EXPECT_LT(g.SurfaceEffectiveness, 1.0);
+    EXPECT_NEAR(g.FinEfficiency, c.finEfficiency, 1e-8);
+    EXPECT_NEAR(g.SurfaceEffectiveness, c.effectiveness, 1e-8);
+    EXPECT_NEAR(g.FinWallResistance, c.finWallResistance, 1e-10);
     EXPECT_NEAR(g.FinWallResistance, g.FinResistance + g.WallResistance, 1e-15);
 }
 
@@ -86,14 +88,16 @@ INSTANTIATE_TEST_SUITE_P(Coils, CoilGeometryCases, ::testing::Values(
     // inside 0.368 × 144 / 45.84; film 5.38 × 1.3333^0.633.
     GeometryCase{"ThreeEighthsSeaLevel", fanCoil38(), CoilAirState{400.0f, 1.0, 1.0, 0.0},
                  400.0, 14.696, 400.0, 0.368, 3.0, 133.333333, 133.333333, 14.74369109947644, 12,
-                 0.0955, 1.215, 1.156020942408377, 13.804846014492753, 6.454587549890316},
+                 0.0955, 1.215, 1.156020942408377, 13.804846014492753, 6.454587549890316,
+                 0.9065923067954733, 0.9137038140322555, 0.014701153808607809},
     // 1/2 in. tubes at 5000 ft, 600 CFM scaled by 1.07 × 0.964 (rated 618.888 in
-    // single precision), 13 × 48 in.: 10 whole tubes in the 13 in. height;
-    // film (12 / 6)^0.149 × 5.08 × (StdFaceVelocity / 100)^0.555.
+    // single precision), 14.5 × 48 in.: 11 whole tubes (rounded down from 11.6),
+    // while the face keeps the full height; film (12 / 6)^0.149 × 5.08 × (StdFaceVelocity / 100)^0.555.
     GeometryCase{"HalfInchAt5000Feet", coil12(), CoilAirState{600.0f, 1.07, 0.964, 5000.0},
-                 618.8880004882812, 12.227761773588629, 514.9438646232517, 0.489, 4.333333333333333,
-                 142.82030780498798, 118.8331995284427, 21.652412984293196, 10, 0.07883333333333332,
-                 1.264767329842932, 1.2289005235602093, 18.64852351738242, 6.198800442124087}),
+                 618.8880004882812, 12.227761773588629, 514.9438646232517, 0.489, 4.833333333333333,
+                 128.04579320447198, 106.54010992205208, 21.652412984293196, 11, 0.07883333333333332,
+                 1.264767329842932, 1.2289005235602093, 18.64852351738242, 5.834276058396003,
+                 0.8833530623797825, 0.8897906447440175, 0.021342702210929546}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoilGeometryAltitude, SeaLevelIsExactAndAnyOtherAltitudeScalesTheStandardFlow) {

@@ -40,6 +40,38 @@ INSTANTIATE_TEST_SUITE_P(States, PsychrometricFaults, ::testing::Values(
     StateFault{"BelowAbsoluteZero", 80.0, -470.0, 14.696, kErrInvalidCall}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PinnedState {
+    double tdbF, twbF, pPsia;
+    double W, h, tdew, hdew;  // the stated relations evaluated independently in extended precision
+    friend std::ostream& operator<<(std::ostream& os, const PinnedState& c) {
+        return os << c.tdbF << '/' << c.twbF << " F at " << c.pPsia << " psia";
+    }
+};
+
+class PsychrometricPins : public ::testing::TestWithParam<PinnedState> {};
+
+// The published comparisons (reference_test.cpp) allow for the fits' own
+// error; these pins hold every coefficient to its stated value.
+TEST_P(PsychrometricPins, AllFourOutputs) {
+    const auto& c = GetParam();
+    const PsychrometricState s = CalcPsychrometrics(c.tdbF, c.twbF, c.pPsia);
+    EXPECT_NEAR(s.W, c.W, c.W * 1e-11);
+    EXPECT_NEAR(s.h, c.h, 1e-10);
+    EXPECT_NEAR(s.tdew, c.tdew, 1e-10);
+    EXPECT_NEAR(s.hdew, c.hdew, 1e-10);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PsychrometricPins, ::testing::Values(
+    PinnedState{80, 67, 14.696, 0.011229681993035, 31.5135708990028, 60.6476400043296, 26.9053571125974},
+    PinnedState{100, 65, 12.2278, 0.00794517231602573, 32.7825934781348, 46.3313739871529, 19.799963646955}));
+
+TEST(SeaLevelFits, PinnedValues) {
+    EXPECT_NEAR(CalcEnthalpyLowRange(40.0), 15.20393088, 1e-12);
+    EXPECT_NEAR(CalcWetBulbLowRange(12.0), 32.687992816, 1e-12);
+    EXPECT_NEAR(SaturatedAirEnthalpy(70.0), 34.0699803, 1e-12);
+    EXPECT_NEAR(SaturationPressure(67.0), 0.327630303536969, 1e-14);
+}
+
 TEST(CalcPsychrometrics, WetBulbAboveDryBulbIsComputedLikeAnyOtherPair) {
     const PsychrometricState s = CalcPsychrometrics(70.0, 72.0, 14.696);
     const PsychrometricState saturated = CalcPsychrometrics(70.0, 70.0, 14.696);
