@@ -105,21 +105,21 @@ double roundHalfEven(double value) {
     return std::nearbyint(value);  // the default rounding mode: to nearest, ties to even
 }
 
-std::int16_t toInteger16(double value) {
-    double r = roundHalfEven(value);
-    if (!std::isfinite(r) || r < std::numeric_limits<std::int16_t>::min() ||
-        r > std::numeric_limits<std::int16_t>::max())
+namespace {
+
+template <typename Int>
+Int toWhole(double value) {
+    const double r = roundHalfEven(value);
+    if (!std::isfinite(r) || r < std::numeric_limits<Int>::min() || r > std::numeric_limits<Int>::max())
         raiseOverflow();
-    return static_cast<std::int16_t>(r);
+    return static_cast<Int>(r);
 }
 
-std::int32_t toInteger32(double value) {
-    double r = roundHalfEven(value);
-    if (!std::isfinite(r) || r < std::numeric_limits<std::int32_t>::min() ||
-        r > std::numeric_limits<std::int32_t>::max())
-        raiseOverflow();
-    return static_cast<std::int32_t>(r);
-}
+} // namespace
+
+std::int16_t toInteger16(double value) { return toWhole<std::int16_t>(value); }
+
+std::int32_t toInteger32(double value) { return toWhole<std::int32_t>(value); }
 
 std::int32_t strictInteger(std::string_view text) {
     return toInteger32(strictNumber(text));
