@@ -220,10 +220,9 @@ void FrmJob::Form_Load() {
     txtJobDate_->setText(jobDateText(platform::now()));
     requeryDataSources();
     ShowGridColumns(GetFamilyType());
-    if (MDIFrmAppVanto* main = ctx_.mainWindow()) {
-        CenterInParent(main, this);
-        if (!main->Filename().isEmpty()) setProjectCaption(main->Filename());
-    }
+    // The main window centres the window once it placed it (CenterInParent).
+    if (MDIFrmAppVanto* main = ctx_.mainWindow(); main && !main->Filename().isEmpty())
+        setProjectCaption(main->Filename());
     family_->select(FanCoil);
 }
 

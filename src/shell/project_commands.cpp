@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace vanto::shell {
 namespace {
@@ -37,7 +38,7 @@ const char* const kUnsavedQuestion = "Please Save Project.Click OK to Proceed an
 // Wait cursor and a disabled job window for the length of a save.
 class SaveInProgress {
 public:
-    SaveInProgress(QWidget* main, FrmJob* job, bool& saving) : main_(main), job_(job), saving_(saving) {
+    SaveInProgress(MDIFrmAppVanto* main, FrmJob* job, bool& saving) : main_(main), job_(job), saving_(saving) {
         saving_ = true;
         main_->setCursor(Qt::WaitCursor);
         if (job_) job_->setEnabled(false);
@@ -47,12 +48,14 @@ public:
         if (ended_) return;
         ended_ = true;
         saving_ = false;
-        main_->unsetCursor();
+        // A refresh that is still due keeps the wait cursor until its tick.
+        if (main_->RefreshTimer()->isActive()) main_->setCursor(Qt::WaitCursor);
+        else main_->unsetCursor();
         if (job_) job_->setEnabled(true);
     }
 
 private:
-    QWidget* main_;
+    MDIFrmAppVanto* main_;
     QPointer<FrmJob> job_;
     bool& saving_;
     bool ended_ = false;

@@ -68,10 +68,18 @@ TEST_F(ShellTest, EveryControlCarriesItsNameCaptionAndPlace) {
     for (const Control& c : controls) {
         auto* control = w->findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_TRUE(control) << c.name;
-        if (auto* b = qobject_cast<QAbstractButton*>(control)) EXPECT_EQ(b->text(), c.caption) << c.name;
-        if (auto* g = qobject_cast<QGroupBox*>(control)) EXPECT_EQ(g->title(), c.caption) << c.name;
-        if (c.left >= 0) EXPECT_EQ(control->x(), twips(c.left)) << c.name;
-        if (c.top >= 0) EXPECT_EQ(control->y(), twips(c.top)) << c.name;
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(b->text(), c.caption) << c.name;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(g->title(), c.caption) << c.name;
+        }
+        if (c.left >= 0) {
+            EXPECT_EQ(control->x(), twips(c.left)) << c.name;
+        }
+        if (c.top >= 0) {
+            EXPECT_EQ(control->y(), twips(c.top)) << c.name;
+        }
     }
     for (const char* label : {"Job Name", "Job Date", "Rep. Office", "Location", "Quote Number", "Contractor",
                               "Engineer", "Units", "Project Data"}) {
