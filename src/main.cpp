@@ -1,11 +1,23 @@
-// The program: a main window for now; start-up and the project windows follow.
+// The program: splash, disclaimer, then the main window with the project
+// commands. The shell's registries are filled here, one entry per design
+// window, summary report and the batch override, as their libraries arrive.
+#include "shell/shell_context.h"
+#include "shell/start_up.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vanto Selection"));
-    window.showMaximized();
+    QApplication::setApplicationName(QStringLiteral("vanto"));
+
+    vanto::shell::ShellContext ctx;
+    // Design windows (families 0, 1, 2), the two summary reports and the
+    // batch override are registered here:
+    //   ctx.designWindows().registerWindow(family, factory);
+    //   ctx.reports().registerSummary(kind, launcher);
+    //   ctx.reports().registerBatchWindow(factory);
+
+    vanto::shell::StartUp startUp(ctx);
+    startUp.start();
     return app.exec();
 }

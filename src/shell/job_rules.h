@@ -1,0 +1,70 @@
+// The job window's rules that need no window: the job date's text and its
+// check, the notes' line-break tokens, the window caption, the families and
+// unit systems, and the check of an opened job record's family and units.
+#pragma once
+
+#include "common/project_tables.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+
+namespace vanto::shell {
+
+// Product families, as the option group and the job record number them.
+enum Family : int { FanCoil = 0, Terminal = 1, AirHandler = 2 };
+inline constexpr int kFamilyCount = 3;
+QStringList familyCaptions();  // "Fan Coil", "Terminal", "Air Handler - Belt Driven"
+// Fan coils and terminals share FileData; air handlers have MAFieldData.
+ProjectTable designTableOf(int family);
+
+// Unit systems, as the unit list numbers them.
+enum UnitSystem : int { English = 0, Metric = 1 };
+QStringList unitCaptions();  // "English", "Metric"
+
+// The date the job window offers: "MM-dd-yy", two blanks, "HH:mm" (24-hour).
+QString jobDateText(const QDateTime& when);
+
+// Whether a job date reads as a date. Accepted, with blanks around the whole
+// ignored: the offered form "MM-dd-yy  HH:mm", and M/d/yyyy, M-d-yy, M/d/yy
+// and yyyy-MM-dd, each optionally followed (after blanks) by a 24-hour time
+// H:mm or H:mm:ss. The day must exist in its month (two-digit years 00-29 are
+// 2000-2029, 30-99 are 1930-1999). Anything else, the empty text included, is
+// refused.
+bool isJobDate(const QString& text);
+
+inline constexpr const char* kInvalidJobDate = "Invalid date format. Please enter a valid date for job date";
+
+// Notes as the job record stores them: every line break of the notes box
+// (LF, CR LF or a lone CR) becomes CR LF, then every CR the token " ;13; "
+// and every LF the token " ;10; ". "a" LF "b" is stored "a ;13;  ;10; b".
+QString notesToStored(const QString& boxText);
+// The stored notes back in the box: the tokens turned into CR and LF, and
+// each line break shown as one line break of the box.
+QString storedToNotes(const QString& stored);
+
+// The job window's caption: "Job Information" when it opens; "Job
+// Information:" followed by the work file's path (nothing once the project
+// was reset) after the project got or lost a work file.
+inline constexpr const char* kJobCaption = "Job Information";
+QString jobCaption(const QString& filename);
+
+// The FileData columns whose visibility the family sets: shown for fan
+// coils, hidden for terminals (CFM..DXSuct, HRow..REFTYP, ESP, CWBL,
+// FAV..Filter). The ID column is always hidden, the others always shown.
+bool isFanCoilOnlyColumn(std::size_t fileDataColumn);
+
+// The family and unit system of a job record as an opened file gives them:
+// the text-to-number rule, rounded half to even. An error text when the
+// family is not 0, 1 or 2 or the units are not 0 or 1.
+struct JobChoices {
+    int family = 0;
+    int units = 0;
+};
+JobChoices jobChoicesOf(const QString& productText, const QString& unitsText);
+std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText);
+
+} // namespace vanto::shell

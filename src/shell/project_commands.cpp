@@ -1,0 +1,276 @@
+// The main window's project commands: New Project, Open Project, Save Project,
+// Save Project As and Batch Override, with the work-file dialog they share.
+//
+// A project is saved only when its work file was written: ProjectUnsaved is
+// cleared, and a new file name taken, only then. Opening a file replaces the
+// project only when the whole file could be read; otherwise the previous
+// project, its file name and the caption stay as they were.
+#include "shell/main_window.h"
+
+#include "common/error.h"
+#include "shell/job_rules.h"
+#include "shell/job_window.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "platform/app_env.h"
+#include "platform/message.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace vanto::shell {
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::FileDialogRequest;
+using platform::Icon;
+using platform::showMessage;
+
+const char* const kSavingSource = "Error Saving Data";
+const char* const kUnsavedQuestion = "Please Save Project.Click OK to Proceed and Lose Data";
+
+// Wait cursor and a disabled job window for the length of a save.
+class SaveInProgress {
+public:
+    SaveInProgress(MDIFrmAppVanto* main, FrmJob* job, bool& saving) : main_(main), job_(job), saving_(saving) {
+        saving_ = true;
+        main_->setCursor(Qt::WaitCursor);
+        if (job_) job_->setEnabled(false);
+    }
+    ~SaveInProgress() { end(); }
+    void end() {
+        if (ended_) return;
+        ended_ = true;
+        saving_ = false;
+        // A refresh that is still due keeps the wait cursor until its tick.
+        if (main_->RefreshTimer()->isActive()) main_->setCursor(Qt::WaitCursor);
+        else main_->unsetCursor();
+        if (job_) job_->setEnabled(true);
+    }
+
+private:
+    MDIFrmAppVanto* main_;
+    QPointer<FrmJob> job_;
+    bool& saving_;
+    bool ended_ = false;
+};
+
+// The family and units of a work file's job line, checked before the file
+// replaces the open project. Nothing when the line is fine or the file cannot
+// be read here (the reader then reports it).
+std::optional<QString> jobLineProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    const QStringList values = fromWindows1252(line).split(QLatin1Char(','));
+    if (values.size() != qsizetype(kJobColumns)) return std::nullopt;
+    return jobChoicesProblem(values[jd::Product], values[jd::Units]);
+}
+
+} // namespace
+
+QString MDIFrmAppVanto::projectsFolder() { return QDir(platform::programFolder()).filePath(QStringLiteral("FC Projects")); }
+
+FileDialogRequest MDIFrmAppVanto::workFileDialog(FileDialogRequest::Mode mode) const {
+    FileDialogRequest r;
+    r.mode = mode;
+    r.title = QStringLiteral("Data File");
+    r.folder = projectsFolder();
+    r.filter = QStringLiteral("Vanto Work File (*.vwf)");
+    if (mode == FileDialogRequest::Mode::Save) r.defaultSuffix = QStringLiteral("vwf");
+    return r;
+}
+
+std::optional<QString> MDIFrmAppVanto::askWorkFile(FileDialogRequest::Mode mode) {
+    QDir().mkpath(projectsFolder());  // a folder that cannot be made leaves the dialog elsewhere
+    return platform::FileDialog::ask(this, workFileDialog(mode));
+}
+
+// ---- New Project ------------------------------------------------------------
+
+void MDIFrmAppVanto::mnuNewProject_Click() {
+    if (saving_) return;
+    try {
+        if (FrmJob* job = ctx_.jobWindow()) {
+            if (job->isGridHasData() &&
+                showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
+                            Buttons::OkCancel) != Answer::Ok)
+                return;
+            DesignWindows& windows = ctx_.designWindows();
+            windows.closeAll();
+            windows.discard(FanCoil);
+            windows.discard(Terminal);
+            job->Form_Reset();
+        } else {
+            createJobWindow();
+            ctx_.store().DeleteAllfromDB();
+            startDeferredRefresh();
+        }
+    } catch (const Error& e) {
+        showMessage(this, QStringLiteral("mnuNewProject"), QString::fromStdString(e.description()), Icon::Critical);
+    }
+}
+
+// ---- Open Project -----------------------------------------------------------
+
+void MDIFrmAppVanto::mnuOpenProject_Click() {
+    if (saving_) return;
+    FrmJob* job = ctx_.jobWindow();
+    ProjectState& state = ctx_.state();
+    try {
+        // Designs saved since the work file was last written would be lost.
+        if (job && job->isGridHasData() && state.ProjectUnsaved &&
+            showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
+                        Buttons::OkCancel) != Answer::Ok)
+            return;
+        const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Open);
+        if (!chosen) return;
+        const QString path = *chosen;
+        if (const auto problem = jobLineProblem(path)) throw Error(kAppError, "ReadData", ss(*problem));
+
+        if (!job) job = createJobWindow();
+        const ProjectState before = state;
+        state.resetStandardValues();
+        job->bProjLoading = true;
+        try {
+            ctx_.workFile().ReadData(path);
+        } catch (...) {
+            state = before;
+            throw;
+        }
+
+        filename_ = path;
+        job->setProjectCaption(path);
+        mnuProjectSaveAs_->setEnabled(true);
+        job->requeryJobRecord();
+        job->fillFromJobRecord();
+        job->lockFamilyAndUnits(true);
+        job->CmdDesign()->setEnabled(true);
+        job->bProjLoading = false;
+        // The project now is what its file holds.
+        state.ProjectUnsaved = false;
+        startDeferredRefresh();
+    } catch (const Error& e) {
+        showMessage(this, QStringLiteral("Error Reading Data"), QString::fromStdString(e.description()),
+                    Icon::Critical);
+        if ((job = ctx_.jobWindow())) {
+            job->lockFamilyAndUnits(false);
+            job->CmdDesign()->setEnabled(true);
+            job->bProjLoading = false;
+        }
+    }
+}
+
+// ---- Save Project and Save Project As ---------------------------------------
+
+MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
+    FrmJob* job = ctx_.jobWindow();
+    if (saving_) return SaveOutcome::Cancelled;
+    ProjectState& state = ctx_.state();
+    SaveInProgress busy(this, job, saving_);
+    try {
+        state.jobValues.assign(kJobColumns, std::string());
+        if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
+        job->InitializeJobInfo();
+        ctx_.store().SaveJobRecord(state.jobValues);
+        job->requeryJobRecord();
+        ctx_.store().DelayLoop();
+
+        QString path = filename_;
+        const bool named = path.isEmpty();
+        if (named) {
+            const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
+            if (!chosen) return SaveOutcome::Cancelled;
+            path = *chosen;
+        }
+        ctx_.workFile().WriteDatatoTextFromDB(path, job->GetFamilyType());
+        state.ProjectUnsaved = false;
+        if (named) {
+            filename_ = path;
+            job->setProjectCaption(path);
+            mnuProjectSaveAs_->setEnabled(true);
+            job->CmdPrtSummary()->setEnabled(true);
+        }
+    } catch (const Error& e) {
+        throw Error(kEngineError, kSavingSource, e.description());
+    } catch (const std::exception& e) {
+        throw Error(kEngineError, kSavingSource, e.what());
+    }
+    busy.end();
+    showMessage(this, QStringLiteral("Status"), QStringLiteral("Project has been saved"));
+    return SaveOutcome::Saved;
+}
+
+void MDIFrmAppVanto::MnuProjectSAve_Click() {
+    try {
+        SaveJob();
+    } catch (const Error& e) {
+        showMessage(this, QString::fromLatin1(kSavingSource), QString::fromStdString(e.description()), Icon::Critical);
+    }
+}
+
+void MDIFrmAppVanto::SaveJobAs() {
+    FrmJob* job = ctx_.jobWindow();
+    if (saving_) return;
+    ProjectState& state = ctx_.state();
+    SaveInProgress busy(this, job, saving_);
+    try {
+        state.jobValues.assign(kJobColumns, std::string());
+        if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
+        job->InitializeJobInfo();
+        ctx_.store().SaveJobRecord(state.jobValues);
+        job->requeryJobRecord();
+        ctx_.store().DelayLoop();
+        const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
+        if (!chosen) return;
+        ctx_.workFile().WriteDatatoTextFromDB(*chosen, job->GetFamilyType());
+        state.ProjectUnsaved = false;
+        filename_ = *chosen;
+        job->setProjectCaption(*chosen);
+    } catch (const std::exception& e) {
+        busy.end();
+        const Error* error = dynamic_cast<const Error*>(&e);
+        showMessage(this, QString::fromLatin1(kSavingSource),
+                    error ? QString::fromStdString(error->description()) : QString::fromStdString(e.what()),
+                    Icon::Critical);
+        return;
+    }
+    busy.end();
+    showMessage(this, QStringLiteral("Status"), QStringLiteral("Project has been saved"));
+}
+
+void MDIFrmAppVanto::mnuProjectSaveAs_Click() { SaveJobAs(); }
+
+// ---- Batch Override ---------------------------------------------------------
+
+void MDIFrmAppVanto::mnuToolsBxOver_Click() {
+    if (batchSub_) {
+        workArea_->setActiveSubWindow(batchSub_);
+        return;
+    }
+    try {
+        QWidget* batch = ctx_.reports().createBatchWindow(ctx_);
+        if (!batch) return;
+        batchSub_ = showChildWindow(batch);
+        // The list shows the recalculated designs once the window closed.
+        batchClosed_ = connect(batchSub_, &QObject::destroyed, this, [this] {
+            try {
+                Refresh_DataGrid();
+            } catch (const Error& e) {
+                showMessage(this, QStringLiteral("Error Refreshing Data"), QString::fromStdString(e.description()),
+                            Icon::Critical);
+            }
+        });
+    } catch (const Error& e) {
+        showMessage(this, QStringLiteral("Batch Override"), QString::fromStdString(e.description()), Icon::Critical);
+    }
+}
+
+} // namespace vanto::shell

@@ -1,0 +1,101 @@
+#include "shell/app_title.h"
+#include "shell/job_rules.h"
+#include "shell/usage_log.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vanto::shell {
+namespace {
+
+struct DateCase {
+    const char* text;
+    bool accepted;
+};
+std::ostream& operator<<(std::ostream& os, const DateCase& c) {
+    return os << '"' << c.text << "\" " << (c.accepted ? "accepted" : "refused");
+}
+
+class JobDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(JobDate, ReadsAsADateOrIsRefused) { EXPECT_EQ(isJobDate(QString::fromUtf8(GetParam().text)), GetParam().accepted); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, JobDate,
+    ::testing::Values(
+        // The form the window offers, and the other accepted forms with and without a time.
+        DateCase{"03-05-24  14:07", true}, DateCase{"12-31-99  23:59", true}, DateCase{"3/5/2024", true},
+        DateCase{"03/05/2024 9:30", true}, DateCase{"3-5-24", true}, DateCase{"3/5/24 14:07:09", true},
+        DateCase{"2024-03-05", true}, DateCase{"2024-03-05 08:00", true}, DateCase{" 03-05-24  14:07 ", true},
+        DateCase{"02-29-00", true}, DateCase{"2/29/2024", true},
+        // Refused: words, empty, impossible days and times, other orders and separators.
+        DateCase{"", false}, DateCase{"   ", false}, DateCase{"tomorrow", false}, DateCase{"March 5, 2024", false},
+        DateCase{"13-05-24", false}, DateCase{"02-30-24", false}, DateCase{"02-29-30", false},
+        DateCase{"2/29/2023", false}, DateCase{"03-05-24  24:00", false}, DateCase{"03-05-24  14:7", false},
+        DateCase{"03-05-24 2pm", false}, DateCase{"03-05-2024", false}, DateCase{"2024/03/05", false},
+        DateCase{"05.03.2024", false}, DateCase{"2024-3-5", false}, DateCase{"03-05-24  14:07 x", false},
+        DateCase{"03-05-24\t14:07", false}));
+
+TEST(JobDate, TheOfferedDateReadsBack) {
+    const QDateTime when(QDate(2024, 3, 5), QTime(9, 4, 59));
+    EXPECT_EQ(jobDateText(when), "03-05-24  09:04");
+    EXPECT_TRUE(isJobDate(jobDateText(when)));
+    EXPECT_EQ(jobDateText(QDateTime(QDate(2031, 12, 24), QTime(23, 0))), "12-24-31  23:00");
+}
+
+TEST(Notes, LineBreaksTravelAsTokensAndComeBack) {
+    // A CR LF pair is the two tokens run together; a line break typed in the
+    // box (LF) is stored as CR LF too.
+    EXPECT_EQ(notesToStored("a\r\nb"), "a ;13;  ;10; b");
+    EXPECT_EQ(notesToStored("a\nb"), "a ;13;  ;10; b");
+    EXPECT_EQ(notesToStored("a\rb\n\nc"), "a ;13;  ;10; b ;13;  ;10;  ;13;  ;10; c");
+    EXPECT_EQ(notesToStored("no breaks, 12 ft"), "no breaks, 12 ft");
+    EXPECT_EQ(storedToNotes("a ;13;  ;10; b"), "a\nb");
+    EXPECT_EQ(storedToNotes("a ;10; b ;13; c"), "a\nb\nc");
+    for (const char* box : {"", "one", "one\ntwo", "one\n\n three \n"})
+        EXPECT_EQ(storedToNotes(notesToStored(box)), box);
+}
+
+TEST(Caption, JobWindowCaptionAndAppTitle) {
+    EXPECT_EQ(jobCaption(""), "Job Information:");
+    EXPECT_EQ(jobCaption("/p/FC Projects/p.vwf"), "Job Information:/p/FC Projects/p.vwf");
+    EXPECT_EQ(appTitleFor("Vanto Selection", 3, 5), "Vanto Selection 3.5");
+    EXPECT_EQ(appTitleFor("Vanto Selection", 10, 12), "Vanto Selection 10.12");
+    EXPECT_EQ(AppTitle(), "Vanto Selection 1.0");  // the project version
+}
+
+TEST(TerminalColumns, TheFamilySwitchesExactlyTheFanCoilColumns) {
+    QStringList kept;
+    const auto columns = columnsOf(ProjectTable::FileData);
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        if (!isFanCoilOnlyColumn(c)) kept << QString::fromLatin1(columns[c].name.data(), columns[c].name.size());
+    EXPECT_EQ(kept, QStringList({"Tag", "Model", "HDBE", "HWE", "HDBL", "HGPM", "HDT", "HPD", "EKW", "EVolt", "Alt",
+                                 "HSL", "HDPAJ", "C_G_D", "H_G_D"}));
+}
+
+TEST(JobChoices, FamilyAndUnitsOfAnOpenedJobRecord) {
+    EXPECT_EQ(jobChoicesOf("2", "1").family, 2);
+    EXPECT_EQ(jobChoicesOf("2", "1").units, 1);
+    EXPECT_EQ(jobChoicesOf(" 1.4", "0").family, 1);
+    EXPECT_FALSE(jobChoicesProblem("0", "0"));
+    EXPECT_FALSE(jobChoicesProblem("2", "1"));
+    EXPECT_TRUE(jobChoicesProblem("3", "0"));
+    EXPECT_TRUE(jobChoicesProblem("-1", "0"));
+    EXPECT_TRUE(jobChoicesProblem("0", "2"));
+    EXPECT_TRUE(jobChoicesProblem("1e30", "0"));
+}
+
+TEST(UsageLog, OneLineOfDateAndTimePerStart) {
+    const QByteArray line = usageLine(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+    EXPECT_EQ(line, "03-05-2024 07:08:09\r\n");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2}\\r\\n$"))
+                    .match(QString::fromLatin1(line))
+                    .hasMatch());
+    EXPECT_EQ(usageLine(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 0))), "12-31-2024 23:59:00\r\n");
+}
+
+} // namespace
+} // namespace vanto::shell

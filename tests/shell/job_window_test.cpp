@@ -1,0 +1,322 @@
+// The job window: its controls, the design lists, Delete Design, the family
+// and unit switches and its close request.
+#include "shell_fixture.h"
+
+#include "shell/design_list_model.h"
+#include "shell/window_helpers.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace vanto::shell {
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+
+QStringList shownColumns(const QTableView* list) {
+    QStringList names;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        if (!list->isColumnHidden(c)) names << list->model()->headerData(c, Qt::Horizontal).toString();
+    return names;
+}
+
+QStringList allColumnsButId(ProjectTable table) {
+    QStringList names;
+    const auto columns = columnsOf(table);
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        names << QString::fromLatin1(columns[c].name.data(), columns[c].name.size());
+    return names;
+}
+
+TEST_F(ShellTest, EveryControlCarriesItsNameCaptionAndPlace) {
+    FrmJob* w = newProject();
+    struct Control {
+        const char* name;
+        const char* caption;
+        int left, top;  // twips inside its container
+    };
+    const Control controls[] = {
+        {"TxtJobName", "", 1680, 240},      {"TxtJobDate", "", 5880, 240},
+        {"txtREp", "", 1680, 720},          {"Txtlocation", "", 5880, 720},
+        {"TxtQuote", "", 1680, 1200},       {"TxtContractor", "", 5880, 1200},
+        {"TxtEngr", "", 1680, 1680},        {"CmbSIUnit", "", 5880, 1680},
+        {"FmProduct", "Product Family", 120, 2520},
+        {"optFamily_0", "Fan Coil", -1, -1}, {"optFamily_1", "Terminal", -1, -1},
+        {"optFamily_2", "Air Handler - Belt Driven", -1, -1},
+        {"FraNotes", "Notes", 4200, 2520},  {"txtNotes", "", -1, -1},
+        {"CmdClear", "Clear Project", 120, 4200},
+        {"CmdDesign", "New Design", 1680, 4200},
+        {"CmdDelUnit", "Delete Design", 3360, 4200},
+        {"CmdPrtSummary", "View Summary Report", 5040, 4200},
+        {"DGFileData", "", 120, -1},        {"DGFileDataMA", "", 120, -1},
+    };
+    for (const Control& c : controls) {
+        auto* control = w->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_TRUE(control) << c.name;
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(b->text(), c.caption) << c.name;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(g->title(), c.caption) << c.name;
+        }
+        if (c.left >= 0) {
+            EXPECT_EQ(control->x(), twips(c.left)) << c.name;
+        }
+        if (c.top >= 0) {
+            EXPECT_EQ(control->y(), twips(c.top)) << c.name;
+        }
+    }
+    for (const char* label : {"Job Name", "Job Date", "Rep. Office", "Location", "Quote Number", "Contractor",
+                              "Engineer", "Units", "Project Data"}) {
+        bool found = false;
+        for (QLabel* l : w->findChildren<QLabel*>()) found = found || l->text() == QLatin1String(label);
+        EXPECT_TRUE(found) << label;
+    }
+    EXPECT_EQ(w->findChild<QButtonGroup*>("optFamily")->buttons().size(), 3);
+    EXPECT_TRUE(w->findChild<QObject*>("AdodcFileData"));
+    EXPECT_TRUE(w->findChild<QObject*>("AdodcFileDataMA"));
+    EXPECT_TRUE(w->findChild<QObject*>("AdodcJobData"));
+    // Main window: menus by name, with their captions.
+    EXPECT_EQ(main->MnuProject()->title(), "&Project");
+    EXPECT_EQ(main->mnutools()->title(), "&Tools");
+    QStringList items;
+    for (QAction* a : main->MnuProject()->actions()) items << (a->isSeparator() ? "-" : a->objectName() + "=" + a->text());
+    EXPECT_EQ(items, QStringList({"mnuNewProject=&New Project", "mnuOpenProject=&Open Project", "-",
+                                  "MnuProjectSAve=&Save Project", "mnuProjectSaveAs=Save Project &as", "-",
+                                  "mnuFileExit=E&xit"}));
+    EXPECT_EQ(main->mnuToolsBxOver()->text(), "Batch Override");
+    EXPECT_EQ(main->windowTitle(), "Vanto Selection 1.0");
+}
+
+TEST_F(ShellTest, ListsShowTheStoredNumbersAndTheFamilysColumnsAfterEveryRefresh) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1", "26.666666667");
+    addDesign("FC-2", "");
+    main->Refresh_DataGrid();
+    const QAbstractItemModel* m = w->DGFileData()->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->data(m->index(0, fd::CFM)).toString(), "26.66667");
+    EXPECT_EQ(m->data(m->index(1, fd::CFM)).toString(), "");
+    EXPECT_EQ(m->data(m->index(0, fd::CDBE)).toString(), "80");
+    EXPECT_EQ(shownColumns(w->DGFileData()), allColumnsButId(ProjectTable::FileData));
+    EXPECT_EQ(w->DGFileData()->columnWidth(1), twips(1500));
+    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);
+
+    const QStringList terminal{"Tag", "Model", "HDBE", "HWE", "HDBL", "HGPM", "HDT", "HPD",
+                               "EKW", "EVolt", "Alt", "HSL", "HDPAJ", "C_G_D", "H_G_D"};
+    w->optFamily(1)->click();
+    addDesign("T-1");
+    EXPECT_EQ(shownColumns(w->DGFileData()), terminal);
+    main->Refresh_DataGrid();
+    EXPECT_EQ(shownColumns(w->DGFileData()), terminal);
+    w->lockFamilyAndUnits(true);
+    main->startDeferredRefresh();
+    fireRefresh();
+    EXPECT_EQ(shownColumns(w->DGFileData()), terminal);
+
+    w->Form_Reset();
+    w->optFamily(2)->click();
+    addAirHandler("AHU-1");
+    main->Refresh_DataGrid();
+    EXPECT_TRUE(w->DGFileDataMA()->isVisible());
+    EXPECT_EQ(shownColumns(w->DGFileDataMA()), allColumnsButId(ProjectTable::MAFieldData));
+    const QAbstractItemModel* ma = w->DGFileDataMA()->model();
+    EXPECT_EQ(ma->data(ma->index(0, 23)).toString(), "False");  // FaceBypass
+
+    w->optFamily(0)->click();
+    addDesign("FC-3");
+    main->Refresh_DataGrid();
+    EXPECT_EQ(shownColumns(w->DGFileData()), allColumnsButId(ProjectTable::FileData));
+}
+
+TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->CmdDelUnit_Click();  // an empty list: no question
+    EXPECT_TRUE(messages.shown().empty());
+
+    const qint64 first = addDesign("FC-1");
+    addDesign("FC-2");
+    main->Refresh_DataGrid();
+    w->DGFileData()->selectRow(1);
+
+    messages.answer(Answer::Cancel);
+    w->CmdDelUnit_Click();
+    EXPECT_EQ(shownTitles(), QStringList{"Delete: Do you want to delete this unit? Click OK to Proceed ."});
+    EXPECT_EQ(rows(ProjectTable::FileData), 2);
+    EXPECT_FALSE(main->RefreshTimer()->isActive());
+
+    w->CmdDelUnit_Click();  // the current row, FC-2
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 2);  // until the refresh
+    EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(main->RefreshTimer()->interval(), 1500);
+    fireRefresh();
+    ASSERT_EQ(w->DGFileData()->model()->rowCount(), 1);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), first);
+    EXPECT_NE(main->cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+}
+
+TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectButNotTheLocks) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    dialogs.answer(projectsPath("p"));
+    main->MnuProjectSAve_Click();
+    w->selectUnits(1);
+    w->lockFamilyAndUnits(true);
+    ASSERT_TRUE(main->mnuProjectSaveAs()->isEnabled());
+
+    w->CmdDelUnit_Click();
+    fireRefresh();
+    EXPECT_EQ(w->windowTitle(), "Job Information:");
+    EXPECT_TRUE(main->Filename().isEmpty());
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "English");
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+    EXPECT_FALSE(w->CmdPrtSummary()->isEnabled());
+    EXPECT_TRUE(w->CmdDesign()->isEnabled());
+    EXPECT_FALSE(w->FmProduct()->isEnabled());
+    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+}
+
+TEST_F(ShellTest, OpeningARowOfAnEmptyListIsADataGridError) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    registerFakeWindows();
+    w->DGFileData_DblClick();
+    EXPECT_EQ(shownTitles(), QStringList{"Error in Data Grid: Data Access Error: No Data in Grid"});
+    messages.clear();
+    // A double click on the empty list itself.
+    QTest::mouseDClick(w->DGFileData()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    settle();
+    EXPECT_EQ(shownTitles(), QStringList{"Error in Data Grid: Data Access Error: No Data in Grid"});
+    EXPECT_TRUE(created.empty());
+}
+
+TEST_F(ShellTest, FamilySwitchBeforeTheFirstSaveDiscardsTheProjectWithoutAQuestion) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->TxtJobName()->setText("Tower");
+    ctx.store().SaveJobRecord(JobValues(kJobColumns, "x"));
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+
+    w->optFamily(1)->click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+    EXPECT_EQ(rows(ProjectTable::JobData), 0);
+    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 0);
+    EXPECT_EQ(w->TxtJobName()->text(), "Tower");
+    EXPECT_FALSE(main->mnutools()->isEnabled());
+    w->optFamily(2)->click();
+    EXPECT_FALSE(main->mnutools()->isEnabled());
+    EXPECT_TRUE(w->DGFileDataMA()->isVisible());
+    w->optFamily(0)->click();
+    EXPECT_TRUE(main->mnutools()->isEnabled());
+    EXPECT_TRUE(w->DGFileData()->isVisible());
+}
+
+TEST_F(ShellTest, ASavedDesignLocksFamilyAndUnitsUntilClearProject) {
+    registerFakeWindows();
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->CmdDesign_Click();
+    ASSERT_EQ(created.size(), 1u);
+    addDesign("FC-1");
+    ctx.designSaved(*created[0], false);  // what the design window's Save does after storing
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_FALSE(w->FmProduct()->isEnabled());
+    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 1);  // Save refreshes at once
+    EXPECT_TRUE(main->RefreshTimer()->isActive());
+    fireRefresh();
+
+    w->CmdClear_Click();
+    EXPECT_TRUE(w->FmProduct()->isEnabled());
+    EXPECT_TRUE(w->CmbSIUnit()->isEnabled());
+    EXPECT_TRUE(w->optFamily(0)->isChecked());
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    settle();
+    EXPECT_FALSE(created[0]);  // Clear Project closed the design window
+    fireRefresh();
+    EXPECT_EQ(w->windowTitle(), "Job Information:");
+}
+
+TEST_F(ShellTest, ClosingAsksOnlyForUnsavedDesignsThenClosesEveryProjectWindow) {
+    registerFakeWindows();
+    QPointer<QWidget> batch;
+    ctx.reports().registerBatchWindow([&](ShellContext&) {
+        batch = new QWidget;
+        return batch.data();
+    });
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+
+    // Right after Save Project: no question.
+    ctx.state().ProjectUnsaved = false;
+    main->mnuToolsBxOver_Click();
+    w->CmdDesign_Click();
+    ctx.state().ProjectUnsaved = true;
+
+    messages.answer(Answer::Cancel);
+    EXPECT_FALSE(main->close());  // Exit stops at the job window's question
+    EXPECT_EQ(shownTitles(), QStringList{"Alert: Please Save Project.Click OK to Proceed and Lose Data"});
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(ctx.jobWindow(), w);
+    EXPECT_TRUE(created[0] && created[0]->isVisible());
+
+    messages.answer(Answer::Ok);
+    auto* jobSub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(jobSub);
+    EXPECT_TRUE(jobSub->close());
+    EXPECT_FALSE(ctx.jobWindow());
+    EXPECT_FALSE(ctx.store().isOpen());
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_FALSE(ctx.designWindows().anyLoaded());
+    EXPECT_FALSE(ctx.state().StdValuesSet);
+    settle();
+    EXPECT_FALSE(created[0]);
+    EXPECT_FALSE(batch);
+    EXPECT_TRUE(main->workArea()->subWindowList().isEmpty());
+
+    // With nothing unsaved, Exit closes without a question.
+    messages.clear();
+    newProject();
+    fireRefresh();
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ShellTest, RestoredMainWindowMovesToTheTopLeftCorner) {
+    main->showNormal();
+    main->move(120, 80);
+    main->resize(900, 700);
+    EXPECT_EQ(main->pos(), QPoint(0, 0));
+}
+
+} // namespace
+} // namespace vanto::shell

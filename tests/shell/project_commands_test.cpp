@@ -1,0 +1,352 @@
+// New, Open, Save and Save As through the main window's menus.
+#include "shell_fixture.h"
+
+#include "shell/design_list_model.h"
+#include "shell/text_convert.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace vanto::shell {
+namespace {
+
+using platform::Answer;
+using platform::Icon;
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList designLine(int columns, std::initializer_list<std::pair<int, QString>> values) {
+    QStringList v;
+    for (int i = 0; i < columns; ++i) v << QString();
+    for (const auto& [i, text] : values) v[i] = text;
+    return v;
+}
+
+TEST_F(ShellTest, NewProjectStartsTheJobWindow) {
+    FrmJob* w = newProject();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Job Information");
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "English");
+    EXPECT_EQ(w->CmbSIUnit()->count(), 2);
+    EXPECT_TRUE(w->optFamily(0)->isChecked());
+    EXPECT_EQ(w->TxtJobDate()->text(), "03-05-24  14:07");
+    EXPECT_TRUE(main->mnutools()->isEnabled());
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+    EXPECT_FALSE(w->CmdPrtSummary()->isEnabled());
+    EXPECT_TRUE(w->CmdDesign()->isEnabled());
+    EXPECT_TRUE(w->DGFileData()->isVisible());
+    EXPECT_FALSE(w->DGFileDataMA()->isVisible());
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(ctx.store().isOpen());
+    // The refresh is due in 1.5 s, with the wait cursor meanwhile.
+    EXPECT_TRUE(main->RefreshTimer()->isActive());
+    EXPECT_TRUE(main->RefreshTimer()->isSingleShot());
+    EXPECT_EQ(main->RefreshTimer()->interval(), 1500);
+    EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
+    fireRefresh();
+    EXPECT_NE(main->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ShellTest, NewProjectAsksFirstWhenTheListHasDesigns) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->TxtJobName()->setText("Tower");
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+
+    messages.answer(Answer::Cancel);
+    main->mnuNewProject_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Alert");
+    EXPECT_EQ(messages.shown()[0].text, "Please Save Project.Click OK to Proceed and Lose Data");
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+    EXPECT_EQ(w->TxtJobName()->text(), "Tower");
+
+    messages.answer(Answer::Ok);
+    main->mnuNewProject_Click();
+    EXPECT_EQ(ctx.jobWindow(), w);  // the same window, cleared
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+    EXPECT_EQ(w->TxtJobName()->text(), "");
+    fireRefresh();
+    EXPECT_FALSE(w->isGridHasData());
+}
+
+TEST_F(ShellTest, SaveProjectRefusesAnEmptyProjectAndABadDate) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    main->MnuProjectSAve_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error Saving Data");
+    EXPECT_EQ(messages.shown()[0].text, "No data to save");
+    EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_NE(main->cursor().shape(), Qt::WaitCursor);
+
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    w->TxtJobDate()->setText("next Tuesday");
+    messages.clear();
+    main->MnuProjectSAve_Click();
+    EXPECT_EQ(shownTitles(),
+              QStringList{"Error Saving Data: Invalid date format. Please enter a valid date for job date"});
+    EXPECT_TRUE(dialogs.requests().empty());
+    EXPECT_TRUE(main->Filename().isEmpty());
+    EXPECT_TRUE(QDir(MDIFrmAppVanto::projectsFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(ShellTest, FirstSaveAsksForANameAndSavedMeansWritten) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    ctx.state().ProjectUnsaved = true;  // as the design window's save left it
+
+    // Cancelled: silent, the job record stored, still unsaved.
+    dialogs.answer(std::nullopt);
+    main->MnuProjectSAve_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(rows(ProjectTable::JobData), 1);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(main->Filename().isEmpty());
+    EXPECT_TRUE(w->isEnabled());
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    const auto& asked = dialogs.requests()[0];
+    EXPECT_EQ(asked.mode, platform::FileDialogRequest::Mode::Save);
+    EXPECT_EQ(asked.title, "Data File");
+    EXPECT_EQ(asked.filter, "Vanto Work File (*.vwf)");
+    EXPECT_EQ(asked.defaultSuffix, "vwf");
+    EXPECT_EQ(QFileInfo(asked.folder).absoluteFilePath(), QFileInfo(projectsPath("")).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(asked.folder).isDir());  // created for the dialog
+
+    // A file that cannot be written: the error, still unsaved and unnamed.
+    dialogs.answer(QDir(folder.path()).filePath("no such folder/p"));
+    main->MnuProjectSAve_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error Saving Data");
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(main->Filename().isEmpty());
+    EXPECT_EQ(w->windowTitle(), "Job Information:");
+
+    // Named "p": p.vwf written, the caption shows it, the project is saved.
+    messages.clear();
+    dialogs.answer(projectsPath("p"));
+    main->MnuProjectSAve_Click();
+    const QString path = projectsPath("p.vwf");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(main->Filename(), path);
+    EXPECT_EQ(w->windowTitle(), "Job Information:" + path);
+    EXPECT_EQ(shownTitles(), QStringList{"Status: Project has been saved"});
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_TRUE(w->CmdPrtSummary()->isEnabled());
+    EXPECT_TRUE(fileBytes(path).startsWith(",03-05-24  14:07,,,,,,0,0,\r\n"));
+
+    // The next save writes the same file without asking.
+    w->TxtJobName()->setText("Tower");
+    main->MnuProjectSAve_Click();
+    EXPECT_EQ(dialogs.requests().size(), 3u);
+    EXPECT_TRUE(fileBytes(path).startsWith("Tower,"));
+}
+
+TEST_F(ShellTest, SaveAsWritesTheChangedJobIntoTheNewFile) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    w->TxtJobName()->setText("Tower");
+    dialogs.answer(projectsPath("first"));
+    main->MnuProjectSAve_Click();
+
+    w->TxtJobName()->setText("Tower B");
+    w->txtNotes()->setPlainText("call first\nsite visit");
+    dialogs.answer(projectsPath("second"));
+    messages.clear();
+    main->mnuProjectSaveAs_Click();
+    const QString second = projectsPath("second.vwf");
+    EXPECT_EQ(shownTitles(), QStringList{"Status: Project has been saved"});
+    const QByteArray text = fileBytes(second);
+    EXPECT_TRUE(text.startsWith("Tower B,")) << text.toStdString();
+    EXPECT_TRUE(text.contains(",0,0,call first ;13;  ;10; site visit\r\n"));
+    EXPECT_TRUE(fileBytes(projectsPath("first.vwf")).startsWith("Tower,"));
+    EXPECT_EQ(rows(ProjectTable::JobData), 1);
+    EXPECT_EQ(main->Filename(), second);
+    EXPECT_EQ(w->windowTitle(), "Job Information:" + second);
+
+    // A cancelled Save As changes nothing.
+    dialogs.answer(std::nullopt);
+    messages.clear();
+    main->mnuProjectSaveAs_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(main->Filename(), second);
+}
+
+TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
+    const QString path = writeFile(
+        "ahu.vwf", {"Plant,03-01-24  10:00,North Office,Springfield,Q-77,Acme,J. Smith,1,2,call first ;13;  ;10; site visit",
+                    designLine(53, {{0, "12"}, {1, "AHU-1"}, {2, "BD10-4-2"}, {3, "944"}, {23, "True"}}).join(','),
+                    designLine(53, {{0, "40"}, {1, "AHU-2"}, {2, "BD12-6-2"}, {3, "1200"}}).join(',')});
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    FrmJob* w = job();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(messages.shown().empty()) << shownTitles().join('|').toStdString();
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].mode, platform::FileDialogRequest::Mode::Open);
+    EXPECT_TRUE(dialogs.requests()[0].defaultSuffix.isEmpty());
+    EXPECT_EQ(w->TxtJobName()->text(), "Plant");
+    EXPECT_EQ(w->TxtJobDate()->text(), "03-01-24  10:00");
+    EXPECT_EQ(w->txtREp()->text(), "North Office");
+    EXPECT_EQ(w->Txtlocation()->text(), "Springfield");
+    EXPECT_EQ(w->TxtQuote()->text(), "Q-77");
+    EXPECT_EQ(w->TxtContractor()->text(), "Acme");
+    EXPECT_EQ(w->TxtEngr()->text(), "J. Smith");
+    EXPECT_EQ(w->txtNotes()->toPlainText(), "call first\nsite visit");
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
+    EXPECT_TRUE(w->optFamily(2)->isChecked());
+    EXPECT_FALSE(w->FmProduct()->isEnabled());
+    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+    EXPECT_TRUE(w->CmdDesign()->isEnabled());
+    EXPECT_FALSE(main->mnutools()->isEnabled());
+    EXPECT_TRUE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_EQ(main->Filename(), path);
+    EXPECT_EQ(w->windowTitle(), "Job Information:" + path);
+    EXPECT_EQ(rows(ProjectTable::MAFieldData), 2);
+
+    fireRefresh();
+    EXPECT_TRUE(w->DGFileDataMA()->isVisible());
+    EXPECT_FALSE(w->DGFileData()->isVisible());
+    ASSERT_EQ(w->AdodcFileDataMA()->rowCount(), 2);
+    EXPECT_EQ(w->currentDesignValues(ProjectTable::MAFieldData)[1], "AHU-1");
+    EXPECT_TRUE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_TRUE(w->CmdPrtSummary()->isEnabled());
+
+    // Saved again, the job line is the file's.
+    main->MnuProjectSAve_Click();
+    EXPECT_TRUE(fileBytes(path).startsWith(
+        "Plant,03-01-24  10:00,North Office,Springfield,Q-77,Acme,J. Smith,1,2,call first ;13;  ;10; site visit\r\n"));
+}
+
+struct BrokenFile {
+    const char* what;
+    QStringList lines;  // empty: the file does not exist
+};
+std::ostream& operator<<(std::ostream& os, const BrokenFile& b) { return os << b.what; }
+
+class OpenBrokenFile : public ShellTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(OpenBrokenFile, LeavesThePreviousProjectAsItWas) {
+    // A saved fan-coil project with its work file.
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->TxtJobName()->setText("Previous");
+    addDesign("FC-1");
+    addDesign("FC-2");
+    main->Refresh_DataGrid();
+    w->lockFamilyAndUnits(true);
+    dialogs.answer(projectsPath("prev"));
+    main->MnuProjectSAve_Click();
+    ctx.state().fixStandardValues(ctx.state().designValues, false);
+    ctx.state().StdAltitude = 1500;
+    const QString previous = main->Filename();
+    const QString caption = w->windowTitle();
+    messages.clear();
+
+    const QString path = GetParam().lines.isEmpty() ? QDir(folder.path()).filePath("missing.vwf")
+                                                     : writeFile("broken.vwf", GetParam().lines);
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error Reading Data");
+    EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+    EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_EQ(main->Filename(), previous);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(rows(ProjectTable::FileData), 2);
+    EXPECT_EQ(rows(ProjectTable::MAFieldData), 0);
+    EXPECT_EQ(rows(ProjectTable::JobData), 1);
+    EXPECT_EQ(w->TxtJobName()->text(), "Previous");
+    EXPECT_TRUE(w->optFamily(0)->isChecked());
+    EXPECT_TRUE(ctx.state().StdValuesSet);
+    EXPECT_EQ(ctx.state().StdAltitude, 1500.0f);
+    // A failed open releases the locks.
+    EXPECT_TRUE(w->FmProduct()->isEnabled());
+    EXPECT_TRUE(w->CmbSIUnit()->isEnabled());
+    EXPECT_FALSE(w->bProjLoading);
+    EXPECT_FALSE(main->RefreshTimer()->isActive());
+}
+
+const QString kJob = QStringLiteral("Other,03-01-24  10:00,,,,,,0,0,");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenBrokenFile,
+    ::testing::Values(
+        BrokenFile{"missing", {}},
+        BrokenFile{"number column with text",
+                   {kJob, designLine(47, {{1, "A"}, {3, "400"}}).join(','),
+                    designLine(47, {{1, "B"}, {3, "four hundred"}}).join(',')}},
+        BrokenFile{"job line of nine values", {"Other,03-01-24  10:00,,,,,0,0,", designLine(47, {{1, "A"}}).join(',')}},
+        BrokenFile{"unknown family", {"Other,03-01-24  10:00,,,,,,0,7,", designLine(47, {{1, "A"}}).join(',')}},
+        BrokenFile{"unknown units", {"Other,03-01-24  10:00,,,,,,3,0,", designLine(47, {{1, "A"}}).join(',')}}));
+
+TEST_F(ShellTest, OpenProjectAsksBeforeUnsavedDesignsAreLostAndACancelChangesNothing) {
+    const QString path = writeFile("other.vwf", {kJob, designLine(47, {{1, "X"}}).join(',')});
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    ctx.state().ProjectUnsaved = true;
+    ctx.state().fixStandardValues(ctx.state().designValues, false);
+
+    messages.answer(Answer::Cancel);
+    main->mnuOpenProject_Click();
+    EXPECT_EQ(shownTitles(), QStringList{"Alert: Please Save Project.Click OK to Proceed and Lose Data"});
+    EXPECT_TRUE(dialogs.requests().empty());
+
+    // Agreed, then the dialog cancelled: still nothing changes.
+    messages.clear();
+    messages.answer(Answer::Ok);
+    dialogs.answer(std::nullopt);
+    main->mnuOpenProject_Click();
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(ctx.state().StdValuesSet);
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+    EXPECT_TRUE(main->Filename().isEmpty());
+
+    // Agreed and chosen: the file replaces the project.
+    messages.clear();
+    messages.answer(Answer::Ok);
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    EXPECT_EQ(w->TxtJobName()->text(), "Other");
+    EXPECT_EQ(main->Filename(), path);
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    fireRefresh();
+    ASSERT_EQ(w->AdodcFileData()->rowCount(), 1);
+    EXPECT_EQ(w->currentDesignValues(ProjectTable::FileData)[1], "X");
+
+    // Without unsaved designs nothing is asked.
+    messages.clear();
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+} // namespace
+} // namespace vanto::shell

@@ -1,0 +1,94 @@
+#include "shell_fixture.h"
+
+#include "shell/text_convert.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace vanto::shell {
+
+ShellTest::ShellTest() {
+    main = std::make_unique<MDIFrmAppVanto>(ctx);
+    main->resize(1000, 760);
+    main->show();
+}
+
+ShellTest::~ShellTest() {
+    main.reset();
+    settle();
+}
+
+FrmJob* ShellTest::newProject() {
+    main->mnuNewProject_Click();
+    return ctx.jobWindow();
+}
+
+void ShellTest::fireRefresh() {
+    EXPECT_TRUE(main->RefreshTimer()->isActive()) << "no refresh was due";
+    main->RefreshTimer_Timer();
+}
+
+void ShellTest::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 ShellTest::addDesign(const QString& tag, const QString& cfm) {
+    DesignValues v(kFileDataColumns);
+    v[fd::Tag] = ss(tag);
+    v[fd::Model] = "ZN04-2-1-W";
+    v[fd::CFM] = ss(cfm);
+    v[fd::CDBE] = "80";
+    v[fd::CWBE] = "67";
+    v[fd::System1] = "CW";
+    v[fd::System2] = "HW";
+    v[fd::CFluid] = "WTR";
+    v[fd::HFluid] = "WTR";
+    v[fd::Alt] = "0";
+    v[fd::QTY] = "1";
+    ctx.state().designValues = v;
+    return ctx.store().SaveDataDBFromInput(true);
+}
+
+qint64 ShellTest::addAirHandler(const QString& tag) {
+    QSqlQuery q(ctx.store().database());
+    q.prepare(QStringLiteral("insert into MAFieldData (Tag, Model, CFM, FaceBypass) values (?, ?, ?, ?)"));
+    q.addBindValue(tag);
+    q.addBindValue(QStringLiteral("BD10-4-2"));
+    q.addBindValue(2000.0);
+    q.addBindValue(0);
+    EXPECT_TRUE(q.exec());
+    return q.lastInsertId().toLongLong();
+}
+
+void ShellTest::registerFakeWindows() {
+    for (int family = 0; family < 3; ++family)
+        ctx.designWindows().registerWindow(family, [this](ShellContext&) {
+            auto* w = new FakeDesignWindow;
+            created.emplace_back(w);
+            return w;
+        });
+}
+
+QString ShellTest::writeFile(const QString& name, const QStringList& lines) const {
+    const QString path = QDir(folder.path()).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& line : lines) f.write(toWindows1252(line) + "\r\n");
+    return path;
+}
+
+QString ShellTest::projectsPath(const QString& name) const {
+    return QDir(QDir(folder.path()).filePath(QStringLiteral("FC Projects"))).filePath(name);
+}
+
+QStringList ShellTest::shownTitles() const {
+    QStringList titles;
+    for (const auto& m : messages.shown()) titles << m.title + QStringLiteral(": ") + m.text;
+    return titles;
+}
+
+} // namespace vanto::shell
