@@ -206,7 +206,10 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
 
     if (!project.NewDesign) {
         readEnteredConditions(dv, w);
-        if (w.isFanCoil() && context.fanCoilWindowLoaded && context.LstCGPMDT == 1) MinimumCoolingFlowCheck(w);
+        // The flow given in the window is the chilled fluid's: a design
+        // without fluid cooling has none to check, whatever the list shows.
+        if (w.isFanCoil() && w.in.System1 == "CW" && context.fanCoilWindowLoaded && context.LstCGPMDT == 1)
+            MinimumCoolingFlowCheck(w);
         return;
     }
     StandardRatingConditions(project, w);

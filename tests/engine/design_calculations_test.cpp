@@ -69,7 +69,8 @@ struct ElectricCase {
     const char* name;
     ProductFamily family;
     const char* model;   // fan-coil model or terminal window model text
-    double cfm;          // terminal air flow, CFM (fan coils: from the catalogue)
+    const char* speed;
+    double cfm;          // the design's air flow, CFM (fan coils take the catalogue's at a known speed)
     double espInWater;   // fan coils
     double altitudeFt;
     double ratedCfm;     // expected
@@ -84,7 +85,7 @@ void arrangeElectric(Rating& r, const ElectricCase& c, UnitSystem units) {
     const std::string alt = formatNumber(metric ? c.altitudeFt * 0.3048 : c.altitudeFt);
     const std::string hdbe = formatNumber(metric ? (70.0 - 32.0) * 5.0 / 9.0 : 70.0);
     r.context.units = units;
-    r.project.designValues = designOf({{fd::Model, c.model}, {fd::SPD, "High"}, {fd::System2, "ELE"},
+    r.project.designValues = designOf({{fd::Model, c.model}, {fd::SPD, c.speed}, {fd::System2, "ELE"},
                                        {fd::EKW, "5"}, {fd::EVolt, "208"}, {fd::HDBE, hdbe.c_str()},
                                        {fd::CFM, cfm.c_str()}, {fd::ESP, esp.c_str()}, {fd::Alt, alt.c_str()}});
     if (c.family == ProductFamily::Terminal) r.terminal(c.model, 1, "", "XKZ0601");
@@ -136,10 +137,12 @@ TEST_P(ElectricHeat, MetricEqualsTheEnglishTwinConverted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ElectricHeat, ::testing::Values(
-    ElectricCase{"TerminalAtSeaLevel", ProductFamily::Terminal, "XKZ06", 400, 0, 0, 400},
-    ElectricCase{"TerminalAtAltitude", ProductFamily::Terminal, "XKZ06", 400, 0, 1000, 400},
-    ElectricCase{"FanCoilCatalogueFlow", ProductFamily::FanCoil, "QNT06", 0, 0, 0, 600},
-    ElectricCase{"FanCoilOnItsFanCurve", ProductFamily::FanCoil, "QNT06", 0, 0.1, 2500,
+    ElectricCase{"TerminalAtSeaLevel", ProductFamily::Terminal, "XKZ06", "", 400, 0, 0, 400},
+    ElectricCase{"TerminalAtAltitude", ProductFamily::Terminal, "XKZ06", "", 400, 0, 1000, 400},
+    ElectricCase{"FanCoilCatalogueFlow", ProductFamily::FanCoil, "QNT06", "High", 500, 0, 0, 600},
+    // A speed without a catalogue flow rates the design's own air flow.
+    ElectricCase{"FanCoilOwnFlowAtAnotherSpeed", ProductFamily::FanCoil, "QNT06", "Turbo", 500, 0, 0, 500},
+    ElectricCase{"FanCoilOnItsFanCurve", ProductFamily::FanCoil, "QNT06", "High", 0, 0.1, 2500,
                  static_cast<float>(qnt6(static_cast<double>(0.1f)))}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,7 +159,7 @@ TEST(ElectricHeat, ResultsIgnoreTheLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
     Rating r;
-    arrangeElectric(r, {"", ProductFamily::FanCoil, "QNT06", 0, 0.1, 2500, 0}, UnitSystem::Metric);
+    arrangeElectric(r, {"", ProductFamily::FanCoil, "QNT06", "High", 0, 0.1, 2500, 0}, UnitSystem::Metric);
     const auto raised = r.rate();
     std::setlocale(LC_ALL, saved.c_str());
     if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";

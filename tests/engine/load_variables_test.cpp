@@ -75,7 +75,9 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     expect(w.in.SSMTP, c.SSMTP, "SSMTP");
     EXPECT_FALSE(project.NewDesign);
     EXPECT_EQ(project.designValues[fd::SPD], fanCoil ? "High" : "Low");
-    if (fanCoil) EXPECT_EQ(w.SpeedCode, 'H');
+    if (fanCoil) {
+        EXPECT_EQ(w.SpeedCode, 'H');
+    }
 
     // The next calculation takes the conditions of the design again.
     Working next;
@@ -121,6 +123,7 @@ std::string limitText(UnitSystem units, bool below) {
 struct FlowCase {
     const char* name;
     UnitSystem units;
+    const char* system1;
     bool windowLoaded;
     int LstCGPMDT;
     bool newDesign;
@@ -142,7 +145,7 @@ TEST_P(MinimumCoolingFlow, IsCheckedOnlyForAGivenFlowFromTheWindow) {
     context.LstCGPMDT = c.LstCGPMDT;
     ProjectState project;
     const std::string flow = limitText(c.units, c.below);
-    project.designValues = designOf({{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CGPM, flow.c_str()}});
+    project.designValues = designOf({{fd::Model, "QNT06-3-R-W"}, {fd::System1, c.system1}, {fd::CGPM, flow.c_str()}});
     project.NewDesign = c.newDesign;
 
     Working w;
@@ -158,13 +161,15 @@ TEST_P(MinimumCoolingFlow, IsCheckedOnlyForAGivenFlowFromTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, MinimumCoolingFlow, ::testing::Values(
-    FlowCase{"EqualPassesEnglish", EN, true, 1, false, false, false},
-    FlowCase{"BelowFailsEnglish", EN, true, 1, false, true, true},
-    FlowCase{"EqualPassesMetric", MT, true, 1, false, false, false},
-    FlowCase{"BelowFailsMetric", MT, true, 1, false, true, true},
-    FlowCase{"RiseGivenNotChecked", EN, true, 0, false, true, false},
-    FlowCase{"NewDesignNotChecked", EN, true, 1, true, true, false},
-    FlowCase{"WindowClosedNotChecked", EN, false, 1, false, true, false}),
+    FlowCase{"EqualPassesEnglish", EN, "CW", true, 1, false, false, false},
+    FlowCase{"BelowFailsEnglish", EN, "CW", true, 1, false, true, true},
+    FlowCase{"EqualPassesMetric", MT, "CW", true, 1, false, false, false},
+    FlowCase{"BelowFailsMetric", MT, "CW", true, 1, false, true, true},
+    FlowCase{"RiseGivenNotChecked", EN, "CW", true, 0, false, true, false},
+    FlowCase{"NewDesignNotChecked", EN, "CW", true, 1, true, true, false},
+    FlowCase{"WindowClosedNotChecked", EN, "CW", false, 1, false, true, false},
+    FlowCase{"RefrigerantNotChecked", EN, "DX", true, 1, false, true, false},
+    FlowCase{"NoCoolingNotChecked", EN, "", true, 1, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadVariables, ProjectAltitudeReplacesTheDesignsWhileSet) {
@@ -208,10 +213,9 @@ TEST_P(FanCoilTechDataKey, FindsTheRowOrFails) {
     project.designValues = designOf({{fd::Model, c.model}});
     Working w;
     const auto raised = raisedBy([&] { LoadVariables(project, state, {}, tech, w); });
-    if (*c.keyAsked)
-        EXPECT_EQ(tech.keysAsked, std::vector<std::string>{c.keyAsked});
-    else
-        EXPECT_TRUE(tech.keysAsked.empty());
+    const std::vector<std::string> expectedKeys =
+        *c.keyAsked ? std::vector<std::string>{c.keyAsked} : std::vector<std::string>{};
+    EXPECT_EQ(tech.keysAsked, expectedKeys);
     if (c.rated) {
         EXPECT_FALSE(raised);
         EXPECT_EQ(state.TechValues[td::Model], c.keyAsked);
