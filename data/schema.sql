@@ -120,3 +120,64 @@ CREATE TABLE MAFieldData (
   C_G_D TEXT,
   H_G_D TEXT
 );
+
+-- Technical data of the fan-coil and terminal units (read only). One row per
+-- fan-coil model key (series and size, such as QNT06) and per terminal model
+-- and heating rows (such as XKZ0602, "01" for electric heat). The engine
+-- reads a row by position 0..31; the terminal window reads CFM1 and CFM2
+-- (its air-flow range) and CFM4 and CFM5 (the range with electric heat) by
+-- name. Spare columns keep the positions. Keys match without regard to case.
+CREATE TABLE TechData (
+  model TEXT COLLATE NOCASE,      -- 0  model key
+  CatalogCFMHigh REAL,            -- 1  catalogue air flow, high speed, CFM
+  CatalogCFMMed REAL,             -- 2  medium speed
+  CatalogCFMLow REAL,             -- 3  low speed
+  CoilHeight REAL,                -- 4  finned height, in.
+  CoilLength REAL,                -- 5  finned length, in.
+  Spare6 REAL,                    -- 6
+  CircuitsStd REAL,               -- 7  circuits of the standard coil (terminal: heating coil)
+  Spare8 REAL,                    -- 8
+  HeatCircuits1Row REAL,          -- 9  circuits of a 1-row heating coil
+  HighStaticCFMHigh REAL,         -- 10 air flow with the high-static motor, high speed, CFM
+  HighStaticCFMMed REAL,          -- 11 medium speed
+  HighStaticCFMLow REAL,          -- 12 low speed
+  NominalCoolingMBH REAL,         -- 13 total cooling at 35 F entering difference, MBH
+  NominalSensibleMBH REAL,        -- 14 sensible cooling at the same conditions, MBH
+  MinFlowBasis REAL,              -- 15 basis of the minimum cooling flow
+  Spare16 REAL,                   -- 16
+  NominalHeatingMBH REAL,         -- 17 heating at 110 F entering difference, MBH
+  CFM1 REAL,                      -- 18 terminal: lowest air flow, CFM
+  CFM2 REAL,                      -- 19 terminal: highest air flow, CFM
+  CFM3 REAL,                      -- 20
+  CFM4 REAL,                      -- 21 terminal with electric heat: lowest air flow, CFM
+  CFM5 REAL,                      -- 22 terminal with electric heat: highest air flow, CFM
+  NominalHeatingMBHLetter REAL,   -- 23 1-row heating coil of a letter arrangement, MBH
+  Spare24 REAL,                   -- 24
+  Spare25 REAL,                   -- 25
+  Circuits2Row REAL,              -- 26 circuits of a 2-row coil
+  CircuitsAlt REAL,               -- 27 circuits of the other coil beside the standard one
+  Circuits5Row REAL,              -- 28 circuits of a 5-row coil
+  Circuits6Row REAL,              -- 29 circuits of a 6-row coil
+  HeatCircuits2Row REAL,          -- 30 circuits of a 2-row heating coil (0 stands for 2)
+  FPI REAL                        -- 31 fins per inch (0 stands for 10)
+);
+CREATE INDEX TechData_model ON TechData (model);
+
+-- Fan curves of the fan-coil series without built-in curves (read only): the
+-- air flow, CFM, at the available static pressure q (in. of water) is
+-- PolyA q^6 + PolyB q^5 + ... + PolyF q + PolyG, one row per model key
+-- (series and size), high-static motor ('Yes' or 'NO') and speed ('HIGH',
+-- 'MED', 'LOW' or ''). Keys match without regard to case.
+CREATE TABLE polyFactors (
+  model TEXT COLLATE NOCASE,
+  highStatic TEXT COLLATE NOCASE,
+  Speed TEXT COLLATE NOCASE,
+  PolyA REAL,
+  PolyB REAL,
+  PolyC REAL,
+  PolyD REAL,
+  PolyE REAL,
+  PolyF REAL,
+  PolyG REAL
+);
+CREATE INDEX polyFactors_key ON polyFactors (model, highStatic, Speed);

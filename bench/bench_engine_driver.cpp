@@ -1,0 +1,156 @@
+// Speed of whole fan-coil and terminal ratings through DesignCalculations:
+// electric heat on a terminal and heating-only fan coils (catalogue air flow,
+// built-in fan curve in a Metric job, stored fan curve). The technical data
+// come from rows in memory, so the figures are the engine's own; "allocs"
+// counts heap allocations per rating (replaced operator new).
+#include "common/project_state.h"
+#include "common/project_tables.h"
+#include "engine/design_calculations.h"
+#include "engine/load_tech_data.h"
+#include "engine/tech_data_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+std::atomic<long> gAllocations{0};
+} // namespace
+
+// The replaced pair allocates with malloc and frees with free; the compiler
+// cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace vanto;
+using namespace vanto::engine;
+
+// A few rows in memory, found by exact key.
+class MemoryTechData final : public TechDataSource {
+public:
+    void add(const TechDataRow& row) { rows_.push_back(row); }
+
+    bool findTechData(std::string_view key, TechDataRow& row) const override {
+        for (const auto& r : rows_)
+            if (*r[td::Model] == key) {
+                row = r;
+                return true;
+            }
+        return false;
+    }
+
+    std::optional<PolyFactorsRow> findPolyFactors(std::string_view, bool, std::string_view) const override {
+        return PolyFactorsRow{0.0, 0.0, 0.0, 0.0, -100.0, -200.0, 500.0};
+    }
+
+private:
+    std::vector<TechDataRow> rows_;
+};
+
+TechDataRow row(const char* key, std::initializer_list<std::pair<std::size_t, const char*>> values) {
+    TechDataRow r;
+    for (auto& cell : r) cell = "0";
+    r[td::Model] = key;
+    for (auto [i, text] : values) r[i] = text;
+    return r;
+}
+
+const MemoryTechData& techData() {
+    static const MemoryTechData data = [] {
+        MemoryTechData d;
+        for (const char* key : {"QNT06", "ZKY04"})
+            d.add(row(key, {{td::CatalogCFMHigh, "600"}, {td::CatalogCFMMed, "480"}, {td::CatalogCFMLow, "360"},
+                            {td::CoilHeight, "12"}, {td::CoilLength, "36"}, {td::CircuitsStd, "4"},
+                            {td::Circuits2Row, "3"}, {td::CircuitsAlt, "5"}, {td::HeatCircuits1Row, "1"},
+                            {td::FPI, "12"}}));
+        d.add(row("XKZ0601", {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
+        return d;
+    }();
+    return data;
+}
+
+DesignValues design(std::initializer_list<std::pair<std::size_t, const char*>> values) {
+    DesignValues v(kFileDataColumns);
+    for (auto [i, text] : values) v[i] = text;
+    return v;
+}
+
+void rate(benchmark::State& state, ProjectState& project, EngineState& engineState, const CalculationContext& context) {
+    DesignCalculations(project, engineState, context, techData());  // first rating outside the count
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        DesignCalculations(project, engineState, context, techData());
+        benchmark::DoNotOptimize(project.designValues.data());
+    }
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["us_per_design"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                         benchmark::Counter::kIs1000);
+}
+
+// Terminal with electric heat, its row loaded by the window beforehand.
+void BM_TerminalElectric(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::CFM, "400"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"},
+                                   {fd::Alt, "1000"}});
+    EngineState engineState;
+    LoadTechDatafromDB("XKZ0601", engineState, techData());
+    CalculationContext context;
+    context.family = ProductFamily::Terminal;
+    context.terminalWindowLoaded = true;
+    context.TxtModel = "XKZ06";
+    context.CmbSystem = 1;
+    rate(state, project, engineState, context);
+}
+BENCHMARK(BM_TerminalElectric);
+
+// Heating-only fan coil: electric heat at the catalogue air flow.
+void BM_FanCoilElectricCatalogue(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Medium"}, {fd::CRow, "3"},
+                                   {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"}});
+    EngineState engineState;
+    rate(state, project, engineState, {});
+}
+BENCHMARK(BM_FanCoilElectricCatalogue);
+
+// Heating-only fan coil in a Metric job, on its built-in fan curve at 25 Pa.
+void BM_FanCoilElectricBuiltInCurveMetric(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "3"},
+                                   {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "21.11111"}, {fd::ESP, "25"},
+                                   {fd::Alt, "300"}, {fd::Filter, "Washable"}});
+    EngineState engineState;
+    CalculationContext context;
+    context.units = UnitSystem::Metric;
+    rate(state, project, engineState, context);
+}
+BENCHMARK(BM_FanCoilElectricBuiltInCurveMetric);
+
+// Heating-only fan coil on a stored fan curve (high-static stack unit).
+void BM_FanCoilElectricStoredCurve(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "ZKY04-3-R-W-HI"}, {fd::SPD, "High"}, {fd::CRow, "3"},
+                                   {fd::System2, "ELE"}, {fd::EKW, "3"}, {fd::HDBE, "70"}, {fd::ESP, "0.3"}});
+    EngineState engineState;
+    rate(state, project, engineState, {});
+}
+BENCHMARK(BM_FanCoilElectricStoredCurve);
+
+} // namespace
+
+BENCHMARK_MAIN();

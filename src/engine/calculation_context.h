@@ -1,0 +1,34 @@
+// What a fan-coil or terminal calculation takes from the windows: the job's
+// unit system and product family, and the few choices of the open design
+// window that the input loading reads. The caller fills it just before the
+// call; the engine never looks at a window itself.
+#pragma once
+
+#include <string_view>
+
+namespace vanto::engine {
+
+enum class UnitSystem { English, Metric };
+enum class ProductFamily { FanCoil, Terminal };
+
+struct CalculationContext {
+    UnitSystem units = UnitSystem::English;          // job window's unit list
+    ProductFamily family = ProductFamily::FanCoil;   // job window's family option
+
+    // Fan-coil window: whether it is loaded, and the index of its choice
+    // between cooling flow and temperature difference (`LstCGPMDT`):
+    // 0 "Water Temp Diff", 1 "Water Flow Rate", -1 nothing selected. A batch
+    // run leaves the window flag false.
+    bool fanCoilWindowLoaded = false;
+    int LstCGPMDT = -1;
+
+    // Terminal window: whether it is loaded, its model text (`TxtModel`), the
+    // index of its heating system (`CmbSystem`: 0 water, 1 electric) and the
+    // text of its rows list (`CmbRows`).
+    bool terminalWindowLoaded = false;
+    std::string_view TxtModel;
+    int CmbSystem = -1;
+    std::string_view CmbRows;
+};
+
+} // namespace vanto::engine

@@ -1,0 +1,31 @@
+// The fan-coil and terminal engine's values that outlive one calculation.
+// The caller owns one EngineState and hands it to every calculation; tests
+// set it directly. Everything else a calculation uses starts afresh.
+#pragma once
+
+#include "engine/tech_data_source.h"
+
+#include <array>
+#include <string>
+
+namespace vanto::engine {
+
+struct EngineState {
+    // The TechData row last loaded by LoadTechDatafromDB, "0" for a Null
+    // column. TechValuesLoaded is false until a row is found and again after
+    // a load that found none: a calculation never rates one unit with
+    // another unit's data.
+    std::array<std::string, kTechDataColumns> TechValues;
+    bool TechValuesLoaded = false;
+
+    // Working results shared between the coil phases: circuits of the
+    // cooling coil (the arrangement sets them, the refrigerant feed remaps
+    // and the surface convergence may add to them), the cooling coil's
+    // header loss (ft of water) and the saturation temperature of the last
+    // steam rating (°F).
+    float CoilCircuits = 0;
+    float HeaderLoss = 0;
+    float SteamSatTemp = 0;
+};
+
+} // namespace vanto::engine

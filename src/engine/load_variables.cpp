@@ -1,0 +1,231 @@
+// Input loading: DesignValues and the TechData row into the working values,
+// with the standard rating conditions of a new design and the minimum
+// cooling-flow check.
+#include "engine/load_variables.h"
+
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
+#include "engine/load_tech_data.h"
+
+#include <array>
+#include <exception>
+
+namespace vanto::engine {
+namespace {
+
+// A standard rating condition as stored in each unit system.
+struct StdValue {
+    float english;
+    float metric;
+};
+
+// Standard rating conditions of a fan coil (°F or °C, psi or kPa).
+constexpr StdValue kStdCDBE{80.0f, 26.666666f};
+constexpr StdValue kStdCWBE{67.0f, 19.444445f};
+constexpr StdValue kStdCWEChilled{45.0f, 7.222222f};  // "CW"
+constexpr StdValue kStdCWEOther{100.0f, 37.77778f};   // refrigerant liquid
+constexpr StdValue kStdCDT{10.0f, 5.555555f};
+constexpr StdValue kStdDXSuct{45.0f, 7.22222f};
+constexpr StdValue kStdHDBE{70.0f, 21.11111f};
+constexpr StdValue kStdHWE{180.0f, 82.22222f};
+constexpr StdValue kStdHDT{30.0f, 16.666668f};
+constexpr StdValue kStdSSMTP{5.0f, 34.475f};
+
+// Standard heating conditions of a terminal; entering air by series.
+struct TerminalSeriesHDBE {
+    std::string_view series;
+    StdValue hdbe;
+};
+constexpr std::array<TerminalSeriesHDBE, 4> kTerminalHDBE{{
+    {"FHK", {65.0f, 18.33333f}},
+    {"JDK", {65.0f, 18.33333f}},
+    {"FHG", {75.0f, 23.88888f}},
+    {"JDG", {75.0f, 23.88888f}},
+}};
+constexpr StdValue kTerminalOtherHDBE{55.0f, 12.77777f};
+constexpr StdValue kTerminalHWE{180.0f, 82.22222f};
+constexpr StdValue kTerminalHDT{30.0f, 16.66666f};
+
+// Minimum cooling flow: k × MinFlowBasis / 3.3, k in GPM or L/s per GPM.
+constexpr double kMinFlowDivisor = 3.3;
+constexpr double kMinFlowMetricFactor = 0.0631;
+
+const std::string& at(const DesignValues& v, std::size_t i) {
+    static const std::string empty;
+    return i < v.size() ? v[i] : empty;
+}
+
+float number(const DesignValues& v, std::size_t i) { return checked::single(textToNumber(at(v, i))); }
+
+char firstChar(const std::string& text) { return text.empty() ? '\0' : text.front(); }
+
+// The key of a fan-coil model: series and size ("QNT06"), or a 3-character
+// series with the next piece ("ABC-12"); empty when the model gives neither.
+std::string fanCoilKey(const std::string& model) {
+    std::string first = xg_GetSubString(model, 1, "-");
+    if (first.size() == 5) return first;
+    if (first.size() == 3) return first + "-" + xg_GetSubString(model, 2, "-");
+    return {};
+}
+
+// The terminal's rows text as two digits ("2" gives "02"); a text that is not
+// a number is taken as it stands.
+std::string twoDigits(std::string_view rows) {
+    if (!isNumber(rows)) return std::string(rows);
+    const std::int32_t n = toInteger32(strictNumber(rows));
+    std::string text = std::to_string(n < 0 ? -n : n);
+    if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+    if (n < 0) text.insert(0, 1, '-');
+    return text;
+}
+
+void loadTechDataValues(const EngineState& state, TechDataValues& t) {
+    const auto& v = state.TechValues;
+    auto num = [&](std::size_t i) { return checked::single(textToNumber(v[i])); };
+    t.CatalogCFMHigh = num(td::CatalogCFMHigh);
+    t.CatalogCFMMed = num(td::CatalogCFMMed);
+    t.CatalogCFMLow = num(td::CatalogCFMLow);
+    t.CoilHeight = num(td::CoilHeight);
+    t.CoilLength = num(td::CoilLength);
+    t.CircuitsStd = num(td::CircuitsStd);
+    t.HeatCircuits1Row = num(td::HeatCircuits1Row);
+    t.HighStaticCFMHigh = num(td::HighStaticCFMHigh);
+    t.HighStaticCFMMed = num(td::HighStaticCFMMed);
+    t.HighStaticCFMLow = num(td::HighStaticCFMLow);
+    t.NominalCoolingMBH = num(td::NominalCoolingMBH);
+    t.NominalSensibleMBH = num(td::NominalSensibleMBH);
+    t.MinFlowBasis = num(td::MinFlowBasis);
+    t.NominalHeatingMBH = num(td::NominalHeatingMBH);
+    t.NominalHeatingMBHLetter = num(td::NominalHeatingMBHLetter);
+    t.Circuits2Row = num(td::Circuits2Row);
+    t.CircuitsAlt = num(td::CircuitsAlt);
+    t.Circuits5Row = num(td::Circuits5Row);
+    t.Circuits6Row = num(td::Circuits6Row);
+    t.HeatCircuits2Row = num(td::HeatCircuits2Row);
+    t.FPI = num(td::FPI);
+}
+
+void readEnteredConditions(const DesignValues& dv, Working& w) {
+    w.SpeedCode = firstChar(at(dv, fd::SPD));
+    w.in.CDBE = number(dv, fd::CDBE);
+    w.in.CWBE = number(dv, fd::CWBE);
+    w.in.CWE = number(dv, fd::CWE);
+    w.in.CDT = number(dv, fd::CDT);
+    w.in.DXSuct = number(dv, fd::DXSuct);
+    w.in.HDBE = number(dv, fd::HDBE);
+    w.in.HWE = number(dv, fd::HWE);
+    w.in.HDT = number(dv, fd::HDT);
+    w.in.SSMTP = number(dv, fd::SSMTP);
+}
+
+void StandardRatingConditions(ProjectState& project, Working& w) {
+    const bool metric = w.isMetric();
+    auto pick = [metric](StdValue v) { return metric ? v.metric : v.english; };
+    if (w.isFanCoil()) {
+        w.SpeedCode = 'H';
+        if (project.designValues.size() <= fd::SPD) project.designValues.resize(kFileDataColumns);
+        project.designValues[fd::SPD] = "High";
+        w.in.CDBE = pick(kStdCDBE);
+        w.in.CWBE = pick(kStdCWBE);
+        w.in.CWE = pick(w.in.System1 == "CW" ? kStdCWEChilled : kStdCWEOther);
+        w.in.CDT = pick(kStdCDT);
+        w.in.DXSuct = pick(kStdDXSuct);
+        w.in.HDBE = pick(kStdHDBE);
+        w.in.HWE = pick(kStdHWE);
+        w.in.HDT = pick(kStdHDT);
+        w.in.SSMTP = pick(kStdSSMTP);
+    } else {
+        const std::string_view series = std::string_view(w.ModelName).substr(0, 3);
+        StdValue hdbe = kTerminalOtherHDBE;
+        for (const auto& s : kTerminalHDBE)
+            if (s.series == series) hdbe = s.hdbe;
+        w.in.HDBE = pick(hdbe);
+        w.in.HWE = pick(kTerminalHWE);
+        w.in.HDT = pick(kTerminalHDT);
+    }
+    project.NewDesign = false;
+}
+
+void MinimumCoolingFlowCheck(const Working& w) {
+    const double k = w.isMetric() ? kMinFlowMetricFactor : 1.0;
+    const float minimum = checked::single(k * w.tech.MinFlowBasis / kMinFlowDivisor);
+    if (w.in.CGPM < minimum) throw Error(kAppError, "Invalid Input", std::string(kCoolingFlowTooLow));
+}
+
+void load(ProjectState& project, EngineState& state, const CalculationContext& context,
+          const TechDataSource& techData, Working& w) {
+    const DesignValues& dv = project.designValues;
+    w.Units = context.units;
+    w.Family = context.family;
+
+    if (w.isFanCoil()) {
+        const std::string key = fanCoilKey(at(dv, fd::Model));
+        if (key.empty() || !LoadTechDatafromDB(key, state, techData)) {
+            state.TechValuesLoaded = false;
+            throw Error(kAppError, "LoadVariables", std::string(kTechDataMissing));
+        }
+    } else if (!state.TechValuesLoaded) {
+        throw Error(kAppError, "LoadVariables", std::string(kTechDataMissing));
+    }
+
+    w.ModelName = state.TechValues[td::Model];
+    loadTechDataValues(state, w.tech);
+
+    w.in.CFM = number(dv, fd::CFM);
+    w.in.CRow = number(dv, fd::CRow);
+    w.in.HRow = number(dv, fd::HRow);
+    w.in.System1 = at(dv, fd::System1);
+    w.in.System2 = at(dv, fd::System2);
+    w.in.HFluid = at(dv, fd::HFluid);
+    w.in.CFluid = at(dv, fd::CFluid);
+    w.in.HFluidP = number(dv, fd::HFluidP);
+    w.in.CFluidP = number(dv, fd::CFluidP);
+    w.in.REFTYP = at(dv, fd::REFTYP);
+    w.in.EKW = number(dv, fd::EKW);
+
+    if (w.isFanCoil()) {
+        w.ModelName = at(dv, fd::Model);
+    } else if (context.terminalWindowLoaded) {
+        w.ModelName.assign(context.TxtModel.substr(0, 5));
+        if (context.CmbSystem == 0) w.ModelName += twoDigits(context.CmbRows);
+    }
+
+    if (w.isFanCoil()) {
+        const char arrangement = w.ModelName.size() >= 7 ? w.ModelName[6] : '\0';
+        w.PipeCode = (arrangement >= '0' && arrangement <= '9') ? 2 : 4;
+        w.FilterCode = firstChar(at(dv, fd::Filter));
+    }
+
+    w.in.CGPM = number(dv, fd::CGPM);
+    w.in.HGPM = number(dv, fd::HGPM);
+    w.in.ESP = number(dv, fd::ESP);
+    w.in.Alt = project.StdValuesSet ? project.StdAltitude : number(dv, fd::Alt);
+
+    if (!project.NewDesign) {
+        readEnteredConditions(dv, w);
+        // The flow given in the window is the chilled fluid's: a design
+        // without fluid cooling has none to check, whatever the list shows.
+        if (w.isFanCoil() && w.in.System1 == "CW" && context.fanCoilWindowLoaded && context.LstCGPMDT == 1)
+            MinimumCoolingFlowCheck(w);
+        return;
+    }
+    StandardRatingConditions(project, w);
+}
+
+} // namespace
+
+void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
+                   const TechDataSource& techData, Working& w) {
+    try {
+        load(project, state, context, techData, w);
+    } catch (const Error& e) {
+        throw e.rethrownAs(kAppError, "LoadVariables");
+    } catch (const std::exception& e) {
+        throw Error(kAppError, "LoadVariables", e.what());
+    }
+}
+
+} // namespace vanto::engine

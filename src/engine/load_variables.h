@@ -1,0 +1,41 @@
+// The first step of every fan-coil and terminal calculation: the design's
+// inputs from DesignValues and the model's technical data into the working
+// values, the standard rating conditions for a new design, and the minimum
+// cooling-flow check of a fan coil rated from its window.
+#pragma once
+
+#include "common/project_state.h"
+#include "engine/calculation_context.h"
+#include "engine/engine_state.h"
+#include "engine/tech_data_source.h"
+#include "engine/working_values.h"
+
+#include <string_view>
+
+namespace vanto::engine {
+
+// Message of a fan coil whose given cooling flow is below the coil's minimum.
+inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cooling System too low";
+
+// Fills w.Units, w.Family, w.ModelName, w.PipeCode, w.FilterCode,
+// w.SpeedCode, w.in and w.tech.
+//
+// A fan coil loads its TechData row here, keyed by the model's first piece
+// before "-" when it has 5 characters, or by a 3-character first piece, "-"
+// and the second piece. A terminal uses the row its window loaded. A model
+// without a key, or a key without a row, fails with kTechDataMissing.
+//
+// While project.NewDesign is set the standard rating conditions (in the job's
+// units) replace the entered ones; a fan coil also gets "High" in position 4;
+// then NewDesign is cleared. While project.StdValuesSet is set the project's
+// StdAltitude replaces the design's altitude. Otherwise a fan coil with fluid
+// cooling ("CW") rated from its window with the flow given (LstCGPMDT 1) must
+// have a cooling flow of at least k × MinFlowBasis / 3.3 (k = 1 English,
+// 0.0631 Metric), else it fails with kCoolingFlowTooLow.
+//
+// Every failure is raised again as kAppError with source "LoadVariables" and
+// the failure's own description; NewDesign stays set when it came earlier.
+void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
+                   const TechDataSource& techData, Working& w);
+
+} // namespace vanto::engine

@@ -1,0 +1,183 @@
+// Technical data from a copy of the built database: bound keys that match
+// without regard to case, Null columns, keys holding a quote, the motor and
+// speed options of the fan curves as they may be stored, failing queries,
+// and one rating end to end.
+#include "common/error.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "engine/design_calculations.h"
+#include "engine/load_tech_data.h"
+#include "support/scripted_ui.h"
+#include "techdata/sql_tech_data.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace vanto::techdata {
+namespace {
+
+class TechDataDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+        db.setDatabaseName(folder.databasePath());
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    }
+    void TearDown() override {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+
+    void exec(const QString& sql, const QVariantList& values = {}) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare(sql)) << q.lastError().text().toStdString();
+        for (const auto& v : values) q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+
+    // A TechData row with the given model, coil and fins; every other column Null.
+    void addTechData(const QString& model, const QVariant& cfmHigh, const QVariant& height, const QVariant& fpi) {
+        exec(QStringLiteral("insert into TechData (model, CatalogCFMHigh, CatalogCFMMed, CatalogCFMLow, CoilHeight, "
+                            "CoilLength, CircuitsStd, Circuits2Row, FPI) values (?, ?, ?, ?, ?, 36, 4, 3, ?)"),
+             {model, cfmHigh, cfmHigh, cfmHigh, height, fpi});
+    }
+
+    void addPolyFactors(const QString& model, const QString& highStatic, const QString& speed, double constant,
+                        const QVariant& polyA = 0.0) {
+        exec(QStringLiteral("insert into polyFactors values (?, ?, ?, ?, 0, 0, 0, -100, -200, ?)"),
+             {model, highStatic, speed, polyA, constant});
+    }
+
+    static constexpr const char* kConnection = "techdata-test";
+    testing::TempProgramFolder folder;
+    QSqlDatabase db;
+};
+
+TEST_F(TechDataDatabase, RowByKeyWithoutRegardToCase) {
+    addTechData("QNT06", 600, 12.5, QVariant());
+    const SqlTechDataSource source(db);
+    engine::TechDataRow row;
+    ASSERT_TRUE(source.findTechData("qnt06", row));
+    EXPECT_EQ(row[engine::td::Model], "QNT06");
+    EXPECT_EQ(row[engine::td::CatalogCFMHigh], "600");
+    EXPECT_EQ(row[engine::td::CoilHeight], "12.5");
+    EXPECT_FALSE(row[engine::td::FPI].has_value());  // Null
+    EXPECT_EQ(row[20], std::nullopt);                 // CFM3, a spare position, is a column too
+
+    engine::EngineState state;
+    ASSERT_TRUE(engine::LoadTechDatafromDB("Qnt06", state, source));
+    EXPECT_EQ(state.TechValues[engine::td::FPI], "0");
+    EXPECT_EQ(state.TechValues[engine::td::HeatCircuits2Row], "0");
+}
+
+TEST_F(TechDataDatabase, KeysHoldingAQuoteAreValuesNotStatements) {
+    addTechData("QNT06", 600, 12, 10);
+    addTechData("AB'12", 400, 12, 10);
+    const SqlTechDataSource source(db);
+    engine::TechDataRow row;
+    EXPECT_FALSE(source.findTechData("QNT06' or '1'='1", row));
+    EXPECT_FALSE(source.findTechData("QNT06'", row));
+    ASSERT_TRUE(source.findTechData("ab'12", row));
+    EXPECT_EQ(row[engine::td::Model], "AB'12");
+}
+
+struct PolyCase {
+    bool highStatic;
+    const char* speed;
+    std::optional<double> constant;  // PolyG of the row found, or none
+    friend std::ostream& operator<<(std::ostream& os, const PolyCase& c) {
+        return os << (c.highStatic ? "HighStatic" : "Standard") << '"' << c.speed << '"';
+    }
+};
+
+class PolyFactorsLookup : public TechDataDatabase, public ::testing::WithParamInterface<PolyCase> {};
+
+TEST_P(PolyFactorsLookup, MatchesOptionAndSpeedAsStored) {
+    const auto& c = GetParam();
+    // The options as a maintainer may have typed them.
+    addPolyFactors("zky04", "YES", "high", 1);
+    addPolyFactors("ZKY04", "no", "Low", 2);
+    addPolyFactors("ZKY04", "No", "", 3);
+    addPolyFactors("ZKY04", "NO", "MED", 4);
+    const SqlTechDataSource source(db);
+    const auto row = source.findPolyFactors("ZKY04", c.highStatic, c.speed);
+    ASSERT_EQ(row.has_value(), c.constant.has_value());
+    if (row) {
+        EXPECT_EQ((*row)[6], c.constant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PolyFactorsLookup, ::testing::Values(
+    PolyCase{true, "HIGH", 1.0},
+    PolyCase{false, "LOW", 2.0},
+    PolyCase{false, "", 3.0},
+    PolyCase{false, "MED", 4.0},
+    PolyCase{true, "MED", std::nullopt},
+    PolyCase{false, "HIGH", std::nullopt}));
+
+TEST_F(TechDataDatabase, NullCoefficientReachesTheEngineAsNull) {
+    addPolyFactors("ZKY04", "NO", "HIGH", 300, QVariant());
+    const SqlTechDataSource source(db);
+    const auto row = source.findPolyFactors("ZKY04", false, "HIGH");
+    ASSERT_TRUE(row);
+    EXPECT_FALSE((*row)[0].has_value());
+    EXPECT_EQ((*row)[6], 300.0);
+}
+
+TEST_F(TechDataDatabase, FailingQueriesRaiseUnderTheCallersName) {
+    exec(QStringLiteral("drop table TechData"));
+    exec(QStringLiteral("drop table polyFactors"));
+    const SqlTechDataSource source(db);
+    engine::EngineState state;
+    try {
+        engine::LoadTechDatafromDB("QNT06", state, source);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "LoadTechDatafromDB");
+        EXPECT_NE(e.description().find("TechData"), std::string::npos) << e.description();
+    }
+    try {
+        source.findPolyFactors("ZKY04", false, "HIGH");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "FanCurveCFM");
+    }
+}
+
+// A stack unit with the high-static motor at low speed against 0.3 in. of
+// water: its fan curve stored with the option as "YES" and the speed as
+// "low", its fins Null (rated as 10).
+TEST_F(TechDataDatabase, RatesAFanCoilOnItsStoredFanCurve) {
+    addTechData("ZKY04", 600, 12, QVariant());
+    addPolyFactors("ZKY04", "YES", "low", 500);
+    const SqlTechDataSource source(db);
+    engine::EngineState state;
+    ProjectState project;
+    project.designValues = DesignValues(kFileDataColumns);
+    project.designValues[fd::Model] = "ZKY04-3-R-W-HI";
+    project.designValues[fd::SPD] = "Low";
+    project.designValues[fd::CRow] = "3";
+    project.designValues[fd::System2] = "ELE";
+    project.designValues[fd::EKW] = "2";
+    project.designValues[fd::HDBE] = "70";
+    project.designValues[fd::ESP] = "0.3";
+    engine::DesignCalculations(project, state, {}, source);
+
+    const double q = static_cast<double>(0.3f);
+    const float cfm = static_cast<float>(-100 * q * q - 200 * q + 500);  // 3 rows and 10 fins: factors 1
+    EXPECT_EQ(project.designValues[fd::CFM], formatNumber(cfm));
+    EXPECT_NEAR(textToNumber(project.designValues[fd::HDBL]), 70 + 2 * 3412 / (1.085 * cfm), 1e-4);
+}
+
+} // namespace
+} // namespace vanto::techdata
