@@ -6,37 +6,13 @@
 #include "engine/fluid_properties.h"
 #include "engine/psychrometrics.h"
 
+#include "allocation_counter.h"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// The replaced pair allocates with malloc and frees with free; the compiler
-// cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 using namespace vanto::engine;
-
-// Heap allocations per iteration of the loop just run.
-void reportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
-}
 
 void BM_SetFluidProperties(benchmark::State& state, const char* code, float pct) {
     float tempF = 45.0f;

@@ -9,29 +9,12 @@
 #include "engine/load_tech_data.h"
 #include "engine/tech_data_source.h"
 
+#include "allocation_counter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-} // namespace
-
-// The replaced pair allocates with malloc and frees with free; the compiler
-// cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,8 +78,7 @@ void rate(benchmark::State& state, ProjectState& project, EngineState& engineSta
         DesignCalculations(project, engineState, context, techData());
         benchmark::DoNotOptimize(project.designValues.data());
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    reportAllocations(state, before);
     state.counters["us_per_design"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                          benchmark::Counter::kIs1000);

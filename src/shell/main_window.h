@@ -96,6 +96,7 @@ protected:
 private:
     FrmJob* createJobWindow();
     std::optional<QString> askWorkFile(platform::FileDialogRequest::Mode mode);
+    void storeJobRecord(FrmJob* job);
     void buildMenus();
     void showNormalCursor();
     void keepAtTopLeft();

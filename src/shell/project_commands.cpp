@@ -170,18 +170,25 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
 
 // ---- Save Project and Save Project As ---------------------------------------
 
+// Both saves first store the job window's fields as the one job record, so
+// the file's first line is the job as it stands.
+void MDIFrmAppVanto::storeJobRecord(FrmJob* job) {
+    ProjectState& state = ctx_.state();
+    state.jobValues.assign(kJobColumns, std::string());
+    if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
+    job->InitializeJobInfo();
+    ctx_.store().SaveJobRecord(state.jobValues);
+    job->requeryJobRecord();
+    ctx_.store().DelayLoop();
+}
+
 MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
     FrmJob* job = ctx_.jobWindow();
     if (saving_) return SaveOutcome::Cancelled;
     ProjectState& state = ctx_.state();
     SaveInProgress busy(this, job, saving_);
     try {
-        state.jobValues.assign(kJobColumns, std::string());
-        if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
-        job->InitializeJobInfo();
-        ctx_.store().SaveJobRecord(state.jobValues);
-        job->requeryJobRecord();
-        ctx_.store().DelayLoop();
+        storeJobRecord(job);
 
         QString path = filename_;
         const bool named = path.isEmpty();
@@ -222,12 +229,7 @@ void MDIFrmAppVanto::SaveJobAs() {
     ProjectState& state = ctx_.state();
     SaveInProgress busy(this, job, saving_);
     try {
-        state.jobValues.assign(kJobColumns, std::string());
-        if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
-        job->InitializeJobInfo();
-        ctx_.store().SaveJobRecord(state.jobValues);
-        job->requeryJobRecord();
-        ctx_.store().DelayLoop();
+        storeJobRecord(job);
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
         if (!chosen) return;
         ctx_.workFile().WriteDatatoTextFromDB(*chosen, job->GetFamilyType());

@@ -199,7 +199,7 @@ long shellFailure(const QString& file, const QString& folder = {}) {
 
 TEST(ShellEx, OpensExistingDocumentsOnlyAndMapsFailures) {
     QTemporaryDir dir;
-    const QString pdf = QDir(dir.path()).filePath("spec sheet.pdf");
+    const QString pdf = QDir(dir.path()).filePath("submittal sheet.pdf");
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("%PDF");
@@ -209,7 +209,7 @@ TEST(ShellEx, OpensExistingDocumentsOnlyAndMapsFailures) {
 
     testing::RecordedDocuments desktop;
     EXPECT_TRUE(ShellEx(pdf, 0, {}, {}, "open", 0));
-    EXPECT_TRUE(ShellEx("spec sheet.pdf", 3, "", dir.path(), "open", 0));
+    EXPECT_TRUE(ShellEx("submittal sheet.pdf", 3, "", dir.path(), "open", 0));
     EXPECT_EQ(desktop.opened().size(), 2);
 
     EXPECT_EQ(shellFailure(QDir(dir.path()).filePath("missing.pdf")), 53);
