@@ -1,6 +1,7 @@
 #include "shell/design_list_model.h"
 
 #include "common/error.h"
+#include "shell/project_sql.h"
 #include "shell/project_store.h"
 #include "shell/text_convert.h"
 
@@ -13,11 +14,8 @@ namespace vanto::shell {
 DesignListModel::DesignListModel(ProjectTable table, QObject* parent) : QSqlQueryModel(parent), table_(table) {}
 
 void DesignListModel::requery(const QSqlDatabase& db, const char* source) {
-    QStringList names;
-    for (const Column& c : columnsOf(table_)) names << QString::fromLatin1(c.name.data(), c.name.size());
-    const QString sql = QStringLiteral("select %1 from %2 order by ID")
-                            .arg(names.join(QLatin1Char(',')),
-                                 QString::fromLatin1(tableName(table_).data(), tableName(table_).size()));
+    const QString sql =
+        QStringLiteral("select %1 from %2 order by ID").arg(columnList(table_), sqlName(table_));
     setQuery(sql, db);
     if (lastError().isValid()) {
         const QString text = lastError().text().trimmed();

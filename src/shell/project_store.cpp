@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/checked_math.h"
 #include "common/numtext.h"
+#include "shell/project_sql.h"
 #include "shell/text_convert.h"
 #include "platform/app_env.h"
 
@@ -46,12 +47,6 @@ auto guarded(const char* source, F&& body) {
     } catch (const std::exception& e) {
         throw Error(kAppError, source, e.what());
     }
-}
-
-QString designColumnList(std::span<const Column> columns) {
-    QStringList names;
-    for (std::size_t i = 1; i < columns.size(); ++i) names << QString::fromUtf8(columns[i].name.data(), columns[i].name.size());
-    return names.join(',');
 }
 
 } // namespace
@@ -113,7 +108,7 @@ void ProjectStore::ConnectDatabase() {
                 QStringList tables;
                 while (q.next()) tables << q.value(0).toString();
                 for (auto t : {ProjectTable::JobData, ProjectTable::FileData, ProjectTable::MAFieldData}) {
-                    const QString table = QString::fromLatin1(tableName(t).data(), tableName(t).size());
+                    const QString table = sqlName(t);
                     if (!tables.contains(table, Qt::CaseInsensitive))
                         problem = QStringLiteral("the table %1 is missing").arg(table);
                 }
@@ -171,23 +166,10 @@ qint64 ProjectStore::SaveDataDBFromInput(bool isNew, qint64 designKey) {
         const DesignValues& v = state_.designValues;
         if (v.size() < columns.size()) throw Error(9, source, "Subscript out of range");
 
-        QVariantList values;
-        for (std::size_t i = 1; i < columns.size(); ++i)
-            values << storedValue(qs(v[i]), columns[i].kind);
-
         QSqlQuery q(db);
-        if (isNew) {
-            QStringList marks;
-            for (int i = 0; i < values.size(); ++i) marks << QStringLiteral("?");
-            q.prepare(QStringLiteral("insert into FileData (%1) values (%2)")
-                          .arg(designColumnList(columns), marks.join(',')));
-        } else {
-            QStringList sets;
-            for (std::size_t i = 1; i < columns.size(); ++i)
-                sets << QString::fromLatin1(columns[i].name.data(), columns[i].name.size()) + QStringLiteral("=?");
-            q.prepare(QStringLiteral("update FileData set %1 where ID=?").arg(sets.join(',')));
-        }
-        for (const QVariant& value : values) q.addBindValue(value);
+        q.prepare(isNew ? insertSql(ProjectTable::FileData, 1)
+                        : updateSql(ProjectTable::FileData, 1) + QStringLiteral(" where ID=?"));
+        for (std::size_t i = 1; i < columns.size(); ++i) q.addBindValue(storedValue(qs(v[i]), columns[i].kind));
         if (!isNew) q.addBindValue(designKey);
         exec(q, source);
         if (isNew) return q.lastInsertId().toLongLong();
@@ -244,17 +226,9 @@ void ProjectStore::SaveJobRecord(const JobValues& job) {
     guarded(source, [&] {
         QSqlDatabase db = requireOpen(source);
         const auto columns = columnsOf(ProjectTable::JobData);
-        QStringList names, marks, sets;
-        for (const Column& c : columns) {
-            const QString n = QString::fromLatin1(c.name.data(), c.name.size());
-            names << n;
-            marks << QStringLiteral("?");
-            sets << n + QStringLiteral("=?");
-        }
         QSqlQuery q(db);
         const bool exists = rowCount(ProjectTable::JobData) > 0;
-        q.prepare(exists ? QStringLiteral("update JobData set %1").arg(sets.join(','))
-                         : QStringLiteral("insert into JobData (%1) values (%2)").arg(names.join(','), marks.join(',')));
+        q.prepare(exists ? updateSql(ProjectTable::JobData, 0) : insertSql(ProjectTable::JobData, 0));
         for (std::size_t i = 0; i < columns.size(); ++i)
             q.addBindValue(qs(i < job.size() ? job[i] : std::string()));
         exec(q, source);
@@ -263,7 +237,7 @@ void ProjectStore::SaveJobRecord(const JobValues& job) {
 
 qint64 ProjectStore::rowCount(ProjectTable table) const {
     QSqlQuery q(requireOpen("rowCount"));
-    if (!q.exec(QStringLiteral("select count(*) from ") + QString::fromLatin1(tableName(table).data(), tableName(table).size())) ||
+    if (!q.exec(QStringLiteral("select count(*) from ") + sqlName(table)) ||
         !q.next())
         raiseSql("rowCount", q.lastError());
     return q.value(0).toLongLong();

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/numtext.h"
+#include "shell/project_sql.h"
 #include "shell/text_convert.h"
 
 #include <QFile>
@@ -22,20 +23,6 @@ const QString kComma = QStringLiteral(",");
 const QString kCommaToken = QStringLiteral(" ;44; ");
 const QString kCrToken = QStringLiteral(" ;13; ");
 const QString kLfToken = QStringLiteral(" ;10; ");
-
-QString name(const Column& c) { return QString::fromLatin1(c.name.data(), c.name.size()); }
-
-QString columnList(std::span<const Column> columns, std::size_t first) {
-    QStringList names;
-    for (std::size_t i = first; i < columns.size(); ++i) names << name(columns[i]);
-    return names.join(',');
-}
-
-QString placeholders(std::size_t n) {
-    QStringList marks;
-    for (std::size_t i = 0; i < n; ++i) marks << QStringLiteral("?");
-    return marks.join(',');
-}
 
 [[noreturn]] void raise(const char* source, const QString& text) {
     throw Error(kAppError, source, text.toStdString());
@@ -78,7 +65,14 @@ QString decodeWorkFileValue(const QString& value, bool keepLineBreakTokens) {
 
 // Prepared inserts, reused for every line of one read.
 struct WorkFile::Statements {
-    explicit Statements(const QSqlDatabase& db) : job(db), file(db), ma(db) {}
+    explicit Statements(const QSqlDatabase& db) : job(db), file(db), ma(db) {
+        prepare(job, ProjectTable::JobData, 0);
+        prepare(file, ProjectTable::FileData, 1);
+        prepare(ma, ProjectTable::MAFieldData, 1);
+    }
+    static void prepare(QSqlQuery& q, ProjectTable table, std::size_t first) {
+        if (!q.prepare(insertSql(table, first))) raise(kLineSource, q.lastError().text());
+    }
     QSqlQuery job, file, ma;
 };
 
@@ -95,7 +89,7 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
         const auto jobColumns = columnsOf(ProjectTable::JobData);
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select %1 from JobData").arg(columnList(jobColumns, 0))))
+        if (!q.exec(QStringLiteral("select %1 from JobData").arg(columnList(ProjectTable::JobData))))
             raise(kWriterSource, q.lastError().text());
         if (q.next()) {
             state.jobValues.assign(jobColumns.size(), std::string());
@@ -112,7 +106,7 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
         const ProjectTable table = family == 2 ? ProjectTable::MAFieldData : ProjectTable::FileData;
         const auto columns = columnsOf(table);
         if (!q.exec(QStringLiteral("select %1 from %2 order by ID")
-                        .arg(columnList(columns, 0), QString::fromLatin1(tableName(table).data()))))
+                        .arg(columnList(table), sqlName(table))))
             raise(kWriterSource, q.lastError().text());
         QStringList line;
         while (q.next()) {
@@ -163,16 +157,6 @@ void WorkFile::ReadData(const QString& path) {
         store_.DeleteAllfromDB();
 
         statements_ = std::make_unique<Statements>(db);
-        const auto prepare = [&](QSqlQuery& q, ProjectTable t, std::size_t first) {
-            const auto cols = columnsOf(t);
-            if (!q.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(QString::fromLatin1(tableName(t).data()), columnList(cols, first),
-                                    placeholders(cols.size() - first))))
-                raise(kReaderSource, q.lastError().text());
-        };
-        prepare(statements_->job, ProjectTable::JobData, 0);
-        prepare(statements_->file, ProjectTable::FileData, 1);
-        prepare(statements_->ma, ProjectTable::MAFieldData, 1);
 
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QByteArray raw = lines[i];
@@ -210,8 +194,6 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
                                        QStringLiteral("the job line holds %1 values instead of %2.")
                                            .arg(values.size())
                                            .arg(columns.size()));
-            if (own) st->job.prepare(QStringLiteral("insert into JobData (%1) values (%2)")
-                                         .arg(columnList(columns, 0), placeholders(columns.size())));
             state.jobValues.assign(columns.size(), std::string());
             int family = rememberedFamily_;
             for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -228,9 +210,6 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
         const ProjectTable table = rememberedFamily_ == 2 ? ProjectTable::MAFieldData : ProjectTable::FileData;
         const auto columns = columnsOf(table);
         QSqlQuery& insert = table == ProjectTable::MAFieldData ? st->ma : st->file;
-        if (own) insert.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
-                                    .arg(QString::fromLatin1(tableName(table).data()), columnList(columns, 1),
-                                         placeholders(columns.size() - 1)));
         DesignValues design(std::size_t(values.size()));
         for (qsizetype p = 0; p < values.size(); ++p) design[std::size_t(p)] = ss(values[p]);
 
@@ -245,7 +224,7 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
                 if (!valid)
                     raise(kLineSource, linePrefix(lineNumber) +
                                            QStringLiteral("the value \"%1\" of column %2 is not a %3.")
-                                               .arg(v, name(c),
+                                               .arg(v, sqlName(c),
                                                     c.kind == ColumnKind::YesNo ? QStringLiteral("yes/no value")
                                                                                 : QStringLiteral("number")));
             }
