@@ -84,7 +84,7 @@ std::span<const CoilArrangement> CoilArrangements(std::string_view seriesCode, P
 std::span<const double> StaticPressureSteps(std::string_view seriesCode, int unitSize, bool highStaticMotor);
 
 // The technical-data key of a fan-coil unit: series code and two-digit size
-// ("QNT08"), the model number's first piece.
+// ("QNT08"), the model number up to its first "-".
 std::string FanCoilKey(std::string_view seriesCode, std::string_view sizeText);
 
 } // namespace vanto::catalog

@@ -131,7 +131,7 @@ std::vector<TerminalUnit> TerminalUnits() {
                 for (std::string_view rows : model.rows) {
                     std::string key = catalog::TerminalKey(model.code, size, rows);
                     const bool electric = key == electricKey;
-                    units.push_back({&model, size, rows, wholeNumber(rows), std::move(key), electric});
+                    units.push_back({&model, size, wholeNumber(rows), std::move(key), electric});
                 }
             }
     return units;
@@ -188,7 +188,6 @@ ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string
     coil.heatingMBHBasis = w.HeatingMBHBasis;
     coil.tubeIdIn = tube.TubeOD - 2 * w.TubeWall;
     coil.tubeSpacingIn = tube.TubeSpacing;
-    coil.tubeCode = w.TubeCode;
     return coil;
 }
 

@@ -86,7 +86,6 @@ std::vector<std::string> FanCoilSeriesCodes();
 struct TerminalUnit {
     const catalog::TerminalModel* model;
     std::string_view sizeText;
-    std::string_view rowsText;
     int rows;
     std::string key;
     bool electric;
@@ -115,7 +114,6 @@ struct ConfiguredCoil {
     double heatingMBHBasis = 0;
     double tubeIdIn = 0;           // inside diameter, in.
     double tubeSpacingIn = 0;
-    int tubeCode = 0;
 };
 ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string& modelNumber, float coolingRows);
 
