@@ -18,7 +18,8 @@ namespace vanto::engine {
 inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cooling System too low";
 
 // Fills w.Units, w.Family, w.ModelName, w.PipeCode, w.FilterCode,
-// w.SpeedCode, w.in and w.tech.
+// w.SpeedCode and w.tech, and the design's inputs in the job's units into
+// loaded.
 //
 // A fan coil loads its TechData row here, keyed by the model's first piece
 // before "-" when it has 5 characters, or by a 3-character first piece, "-"
@@ -36,6 +37,6 @@ inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cool
 // Every failure is raised again as kAppError with source "LoadVariables" and
 // the failure's own description; NewDesign stays set when it came earlier.
 void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
-                   const TechDataSource& techData, Working& w);
+                   const TechDataSource& techData, Working& w, LoadedInputs& loaded);
 
 } // namespace vanto::engine

@@ -4,7 +4,7 @@
 // exact texts, and what the result output writes for the values a rating does
 // or does not produce.
 #include "common/numtext.h"
-#include "engine/coil_geometry.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "engine/result_output.h"
@@ -305,15 +305,13 @@ TEST_P(HeatingBlock, WritesWhatTheRatingProduced) {
     Working w;
     w.Units = c.units;
     w.HeatingSystem = c.system;
-    w.HeatingCapacity = 9600;
-    w.HeatingLeavingAir = 100;
-    w.SteamPressure = 5;
-    w.CoolingAirPD = c.airPD;
-    if (w.HeatingSystem == "STM") w.SteamLatentHeat = 960;
-    EngineState state;
-    state.SteamSatTemp = 227.5f;  // a steam rating earlier
+    w.heating.CapacityBtuh = 9600;
+    w.heating.LeavingAirF = 100;
+    w.in.ssmtpPsig = 5;
+    w.CoilAirPD = c.airPD;
+    if (w.HeatingSystem == "STM") w.heating.steam = HeatingResults::Steam{10, 227.5f};  // 9600 Btu/h at 960 Btu/lb
     DesignValues dv = designOf({});
-    WriteHeatingResults(w, state, dv);
+    WriteHeatingResults(w, dv);
     EXPECT_EQ(dv[fd::HDPAJ], c.HDPAJ);
     EXPECT_EQ(dv[fd::HPD], c.HPD);
     EXPECT_EQ(dv[fd::SSTML], c.SSTML);
@@ -347,9 +345,9 @@ TEST_P(CoolingBlock, PressureDropInItsOwnUnit) {
     Working w;
     w.Units = c.units;
     w.CoolingSystem = c.system;
-    w.CoolingFluidPD = 2;  // ft of water, or psi for a refrigerant coil
-    w.EnteringFluidTemp = 45;
-    w.SuctionTemp = 40;
+    w.cooling.CoolingFluidPD = 2;  // ft of water, or psi for a refrigerant coil
+    w.in.cweF = 45;
+    w.in.dxSuctF = 40;
     DesignValues dv = designOf({{fd::CWE, "7"}});
     WriteCoolingResults(w, dv);
     EXPECT_EQ(dv[fd::CPD], c.CPD);

@@ -58,21 +58,22 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     project.NewDesign = true;
 
     Working w;
-    LoadVariables(project, state, context, tech, w);
+    LoadedInputs in;
+    LoadVariables(project, state, context, tech, w, in);
 
     auto expect = [](float actual, float expected, const char* what) {
         if (std::isnan(expected)) return;
         EXPECT_FLOAT_EQ(actual, expected) << what;
     };
-    expect(w.in.CDBE, c.CDBE, "CDBE");
-    expect(w.in.CWBE, c.CWBE, "CWBE");
-    expect(w.in.CWE, c.CWE, "CWE");
-    expect(w.in.CDT, c.CDT, "CDT");
-    expect(w.in.DXSuct, c.DXSuct, "DXSuct");
-    expect(w.in.HDBE, c.HDBE, "HDBE");
-    expect(w.in.HWE, c.HWE, "HWE");
-    expect(w.in.HDT, c.HDT, "HDT");
-    expect(w.in.SSMTP, c.SSMTP, "SSMTP");
+    expect(in.CDBE, c.CDBE, "CDBE");
+    expect(in.CWBE, c.CWBE, "CWBE");
+    expect(in.CWE, c.CWE, "CWE");
+    expect(in.CDT, c.CDT, "CDT");
+    expect(in.DXSuct, c.DXSuct, "DXSuct");
+    expect(in.HDBE, c.HDBE, "HDBE");
+    expect(in.HWE, c.HWE, "HWE");
+    expect(in.HDT, c.HDT, "HDT");
+    expect(in.SSMTP, c.SSMTP, "SSMTP");
     EXPECT_FALSE(project.NewDesign);
     EXPECT_EQ(project.designValues[fd::SPD], fanCoil ? "High" : "Low");
     if (fanCoil) {
@@ -81,8 +82,9 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
 
     // The next calculation takes the conditions of the design again.
     Working next;
-    LoadVariables(project, state, context, tech, next);
-    EXPECT_EQ(next.in.HDBE, 1.0f);
+    LoadedInputs nextIn;
+    LoadVariables(project, state, context, tech, next, nextIn);
+    EXPECT_EQ(nextIn.HDBE, 1.0f);
 }
 
 constexpr auto FC = ProductFamily::FanCoil;
@@ -149,7 +151,8 @@ TEST_P(MinimumCoolingFlow, IsCheckedOnlyForAGivenFlowFromTheWindow) {
     project.NewDesign = c.newDesign;
 
     Working w;
-    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w); });
+    LoadedInputs in;
+    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w, in); });
     if (!c.fails) {
         EXPECT_FALSE(raised) << raised->description;
         return;
@@ -179,13 +182,14 @@ TEST(LoadVariables, ProjectAltitudeReplacesTheDesignsWhileSet) {
     ProjectState project;
     project.designValues = designOf({{fd::Model, "QNT06"}, {fd::Alt, "1200"}});
     Working w;
-    LoadVariables(project, state, {}, tech, w);
-    EXPECT_EQ(w.in.Alt, 1200.0f);
+    LoadedInputs in;
+    LoadVariables(project, state, {}, tech, w, in);
+    EXPECT_EQ(in.Alt, 1200.0f);
 
     project.StdValuesSet = true;
     project.StdAltitude = 500;
-    LoadVariables(project, state, {}, tech, w);
-    EXPECT_EQ(w.in.Alt, 500.0f);
+    LoadVariables(project, state, {}, tech, w, in);
+    EXPECT_EQ(in.Alt, 500.0f);
 }
 
 struct KeyCase {
@@ -212,7 +216,8 @@ TEST_P(FanCoilTechDataKey, FindsTheRowOrFails) {
     ProjectState project;
     project.designValues = designOf({{fd::Model, c.model}});
     Working w;
-    const auto raised = raisedBy([&] { LoadVariables(project, state, {}, tech, w); });
+    LoadedInputs in;
+    const auto raised = raisedBy([&] { LoadVariables(project, state, {}, tech, w, in); });
     const std::vector<std::string> expectedKeys =
         *c.keyAsked ? std::vector<std::string>{c.keyAsked} : std::vector<std::string>{};
     EXPECT_EQ(tech.keysAsked, expectedKeys);
@@ -275,7 +280,8 @@ TEST_P(TerminalModelName, ComesFromTheWindowOrTheRow) {
     ProjectState project;
     project.designValues = designOf({});
     Working w;
-    LoadVariables(project, state, context, tech, w);
+    LoadedInputs in;
+    LoadVariables(project, state, context, tech, w, in);
     EXPECT_EQ(w.ModelName, c.expected);
 }
 

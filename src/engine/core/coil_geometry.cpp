@@ -1,13 +1,14 @@
 // Coil geometry: surfaces per row and per ft² of face from the tube and fin
 // dimensions, the dry air-film coefficient from the standard face velocity,
 // then the fin efficiency of the equivalent annular fin.
-#include "engine/coil_geometry.h"
+#include "engine/core/coil_geometry.h"
 
 #include "common/checked_math.h"
-#include "engine/psychrometrics.h"
+#include "engine/core/psychrometrics.h"
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace vanto::engine {
 namespace {
