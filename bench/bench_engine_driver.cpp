@@ -1,6 +1,7 @@
 // Speed of whole fan-coil and terminal ratings through DesignCalculations:
 // electric heat on a terminal and heating-only fan coils (catalogue air flow,
-// built-in fan curve in a Metric job, stored fan curve). The technical data
+// built-in fan curve in a Metric job, stored fan curve), and hot-water coils
+// on a fan coil and a terminal. The technical data
 // come from rows in memory, so the figures are the engine's own; "allocs"
 // counts heap allocations per rating (replaced operator new).
 #include "common/project_state.h"
@@ -58,8 +59,9 @@ const MemoryTechData& techData() {
             d.add(row(key, {{td::CatalogCFMHigh, "600"}, {td::CatalogCFMMed, "480"}, {td::CatalogCFMLow, "360"},
                             {td::CoilHeight, "12"}, {td::CoilLength, "36"}, {td::CircuitsStd, "4"},
                             {td::Circuits2Row, "3"}, {td::CircuitsAlt, "5"}, {td::HeatCircuits1Row, "1"},
-                            {td::FPI, "12"}}));
-        d.add(row("XKZ0601", {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
+                            {td::NominalHeatingMBH, "30"}, {td::FPI, "12"}}));
+        for (const char* key : {"XKZ0601", "XKZ0602"})
+            d.add(row(key, {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
         return d;
     }();
     return data;
@@ -132,6 +134,34 @@ void BM_FanCoilElectricStoredCurve(benchmark::State& state) {
     rate(state, project, engineState, {});
 }
 BENCHMARK(BM_FanCoilElectricStoredCurve);
+
+// Heating-only fan coil with hot water, the flow solved from a 20 °F drop.
+void BM_FanCoilHotWater(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Medium"}, {fd::CRow, "3"},
+                                   {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"},
+                                   {fd::HDT, "20"}});
+    EngineState engineState;
+    rate(state, project, engineState, {});
+}
+BENCHMARK(BM_FanCoilHotWater);
+
+// Terminal with a 2-row hot-water coil at a given flow, at altitude.
+void BM_TerminalHotWater(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::CFM, "500"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HRow, "2"},
+                                   {fd::HWE, "180"}, {fd::HDBE, "55"}, {fd::HGPM, "2"}, {fd::Alt, "1000"}});
+    EngineState engineState;
+    LoadTechDatafromDB("XKZ0602", engineState, techData());
+    CalculationContext context;
+    context.family = ProductFamily::Terminal;
+    context.terminalWindowLoaded = true;
+    context.TxtModel = "XKZ06";
+    context.CmbSystem = 0;
+    context.CmbRows = "2";
+    rate(state, project, engineState, context);
+}
+BENCHMARK(BM_TerminalHotWater);
 
 } // namespace
 
