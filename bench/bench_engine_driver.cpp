@@ -73,6 +73,20 @@ DesignValues design(std::initializer_list<std::pair<std::size_t, const char*>> v
     return v;
 }
 
+// A terminal rated from its window, with the window's row loaded: water heat
+// with the given rows, or electric heat.
+CalculationContext terminalWindow(EngineState& engineState, const char* rows) {
+    const bool water = *rows != '\0';
+    LoadTechDatafromDB(water ? std::string("XKZ060") + rows : std::string("XKZ0601"), engineState, techData());
+    CalculationContext context;
+    context.family = ProductFamily::Terminal;
+    context.terminalWindowLoaded = true;
+    context.TxtModel = "XKZ06";
+    context.CmbSystem = water ? 0 : 1;
+    context.CmbRows = rows;
+    return context;
+}
+
 void rate(benchmark::State& state, ProjectState& project, EngineState& engineState, const CalculationContext& context) {
     DesignCalculations(project, engineState, context, techData());  // first rating outside the count
     const long before = gAllocations.load();
@@ -92,13 +106,7 @@ void BM_TerminalElectric(benchmark::State& state) {
     project.designValues = design({{fd::CFM, "400"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"},
                                    {fd::Alt, "1000"}});
     EngineState engineState;
-    LoadTechDatafromDB("XKZ0601", engineState, techData());
-    CalculationContext context;
-    context.family = ProductFamily::Terminal;
-    context.terminalWindowLoaded = true;
-    context.TxtModel = "XKZ06";
-    context.CmbSystem = 1;
-    rate(state, project, engineState, context);
+    rate(state, project, engineState, terminalWindow(engineState, ""));
 }
 BENCHMARK(BM_TerminalElectric);
 
@@ -152,14 +160,7 @@ void BM_TerminalHotWater(benchmark::State& state) {
     project.designValues = design({{fd::CFM, "500"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HRow, "2"},
                                    {fd::HWE, "180"}, {fd::HDBE, "55"}, {fd::HGPM, "2"}, {fd::Alt, "1000"}});
     EngineState engineState;
-    LoadTechDatafromDB("XKZ0602", engineState, techData());
-    CalculationContext context;
-    context.family = ProductFamily::Terminal;
-    context.terminalWindowLoaded = true;
-    context.TxtModel = "XKZ06";
-    context.CmbSystem = 0;
-    context.CmbRows = "2";
-    rate(state, project, engineState, context);
+    rate(state, project, engineState, terminalWindow(engineState, "2"));
 }
 BENCHMARK(BM_TerminalHotWater);
 

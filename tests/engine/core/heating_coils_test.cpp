@@ -102,15 +102,22 @@ INSTANTIATE_TEST_SUITE_P(Coils, HotWaterRating, ::testing::Values(
                38030.6339, 99.222863, 2.59546161, 0.604014446, 0.0587054939, 17.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The large-tube coil with 2 rows of 4 circuits, 180 °F water, 70 °F air,
+// neither flow nor drop given.
+HotWaterCoilInput twoRowCoil() {
+    HotWaterCoilInput in = hotWaterCoil(kLargeTubeCoil);
+    in.rows = 2;
+    in.circuits = 4;
+    in.connectionIn = 0.875;
+    in.hweF = 180;
+    in.tdbF = 70;
+    in.loadEstimateBtuh = 40000;
+    return in;
+}
+
 TEST(HotWaterRating, AsWaterRatesAGlycolDesignExactlyAsWater) {
-    HotWaterCoilInput water = hotWaterCoil(kLargeTubeCoil);
-    water.rows = 2;
-    water.circuits = 4;
-    water.connectionIn = 0.875;
-    water.hweF = 180;
-    water.tdbF = 70;
+    HotWaterCoilInput water = twoRowCoil();
     water.gpm = 3;
-    water.loadEstimateBtuh = 40000;
     HotWaterCoilInput glycol = water;
     glycol.fluidCode = "PG";
     glycol.fluidPct = 30;
@@ -125,13 +132,7 @@ TEST(HotWaterRating, AsWaterRatesAGlycolDesignExactlyAsWater) {
 }
 
 TEST(HotWaterRating, FlowAndDropBothZeroDivideByZero) {
-    HotWaterCoilInput in = hotWaterCoil(kLargeTubeCoil);
-    in.rows = 2;
-    in.circuits = 4;
-    in.connectionIn = 0.875;
-    in.hweF = 180;
-    in.tdbF = 70;
-    in.loadEstimateBtuh = 40000;
+    const HotWaterCoilInput in = twoRowCoil();
     EXPECT_EQ(test::errorNumberOf([&] { RateHotWaterCoil(in, {}); }), kErrDivisionByZero);
 }
 
