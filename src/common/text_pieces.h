@@ -1,4 +1,5 @@
-// Pieces of delimited texts, as model numbers and option codes are built.
+// Pieces of delimited texts, as model numbers and option codes are built,
+// and codes compared as the database compares its keys.
 #pragma once
 
 #include <string>
@@ -12,5 +13,9 @@ namespace vanto {
 // empty last piece. An empty delimiter raises the application error with
 // source "xg_GetSubString".
 std::string xg_GetSubString(std::string_view text, int n, std::string_view delimiter);
+
+// Whether two codes are the same text with ASCII letters compared without
+// regard to case ("cu" and "CU", "xkz0602" and "XKZ0602").
+bool sameCodeIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace vanto

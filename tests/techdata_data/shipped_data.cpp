@@ -5,9 +5,10 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/coil_configuration.h"
-#include "engine/coil_geometry.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/engine_state.h"
 #include "engine/fan_curve.h"
+#include "engine/inputs_to_english.h"
 #include "engine/load_variables.h"
 
 #include <QSqlDatabase>
@@ -170,7 +171,9 @@ ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string
     project.designValues[fd::System2] = "ELE";
     engine::EngineState state;
     engine::Working w;
-    engine::LoadVariables(project, state, {}, source, w);
+    engine::LoadedInputs loaded;
+    engine::LoadVariables(project, state, {}, source, w, loaded);
+    w.in = engine::InputsInEnglishUnits(loaded, w.Units);
     w.ArrangementCode = modelNumber.size() >= 7 ? modelNumber[6] : '\0';
     engine::FanCoilSetup(w);
     engine::ArrangementTables(w, state);
@@ -178,8 +181,8 @@ ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string
 
     const engine::TubeDimensions tube = engine::TubeDimensionsFor(w.TubeCode);
     ConfiguredCoil coil;
-    coil.coolingRows = w.in.CRow;
-    coil.heatingRows = w.in.HRow;
+    coil.coolingRows = w.CRow;
+    coil.heatingRows = w.HRow;
     coil.coolingCircuits = state.CoilCircuits;
     coil.heatingCircuits = w.HeatingCircuits;
     coil.airFlowFactor = w.AirFlowFactor;

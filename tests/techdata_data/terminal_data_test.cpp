@@ -4,8 +4,9 @@
 // and ranges rise with the size and circuits with the rows.
 #include "common/project_tables.h"
 #include "engine/coil_configuration.h"
-#include "engine/coil_geometry.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/load_tech_data.h"
+#include "engine/inputs_to_english.h"
 #include "engine/load_variables.h"
 #include "techdata_data/shipped_data.h"
 
@@ -87,7 +88,9 @@ TEST_P(TerminalModelData, CoilLiesInTheBandsOfPractice) {
         engine::CalculationContext terminal;
         terminal.family = engine::ProductFamily::Terminal;
         engine::Working w;
-        engine::LoadVariables(project, state, terminal, data.source(), w);
+        engine::LoadedInputs loaded;
+        engine::LoadVariables(project, state, terminal, data.source(), w, loaded);
+        w.in = engine::InputsInEnglishUnits(loaded, w.Units);
         engine::TerminalSetup(w);
         const engine::TubeDimensions tube = engine::TubeDimensionsFor(w.TubeCode);
 
@@ -100,10 +103,10 @@ TEST_P(TerminalModelData, CoilLiesInTheBandsOfPractice) {
         check(key, "CircuitsStd", "tubes per circuit", unit.rows * tubesPerRow / row.number("CircuitsStd"));
 
         const double midCfm = (row.number("CFM1") + row.number("CFM2")) / 2;
-        const double heatBtuh = midCfm * kSensibleHeatFactor * (w.in.HWE - w.in.HDBE) *
+        const double heatBtuh = midCfm * kSensibleHeatFactor * (w.in.hweF - w.in.hdbeF) *
                                 kAirSideEffectivenessByRows.at(static_cast<std::size_t>(unit.rows - 1));
         check(key, "CircuitsStd", "hot-water tube velocity at mid-range, ft/s",
-              TubeVelocityFps(heatBtuh / (kBtuhPerGpmF * w.in.HDT), row.number("CircuitsStd"),
+              TubeVelocityFps(heatBtuh / (kBtuhPerGpmF * w.in.hdtF), row.number("CircuitsStd"),
                               tube.TubeOD - 2 * w.TubeWall));
     }
 }

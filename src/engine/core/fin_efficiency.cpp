@@ -2,7 +2,7 @@
 // x = (r2 − r1)·√(2h / (k·t)) and the radius ratio ρ = r2 / r1. The series
 // coefficients A and B are held in single precision, the running sums in
 // double.
-#include "engine/fin_efficiency.h"
+#include "engine/core/fin_efficiency.h"
 
 #include "common/checked_math.h"
 

@@ -2,8 +2,8 @@
 // the saturated-air enthalpy, the low-range fits as each other's inverse, and
 // the wet-bulb search at site pressure with its three ways of ending early.
 // Agreement with published psychrometric values is in reference_test.cpp.
-#include "engine/psychrometrics.h"
-#include "raises.h"
+#include "engine/core/psychrometrics.h"
+#include "engine/raises.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Moist-air relations of the cooling coil. The humidity-ratio formulas are
 // the wet-bulb energy balance in English units; the enhancement factor
 // 1.0045 + (P − 14.696) × 0.0002 scales the saturation humidity ratio.
-#include "engine/psychrometrics.h"
+#include "engine/core/psychrometrics.h"
 
 #include "common/checked_math.h"
 

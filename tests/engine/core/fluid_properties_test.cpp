@@ -1,7 +1,7 @@
 // Water and glycol properties: the fitted curves at band edges and inside the
 // bands, the band rules, the code rules and the failure.
-#include "engine/fluid_properties.h"
-#include "raises.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/raises.h"
 
 #include <gtest/gtest.h>
 

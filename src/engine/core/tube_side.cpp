@@ -1,6 +1,6 @@
 // Inside film coefficient and friction of water and glycol in the coil
 // tubes. Viscosity arrives in cP and is turned into lb/ft·h with 2.42.
-#include "engine/tube_side.h"
+#include "engine/core/tube_side.h"
 
 #include "common/checked_math.h"
 #include "common/error.h"

@@ -8,9 +8,9 @@
 // heating) and which air-flow factors apply.
 #pragma once
 
-#include "engine/fin_efficiency.h"
+#include "engine/core/fin_efficiency.h"
 
-#include <string_view>
+#include <string>
 
 namespace vanto::engine {
 
@@ -38,8 +38,8 @@ struct CoilDescription {
     float FPI = 0;                // fins per inch
     float CoilHeight = 0;         // finned height, in.
     float CoilLength = 0;         // finned length, in.
-    std::string_view FinMaterial = "AL";   // "AL", "CU", "ST" (upper or lower case)
-    std::string_view TubeMaterial = "CU";  // "AL", "CU", "ST", "CU/NI"
+    std::string FinMaterial = "AL";   // "AL", "CU", "ST" (upper or lower case)
+    std::string TubeMaterial = "CU";  // "AL", "CU", "ST", "CU/NI"
 };
 
 // The air through it.

@@ -6,9 +6,9 @@
 // same mean temperature and concentration.
 #pragma once
 
-#include "engine/fluid_properties.h"
+#include "engine/core/fluid_properties.h"
 
-#include <string_view>
+#include <string>
 
 namespace vanto::engine {
 
@@ -18,7 +18,7 @@ struct TubeSideInput {
     double TubeID = 0;            // in.
     int TubeCode = 0;             // 3 or 4 select the glycol correlation
     double MeanFluidTemp = 0;     // °F
-    std::string_view FluidCode;   // "WTR", "PG"; any other code is rated as ethylene glycol
+    std::string FluidCode;        // "WTR", "PG"; any other code is rated as ethylene glycol
     FluidProperties Fluid;        // at MeanFluidTemp
 };
 

@@ -3,9 +3,9 @@
 // The fits are not exact physics, so each band is wide enough for the fit and
 // tight enough to catch a transposed coefficient or a wrong band. Each row
 // names its source; a band widened for a known fit deviation says why.
-#include "engine/coil_geometry.h"
-#include "engine/fluid_properties.h"
-#include "engine/psychrometrics.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
 
 #include <gtest/gtest.h>
 

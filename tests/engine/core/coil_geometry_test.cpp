@@ -1,8 +1,8 @@
 // Coil geometry: surfaces and air film of two coils worked by hand, the
 // altitude and air-flow rules, the faults, and the fin efficiency against
 // the exact annular-fin solution.
-#include "engine/coil_geometry.h"
-#include "raises.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/raises.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Tube side: the band edges of the Colburn and friction correlations, the
 // water and glycol film coefficients, the dimensionless numbers against
 // their physical definitions, and the faults.
-#include "engine/fluid_properties.h"
-#include "engine/tube_side.h"
-#include "raises.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/tube_side.h"
+#include "engine/raises.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Water and glycol properties from fitted curves. A curve is a polynomial in
 // the temperature t (°F), a0 + a1·t + ... + a5·t⁵; its powers come from the
 // general power function and the terms are summed in double precision.
-#include "engine/fluid_properties.h"
+#include "engine/core/fluid_properties.h"
 
 #include "common/checked_math.h"
 #include "common/error.h"
