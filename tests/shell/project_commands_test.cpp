@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenFile{"missing", QByteArray()},
         BrokenFile{"empty", QByteArray("")},
-        BrokenFile{"garbage", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8,,\x01")},
+        BrokenFile{"garbage", QByteArrayLiteral("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8,,\x01")},
         BrokenFile{"job line of nine values", "Other,03-01-24  10:00,,,,,0,0,\r\n" + kDesignA + "\r\n"},
         BrokenFile{"number column with text",
                    kJob.toLatin1() + "\r\n" + kDesignA + "\r\n" +

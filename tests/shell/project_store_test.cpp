@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -271,7 +272,8 @@ bool waitFor(const std::function<bool()>& ready) {
 }
 
 TEST(StoreLock, ARunningProgramRefusesTheNextAndTheLockOfAKilledOneIsTakenOver) {
-    // Copies of the program in a folder of their own, with their database.
+    // The program in a folder of its own, beside its database; each start
+    // below is one more copy of it running.
     testing::TempProgramFolder folder;
     const QString program = QDir(folder.path()).filePath(QStringLiteral("vanto"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VANTO_PROGRAM), program));

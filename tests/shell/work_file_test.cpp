@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
                QByteArray("J,1/1/2026,,,,,,0,2,\r\n1,AH,M,4000,,,,,,,,,,,,,,,,,,,,maybe\r\n"), "FaceBypass"},
     BrokenCase{"nineJobValues", QByteArray("J,1/1/2026,,,,,0,0,\r\n1,FC,M,400\r\n"), "Line 1"},
     BrokenCase{"elevenJobValues", QByteArray("J,1/1/2026,,,,,,,0,0,\r\n1,FC,M,400\r\n"), "11 values"},
-    BrokenCase{"oneJobValue", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"), "Line 1: the job line holds 1 value instead of 10."},
+    BrokenCase{"oneJobValue", QByteArrayLiteral("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"), "Line 1: the job line holds 1 value instead of 10."},
     // Numbers no single can hold name their line, column and value.
     BrokenCase{"overflow", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,FC,M,1e400\r\n"),
                "Line 2: the value \"1e400\" of column CFM is outside the range of a number"},
