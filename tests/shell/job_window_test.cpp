@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, FieldsFilledByTheProgramLeaveTheProjectSavedAndTabLeavesTheNotes) {
     const QString path = writeFile("p.vwf", {"Plant,03-01-24  10:00,,,,,,0,0,first ;13;  ;10; second",
-                                             QStringLiteral(",A").leftJustified(48, ',')});
+                                             QStringLiteral(",A").leftJustified(47, ',')});
     dialogs.answer(path);
     main->mnuOpenProject_Click();
     FrmJob* w = job();
@@ -374,8 +374,11 @@ TEST_F(ShellTest, FieldsFilledByTheProgramLeaveTheProjectSavedAndTabLeavesTheNot
 
     // Tab in the notes moves the focus on; no tab character is stored.
     w->txtNotes()->setPlainText("a");
+    w->txtNotes()->setFocus();
+    ASSERT_EQ(w->focusWidget(), w->txtNotes());
     QTest::keyClick(w->txtNotes(), Qt::Key_Tab);
     EXPECT_EQ(w->txtNotes()->toPlainText(), "a");
+    EXPECT_NE(w->focusWidget(), w->txtNotes());
 }
 
 TEST_F(ShellTest, RestoredMainWindowMovesToTheTopLeftCorner) {
