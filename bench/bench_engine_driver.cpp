@@ -79,7 +79,7 @@ CalculationContext terminalWindow(EngineState& engineState, const char* rows) {
     const bool water = *rows != '\0';
     LoadTechDatafromDB(water ? std::string("XKZ060") + rows : std::string("XKZ0601"), engineState, techData());
     CalculationContext context;
-    context.family = ProductFamily::Terminal;
+    context.family = Family::Terminal;
     context.terminalWindowLoaded = true;
     context.TxtModel = "XKZ06";
     context.CmbSystem = water ? 0 : 1;

@@ -51,7 +51,7 @@ struct Project {
         }
         db.commit();
         file = QDir(dir.path()).filePath("bench.vwf");
-        workFile.WriteDatatoTextFromDB(file, 0);
+        workFile.WriteDatatoTextFromDB(file, Family::FanCoil);
     }
 };
 
@@ -62,7 +62,7 @@ Project& project() {
 
 void BM_WriteWorkFile(benchmark::State& s) {
     Project& p = project();
-    for (auto _ : s) p.workFile.WriteDatatoTextFromDB(p.file, 0);
+    for (auto _ : s) p.workFile.WriteDatatoTextFromDB(p.file, Family::FanCoil);
     s.SetItemsProcessed(s.iterations() * kDesigns);
 }
 BENCHMARK(BM_WriteWorkFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);

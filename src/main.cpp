@@ -1,6 +1,9 @@
 // The program: splash, disclaimer, then the main window with the project
 // commands. The shell's registries are filled here, one entry per design
-// window, summary report and the batch override, as their libraries arrive.
+// window, summary report and the batch override, as their libraries arrive;
+// the one rating service goes to the design windows and the batch override
+// through their factories.
+#include "rating/rating_service.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
 
@@ -18,11 +21,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("vanto"));
 
     vanto::shell::ShellContext ctx;
-    // Design windows (families 0, 1, 2), the two summary reports and the
-    // batch override are registered here:
-    //   ctx.designWindows().registerWindow(family, factory);
+    vanto::rating::RatingService rating(ctx);
+    // Design windows (one per family), the two summary reports and the batch
+    // override are registered here, the windows with the rating service:
+    //   ctx.designWindows().registerWindow(vanto::Family::FanCoil,
+    //       [&rating](vanto::shell::ShellContext& c) { return new FrmFanCoil(c, rating); });
     //   ctx.reports().registerSummary(kind, launcher);
-    //   ctx.reports().registerBatchWindow(factory);
+    //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
 
     vanto::shell::StartUp startUp(ctx);
     if (!startUp.start()) return 1;

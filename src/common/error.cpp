@@ -28,4 +28,12 @@ void raiseTypeMismatch(const std::string& source) {
     throw Error(kErrTypeMismatch, source, "Type mismatch");
 }
 
+void raiseInvalidUseOfNull(const std::string& source) {
+    throw Error(kErrInvalidUseOfNull, source, "Invalid use of Null");
+}
+
+void raiseSubscriptOutOfRange(const std::string& source) {
+    throw Error(kErrSubscriptOutOfRange, source, "Subscript out of range");
+}
+
 } // namespace vanto

@@ -13,14 +13,21 @@ inline constexpr long kUserErrorBase = -2147221504L;
 // Number raised by the store, the work file, the text helpers, the fluid
 // properties and the engine's input loading.
 inline constexpr long kAppError = kUserErrorBase + 1000;
-// Number of the fan-coil and terminal engine's error exit.
-inline constexpr long kEngineError = 3000;
+// Number that the program's own routines raise: the fan-coil and terminal
+// engine's error exit, the job information and the project saves.
+inline constexpr long kRoutineError = 3000;
 
 // Run-time error numbers that the arithmetic and conversion rules raise.
 inline constexpr long kErrInvalidCall = 5;
 inline constexpr long kErrOverflow = 6;
 inline constexpr long kErrDivisionByZero = 11;
 inline constexpr long kErrTypeMismatch = 13;
+inline constexpr long kErrInvalidUseOfNull = 94;
+
+// A position beyond the end of a record.
+inline constexpr long kErrSubscriptOutOfRange = 9;
+// A design list without a current row to read.
+inline constexpr long kErrNoDataInGrid = 6160;
 
 class Error : public std::runtime_error {
 public:
@@ -45,5 +52,7 @@ private:
 [[noreturn]] void raiseOverflow(const std::string& source = {});
 [[noreturn]] void raiseInvalidCall(const std::string& source = {});
 [[noreturn]] void raiseTypeMismatch(const std::string& source = {});
+[[noreturn]] void raiseInvalidUseOfNull(const std::string& source = {});
+[[noreturn]] void raiseSubscriptOutOfRange(const std::string& source = {});
 
 } // namespace vanto

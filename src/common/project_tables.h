@@ -41,6 +41,11 @@ enum : std::size_t {
 };
 }
 
+// Line breaks of the job notes as JobData and the work file keep them: every
+// carriage return as kCrToken and every line feed as kLfToken.
+inline constexpr std::string_view kCrToken = " ;13; ";
+inline constexpr std::string_view kLfToken = " ;10; ";
+
 // JobData positions.
 namespace jd {
 enum : std::size_t {

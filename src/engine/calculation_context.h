@@ -4,16 +4,18 @@
 // call; the engine never looks at a window itself.
 #pragma once
 
+#include "common/project_kinds.h"
+
 #include <string>
 
 namespace vanto::engine {
 
-enum class UnitSystem { English, Metric };
-enum class ProductFamily { FanCoil, Terminal };
+using vanto::Family;
+using vanto::UnitSystem;
 
 struct CalculationContext {
     UnitSystem units = UnitSystem::English;          // job window's unit list
-    ProductFamily family = ProductFamily::FanCoil;   // job window's family option
+    Family family = Family::FanCoil;                 // job window's family option (any but fan coil rates a terminal)
 
     // Fan-coil window: whether it is loaded, and the index of its choice
     // between cooling flow and temperature difference (`LstCGPMDT`):

@@ -125,7 +125,7 @@ void DesignCalculations(ProjectState& project, EngineState& state, const Calcula
     try {
         calculate(project, state, context, techData);
     } catch (const std::exception& e) {
-        throw CalculationError(kEngineError, kSource, e);
+        throw CalculationError(kRoutineError, kSource, e);
     }
 }
 

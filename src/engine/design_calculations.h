@@ -30,7 +30,7 @@ inline constexpr std::string_view kUnknownFluid = "Unknown fluid type";
 //
 // designValues must hold the 47 FileData positions (missing ones read as
 // empty). Every failure ends the calculation at the failing step and is
-// raised as CalculationError(kEngineError, "Design Calculations", failure):
+// raised as CalculationError(kRoutineError, "Design Calculations", failure):
 // the description kDivisionByZeroMessage for a division by zero and
 // "ERROR :" followed by the failure's own description otherwise. Blocks
 // written before the failure stay written.

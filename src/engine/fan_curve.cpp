@@ -49,9 +49,6 @@ constexpr std::array<BuiltInFanCurve, 36> kBuiltInFanCurves{{
     {"ZNT", 12, {1120.102, -2090.696, 9207.816, -32002.55, 32976.11}},
 }};
 
-// Run-time error of a Null value read as a number.
-constexpr long kErrInvalidUseOfNull = 94;
-
 } // namespace
 
 std::span<const BuiltInFanCurve> BuiltInFanCurves() { return kBuiltInFanCurves; }
@@ -75,7 +72,7 @@ double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view 
     const double q = qInWater;
     double cfm = 0.0;
     for (const auto& coefficient : *row) {  // PolyA (q⁶) down to PolyG (constant)
-        if (!coefficient) throw Error(kErrInvalidUseOfNull, "FanCurveCFM", "Invalid use of Null");
+        if (!coefficient) raiseInvalidUseOfNull("FanCurveCFM");
         cfm = checked::finite(cfm * q + *coefficient);
     }
     return cfm;

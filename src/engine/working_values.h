@@ -100,7 +100,7 @@ struct HeatingResults {
 struct Working {
     // Job and model.
     UnitSystem Units = UnitSystem::English;
-    ProductFamily Family = ProductFamily::FanCoil;
+    vanto::Family Family = vanto::Family::FanCoil;
     std::string ModelName;
     bool HighStaticFlag = false;        // "-HI" in the model
     std::string CoolingSystem;          // fan coils: "CW", "DX" or anything else (no cooling coil)
@@ -136,7 +136,7 @@ struct Working {
     // coil that has one was rated.
     std::optional<double> CoilAirPD;
 
-    bool isFanCoil() const { return Family == ProductFamily::FanCoil; }
+    bool isFanCoil() const { return Family == vanto::Family::FanCoil; }
     bool isMetric() const { return Units == UnitSystem::Metric; }
 };
 

@@ -1,46 +1,58 @@
 #include "shell/design_list_model.h"
 
 #include "common/error.h"
-#include "shell/project_sql.h"
 #include "shell/project_store.h"
 #include "shell/text_convert.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStringList>
-
 namespace vanto::shell {
 
-DesignListModel::DesignListModel(ProjectTable table, QObject* parent) : QSqlQueryModel(parent), table_(table) {}
+DesignListModel::DesignListModel(ProjectTable table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
 
-void DesignListModel::requery(const QSqlDatabase& db, const char* source) {
-    const QString sql =
-        QStringLiteral("select %1 from %2 order by ID").arg(columnList(table_), sqlName(table_));
-    setQuery(sql, db);
-    if (lastError().isValid()) {
-        const QString text = lastError().text().trimmed();
-        clear();
-        throw Error(kAppError, source, text.isEmpty() ? std::string("Database error") : ss(text));
+void DesignListModel::requery(const ProjectStore& store, const char* source) {
+    beginResetModel();
+    try {
+        rows_ = store.readDesigns(table_);
+    } catch (const Error& e) {
+        rows_.clear();
+        endResetModel();
+        throw e.rethrownAs(kAppError, source);
     }
-    while (canFetchMore()) fetchMore();
+    endResetModel();
 }
 
-void DesignListModel::release() { clear(); }
+void DesignListModel::release() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+int DesignListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int DesignListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columnsOf(table_).size());
+}
 
 QVariant DesignListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return QSqlQueryModel::data(index, role);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (!index.isValid() || std::size_t(index.row()) >= rows_.size()) return {};
+    const DesignValues& row = rows_[std::size_t(index.row())];
+    const auto column = std::size_t(index.column());
+    return column < row.size() ? qs(row[column]) : QString();
+}
+
+QVariant DesignListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
     const auto columns = columnsOf(table_);
-    const QVariant raw = QSqlQueryModel::data(index, Qt::DisplayRole);
-    if (index.column() < 0 || std::size_t(index.column()) >= columns.size()) return raw;
-    return columnText(raw, columns[std::size_t(index.column())].kind);
+    return section >= 0 && std::size_t(section) < columns.size() ? qs(columns[std::size_t(section)].name) : QVariant();
 }
 
 DesignValues DesignListModel::rowValues(int row) const {
-    DesignValues values;
-    for (int c = 0; c < columnCount(); ++c) values.push_back(ss(data(index(row, c)).toString()));
-    return values;
+    return row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)] : DesignValues();
 }
 
-qint64 DesignListModel::rowKey(int row) const { return QSqlQueryModel::data(index(row, 0)).toLongLong(); }
+qint64 DesignListModel::rowKey(int row) const { return qs(rowValues(row).at(0)).toLongLong(); }
 
 } // namespace vanto::shell

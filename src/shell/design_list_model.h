@@ -4,35 +4,41 @@
 // the empty text, yes/no as True or False). A design opened from the list
 // reads its values from these texts, so they are the values the store holds.
 //
-// The model reads everything at each requery, so no statement stays open on
-// the connection between refreshes.
+// The model reads everything through the store at each requery and keeps no
+// statement open on the connection between refreshes.
 #pragma once
 
 #include "common/project_state.h"
 #include "common/project_tables.h"
 
-#include <QSqlDatabase>
-#include <QSqlQueryModel>
+#include <QAbstractTableModel>
+
+#include <vector>
 
 namespace vanto::shell {
 
-class DesignListModel : public QSqlQueryModel {
+class ProjectStore;
+
+class DesignListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     DesignListModel(ProjectTable table, QObject* parent = nullptr);
 
     ProjectTable table() const { return table_; }
 
-    // Re-runs "select <columns> from <table> order by ID" on the connection;
-    // a failure is raised with the given source.
-    void requery(const QSqlDatabase& db, const char* source);
-    // Drops the rows and the statement (before the connection closes).
+    // Reads the table's designs again; a failure is raised with the given
+    // source and the rows are dropped.
+    void requery(const ProjectStore& store, const char* source);
+    // Drops the rows (before the connection closes).
     void release();
 
     // Whether the last requery found rows.
-    bool hasRows() const { return rowCount() > 0; }
+    bool hasRows() const { return !rows_.empty(); }
 
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // A row's values as texts, column 0 (the key) first.
     DesignValues rowValues(int row) const;
@@ -41,6 +47,7 @@ public:
 
 private:
     ProjectTable table_;
+    std::vector<DesignValues> rows_;
 };
 
 } // namespace vanto::shell

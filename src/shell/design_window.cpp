@@ -1,17 +1,24 @@
 #include "shell/design_window.h"
 
-#include "shell/job_rules.h"
-#include "shell/job_window.h"
+#include "shell/command_states.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 
 #include <QMdiSubWindow>
-#include <QPushButton>
 
 namespace vanto::shell {
 namespace {
 
-bool validFamily(int family) { return family >= 0 && family < 3; }
+// Closes a window and lets it go at the next event.
+void closeLater(QWidget* w) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->close();
+        sub->deleteLater();
+    } else {
+        w->close();
+        w->deleteLater();
+    }
+}
 
 } // namespace
 
@@ -28,17 +35,13 @@ DesignWindows::~DesignWindows() {
         if (w) w->host_ = nullptr;
 }
 
-void DesignWindows::registerWindow(int family, DesignWindowFactory factory) {
-    if (validFamily(family)) factories_[std::size_t(family)] = std::move(factory);
+void DesignWindows::registerWindow(Family family, DesignWindowFactory factory) {
+    factories_[slot(family)] = std::move(factory);
 }
 
-bool DesignWindows::isRegistered(int family) const {
-    return validFamily(family) && bool(factories_[std::size_t(family)]);
-}
+bool DesignWindows::isRegistered(Family family) const { return bool(factories_[slot(family)]); }
 
-DesignWindow* DesignWindows::window(int family) const {
-    return validFamily(family) ? open_[std::size_t(family)].data() : nullptr;
-}
+DesignWindow* DesignWindows::window(Family family) const { return open_[slot(family)].data(); }
 
 bool DesignWindows::anyLoaded() const {
     for (const auto& w : open_)
@@ -46,9 +49,9 @@ bool DesignWindows::anyLoaded() const {
     return false;
 }
 
-DesignWindow* DesignWindows::show(int family) {
+DesignWindow* DesignWindows::show(Family family) {
     if (!isRegistered(family)) return nullptr;
-    const auto f = std::size_t(family);
+    const std::size_t f = slot(family);
     if (DesignWindow* w = open_[f]) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->raise();
         w->activateWindow();
@@ -62,41 +65,38 @@ DesignWindow* DesignWindows::show(int family) {
     open_[f] = w;
     created_[f] = true;
     pendingSaveAsNew_[f] = false;
-    if (FrmJob* job = ctx_.jobWindow()) job->CmdDesign()->setEnabled(false);
-    if (family == FanCoil) ctx_.store().saveProjectStandardValues = [w] { w->SaveProjectStandardValues(); };
+    ctx_.commands().setEnabled(Command::NewDesign, false);
     if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->showChildWindow(w);
     else w->show();
+    try {
+        w->Form_Load();
+    } catch (...) {
+        // Never left half-loaded: the window goes, the command says why.
+        close(family);
+        throw;
+    }
     return w;
 }
 
 void DesignWindows::unloaded(DesignWindow* w) {
-    const int family = w->family_;
-    if (!validFamily(family) || open_[std::size_t(family)] != w) return;
-    const auto f = std::size_t(family);
+    const std::size_t f = slot(w->family_);
+    if (open_[f] != w) return;
     open_[f] = nullptr;
     w->host_ = nullptr;
     if (w->BSaveAsNew) pendingSaveAsNew_[f] = true;
-    if (family == FanCoil) ctx_.store().saveProjectStandardValues = nullptr;
-    if (FrmJob* job = ctx_.jobWindow()) job->CmdDesign()->setEnabled(true);
+    ctx_.commands().setEnabled(Command::NewDesign, true);
 }
 
-void DesignWindows::close(int family) {
+void DesignWindows::close(Family family) {
     DesignWindow* w = window(family);
     if (!w) return;
     unloaded(w);  // at once: the widget itself goes at the next event
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        sub->close();
-        sub->deleteLater();
-    } else {
-        w->close();
-        w->deleteLater();
-    }
+    closeLater(w);
 }
 
-void DesignWindows::discard(int family) {
-    if (!validFamily(family)) return;
+void DesignWindows::discard(Family family) {
     close(family);
-    const auto f = std::size_t(family);
+    const std::size_t f = slot(family);
     pendingSaveAsNew_[f] = false;
     if (created_[f]) {
         created_[f] = false;
@@ -106,12 +106,11 @@ void DesignWindows::discard(int family) {
 }
 
 void DesignWindows::closeAll() {
-    for (int family = 0; family < 3; ++family) close(family);
+    for (Family family : kFamilies) close(family);
 }
 
-bool DesignWindows::takeSaveAsNew(int family) {
-    if (!validFamily(family)) return false;
-    const auto f = std::size_t(family);
+bool DesignWindows::takeSaveAsNew(Family family) {
+    const std::size_t f = slot(family);
     bool asked = pendingSaveAsNew_[f];
     pendingSaveAsNew_[f] = false;
     if (DesignWindow* w = open_[f]) {

@@ -1,22 +1,24 @@
 // What the shell needs of a family's design window, and the registry that
 // holds one factory per family and the window that is open.
 //
-// The fan-coil (family 0), terminal (1) and air-handler (2) windows live in
-// their own libraries; the program's main fills the registry, so the shell
-// never links them. A family without a registered window has no New Design:
-// the command then does nothing visible.
+// The fan-coil, terminal and air-handler windows live in their own
+// libraries, built on DesignForm (design_form.h); the program's main fills
+// the registry, so the shell never links them. A family without a registered
+// window has no New Design: the command then does nothing visible.
 //
 // Life of a window, as the registry runs it:
-// - show: the factory creates (loads) the window when none is open, the
-//   registry puts it into the main window's work area and disables the job
-//   window's New Design; an open window is only brought to the front.
+// - show: the factory creates the window when none is open; the registry
+//   puts it into the main window's work area, runs its opening sequence
+//   (Form_Load) and turns New Design off while it is open. A window whose
+//   opening fails is closed again and the failure raised to the command that
+//   showed it. An open window is only brought to the front.
 // - close: the window is unloaded (what the user does with its close box);
-//   the design flags stay as they are and New Design is enabled again.
+//   the design flags stay as they are and New Design is on again.
 // - discard: close, then release, so the next show creates the window
 //   afresh; releasing sets NewDesign and clears EditDesign.
-// While the fan-coil window is open, the store's new-design hook calls its
-// SaveProjectStandardValues.
 #pragma once
+
+#include "common/project_kinds.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,19 +37,18 @@ public:
     explicit DesignWindow(QWidget* parent = nullptr);
     ~DesignWindow() override;
 
-    // Relabels the window's unit captions for the job window's unit system.
-    // The job window calls it on every unit switch while the window is open.
+    // The opening sequence; the registry runs it once the window is placed.
+    // A failure is raised to the command that showed the window.
+    virtual void Form_Load() {}
+
+    // Relabels the window for the job window's unit system. The job window
+    // calls it on every unit switch while the window is open.
     virtual void SetUnitsForForm() = 0;
 
     // Fan coil: applies the project standard values when they are fixed. The
     // job window calls it right after showing the window for New Design and
     // for a listed design. Other families do nothing.
     virtual void LoadProjectStandardValues() {}
-
-    // Fan coil: fixes the project standard values from the design values.
-    // The store calls it before it adds a new design while the fan-coil
-    // window is open. Other families do nothing.
-    virtual void SaveProjectStandardValues() {}
 
     // The key of the stored design the window holds: the listed design it was
     // opened on, or the row its Save As New added; 0 while it holds a design
@@ -59,13 +60,13 @@ public:
     // last row current and clears it.
     bool BSaveAsNew = false;
 
-    // The window's family (0, 1, 2), -1 until the registry shows it.
-    int family() const { return family_; }
+    // The window's family; meaningful once the registry showed it.
+    Family family() const { return family_; }
 
 private:
     friend class DesignWindows;
     DesignWindows* host_ = nullptr;
-    int family_ = -1;
+    Family family_ = Family::FanCoil;
 };
 
 // Creates a family's window; the window may read the shell through the context.
@@ -78,35 +79,36 @@ public:
     DesignWindows(const DesignWindows&) = delete;
     DesignWindows& operator=(const DesignWindows&) = delete;
 
-    void registerWindow(int family, DesignWindowFactory factory);
-    bool isRegistered(int family) const;
+    void registerWindow(Family family, DesignWindowFactory factory);
+    bool isRegistered(Family family) const;
 
     // Loads the family's window when none is open, or brings the open one to
     // the front. Null when the family has no registered window.
-    DesignWindow* show(int family);
+    DesignWindow* show(Family family);
 
     // The family's open window, or null.
-    DesignWindow* window(int family) const;
-    bool isLoaded(int family) const { return window(family) != nullptr; }
+    DesignWindow* window(Family family) const;
+    bool isLoaded(Family family) const { return window(family) != nullptr; }
     bool anyLoaded() const;
 
-    void close(int family);
-    void discard(int family);
+    void close(Family family);
+    void discard(Family family);
     void closeAll();
 
     // Whether the family's window (open, or closed since its Save As New)
     // asked for the new last row; clears the request.
-    bool takeSaveAsNew(int family);
+    bool takeSaveAsNew(Family family);
 
 private:
     friend class DesignWindow;
     void unloaded(DesignWindow* window);
+    static std::size_t slot(Family family) { return static_cast<std::size_t>(indexOf(family)); }
 
     ShellContext& ctx_;
-    std::array<DesignWindowFactory, 3> factories_;
-    std::array<QPointer<DesignWindow>, 3> open_;
-    std::array<bool, 3> created_{};
-    std::array<bool, 3> pendingSaveAsNew_{};
+    std::array<DesignWindowFactory, kFamilyCount> factories_;
+    std::array<QPointer<DesignWindow>, kFamilyCount> open_;
+    std::array<bool, kFamilyCount> created_{};
+    std::array<bool, kFamilyCount> pendingSaveAsNew_{};
 };
 
 } // namespace vanto::shell

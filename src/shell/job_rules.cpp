@@ -15,8 +15,8 @@ namespace {
 
 const QString kCr = QStringLiteral("\r");
 const QString kLf = QStringLiteral("\n");
-const QString kCrToken = QStringLiteral(" ;13; ");
-const QString kLfToken = QStringLiteral(" ;10; ");
+const QString kCrToken = qs(vanto::kCrToken);
+const QString kLfToken = qs(vanto::kLfToken);
 
 int twoDigitYear(int yy) { return yy < 30 ? 2000 + yy : 1900 + yy; }
 
@@ -97,14 +97,6 @@ int choiceOf(const QString& text) {
 
 } // namespace
 
-QStringList familyCaptions() {
-    return {QStringLiteral("Fan Coil"), QStringLiteral("Terminal"), QStringLiteral("Air Handler - Belt Driven")};
-}
-
-ProjectTable designTableOf(int family) {
-    return family == AirHandler ? ProjectTable::MAFieldData : ProjectTable::FileData;
-}
-
 QStringList unitCaptions() { return {QStringLiteral("English"), QStringLiteral("Metric")}; }
 
 QString jobDateText(const QDateTime& when) {
@@ -156,20 +148,20 @@ QString jobFieldCaption(std::size_t jobColumn) {
 
 QString jobCaption(const QString& filename) { return QString::fromLatin1(kJobCaption) + QLatin1Char(':') + filename; }
 
-JobChoices jobChoicesOf(const QString& productText, const QString& unitsText) {
-    return {choiceOf(productText), choiceOf(unitsText)};
-}
-
 std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText) {
     const auto problem = [](const QString& value, const char* column, const char* what) {
         return QStringLiteral("the value \"%1\" of column %2 is not %3.")
             .arg(value, QLatin1String(column), QLatin1String(what));
     };
-    const JobChoices c = jobChoicesOf(productText, unitsText);
-    if (c.family < 0 || c.family >= kFamilyCount)
+    if (!familyAt(choiceOf(productText)))
         return problem(productText, "Product", "a product family (0 Fan Coil, 1 Terminal, 2 Air Handler)");
-    if (c.units != English && c.units != Metric) return problem(unitsText, "Units", "a unit system (0 English, 1 Metric)");
+    if (!unitSystemAt(choiceOf(unitsText))) return problem(unitsText, "Units", "a unit system (0 English, 1 Metric)");
     return std::nullopt;
+}
+
+JobChoices jobChoicesOf(const QString& productText, const QString& unitsText) {
+    return {familyAt(choiceOf(productText)).value_or(Family::FanCoil),
+            unitSystemAt(choiceOf(unitsText)).value_or(UnitSystem::English)};
 }
 
 } // namespace vanto::shell

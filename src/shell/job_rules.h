@@ -3,7 +3,7 @@
 // unit systems, and the check of an opened job record's family and units.
 #pragma once
 
-#include "common/project_tables.h"
+#include "common/project_kinds.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,16 +14,8 @@
 
 namespace vanto::shell {
 
-// Product families, as the option group and the job record number them.
-enum Family : int { FanCoil = 0, Terminal = 1, AirHandler = 2 };
-inline constexpr int kFamilyCount = 3;
-QStringList familyCaptions();  // "Fan Coil", "Terminal", "Air Handler - Belt Driven"
-// Fan coils and terminals share FileData; air handlers have MAFieldData.
-ProjectTable designTableOf(int family);
-
-// Unit systems, as the unit list numbers them.
-enum UnitSystem : int { English = 0, Metric = 1 };
-QStringList unitCaptions();  // "English", "Metric"
+// The unit list's items: "English", "Metric".
+QStringList unitCaptions();
 
 // The date the job window offers: "MM-dd-yy", two blanks, "HH:mm" (24-hour).
 QString jobDateText(const QDateTime& when);
@@ -65,14 +57,15 @@ QString jobCaption(const QString& filename);
 bool isFanCoilOnlyColumn(std::size_t fileDataColumn);
 
 // The family and unit system of a job record as an opened file gives them:
-// the text-to-number rule, rounded half to even (-1 for a number beyond any
-// choice). jobChoicesProblem gives an error text naming the column and its
-// value when the family is not 0, 1 or 2 or the units are not 0 or 1.
+// the text-to-number rule, rounded half to even. jobChoicesProblem gives an
+// error text naming the column and its value when the family is not 0, 1 or
+// 2 or the units are not 0 or 1; jobChoicesOf reads texts that passed it
+// (anything else reads as fan coil and English).
 struct JobChoices {
-    int family = 0;
-    int units = 0;
+    Family family = Family::FanCoil;
+    UnitSystem units = UnitSystem::English;
 };
-JobChoices jobChoicesOf(const QString& productText, const QString& unitsText);
 std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText);
+JobChoices jobChoicesOf(const QString& productText, const QString& unitsText);
 
 } // namespace vanto::shell

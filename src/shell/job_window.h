@@ -3,30 +3,35 @@
 // of that family and starts Clear Project, New Design, Delete Design and View
 // Summary Report; opening a listed row opens that design in its window.
 //
-// The window owns the project's state that other windows read: the unit list
-// (CmbSIUnit), the family (optFamily), the current row of the visible design
-// list and, through InitializeJobInfo, the job information. Its load opens the
-// store's connection (emptying the project tables); closing it, once the user
-// agreed, closes the design and batch windows and then the connection.
+// The window is built from its control table (jobWindowForm()) and moves the
+// job fields through its field-binding table. It owns the project's state
+// that other windows read, and offers it to the design windows as their
+// JobSession: the unit system, the family, the current row of the visible
+// design list and, through InitializeJobInfo, the job information. Its
+// buttons follow the shell's command states. Its load opens the store's
+// connection (emptying the project tables); closing it, once the user agreed,
+// closes the design and batch windows and then the connection.
 //
 // Controls carry their given names as object names; the option buttons of a
 // group are "optFamily_0" to "optFamily_2" in the button group "optFamily".
 #pragma once
 
+#include "common/project_kinds.h"
 #include "common/project_state.h"
-#include "common/project_tables.h"
+#include "shell/control_table.h"
+#include "shell/field_binding.h"
+#include "shell/job_session.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace vanto::shell {
@@ -35,8 +40,13 @@ class DesignListModel;
 class ListSelection;
 class OptionGroup;
 class ShellContext;
+struct JobLine;
 
-class FrmJob : public QWidget {
+// The job window's controls and its job-field bindings (JobValues positions).
+FormSpec jobWindowForm();
+std::span<const FieldBinding> jobFieldBindings();
+
+class FrmJob : public QWidget, public JobSession {
     Q_OBJECT
 public:
     explicit FrmJob(ShellContext& ctx, QWidget* parent = nullptr);
@@ -51,22 +61,30 @@ public:
     void Form_Reset();
     // Empties the job fields; the date becomes now, the units English.
     void ClearFields();
-    // Column visibility of the fan-coil and terminal list: 0 all, 1 the
-    // terminal's columns only, other values no change. Kept over refreshes.
-    void ShowGridColumns(int iFamilyType);
-    // The job fields into the job values; raises error 3000 (source "Save
-    // job") with the date message when the job date is not a date.
-    void InitializeJobInfo();
+    // Column visibility of the fan-coil and terminal list: fan coil all,
+    // terminal the terminal's columns only. Kept over refreshes.
+    void ShowGridColumns(Family family);
     // Whether the family's list held rows at its last refresh.
     bool isGridHasData() const;
-    // The family of the selected option: 0, 1 or 2.
-    int GetFamilyType() const;
+    // The family of the selected option.
+    Family GetFamilyType() const;
+
+    // JobSession.
+    UnitSystem units() const override;
+    Family family() const override { return GetFamilyType(); }
+    // The job fields into the job values; raises error 3000 (source "Save
+    // job") with the date message when the job date is not a date.
+    void InitializeJobInfo() override;
+    bool hasDesigns() const override { return isGridHasData(); }
+    qint64 currentDesignKey() const override;
+    DesignValues currentDesignValues() const override;
+    void lockFamilyAndUnits() override { lockFamilyAndUnits(true); }
 
     // Set by Open Project while it fills the window: a family switch then
     // keeps the project tables.
     bool bProjLoading = false;
 
-    // Event handlers.
+    // Event handlers; each runs through the command boundary.
     void CmbSIUnit_Click();
     void optFamily_Click(int index);
     void CmdClear_Click();
@@ -81,99 +99,72 @@ public:
     // Selections by code; the handler runs once.
     void selectUnits(int index);
     void selectFamily(int index);
-    bool isMetric() const;
 
-    // Family and unit lock: FmProduct and CmbSIUnit disabled while locked.
+    // Family and unit lock: the family options and the unit list are off
+    // while locked.
     void lockFamilyAndUnits(bool locked);
 
     // The caption for a project with a work file ("Job Information:" + path).
     void setProjectCaption(const QString& filename);
 
-    // Re-runs the three data sources; each design list then has its first
-    // row current. Raises when the database cannot be read.
+    // Re-reads both design lists; each then has its first row current.
+    // Raises when the database cannot be read.
     void requeryDataSources();
-    void requeryJobRecord();
     // Shows the list of the family (the other hidden).
-    void showDesignList(int family);
+    void showDesignList(Family family);
     // The list on show and its data source.
     QTableView* visibleDesignList() const;
     DesignListModel* visibleDataSource() const;
     // Makes a row of the list on show current.
     void setCurrentDesignRow(int row);
-    // The current row of the list on show or of the given table's list:
-    // its values (column 0 the key) and its key. Raise error 6160 when the
-    // list has no current row.
+    // The current row of the given table's list: its values (column 0 the
+    // key) and its key. Raise error 6160 when the list has no current row.
     DesignValues currentDesignValues(ProjectTable table) const;
     qint64 currentDesignKey(ProjectTable table) const;
-    // The first job record into the fields, by column name, selecting its
-    // units and family; false when there is none.
-    bool fillFromJobRecord();
+    // An opened file's job line into the fields, selecting its units and
+    // family (with bProjLoading set, the tables stay).
+    void fillJobFields(const JobLine& job);
 
     // Controls.
-    QLineEdit* TxtJobName() const { return txtJobName_; }
-    QLineEdit* TxtJobDate() const { return txtJobDate_; }
-    QLineEdit* txtREp() const { return txtRep_; }
-    QLineEdit* Txtlocation() const { return txtLocation_; }
-    QLineEdit* TxtQuote() const { return txtQuote_; }
-    QLineEdit* TxtContractor() const { return txtContractor_; }
-    QLineEdit* TxtEngr() const { return txtEngr_; }
-    QComboBox* CmbSIUnit() const { return cmbSIUnit_; }
-    QGroupBox* FmProduct() const { return fmProduct_; }
+    const Controls& controls() const { return controls_; }
+    QLineEdit* TxtJobName() const { return controls_.text("TxtJobName"); }
+    QLineEdit* TxtJobDate() const { return controls_.text("TxtJobDate"); }
+    QLineEdit* txtREp() const { return controls_.text("txtREp"); }
+    QLineEdit* Txtlocation() const { return controls_.text("Txtlocation"); }
+    QLineEdit* TxtQuote() const { return controls_.text("TxtQuote"); }
+    QLineEdit* TxtContractor() const { return controls_.text("TxtContractor"); }
+    QLineEdit* TxtEngr() const { return controls_.text("TxtEngr"); }
+    QComboBox* CmbSIUnit() const { return controls_.list("CmbSIUnit"); }
+    QGroupBox* FmProduct() const { return controls_.groupBox("FmProduct"); }
     QRadioButton* optFamily(int index) const;
-    QPlainTextEdit* txtNotes() const { return txtNotes_; }
-    QPushButton* CmdClear() const { return cmdClear_; }
-    QPushButton* CmdDesign() const { return cmdDesign_; }
-    QPushButton* CmdDelUnit() const { return cmdDelUnit_; }
-    QPushButton* CmdPrtSummary() const { return cmdPrtSummary_; }
-    QTableView* DGFileData() const { return dgFileData_; }
-    QTableView* DGFileDataMA() const { return dgFileDataMA_; }
+    QPlainTextEdit* txtNotes() const { return controls_.textArea("txtNotes"); }
+    QPushButton* CmdClear() const { return controls_.button("CmdClear"); }
+    QPushButton* CmdDesign() const { return controls_.button("CmdDesign"); }
+    QPushButton* CmdDelUnit() const { return controls_.button("CmdDelUnit"); }
+    QPushButton* CmdPrtSummary() const { return controls_.button("CmdPrtSummary"); }
+    QTableView* DGFileData() const { return controls_.grid("DGFileData"); }
+    QTableView* DGFileDataMA() const { return controls_.grid("DGFileDataMA"); }
     DesignListModel* AdodcFileData() const { return adodcFileData_; }
     DesignListModel* AdodcFileDataMA() const { return adodcFileDataMA_; }
-    QSqlQueryModel* AdodcJobData() const { return adodcJobData_; }
-
-    // Error number of a list that has no current row.
-    static constexpr long kNoDataInGrid = 6160;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
     void Form_Unload();
     void applyColumnVisibility();
     DesignListModel* dataSourceOf(ProjectTable table) const;
     QTableView* listOf(ProjectTable table) const;
-    void startDeferredRefresh();
+    void openListedDesign(ProjectTable table);
 
     ShellContext& ctx_;
+    Controls controls_;
+    std::unique_ptr<FieldBinder> jobFields_;
     bool loaded_ = false;
     bool terminalColumns_ = false;
-
-    QFrame* fraJob_ = nullptr;
-    QLineEdit* txtJobName_ = nullptr;
-    QLineEdit* txtJobDate_ = nullptr;
-    QLineEdit* txtRep_ = nullptr;
-    QLineEdit* txtLocation_ = nullptr;
-    QLineEdit* txtQuote_ = nullptr;
-    QLineEdit* txtContractor_ = nullptr;
-    QLineEdit* txtEngr_ = nullptr;
-    QComboBox* cmbSIUnit_ = nullptr;
-    QGroupBox* fmProduct_ = nullptr;
-    QRadioButton* optFamily_[3] = {};
-    QGroupBox* fraNotes_ = nullptr;
-    QPlainTextEdit* txtNotes_ = nullptr;
-    QPushButton* cmdClear_ = nullptr;
-    QPushButton* cmdDesign_ = nullptr;
-    QPushButton* cmdDelUnit_ = nullptr;
-    QPushButton* cmdPrtSummary_ = nullptr;
-    QLabel* lblProjectData_ = nullptr;
-    QTableView* dgFileData_ = nullptr;
-    QTableView* dgFileDataMA_ = nullptr;
-    QLabel* lblFooter_ = nullptr;
     DesignListModel* adodcFileData_ = nullptr;
     DesignListModel* adodcFileDataMA_ = nullptr;
-    QSqlQueryModel* adodcJobData_ = nullptr;
     ListSelection* units_ = nullptr;
     OptionGroup* family_ = nullptr;
 };

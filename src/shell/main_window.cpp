@@ -3,12 +3,11 @@
 #include "common/error.h"
 #include "shell/app_title.h"
 #include "shell/design_list_model.h"
-#include "shell/job_rules.h"
+#include "platform/command.h"
 #include "shell/job_window.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
 #include "shell/window_helpers.h"
-#include "platform/message.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -43,7 +42,7 @@ private:
 MDIFrmAppVanto::MDIFrmAppVanto(ShellContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("MDIFrmAppVanto"));
     ctx_.setMainWindow(this);
-    trackForm(this);
+    ctx_.openForms().track(this);
 
     workArea_ = new BackgroundArea(this);
     workArea_->setObjectName(QStringLiteral("MDIBKGND"));
@@ -87,19 +86,18 @@ void MDIFrmAppVanto::buildMenus() {
                                &MDIFrmAppVanto::mnuProjectSaveAs_Click);
     mnuProject_->addSeparator();
     mnuFileExit_ = action(mnuProject_, QStringLiteral("E&xit"), "mnuFileExit", &MDIFrmAppVanto::mnuFileExit_Click);
-    mnuProjectSave_->setEnabled(false);
-    mnuProjectSaveAs_->setEnabled(false);
 
     mnuTools_ = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools_->setObjectName(QStringLiteral("mnutools"));
     mnuToolsBxOver_ = action(mnuTools_, QStringLiteral("Batch Override"), "mnuToolsBxOver",
                              &MDIFrmAppVanto::mnuToolsBxOver_Click);
-    mnuToolsBxOver_->setEnabled(false);
-}
 
-void MDIFrmAppVanto::setToolsEnabled(bool enabled) {
-    mnuTools_->setEnabled(enabled);
-    mnuTools_->menuAction()->setEnabled(enabled);
+    CommandStates& commands = ctx_.commands();
+    commands.bind(Command::SaveProject, mnuProjectSave_);
+    commands.bind(Command::SaveProjectAs, mnuProjectSaveAs_);
+    commands.bind(Command::Tools, mnuTools_);
+    commands.bind(Command::Tools, mnuTools_->menuAction());
+    commands.bind(Command::BatchOverride, mnuToolsBxOver_);
 }
 
 // ---- child windows ----------------------------------------------------------
@@ -155,14 +153,8 @@ void MDIFrmAppVanto::showNormalCursor() {
 
 void MDIFrmAppVanto::RefreshTimer_Timer() {
     refreshTimer_->stop();
-    try {
-        Refresh_DataGrid();
-    } catch (const Error& e) {
-        // Nothing above the tick would catch it; the program goes on.
-        showNormalCursor();
-        platform::showMessage(this, QStringLiteral("Error Refreshing Data"), QString::fromStdString(e.description()),
-                              platform::Icon::Critical);
-    }
+    // Nothing above the tick would catch a failure; the program goes on.
+    platform::runCommand(this, QStringLiteral("Error Refreshing Data"), [this] { Refresh_DataGrid(); });
     showNormalCursor();
 }
 
@@ -179,27 +171,25 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
         showNormalCursor();
         throw;
     }
-    const int family = job->GetFamilyType();
-    const bool fileData = family != AirHandler;
+    const Family family = job->GetFamilyType();
+    const bool fileData = designTableOf(family) == ProjectTable::FileData;
     job->showDesignList(family);
-    if (job->isGridHasData()) {
-        mnuProjectSave_->setEnabled(true);
-        job->CmdPrtSummary()->setEnabled(true);
-        if (fileData) mnuToolsBxOver_->setEnabled(true);
-    } else {
-        mnuProjectSave_->setEnabled(false);
-        mnuProjectSaveAs_->setEnabled(false);
-        job->CmdPrtSummary()->setEnabled(false);
-        if (fileData) mnuToolsBxOver_->setEnabled(false);
-        job->CmdDesign()->setEnabled(true);
+    CommandStates& commands = ctx_.commands();
+    const bool rows = job->isGridHasData();
+    commands.setEnabled(Command::SaveProject, rows);
+    commands.setEnabled(Command::ViewSummaryReport, rows);
+    if (fileData) commands.setEnabled(Command::BatchOverride, rows);
+    if (!rows) {
+        commands.setEnabled(Command::SaveProjectAs, false);
+        commands.setEnabled(Command::NewDesign, true);
         job->setProjectCaption(QString());
         filename_.clear();
-        job->selectUnits(English);
+        job->selectUnits(indexOf(UnitSystem::English));
     }
     // After a Save As New the new design, the last row, becomes current.
     DesignWindows& windows = ctx_.designWindows();
-    const bool saveAsNew = fileData ? windows.takeSaveAsNew(FanCoil) | windows.takeSaveAsNew(Terminal)
-                                    : windows.takeSaveAsNew(AirHandler);
+    const bool saveAsNew = fileData ? windows.takeSaveAsNew(Family::FanCoil) | windows.takeSaveAsNew(Family::Terminal)
+                                    : windows.takeSaveAsNew(Family::AirHandler);
     if (saveAsNew) job->setCurrentDesignRow(job->visibleDataSource()->rowCount() - 1);
     job->update();
     showNormalCursor();

@@ -4,7 +4,9 @@
 // Tools > Batch Override. It owns the current work file's name (Filename),
 // the two saves that the job window also uses, and the deferred refresh of
 // the design list, which every window that changes the project's designs
-// starts and which keeps the menus and buttons in step with the list.
+// starts and which keeps the command states in step with the list. Its menus
+// follow the shell's command states; every handler runs through the command
+// boundary.
 #pragma once
 
 #include "platform/file_dialog.h"
@@ -80,7 +82,6 @@ public:
     QAction* mnuProjectSaveAs() const { return mnuProjectSaveAs_; }
     QAction* mnuFileExit() const { return mnuFileExit_; }
     QAction* mnuToolsBxOver() const { return mnuToolsBxOver_; }
-    void setToolsEnabled(bool enabled);
 
     // The work-file dialog: title "Data File", filter "Vanto Work File
     // (*.vwf)", starting in "FC Projects" beside the program (created when

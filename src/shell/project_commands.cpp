@@ -9,11 +9,12 @@
 #include "shell/main_window.h"
 
 #include "common/error.h"
-#include "shell/job_rules.h"
+#include "platform/app_env.h"
+#include "platform/command.h"
+#include "platform/message.h"
 #include "shell/job_window.h"
 #include "shell/shell_context.h"
-#include "platform/app_env.h"
-#include "platform/message.h"
+#include "shell/text_convert.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -29,6 +30,7 @@ using platform::Answer;
 using platform::Buttons;
 using platform::FileDialogRequest;
 using platform::Icon;
+using platform::runCommand;
 using platform::showMessage;
 
 const char* const kSavingSource = "Error Saving Data";
@@ -83,7 +85,7 @@ std::optional<QString> MDIFrmAppVanto::askWorkFile(FileDialogRequest::Mode mode)
 
 void MDIFrmAppVanto::mnuNewProject_Click() {
     if (saving_) return;
-    try {
+    runCommand(this, QStringLiteral("mnuNewProject"), [this] {
         if (FrmJob* job = ctx_.jobWindow()) {
             if (job->isGridHasData() &&
                 showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
@@ -91,26 +93,24 @@ void MDIFrmAppVanto::mnuNewProject_Click() {
                 return;
             DesignWindows& windows = ctx_.designWindows();
             windows.closeAll();
-            windows.discard(FanCoil);
-            windows.discard(Terminal);
+            windows.discard(Family::FanCoil);
+            windows.discard(Family::Terminal);
             job->Form_Reset();
         } else {
             createJobWindow();
             ctx_.store().DeleteAllfromDB();
             startDeferredRefresh();
         }
-    } catch (const Error& e) {
-        showMessage(this, QStringLiteral("mnuNewProject"), QString::fromStdString(e.description()), Icon::Critical);
-    }
+    });
 }
 
 // ---- Open Project -----------------------------------------------------------
 
 void MDIFrmAppVanto::mnuOpenProject_Click() {
     if (saving_) return;
-    FrmJob* job = ctx_.jobWindow();
-    ProjectState& state = ctx_.state();
-    try {
+    runCommand(this, QStringLiteral("Error Reading Data"), [this] {
+        FrmJob* job = ctx_.jobWindow();
+        ProjectState& state = ctx_.state();
         // Designs saved since the work file was last written would be lost.
         if (job && job->isGridHasData() && state.ProjectUnsaved &&
             showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
@@ -124,8 +124,9 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         const ProjectState before = state;
         state.resetStandardValues();
         job->bProjLoading = true;
+        JobLine jobLine;
         try {
-            ctx_.workFile().ReadData(path);
+            jobLine = ctx_.workFile().ReadData(path);
         } catch (...) {
             // The previous project stays as it was, its family and unit
             // locks included: unlocked, one click on another family would
@@ -137,19 +138,15 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
 
         filename_ = path;
         job->setProjectCaption(path);
-        mnuProjectSaveAs_->setEnabled(true);
-        job->requeryJobRecord();
-        job->fillFromJobRecord();
+        ctx_.commands().setEnabled(Command::SaveProjectAs, true);
+        job->fillJobFields(jobLine);
         job->lockFamilyAndUnits(true);
-        job->CmdDesign()->setEnabled(true);
+        ctx_.commands().setEnabled(Command::NewDesign, true);
         job->bProjLoading = false;
         // The project now is what its file holds.
         state.ProjectUnsaved = false;
         startDeferredRefresh();
-    } catch (const Error& e) {
-        showMessage(this, QStringLiteral("Error Reading Data"), QString::fromStdString(e.description()),
-                    Icon::Critical);
-    }
+    });
 }
 
 // ---- Save Project and Save Project As ---------------------------------------
@@ -162,7 +159,6 @@ void MDIFrmAppVanto::storeJobRecord(FrmJob* job) {
     if (!job || !job->isGridHasData()) throw Error(kAppError, kSavingSource, "No data to save");
     job->InitializeJobInfo();
     ctx_.store().SaveJobRecord(state.jobValues);
-    job->requeryJobRecord();
     ctx_.store().DelayLoop();
 }
 
@@ -186,13 +182,11 @@ MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
         if (named) {
             filename_ = path;
             job->setProjectCaption(path);
-            mnuProjectSaveAs_->setEnabled(true);
-            job->CmdPrtSummary()->setEnabled(true);
+            ctx_.commands().setEnabled(Command::SaveProjectAs, true);
+            ctx_.commands().setEnabled(Command::ViewSummaryReport, true);
         }
-    } catch (const Error& e) {
-        throw Error(kEngineError, kSavingSource, e.description());
-    } catch (const std::exception& e) {
-        throw Error(kEngineError, kSavingSource, e.what());
+    } catch (...) {
+        throw Error(kRoutineError, kSavingSource, ss(platform::currentFailureText()));
     }
     busy.end();
     showMessage(this, QStringLiteral("Status"), QStringLiteral("Project has been saved"));
@@ -200,36 +194,27 @@ MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
 }
 
 void MDIFrmAppVanto::MnuProjectSAve_Click() {
-    try {
-        SaveJob();
-    } catch (const Error& e) {
-        showMessage(this, QString::fromLatin1(kSavingSource), QString::fromStdString(e.description()), Icon::Critical);
-    }
+    runCommand(this, QString::fromLatin1(kSavingSource), [this] { SaveJob(); });
 }
 
 void MDIFrmAppVanto::SaveJobAs() {
     FrmJob* job = ctx_.jobWindow();
     if (saving_) return;
-    ProjectState& state = ctx_.state();
-    SaveInProgress busy(this, job, saving_);
-    try {
+    bool saved = false;
+    // The failure box comes after the save has ended: cursor normal, job
+    // window enabled.
+    runCommand(this, QString::fromLatin1(kSavingSource), [&] {
+        SaveInProgress busy(this, job, saving_);
         storeJobRecord(job);
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
         if (!chosen) return;
         ctx_.workFile().WriteDatatoTextFromDB(*chosen, job->GetFamilyType());
-        state.ProjectUnsaved = false;
+        ctx_.state().ProjectUnsaved = false;
         filename_ = *chosen;
         job->setProjectCaption(*chosen);
-    } catch (const std::exception& e) {
-        busy.end();
-        const Error* error = dynamic_cast<const Error*>(&e);
-        showMessage(this, QString::fromLatin1(kSavingSource),
-                    error ? QString::fromStdString(error->description()) : QString::fromStdString(e.what()),
-                    Icon::Critical);
-        return;
-    }
-    busy.end();
-    showMessage(this, QStringLiteral("Status"), QStringLiteral("Project has been saved"));
+        saved = true;
+    });
+    if (saved) showMessage(this, QStringLiteral("Status"), QStringLiteral("Project has been saved"));
 }
 
 void MDIFrmAppVanto::mnuProjectSaveAs_Click() { SaveJobAs(); }
@@ -241,22 +226,15 @@ void MDIFrmAppVanto::mnuToolsBxOver_Click() {
         workArea_->setActiveSubWindow(batchSub_);
         return;
     }
-    try {
+    runCommand(this, QStringLiteral("Batch Override"), [this] {
         QWidget* batch = ctx_.reports().createBatchWindow(ctx_);
         if (!batch) return;
         batchSub_ = showChildWindow(batch);
         // The list shows the recalculated designs once the window closed.
         batchClosed_ = connect(batchSub_, &QObject::destroyed, this, [this] {
-            try {
-                Refresh_DataGrid();
-            } catch (const Error& e) {
-                showMessage(this, QStringLiteral("Error Refreshing Data"), QString::fromStdString(e.description()),
-                            Icon::Critical);
-            }
+            runCommand(this, QStringLiteral("Error Refreshing Data"), [this] { Refresh_DataGrid(); });
         });
-    } catch (const Error& e) {
-        showMessage(this, QStringLiteral("Batch Override"), QString::fromStdString(e.description()), Icon::Critical);
-    }
+    });
 }
 
 } // namespace vanto::shell

@@ -3,7 +3,6 @@
 #include "common/error.h"
 #include "common/checked_math.h"
 #include "common/numtext.h"
-#include "shell/project_sql.h"
 #include "shell/text_convert.h"
 #include "platform/app_env.h"
 
@@ -32,6 +31,54 @@ QString nextConnectionName() {
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// ---- SQL text of the project tables, built from their column table ---------
+
+QString sqlName(ProjectTable table) { return qs(tableName(table)); }
+
+// The table's column names from position first on, joined by ",".
+QString columnList(ProjectTable table, std::size_t first = 0) {
+    const auto columns = columnsOf(table);
+    QStringList names;
+    for (std::size_t i = first; i < columns.size(); ++i) names << qs(columns[i].name);
+    return names.join(',');
+}
+
+// "insert into T (c1,...) values (?,...)" for the columns from first on.
+QString insertSql(ProjectTable table, std::size_t first) {
+    const std::size_t count = columnsOf(table).size() - first;
+    QStringList marks;
+    for (std::size_t i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(sqlName(table), columnList(table, first), marks.join(','));
+}
+
+// "update T set c1=?,..." for the columns from first on (no where clause).
+QString updateSql(ProjectTable table, std::size_t first) {
+    const auto columns = columnsOf(table);
+    QStringList sets;
+    for (std::size_t i = first; i < columns.size(); ++i) sets << qs(columns[i].name) + QStringLiteral("=?");
+    return QStringLiteral("update %1 set %2").arg(sqlName(table), sets.join(','));
+}
+
+// "select c0,c1,... from T" in column order.
+QString selectSql(ProjectTable table) {
+    return QStringLiteral("select %1 from %2").arg(columnList(table), sqlName(table));
+}
+
+ProjectStore::StoredRow storedRow(const QSqlQuery& q, std::size_t columns) {
+    ProjectStore::StoredRow row;
+    row.reserve(qsizetype(columns));
+    for (std::size_t i = 0; i < columns; ++i) row << q.value(int(i));
+    return row;
+}
+
+DesignValues rowTexts(const ProjectStore::StoredRow& row, ProjectTable table) {
+    const auto columns = columnsOf(table);
+    DesignValues texts(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) texts[i] = ss(columnText(row[qsizetype(i)], columns[i].kind));
+    return texts;
+}
+
 // "A", "A and B", "A, B and C".
 QString listed(const QStringList& names) {
     if (names.size() < 2) return names.join(QString());
@@ -57,7 +104,7 @@ QString schemaProblem(const QSqlDatabase& db) {
         QStringList present, missing;
         while (q.next()) present << q.value(QStringLiteral("name")).toString();
         for (const Column& c : columnsOf(t))
-            if (!present.contains(sqlName(c), Qt::CaseInsensitive)) missing << sqlName(c);
+            if (!present.contains(qs(c.name), Qt::CaseInsensitive)) missing << qs(c.name);
         if (!missing.isEmpty())
             problems << QStringLiteral("the table %1 has no column%2 %3")
                             .arg(table, missing.size() == 1 ? "" : "s", listed(missing));
@@ -227,22 +274,17 @@ QSqlDatabase ProjectStore::requireOpen(const char* source) const {
     return database();
 }
 
-qint64 ProjectStore::SaveDataDBFromInput(bool isNew, qint64 designKey) {
+qint64 ProjectStore::saveDesign(ProjectTable table, const DesignValues& values, qint64 designKey) {
     const char* source = "SaveDataDBFromInput";
     return guarded(source, [&]() -> qint64 {
         QSqlDatabase db = requireOpen(source);
-        // The standard values are fixed before the row is written: a new save
-        // that then fails leaves them fixed.
-        if (isNew && saveProjectStandardValues) saveProjectStandardValues();
+        const auto columns = columnsOf(table);
+        if (values.size() < columns.size()) raiseSubscriptOutOfRange(source);
 
-        const auto columns = columnsOf(ProjectTable::FileData);
-        const DesignValues& v = state_.designValues;
-        if (v.size() < columns.size()) throw Error(9, source, "Subscript out of range");
-
+        const bool isNew = designKey == 0;
         QSqlQuery q(db);
-        q.prepare(isNew ? insertSql(ProjectTable::FileData, 1)
-                        : updateSql(ProjectTable::FileData, 1) + QStringLiteral(" where ID=?"));
-        for (std::size_t i = 1; i < columns.size(); ++i) q.addBindValue(storedValue(qs(v[i]), columns[i].kind));
+        q.prepare(isNew ? insertSql(table, 1) : updateSql(table, 1) + QStringLiteral(" where ID=?"));
+        for (std::size_t i = 1; i < columns.size(); ++i) q.addBindValue(storedValue(qs(values[i]), columns[i].kind));
         if (!isNew) q.addBindValue(designKey);
         exec(q, source);
         if (isNew) return q.lastInsertId().toLongLong();
@@ -254,6 +296,10 @@ qint64 ProjectStore::SaveDataDBFromInput(bool isNew, qint64 designKey) {
                             .toStdString());
         return designKey;
     });
+}
+
+qint64 ProjectStore::SaveDataDBFromInput(bool isNew, qint64 designKey) {
+    return saveDesign(ProjectTable::FileData, state_.designValues, isNew ? 0 : designKey);
 }
 
 void ProjectStore::DeleteAllfromDB() {
@@ -309,11 +355,94 @@ void ProjectStore::SaveJobRecord(const JobValues& job) {
 }
 
 qint64 ProjectStore::rowCount(ProjectTable table) const {
-    QSqlQuery q(requireOpen("rowCount"));
-    if (!q.exec(QStringLiteral("select count(*) from ") + sqlName(table)) ||
-        !q.next())
-        raiseSql("rowCount", q.lastError());
+    const char* source = "rowCount";
+    QSqlQuery q(requireOpen(source));
+    if (!q.exec(QStringLiteral("select count(*) from ") + sqlName(table)) || !q.next())
+        raiseSql(source, q.lastError());
     return q.value(0).toLongLong();
+}
+
+// ---- reads ------------------------------------------------------------------
+
+std::optional<ProjectStore::StoredRow> ProjectStore::storedJobRecord() const {
+    const char* source = "JobData";
+    QSqlQuery q(requireOpen(source));
+    q.setForwardOnly(true);
+    if (!q.exec(selectSql(ProjectTable::JobData))) raiseSql(source, q.lastError());
+    if (!q.next()) return std::nullopt;
+    return storedRow(q, kJobColumns);
+}
+
+std::optional<JobValues> ProjectStore::readJobRecord() const {
+    const std::optional<StoredRow> row = storedJobRecord();
+    if (!row) return std::nullopt;
+    return rowTexts(*row, ProjectTable::JobData);
+}
+
+void ProjectStore::forEachStoredDesign(ProjectTable table,
+                                       const std::function<void(const StoredRow&)>& visit) const {
+    const char* source = "DesignRows";
+    QSqlQuery q(requireOpen(source));
+    q.setForwardOnly(true);
+    if (!q.exec(selectSql(table) + QStringLiteral(" order by ID"))) raiseSql(source, q.lastError());
+    const std::size_t columns = columnsOf(table).size();
+    while (q.next()) visit(storedRow(q, columns));
+}
+
+std::vector<DesignValues> ProjectStore::readDesigns(ProjectTable table) const {
+    std::vector<DesignValues> designs;
+    forEachStoredDesign(table, [&](const StoredRow& row) { designs.push_back(rowTexts(row, table)); });
+    return designs;
+}
+
+DesignValues ProjectStore::readDesign(ProjectTable table, qint64 designKey) const {
+    const char* source = "ReadDesign";
+    QSqlQuery q(requireOpen(source));
+    q.setForwardOnly(true);
+    q.prepare(selectSql(table) + QStringLiteral(" where ID=?"));
+    q.addBindValue(designKey);
+    exec(q, source);
+    if (!q.next())
+        throw Error(kAppError, source,
+                    QStringLiteral("The design with key %1 is not in the project.").arg(designKey).toStdString());
+    return rowTexts(storedRow(q, columnsOf(table).size()), table);
+}
+
+// ---- transactions and bulk inserts ------------------------------------------
+
+ProjectStore::Transaction::Transaction(ProjectStore& store, const char* source)
+    : db_(store.requireOpen(source)), source_(source) {
+    if (!db_.transaction()) store.raiseSql(source, db_.lastError());
+    open_ = true;
+}
+
+ProjectStore::Transaction::~Transaction() {
+    if (open_) db_.rollback();
+}
+
+void ProjectStore::Transaction::commit() {
+    if (!open_) return;
+    if (!db_.commit()) {
+        const QString text = db_.lastError().text().trimmed();
+        throw Error(kAppError, source_, text.isEmpty() ? std::string("Database error") : ss(text));
+    }
+    open_ = false;
+}
+
+ProjectStore::RowInserter::RowInserter(ProjectStore& store, ProjectTable table, std::size_t first,
+                                       const char* source)
+    : query_(std::make_unique<QSqlQuery>(store.requireOpen(source))), source_(source) {
+    if (!query_->prepare(insertSql(table, first))) store.raiseSql(source, query_->lastError());
+}
+
+ProjectStore::RowInserter::~RowInserter() = default;
+
+void ProjectStore::RowInserter::insert(const QVariantList& values) {
+    for (const QVariant& v : values) query_->addBindValue(v);
+    if (!query_->exec()) {
+        const QString text = query_->lastError().text().trimmed();
+        throw Error(kAppError, source_, text.isEmpty() ? std::string("Database error") : ss(text));
+    }
 }
 
 } // namespace vanto::shell

@@ -1,7 +1,9 @@
 // The project store: the one database connection and the scratch tables that
-// hold the open project (JobData, FileData, MAFieldData). Every statement binds
-// its values. Failures are raised as the application error with the
-// operation's name as source.
+// hold the open project (JobData, FileData, MAFieldData). Every SQL text of
+// the shell lives here or in the work file; windows, the design lists and the
+// reports use the reads and writes below. Every statement binds its values.
+// Failures are raised as the application error with the operation's name as
+// source.
 #pragma once
 
 #include "common/project_state.h"
@@ -9,9 +11,12 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QLockFile;
 class QSqlError;
@@ -42,12 +47,54 @@ public:
     // Closes and releases the connection; the lock stays.
     void close();
     bool isOpen() const;
+    // The connection, for the technical-data reads of the rating service.
     QSqlDatabase database() const;
     QString databasePath() const;
 
-    // Stores state.designValues (positions 1..46) as a FileData row: a new row
-    // when isNew, else the row with designKey. Returns the row's key. An update
-    // of a key that no longer exists fails and changes nothing.
+    // Several statements as one: begun when made, rolled back when it goes
+    // without commit() (also when an exception passes), so a failure leaves
+    // the tables as they were. Transactions do not nest.
+    class Transaction {
+    public:
+        Transaction(ProjectStore& store, const char* source);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        QSqlDatabase db_;
+        const char* source_;
+        bool open_ = false;
+    };
+
+    // ---- reads ------------------------------------------------------------
+    // A row as stored, in table column order; Null as a null QVariant.
+    using StoredRow = QVariantList;
+
+    // The job record (the first JobData row), or none.
+    std::optional<StoredRow> storedJobRecord() const;
+    std::optional<JobValues> readJobRecord() const;
+    // Each design of a table in key order, as stored.
+    void forEachStoredDesign(ProjectTable table, const std::function<void(const StoredRow&)>& visit) const;
+    // The designs of a table in key order, as texts (columnText), the key at
+    // position 0.
+    std::vector<DesignValues> readDesigns(ProjectTable table) const;
+    // One design by its key, as texts; fails when it is not in the table.
+    DesignValues readDesign(ProjectTable table, qint64 designKey) const;
+    // Number of rows of a project table.
+    qint64 rowCount(ProjectTable table) const;
+
+    // ---- writes -----------------------------------------------------------
+    // Stores a design of either table (positions 1 on; the key is never
+    // written): a new row when designKey is 0, else the row with that key.
+    // "" stores Null, a number column the single of the text's number
+    // (text-to-number rule), a yes/no column its truth, other columns the
+    // text. Returns the row's key. Updating a key that no longer exists fails
+    // and changes nothing.
+    qint64 saveDesign(ProjectTable table, const DesignValues& values, qint64 designKey);
+    // The design windows' store: state.designValues as a FileData row, new
+    // when isNew, else the row with designKey.
     qint64 SaveDataDBFromInput(bool isNew, qint64 designKey = 0);
 
     // Empties the three project tables.
@@ -64,12 +111,19 @@ public:
     // table is empty.
     void SaveJobRecord(const JobValues& job);
 
-    // Number of rows of a project table.
-    qint64 rowCount(ProjectTable table) const;
+    // Adds rows to one table through one prepared statement, for the many
+    // rows of a work file: the columns from `first` on, values bound as
+    // given. A refused row raises the database's text under source.
+    class RowInserter {
+    public:
+        RowInserter(ProjectStore& store, ProjectTable table, std::size_t first, const char* source);
+        ~RowInserter();
+        void insert(const QVariantList& values);
 
-    // Filled by the fan-coil window while it is loaded: fixes the project
-    // standard values from state.designValues before a new design is stored.
-    std::function<void()> saveProjectStandardValues;
+    private:
+        std::unique_ptr<QSqlQuery> query_;
+        const char* source_;
+    };
 
     ProjectState& state() { return state_; }
 

@@ -1,11 +1,9 @@
 #include "shell/report_registry.h"
 
-#include "shell/job_rules.h"
-
 namespace vanto::shell {
 
-SummaryKind summaryKindOf(int family) {
-    return family == AirHandler ? SummaryKind::AirHandler : SummaryKind::FanCoilTerminal;
+SummaryKind summaryKindOf(Family family) {
+    return family == Family::AirHandler ? SummaryKind::AirHandler : SummaryKind::FanCoilTerminal;
 }
 
 void ReportRegistry::registerSummary(SummaryKind kind, SummaryReportLauncher launcher) {
@@ -14,7 +12,7 @@ void ReportRegistry::registerSummary(SummaryKind kind, SummaryReportLauncher lau
 
 void ReportRegistry::registerBatchWindow(BatchWindowFactory factory) { batch_ = std::move(factory); }
 
-bool ReportRegistry::showSummary(ShellContext& ctx, int family) const {
+bool ReportRegistry::showSummary(ShellContext& ctx, Family family) const {
     const SummaryReportLauncher& launcher =
         summaryKindOf(family) == SummaryKind::AirHandler ? summaryMA_ : summary_;
     if (!launcher) return false;

@@ -3,6 +3,8 @@
 // registers them; until one is registered its command does nothing visible.
 #pragma once
 
+#include "common/project_kinds.h"
+
 #include <functional>
 
 class QWidget;
@@ -13,7 +15,7 @@ class ShellContext;
 
 // Fan-coil and terminal projects share one summary; air handlers have their own.
 enum class SummaryKind { FanCoilTerminal, AirHandler };
-SummaryKind summaryKindOf(int family);
+SummaryKind summaryKindOf(Family family);
 
 // Shows a summary report as a modeless landscape preview (the air-handler
 // summary with its own page layout); the report reads the project from the
@@ -31,7 +33,7 @@ public:
     void registerBatchWindow(BatchWindowFactory factory);
 
     // Runs the family's summary; false when none is registered.
-    bool showSummary(ShellContext& ctx, int family) const;
+    bool showSummary(ShellContext& ctx, Family family) const;
     // A new batch-override window, or null when none is registered.
     QWidget* createBatchWindow(ShellContext& ctx) const;
 

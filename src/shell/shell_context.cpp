@@ -1,6 +1,6 @@
 #include "shell/shell_context.h"
 
-#include "shell/job_rules.h"
+#include "shell/job_session.h"
 #include "shell/job_window.h"
 #include "shell/main_window.h"
 
@@ -14,13 +14,15 @@ FrmJob* ShellContext::jobWindow() const { return jobWindow_; }
 void ShellContext::setMainWindow(MDIFrmAppVanto* window) { mainWindow_ = window; }
 void ShellContext::setJobWindow(FrmJob* window) { jobWindow_ = window; }
 
-bool ShellContext::isMetric() const { return jobWindow_ && jobWindow_->isMetric(); }
+JobSession* ShellContext::session() const { return jobWindow_.data(); }
 
-int ShellContext::family() const { return jobWindow_ ? jobWindow_->GetFamilyType() : FanCoil; }
+UnitSystem ShellContext::units() const { return jobWindow_ ? jobWindow_->units() : UnitSystem::English; }
+
+Family ShellContext::family() const { return jobWindow_ ? jobWindow_->family() : Family::FanCoil; }
 
 void ShellContext::designSaved(DesignWindow& window, bool asNew) {
     state_.ProjectUnsaved = true;
-    if (jobWindow_) jobWindow_->lockFamilyAndUnits(true);
+    if (JobSession* job = session()) job->lockFamilyAndUnits();
     if (asNew) window.BSaveAsNew = true;
     else Refresh_DataGrid();
     startDeferredRefresh();

@@ -7,11 +7,12 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 namespace vanto::shell {
 
 // Never a null QString: an empty text binds as the empty text, not as Null.
-inline QString qs(const std::string& s) {
+inline QString qs(std::string_view s) {
     QString t = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     return t.isNull() ? QString(QLatin1String("")) : t;
 }

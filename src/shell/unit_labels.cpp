@@ -2,41 +2,29 @@
 
 namespace vanto::shell {
 
-UnitLabels& unitLabels() {
-    static UnitLabels labels;
-    return labels;
+QString unitCaption(UnitCaption kind, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    const QString degree(QChar(0x00B0));
+    switch (kind) {
+    case UnitCaption::None: return {};
+    case UnitCaption::UnitTemp: return "(" + degree + (metric ? "C)" : "F)");
+    case UnitCaption::UnitCapacity: return metric ? "(KW)" : "(BTU/Hr)";
+    case UnitCaption::UnitWaterPD: return metric ? "(KPa)" : "(Ft of Water)";
+    case UnitCaption::UnitAirPD: return metric ? "(Pa)" : "(In of Water)";
+    case UnitCaption::UnitWaterFlow: return metric ? "(L/Sec)" : "(GPM)";
+    case UnitCaption::UnitAirFlow: return metric ? "(L/Sec)" : "(CFM)";
+    case UnitCaption::UnitVelocity: return metric ? "(m/sec)" : "(FPM)";
+    case UnitCaption::UnitMassFlow: return metric ? "(Kg/Hr)" : "(LBS/Hr)";
+    case UnitCaption::UnitPressure: return metric ? "(KPa)" : "(PSI)";
+    case UnitCaption::UnitLength: return metric ? "(m)" : "(Ft)";
+    case UnitCaption::UnitStaticPressure: return metric ? "(Pa)" : "(In of water)";
+    case UnitCaption::UnitPower: return QStringLiteral("(HP)");
+    }
+    return {};
 }
 
-void SetUnitLabels(const QString& unitListText) {
-    UnitLabels& u = unitLabels();
-    const QString degree(QChar(0x00B0));
-    if (unitListText == QLatin1String("Metric")) {
-        u.UnitTemp = "(" + degree + "C)";
-        u.UnitCapacity = "(KW)";
-        u.UnitWaterPD = "(KPa)";
-        u.UnitAirPD = "(Pa)";
-        u.UnitWaterFlow = "(L/Sec)";
-        u.UnitAirFlow = "(L/Sec)";
-        u.UnitVelocity = "(m/sec)";
-        u.UnitMassFlow = "(Kg/Hr)";
-        u.UnitPressure = "(KPa)";
-        u.UnitLength = "(m)";
-        u.UnitStaticPressure = "(Pa)";
-        // The motor size is a horsepower size in both systems: the caption stays.
-    } else {
-        u.UnitTemp = "(" + degree + "F)";
-        u.UnitCapacity = "(BTU/Hr)";
-        u.UnitWaterPD = "(Ft of Water)";
-        u.UnitAirPD = "(In of Water)";
-        u.UnitWaterFlow = "(GPM)";
-        u.UnitAirFlow = "(CFM)";
-        u.UnitVelocity = "(FPM)";
-        u.UnitMassFlow = "(LBS/Hr)";
-        u.UnitPressure = "(PSI)";
-        u.UnitLength = "(Ft)";
-        u.UnitStaticPressure = "(In of water)";
-        u.UnitPower = "(HP)";
-    }
+UnitSystem unitSystemOfListText(const QString& unitListText) {
+    return unitListText == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::English;
 }
 
 } // namespace vanto::shell

@@ -1,31 +1,35 @@
-// The unit captions of the open project's unit system, which windows and data
-// sheets copy into their labels.
+// The unit captions that windows and data sheets show beside their values,
+// as a pure function of the job's unit system. The captions carry the names
+// of the variables the program's windows read them from.
 #pragma once
+
+#include "common/unit_system.h"
 
 #include <QString>
 
 namespace vanto::shell {
 
-struct UnitLabels {
-    QString UnitTemp;
-    QString UnitCapacity;
-    QString UnitWaterPD;
-    QString UnitAirPD;
-    QString UnitWaterFlow;
-    QString UnitAirFlow;
-    QString UnitVelocity;
-    QString UnitMassFlow;
-    QString UnitPressure;
-    QString UnitLength;
-    QString UnitStaticPressure;
-    QString UnitPower;  // English only; Metric keeps the previous caption
+enum class UnitCaption {
+    None,                // no caption
+    UnitTemp,            // "(°F)" / "(°C)"
+    UnitCapacity,        // "(BTU/Hr)" / "(KW)"
+    UnitWaterPD,         // "(Ft of Water)" / "(KPa)"
+    UnitAirPD,           // "(In of Water)" / "(Pa)": a coil's air pressure drop
+    UnitWaterFlow,       // "(GPM)" / "(L/Sec)"
+    UnitAirFlow,         // "(CFM)" / "(L/Sec)"
+    UnitVelocity,        // "(FPM)" / "(m/sec)"
+    UnitMassFlow,        // "(LBS/Hr)" / "(Kg/Hr)"
+    UnitPressure,        // "(PSI)" / "(KPa)"
+    UnitLength,          // "(Ft)" / "(m)"
+    UnitStaticPressure,  // "(In of water)" / "(Pa)": external static pressure
+    UnitPower,           // "(HP)": the motor size is a horsepower size in both systems
 };
 
-// The program's labels, empty until SetUnitLabels first runs.
-UnitLabels& unitLabels();
+// The caption of a kind in a unit system; "" for None.
+QString unitCaption(UnitCaption kind, UnitSystem units);
 
-// Sets the labels for the unit list's text: exactly "Metric" selects the
-// Metric captions, any other text the English ones.
-void SetUnitLabels(const QString& unitListText);
+// The unit system a unit list's text names: exactly "Metric" is Metric, any
+// other text English.
+UnitSystem unitSystemOfListText(const QString& unitListText);
 
 } // namespace vanto::shell

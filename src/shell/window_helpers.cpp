@@ -19,11 +19,6 @@
 namespace vanto::shell {
 namespace {
 
-QList<QPointer<QWidget>>& forms() {
-    static QList<QPointer<QWidget>> list;
-    return list;
-}
-
 // The widget that directly holds a control: its parent, passing over the
 // unnamed viewport and stack widgets that Qt puts between a container and
 // its controls.
@@ -76,18 +71,16 @@ protected:
 
 } // namespace
 
-void trackForm(QWidget* form) {
-    auto& list = forms();
-    list.removeAll(nullptr);
-    if (!list.contains(form)) list.append(form);
+void OpenForms::track(QWidget* form) {
+    forms_.removeAll(nullptr);
+    if (!forms_.contains(form)) forms_.append(form);
 }
 
-int IsFormLoaded(const QWidget* form) {
+int OpenForms::IsFormLoaded(const QWidget* form) {
     if (!form) return 0;
-    auto& list = forms();
-    list.removeAll(nullptr);
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i] == form) return i + 1;
+    forms_.removeAll(nullptr);
+    for (qsizetype i = 0; i < forms_.size(); ++i)
+        if (forms_[i] == form) return int(i + 1);
     return 0;
 }
 

@@ -4,20 +4,30 @@
 // values are in twips (1440 to the inch, 15 to a pixel at 96 dpi).
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QLineEdit;
-class QWidget;
 
 namespace vanto::shell {
 
 inline constexpr int kTwipsPerPixel = 15;
 inline int twips(int value) { return (value + kTwipsPerPixel / 2) / kTwipsPerPixel; }  // to pixels
 
-// Windows register themselves when created; IsFormLoaded gives the 1-based
-// position of a registered, still existing window, 0 otherwise.
-void trackForm(QWidget* form);
-int IsFormLoaded(const QWidget* form);
+// The program's loaded windows, in the order they were loaded. The shell
+// context owns the one list; windows register themselves when created.
+class OpenForms {
+public:
+    void track(QWidget* form);
+    // The 1-based position of a registered, still existing window; 0 when it
+    // is not loaded.
+    int IsFormLoaded(const QWidget* form);
+
+private:
+    QList<QPointer<QWidget>> forms_;
+};
 
 // 10-point font on every control except dialogs, menus, pictures and lines.
 void SetFormFontSize(QWidget* form);

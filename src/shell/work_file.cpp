@@ -2,17 +2,13 @@
 
 #include "common/error.h"
 #include "common/numtext.h"
+#include "platform/command.h"
 #include "shell/job_rules.h"
-#include "shell/project_sql.h"
 #include "shell/text_convert.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringDecoder>
-
-#include <optional>
 
 namespace vanto::shell {
 namespace {
@@ -26,8 +22,8 @@ const QString kNumberRange = QStringLiteral("\u00B13.402823E+38");
 
 const QString kComma = QStringLiteral(",");
 const QString kCommaToken = QStringLiteral(" ;44; ");
-const QString kCrToken = QStringLiteral(" ;13; ");
-const QString kLfToken = QStringLiteral(" ;10; ");
+const QString kCrToken = qs(vanto::kCrToken);
+const QString kLfToken = qs(vanto::kLfToken);
 
 [[noreturn]] void raise(const char* source, const QString& text) {
     throw Error(kAppError, source, text.toStdString());
@@ -125,38 +121,28 @@ QString decodeWorkFileValue(const QString& value, bool keepLineBreakTokens) {
 }
 
 // Prepared inserts, reused for every line of one read.
-struct WorkFile::Statements {
-    explicit Statements(const QSqlDatabase& db) : job(db), file(db), ma(db) {
-        prepare(job, ProjectTable::JobData, 0);
-        prepare(file, ProjectTable::FileData, 1);
-        prepare(ma, ProjectTable::MAFieldData, 1);
-    }
-    static void prepare(QSqlQuery& q, ProjectTable table, std::size_t first) {
-        if (!q.prepare(insertSql(table, first))) raise(kLineSource, q.lastError().text());
-    }
-    QSqlQuery job, file, ma;
+struct WorkFile::Inserters {
+    explicit Inserters(ProjectStore& store)
+        : job(store, ProjectTable::JobData, 0, kLineSource),
+          file(store, ProjectTable::FileData, 1, kLineSource),
+          ma(store, ProjectTable::MAFieldData, 1, kLineSource) {}
+    ProjectStore::RowInserter job, file, ma;
 };
 
 WorkFile::WorkFile(ProjectStore& store) : store_(store) {}
-WorkFile::~WorkFile() = default;
 
-void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
+void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
     try {
-        QSqlDatabase db = store_.database();
-        if (!db.isOpen()) raise(kWriterSource, QStringLiteral("The project database is not open."));
+        if (!store_.isOpen()) raise(kWriterSource, QStringLiteral("The project database is not open."));
         ProjectState& state = store_.state();
         QByteArray content;
 
         const auto jobColumns = columnsOf(ProjectTable::JobData);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("select %1 from JobData").arg(columnList(ProjectTable::JobData))))
-            raise(kWriterSource, q.lastError().text());
-        if (q.next()) {
+        if (const auto job = store_.storedJobRecord()) {
             state.jobValues.assign(jobColumns.size(), std::string());
             QStringList line;
             for (std::size_t i = 0; i < jobColumns.size(); ++i) {
-                const QString v = columnText(q.value(int(i)), jobColumns[i].kind);
+                const QString v = columnText((*job)[qsizetype(i)], jobColumns[i].kind);
                 requireWindows1252(v, [i] { return QStringLiteral("The job field \"%1\"").arg(jobFieldCaption(i)); });
                 state.jobValues[i] = ss(v);
                 line << encodeWorkFileValue(v);
@@ -165,34 +151,33 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
             content += "\r\n";
         }
 
-        const ProjectTable table = family == 2 ? ProjectTable::MAFieldData : ProjectTable::FileData;
+        const ProjectTable table = designTableOf(family);
         const auto columns = columnsOf(table);
-        if (!q.exec(QStringLiteral("select %1 from %2 order by ID")
-                        .arg(columnList(table), sqlName(table))))
-            raise(kWriterSource, q.lastError().text());
         QStringList line;
-        for (int row = 1; q.next(); ++row) {
+        int row = 0;
+        store_.forEachStoredDesign(table, [&](const ProjectStore::StoredRow& stored) {
+            ++row;
             state.designValues.assign(columns.size(), std::string());
             line.clear();
             // Messages name the design by its tag (column 1 of both tables).
-            const auto design = [&q, row] { return designName(q.value(int(fd::Tag)).toString(), row); };
+            const auto design = [&stored, row] { return designName(stored[qsizetype(fd::Tag)].toString(), row); };
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 QString v;
                 try {
-                    v = columnText(q.value(int(i)), columns[i].kind);
+                    v = columnText(stored[qsizetype(i)], columns[i].kind);
                 } catch (const Error&) {
                     raise(kWriterSource, QStringLiteral("Column %1 of %2 holds the value %3, which is outside the "
                                                         "range of a number (%4); a work file cannot hold it.")
-                                             .arg(sqlName(columns[i]), design(), q.value(int(i)).toString(),
+                                             .arg(qs(columns[i].name), design(), stored[qsizetype(i)].toString(),
                                                   kNumberRange));
                 }
-                requireWindows1252(v, [&] { return QStringLiteral("Column %1 of %2").arg(sqlName(columns[i]), design()); });
+                requireWindows1252(v, [&] { return QStringLiteral("Column %1 of %2").arg(qs(columns[i].name), design()); });
                 state.designValues[i] = ss(v);
                 line << (columns[i].kind == ColumnKind::Text ? encodeWorkFileValue(v) : v);
             }
             content += toWindows1252(line.join(kComma));
             content += "\r\n";
-        }
+        });
 
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
@@ -204,13 +189,11 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
     }
 }
 
-void WorkFile::ReadData(const QString& path) {
-    // Everything the read changes besides the tables, to put back on failure.
+JobLine WorkFile::ReadData(const QString& path) {
+    // Everything the read changes besides the tables, put back on any failure.
     ProjectState& state = store_.state();
     const ProjectState savedState = state;
-    const int savedFamily = rememberedFamily_;
-    QSqlDatabase db = store_.database();
-    bool inTransaction = false;
+    const Family savedFamily = rememberedFamily_;
     try {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -223,39 +206,38 @@ void WorkFile::ReadData(const QString& path) {
         const QStringList lines = fileLines(bytes, path);
         if (lines.isEmpty()) raise(kReaderSource, QStringLiteral("The file '%1' holds no job line.").arg(path));
 
-        if (!db.isOpen()) raise(kReaderSource, QStringLiteral("The project database is not open."));
-        if (!db.transaction()) raise(kReaderSource, db.lastError().text());
-        inTransaction = true;
+        if (!store_.isOpen()) raise(kReaderSource, QStringLiteral("The project database is not open."));
+        ProjectStore::Transaction transaction(store_, kReaderSource);
         store_.DeleteAllfromDB();
-
-        statements_ = std::make_unique<Statements>(db);
-
+        Inserters inserters(store_);
+        JobLine job;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             // A blank line among the design lines stores nothing.
             if (i > 0 && isBlankLine(lines[i])) continue;
-            LoadDatatoDBFromText(lines[i], i == 0, int(i + 1));
+            if (lineObserver_) lineObserver_(int(i + 1));
+            LoadDatatoDBFromText(lines[i], i == 0, int(i + 1), inserters, job);
         }
-        statements_.reset();
-        if (!db.commit()) raise(kReaderSource, db.lastError().text());
-    } catch (const Error& e) {
-        statements_.reset();
-        if (inTransaction) db.rollback();
+        transaction.commit();
+        return job;
+    } catch (...) {
+        // The transaction has rolled the tables back; the state follows.
         state = savedState;
         rememberedFamily_ = savedFamily;
-        throw e.rethrownAs(kAppError, kReaderSource);
+        try {
+            throw;
+        } catch (const Error& e) {
+            throw e.rethrownAs(kAppError, kReaderSource);
+        } catch (...) {
+            throw Error(kAppError, kReaderSource, ss(platform::currentFailureText()));
+        }
     }
 }
 
-void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber) {
+void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber, Inserters& inserters,
+                                    JobLine& job) {
     try {
         ProjectState& state = store_.state();
         const QStringList values = splitLine(line);
-        std::optional<Statements> own;  // when called outside ReadData
-        Statements* st = statements_.get();
-        if (!st) {
-            own.emplace(store_.database());
-            st = &*own;
-        }
 
         if (isJobLine) {
             const auto columns = columnsOf(ProjectTable::JobData);
@@ -265,25 +247,34 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
                                                                 .arg(columns.size()));
             // The family chooses the design table and the units the job's
             // numbers: neither may be anything else than the window offers.
-            if (const auto problem = jobChoicesProblem(values[qsizetype(jd::Product)], values[qsizetype(jd::Units)]))
+            const QString& productText = values[qsizetype(jd::Product)];
+            const QString& unitsText = values[qsizetype(jd::Units)];
+            if (const auto problem = jobChoicesProblem(productText, unitsText))
                 raise(kLineSource, linePrefix(lineNumber) + *problem);
+            QVariantList stored;
             state.jobValues.assign(columns.size(), std::string());
             for (std::size_t k = 0; k < columns.size(); ++k) {
-                const QString v = decodeWorkFileValue(values[qsizetype(k)], columns[k].name == "Notes");
+                const QString v = decodeWorkFileValue(values[qsizetype(k)], k == jd::Notes);
                 state.jobValues[k] = ss(v);
-                st->job.addBindValue(v.isNull() ? QString(QLatin1String("")) : v);
+                stored << (v.isNull() ? QString(QLatin1String("")) : v);
             }
-            if (!st->job.exec()) raise(kLineSource, linePrefix(lineNumber) + st->job.lastError().text());
-            rememberedFamily_ = jobChoicesOf(values[qsizetype(jd::Product)], QString()).family;
+            try {
+                inserters.job.insert(stored);
+            } catch (const Error& e) {
+                raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+            }
+            const JobChoices choices = jobChoicesOf(productText, unitsText);
+            job = JobLine{state.jobValues, choices.family, choices.units};
+            rememberedFamily_ = choices.family;
             return;
         }
 
-        const ProjectTable table = rememberedFamily_ == 2 ? ProjectTable::MAFieldData : ProjectTable::FileData;
+        const ProjectTable table = designTableOf(rememberedFamily_);
         const auto columns = columnsOf(table);
-        QSqlQuery& insert = table == ProjectTable::MAFieldData ? st->ma : st->file;
         DesignValues design(std::size_t(values.size()));
         for (qsizetype p = 0; p < values.size(); ++p) design[std::size_t(p)] = ss(values[p]);
 
+        QVariantList stored;
         for (std::size_t p = 1; p < columns.size(); ++p) {
             const Column& c = columns[p];
             QString v = p < std::size_t(values.size()) ? values[qsizetype(p)] : QString();
@@ -295,25 +286,30 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
                 if (!valid)
                     raise(kLineSource, linePrefix(lineNumber) +
                                            QStringLiteral("the value \"%1\" of column %2 is not a %3.")
-                                               .arg(v, sqlName(c),
+                                               .arg(v, qs(c.name),
                                                     c.kind == ColumnKind::YesNo ? QStringLiteral("yes/no value")
                                                                                 : QStringLiteral("number")));
             }
-            QVariant stored(QMetaType(QMetaType::Double));  // Null
+            QVariant value(QMetaType(QMetaType::Double));  // Null
             try {
-                if (!v.isEmpty()) stored = storedValue(v, c.kind);
+                if (!v.isEmpty()) value = storedValue(v, c.kind);
             } catch (const Error&) {
                 raise(kLineSource, linePrefix(lineNumber) +
                                        QStringLiteral("the value \"%1\" of column %2 is outside the range of a "
                                                       "number (%3).")
-                                           .arg(v, sqlName(c), kNumberRange));
+                                           .arg(v, qs(c.name), kNumberRange));
             }
-            insert.addBindValue(stored);
+            stored << value;
         }
-        if (!insert.exec()) raise(kLineSource, linePrefix(lineNumber) + insert.lastError().text());
+        try {
+            (table == ProjectTable::MAFieldData ? inserters.ma : inserters.file).insert(stored);
+        } catch (const Error& e) {
+            raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+        }
         state.designValues = std::move(design);
 
-        if (!state.StdValuesSet && rememberedFamily_ == 0) state.fixStandardValues(state.designValues, false);
+        if (!state.StdValuesSet && rememberedFamily_ == Family::FanCoil)
+            state.fixStandardValues(state.designValues, false);
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, kLineSource);
     }

@@ -5,44 +5,59 @@
 // text value is written as the token " ;44; ", " ;13; " or " ;10; " and read
 // back; the job notes keep their line-break tokens as JobData holds them.
 //
+// The work file owns every read of its format: Open Project takes the job
+// line's family and units from ReadData, never parses the line again.
 // Writing replaces the old file only once the new one is complete. Reading
-// runs in one transaction: a file that fails leaves the project tables and
-// the project state as they were.
+// runs in one transaction: a file that fails, whatever the failure, leaves
+// the project tables and the project state as they were.
 #pragma once
 
+#include "common/project_kinds.h"
 #include "shell/project_store.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <memory>
+#include <functional>
 
 namespace vanto::shell {
+
+// The job line of a file as read: its values (JobData order, notes
+// token-encoded) and the family and unit system they name.
+struct JobLine {
+    JobValues values;
+    Family family = Family::FanCoil;
+    UnitSystem units = UnitSystem::English;
+};
 
 class WorkFile {
 public:
     explicit WorkFile(ProjectStore& store);
-    ~WorkFile();
 
     // Writes the open project (job record and the designs of the family's
     // table, in key order) to path.
-    void WriteDatatoTextFromDB(const QString& path, int family);
+    void WriteDatatoTextFromDB(const QString& path, Family family);
 
-    // Replaces the project tables' contents with the file's content.
-    void ReadData(const QString& path);
-
-    // Stores one line; the first line of a file is the job line. Used by
-    // ReadData inside its transaction.
-    void LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber = 0);
+    // Replaces the project tables' contents with the file's content and
+    // returns its job line. Every failure is raised as the application error
+    // with the source "ReadData".
+    JobLine ReadData(const QString& path);
 
     // The product family of the last job line read (fan coil until one is read).
-    int rememberedFamily() const { return rememberedFamily_; }
+    Family rememberedFamily() const { return rememberedFamily_; }
+
+    // Called with the line number before each line is stored; tests use it
+    // to make a read fail part-way.
+    void setLineObserver(std::function<void(int lineNumber)> observer) { lineObserver_ = std::move(observer); }
 
 private:
-    struct Statements;
+    struct Inserters;
+    // Stores one line; the first line of a file is the job line.
+    void LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber, Inserters& inserters,
+                              JobLine& job);
+
     ProjectStore& store_;
-    int rememberedFamily_ = 0;
-    std::unique_ptr<Statements> statements_;
+    Family rememberedFamily_ = Family::FanCoil;
+    std::function<void(int)> lineObserver_;
 };
 
 // The value tokens of the file format.

@@ -45,7 +45,7 @@ struct Rating {
 
     // A terminal design rated from its window; its row is loaded as the window does.
     void terminal(const char* txtModel, int system, const char* rows, const char* key) {
-        context.family = ProductFamily::Terminal;
+        context.family = Family::Terminal;
         context.terminalWindowLoaded = true;
         context.TxtModel = txtModel;
         context.CmbSystem = system;
@@ -68,7 +68,7 @@ struct Rating {
 // An electric-heat design, described once in English units.
 struct ElectricCase {
     const char* name;
-    ProductFamily family;
+    Family family;
     const char* model;   // fan-coil model or terminal window model text
     const char* speed;
     double cfm;          // the design's air flow, CFM (fan coils take the catalogue's at a known speed)
@@ -89,7 +89,7 @@ void arrangeElectric(Rating& r, const ElectricCase& c, UnitSystem units) {
     r.project.designValues = designOf({{fd::Model, c.model}, {fd::SPD, c.speed}, {fd::System2, "ELE"},
                                        {fd::EKW, "5"}, {fd::EVolt, "208"}, {fd::HDBE, hdbe.c_str()},
                                        {fd::CFM, cfm.c_str()}, {fd::ESP, esp.c_str()}, {fd::Alt, alt.c_str()}});
-    if (c.family == ProductFamily::Terminal) r.terminal(c.model, 1, "", "XKZ0601");
+    if (c.family == Family::Terminal) r.terminal(c.model, 1, "", "XKZ0601");
 }
 
 class ElectricHeat : public ::testing::TestWithParam<ElectricCase> {};
@@ -101,7 +101,7 @@ TEST_P(ElectricHeat, RatesInEnglishUnits) {
     ASSERT_FALSE(r.rate());
 
     const double stdCfm = c.ratedCfm * BaroPressureAt(c.altitudeFt) / 14.696;
-    const double faceAreaFt2 = c.family == ProductFamily::Terminal ? 12.0 * 24 / 144 : 12.0 * 36 / 144;
+    const double faceAreaFt2 = c.family == Family::Terminal ? 12.0 * 24 / 144 : 12.0 * 36 / 144;
     EXPECT_EQ(r.project.designValues[fd::HSL], "17060");  // 5 kW × 3412
     EXPECT_NEAR(r.value(fd::HDBL), 70 + 17060 / (1.085 * stdCfm), 1e-4);
     EXPECT_EQ(r.project.designValues[fd::HDBE], "70");
@@ -138,12 +138,12 @@ TEST_P(ElectricHeat, MetricEqualsTheEnglishTwinConverted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ElectricHeat, ::testing::Values(
-    ElectricCase{"TerminalAtSeaLevel", ProductFamily::Terminal, "XKZ06", "", 400, 0, 0, 400},
-    ElectricCase{"TerminalAtAltitude", ProductFamily::Terminal, "XKZ06", "", 400, 0, 1000, 400},
-    ElectricCase{"FanCoilCatalogueFlow", ProductFamily::FanCoil, "QNT06", "High", 500, 0, 0, 600},
+    ElectricCase{"TerminalAtSeaLevel", Family::Terminal, "XKZ06", "", 400, 0, 0, 400},
+    ElectricCase{"TerminalAtAltitude", Family::Terminal, "XKZ06", "", 400, 0, 1000, 400},
+    ElectricCase{"FanCoilCatalogueFlow", Family::FanCoil, "QNT06", "High", 500, 0, 0, 600},
     // A speed without a catalogue flow rates the design's own air flow.
-    ElectricCase{"FanCoilOwnFlowAtAnotherSpeed", ProductFamily::FanCoil, "QNT06", "Turbo", 500, 0, 0, 500},
-    ElectricCase{"FanCoilOnItsFanCurve", ProductFamily::FanCoil, "QNT06", "High", 0, 0.1, 2500,
+    ElectricCase{"FanCoilOwnFlowAtAnotherSpeed", Family::FanCoil, "QNT06", "Turbo", 500, 0, 0, 500},
+    ElectricCase{"FanCoilOnItsFanCurve", Family::FanCoil, "QNT06", "High", 0, 0.1, 2500,
                  static_cast<float>(qnt6(static_cast<double>(0.1f)))}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,7 +160,7 @@ TEST(ElectricHeat, ResultsIgnoreTheLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
     Rating r;
-    arrangeElectric(r, {"", ProductFamily::FanCoil, "QNT06", "High", 0, 0.1, 2500, 0}, UnitSystem::Metric);
+    arrangeElectric(r, {"", Family::FanCoil, "QNT06", "High", 0, 0.1, 2500, 0}, UnitSystem::Metric);
     const auto raised = r.rate();
     std::setlocale(LC_ALL, saved.c_str());
     if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";

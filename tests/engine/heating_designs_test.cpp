@@ -61,7 +61,7 @@ using Positions = std::vector<std::pair<std::size_t, std::string>>;
 
 // One heating design and its surroundings.
 struct Design {
-    ProductFamily family;
+    Family family;
     Positions values;           // English units
     const char* terminalRows;   // the terminal window's rows ("" for electric heat); fan coils nullptr
 };
@@ -121,16 +121,16 @@ Rated rate(const Design& d, UnitSystem units = UnitSystem::English) {
 }
 
 // The hot-water designs of the checks below.
-const Design kTerminalTwoRows{ProductFamily::Terminal,
+const Design kTerminalTwoRows{Family::Terminal,
                               {{fd::CFM, "500"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HRow, "2"},
                                {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HGPM, "2"}},
                               "2"};
-const Design kFanCoilThreeRowsDropGiven{ProductFamily::FanCoil,
+const Design kFanCoilThreeRowsDropGiven{Family::FanCoil,
                                         {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"},
                                          {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, "160"},
                                          {fd::HDBE, "65"}, {fd::HDT, "20"}, {fd::Alt, "2000"}},
                                         nullptr};
-const Design kFanCoilPropyleneGlycol{ProductFamily::FanCoil,
+const Design kFanCoilPropyleneGlycol{Family::FanCoil,
                                      {{fd::Model, "QQT08-C-R-W"}, {fd::SPD, "Medium"}, {fd::System2, "HW"},
                                       {fd::HFluid, "PG"}, {fd::HFluidP, "30"}, {fd::HWE, "180"}, {fd::HDBE, "70"},
                                       {fd::HGPM, "3"}},
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, HotWaterSensitivity, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fan coil's steam coil: 2 rows at low speed, 1500 ft, 5 psig, 60 °F air.
-const Design kSteamFanCoil{ProductFamily::FanCoil,
+const Design kSteamFanCoil{Family::FanCoil,
                            {{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "2"}, {fd::System2, "STM"},
                             {fd::SSMTP, "5"}, {fd::HDBE, "60"}, {fd::Alt, "1500"}, {fd::HGPM, "2"}},
                            nullptr};
@@ -322,7 +322,7 @@ TEST(SteamDesign, WritesTheSteamLoadAndSaturationTemperature) {
 // electric heat, with no steam results.
 TEST(TerminalHeatingCodes, AnyCodeButHotWaterIsElectricHeat) {
     for (const char* code : {"ELE", "STM"}) {
-        const Rated r = rate({ProductFamily::Terminal,
+        const Rated r = rate({Family::Terminal,
                               {{fd::CFM, "400"}, {fd::System2, code}, {fd::EKW, "5"}, {fd::HDBE, "70"},
                                {fd::SSMTP, "5"}},
                               ""});

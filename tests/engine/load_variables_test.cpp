@@ -22,7 +22,7 @@ using test::raisedBy;
 
 struct StdCase {
     const char* name;
-    ProductFamily family;
+    Family family;
     UnitSystem units;
     const char* model;    // fan-coil model, or the terminal window's model text
     const char* system1;
@@ -37,7 +37,7 @@ class StandardConditions : public ::testing::TestWithParam<StdCase> {};
 
 TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     const auto& c = GetParam();
-    const bool fanCoil = c.family == ProductFamily::FanCoil;
+    const bool fanCoil = c.family == Family::FanCoil;
     test::TechTable tech;
     tech.add(test::fanCoilRow("QNT06"));
     const std::string electricKey = std::string(c.model) + "01";
@@ -89,8 +89,8 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     EXPECT_EQ(nextIn.HDBE, 1.0f);
 }
 
-constexpr auto FC = ProductFamily::FanCoil;
-constexpr auto TU = ProductFamily::Terminal;
+constexpr auto FC = Family::FanCoil;
+constexpr auto TU = Family::Terminal;
 constexpr auto EN = UnitSystem::English;
 constexpr auto MT = UnitSystem::Metric;
 
@@ -277,7 +277,7 @@ TEST_P(TerminalModelName, ComesFromTheWindowWhoseRowMustBeLoaded) {
     EngineState state;
     LoadTechDatafromDB(c.loadedKey, state, tech);
     CalculationContext context;
-    context.family = ProductFamily::Terminal;
+    context.family = Family::Terminal;
     context.terminalWindowLoaded = c.windowLoaded;
     context.TxtModel = "XKZ06X16";
     context.CmbSystem = c.CmbSystem;

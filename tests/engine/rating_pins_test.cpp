@@ -25,7 +25,7 @@ using Positions = std::vector<std::pair<std::size_t, const char*>>;
 
 struct PinCase {
     const char* name;
-    ProductFamily family;
+    Family family;
     UnitSystem units;
     bool newDesign;
     Positions design;
@@ -69,8 +69,8 @@ TEST_P(RatingPins, WriteExactlyTheseTexts) {
     for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(project.designValues[p], expected[p]) << "position " << p;
 }
 
-constexpr auto FC = ProductFamily::FanCoil;
-constexpr auto TU = ProductFamily::Terminal;
+constexpr auto FC = Family::FanCoil;
+constexpr auto TU = Family::Terminal;
 constexpr auto EN = UnitSystem::English;
 constexpr auto MT = UnitSystem::Metric;
 

@@ -42,17 +42,13 @@ TEST_F(ShellTest, NewDesignShowsAFreshWindowOfTheFamily) {
     w->CmdDesign_Click();
     ASSERT_EQ(created.size(), 1u);
     FakeDesignWindow* first = created[0];
-    EXPECT_EQ(first->family(), FanCoil);
+    EXPECT_EQ(first->family(), Family::FanCoil);
     EXPECT_EQ(childWindows(*main), 2);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(w->CmdDesign()->isEnabled());
     EXPECT_TRUE(ctx.state().NewDesign);
     EXPECT_FALSE(ctx.state().EditDesign);
     EXPECT_EQ(first->standardValuesApplied, 1);
-    // While the fan-coil window is open the store fixes the standard values
-    // from each new design.
-    addDesign("FC-1");
-    EXPECT_EQ(first->standardValuesFixed, 1);
 
     // New Design again: the window is discarded and created afresh.
     w->CmdDesign_Click();
@@ -61,20 +57,17 @@ TEST_F(ShellTest, NewDesignShowsAFreshWindowOfTheFamily) {
     ASSERT_EQ(created.size(), 2u);
     EXPECT_TRUE(created[1]->isVisible());
 
-    // The user closes it: New Design is offered again, the hook is gone.
+    // The user closes it: New Design is offered again.
     qobject_cast<QMdiSubWindow*>(created[1]->parentWidget())->close();
     settle();
     EXPECT_TRUE(w->CmdDesign()->isEnabled());
-    EXPECT_FALSE(ctx.store().saveProjectStandardValues);
 
-    // A terminal window gets no standard values; the store's hook stays unset.
+    // A terminal window gets no standard values.
     w->optFamily(1)->click();
     w->CmdDesign_Click();
     ASSERT_EQ(created.size(), 3u);
-    EXPECT_EQ(created[2]->family(), Terminal);
+    EXPECT_EQ(created[2]->family(), Family::Terminal);
     EXPECT_EQ(created[2]->standardValuesApplied, 0);
-    addDesign("T-1");
-    EXPECT_EQ(created[2]->standardValuesFixed, 0);
 
     // The family switch closes it.
     w->optFamily(2)->click();
@@ -129,7 +122,7 @@ TEST_F(ShellTest, OpeningAListedAirHandlerDesignLeavesTheRowToItsWindow) {
     main->Refresh_DataGrid();
     w->DGFileDataMA_DblClick();
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0]->family(), AirHandler);
+    EXPECT_EQ(created[0]->family(), Family::AirHandler);
     EXPECT_EQ(w->currentDesignKey(ProjectTable::MAFieldData), key);
     EXPECT_TRUE(ctx.state().EditDesign);
     // New Design only brings the open air-handler window to the front.
@@ -163,7 +156,7 @@ TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtTheRefresh) {
     // A window closed before the refresh still gets its new row.
     addDesign("FC-4");
     ctx.designSaved(*window, true);
-    ctx.designWindows().close(FanCoil);
+    ctx.designWindows().close(Family::FanCoil);
     fireRefresh();
     EXPECT_EQ(w->DGFileData()->currentIndex().row(), 3);
 }

@@ -17,38 +17,34 @@
 namespace vanto::shell {
 namespace {
 
-TEST(UnitLabels, BothSystemsAndTheKeptPowerCaption) {
-    SetUnitLabels("English");
-    const UnitLabels& u = unitLabels();
-    EXPECT_EQ(u.UnitTemp, QString::fromUtf8("(\u00B0F)"));
-    EXPECT_EQ(u.UnitCapacity, "(BTU/Hr)");
-    EXPECT_EQ(u.UnitWaterPD, "(Ft of Water)");
-    EXPECT_EQ(u.UnitAirPD, "(In of Water)");
-    EXPECT_EQ(u.UnitWaterFlow, "(GPM)");
-    EXPECT_EQ(u.UnitAirFlow, "(CFM)");
-    EXPECT_EQ(u.UnitVelocity, "(FPM)");
-    EXPECT_EQ(u.UnitMassFlow, "(LBS/Hr)");
-    EXPECT_EQ(u.UnitPressure, "(PSI)");
-    EXPECT_EQ(u.UnitLength, "(Ft)");
-    EXPECT_EQ(u.UnitStaticPressure, "(In of water)");
-    EXPECT_EQ(u.UnitPower, "(HP)");
-
-    SetUnitLabels("Metric");
-    EXPECT_EQ(u.UnitTemp, QString::fromUtf8("(\u00B0C)"));
-    EXPECT_EQ(u.UnitCapacity, "(KW)");
-    EXPECT_EQ(u.UnitWaterPD, "(KPa)");
-    EXPECT_EQ(u.UnitAirPD, "(Pa)");
-    EXPECT_EQ(u.UnitWaterFlow, "(L/Sec)");
-    EXPECT_EQ(u.UnitAirFlow, "(L/Sec)");
-    EXPECT_EQ(u.UnitVelocity, "(m/sec)");
-    EXPECT_EQ(u.UnitMassFlow, "(Kg/Hr)");
-    EXPECT_EQ(u.UnitPressure, "(KPa)");
-    EXPECT_EQ(u.UnitLength, "(m)");
-    EXPECT_EQ(u.UnitStaticPressure, "(Pa)");
-    EXPECT_EQ(u.UnitPower, "(HP)");  // kept from the English setting
-
-    SetUnitLabels("metric");  // only the exact text selects Metric
-    EXPECT_EQ(u.UnitAirFlow, "(CFM)");
+TEST(UnitLabels, EveryCaptionInBothSystems) {
+    struct Row {
+        UnitCaption kind;
+        const char* english;
+        const char* metric;
+    };
+    const Row rows[] = {
+        {UnitCaption::UnitTemp, "(\u00B0F)", "(\u00B0C)"},
+        {UnitCaption::UnitCapacity, "(BTU/Hr)", "(KW)"},
+        {UnitCaption::UnitWaterPD, "(Ft of Water)", "(KPa)"},
+        {UnitCaption::UnitAirPD, "(In of Water)", "(Pa)"},
+        {UnitCaption::UnitWaterFlow, "(GPM)", "(L/Sec)"},
+        {UnitCaption::UnitAirFlow, "(CFM)", "(L/Sec)"},
+        {UnitCaption::UnitVelocity, "(FPM)", "(m/sec)"},
+        {UnitCaption::UnitMassFlow, "(LBS/Hr)", "(Kg/Hr)"},
+        {UnitCaption::UnitPressure, "(PSI)", "(KPa)"},
+        {UnitCaption::UnitLength, "(Ft)", "(m)"},
+        {UnitCaption::UnitStaticPressure, "(In of water)", "(Pa)"},
+        {UnitCaption::UnitPower, "(HP)", "(HP)"},  // a horsepower size in both systems
+        {UnitCaption::None, "", ""},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(unitCaption(r.kind, UnitSystem::English), QString::fromUtf8(r.english)) << r.english;
+        EXPECT_EQ(unitCaption(r.kind, UnitSystem::Metric), QString::fromUtf8(r.metric)) << r.metric;
+    }
+    EXPECT_EQ(unitSystemOfListText("Metric"), UnitSystem::Metric);
+    EXPECT_EQ(unitSystemOfListText("metric"), UnitSystem::English);  // only the exact text selects Metric
+    EXPECT_EQ(unitSystemOfListText(""), UnitSystem::English);
 }
 
 TEST(KeyFilters, NumericBoxesTakeDigitsPointAndBackspaceOnly) {
@@ -116,20 +112,26 @@ TEST(Containers, ClearAndEnableTouchOnlyTheNamedContainersOwnControls) {
     EnableContainerControls(&form, "Frame2", false);
     EXPECT_FALSE(inFrame->isEnabled());
     EXPECT_FALSE(list->isEnabled());
-    EXPECT_TRUE(inNested->isEnabled() || !nested->isEnabled());  // nested container itself is a control of Frame2
+    EXPECT_FALSE(nested->isEnabled());  // the nested container is itself a control of Frame2
     EXPECT_TRUE(onForm->isEnabled());
+    // Its own controls were left alone: enabling the container alone brings them back.
+    nested->setEnabled(true);
+    EXPECT_TRUE(inNested->isEnabled());
 }
 
 TEST(Forms, LoadedPositionIsOneBasedAndZeroOnceGone) {
+    OpenForms forms;
     auto* first = new QWidget;
     auto* second = new QWidget;
-    trackForm(first);
-    trackForm(second);
-    EXPECT_GT(IsFormLoaded(second), IsFormLoaded(first));
-    EXPECT_GE(IsFormLoaded(first), 1);
+    forms.track(first);
+    forms.track(second);
+    forms.track(first);  // once only
+    EXPECT_EQ(forms.IsFormLoaded(first), 1);
+    EXPECT_EQ(forms.IsFormLoaded(second), 2);
     delete first;
-    EXPECT_EQ(IsFormLoaded(first), 0);
-    EXPECT_EQ(IsFormLoaded(nullptr), 0);
+    EXPECT_EQ(forms.IsFormLoaded(first), 0);
+    EXPECT_EQ(forms.IsFormLoaded(second), 1);
+    EXPECT_EQ(forms.IsFormLoaded(nullptr), 0);
     delete second;
 }
 

@@ -85,9 +85,11 @@ TEST(TerminalColumns, TheFamilySwitchesExactlyTheFanCoilColumns) {
 }
 
 TEST(JobChoices, FamilyAndUnitsOfAnOpenedJobRecord) {
-    EXPECT_EQ(jobChoicesOf("2", "1").family, 2);
-    EXPECT_EQ(jobChoicesOf("2", "1").units, 1);
-    EXPECT_EQ(jobChoicesOf(" 1.4", "0").family, 1);
+    EXPECT_EQ(jobChoicesOf("2", "1").family, Family::AirHandler);
+    EXPECT_EQ(jobChoicesOf("2", "1").units, UnitSystem::Metric);
+    EXPECT_EQ(jobChoicesOf(" 1.4", "0").family, Family::Terminal);
+    EXPECT_EQ(jobChoicesOf("2.5", "0.5").family, Family::AirHandler);  // halves to even
+    EXPECT_EQ(jobChoicesOf("2.5", "0.5").units, UnitSystem::English);
     EXPECT_FALSE(jobChoicesProblem("0", "0"));
     EXPECT_FALSE(jobChoicesProblem("2", "1"));
     EXPECT_TRUE(jobChoicesProblem("3", "0"));

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace vanto::shell {
@@ -45,54 +46,47 @@ QStringList allColumnsButId(ProjectTable table) {
     return names;
 }
 
-TEST_F(ShellTest, EveryControlCarriesItsNameCaptionAndPlace) {
+// The window is its table: every control the job window is known by is in
+// it with its caption, and the window holds it, built, with that caption.
+TEST_F(ShellTest, EveryControlCarriesItsNameAndCaption) {
     FrmJob* w = newProject();
-    struct Control {
+    const struct {
         const char* name;
         const char* caption;
-        int left, top;  // twips inside its container
+    } expected[] = {
+        {"TxtJobName", ""}, {"TxtJobDate", ""}, {"txtREp", ""}, {"Txtlocation", ""}, {"TxtQuote", ""},
+        {"TxtContractor", ""}, {"TxtEngr", ""}, {"CmbSIUnit", ""},
+        {"lblJobName", "Job Name"}, {"lblJobDate", "Job Date"}, {"lblRepOffice", "Rep. Office"},
+        {"lblLocation", "Location"}, {"lblQuoteNumber", "Quote Number"}, {"lblContractor", "Contractor"},
+        {"lblEngineer", "Engineer"}, {"lblUnits", "Units"},
+        {"FmProduct", "Product Family"}, {"optFamily_0", "Fan Coil"}, {"optFamily_1", "Terminal"},
+        {"optFamily_2", "Air Handler - Belt Driven"}, {"FraNotes", "Notes"}, {"txtNotes", ""},
+        {"CmdClear", "Clear Project"}, {"CmdDesign", "New Design"}, {"CmdDelUnit", "Delete Design"},
+        {"CmdPrtSummary", "View Summary Report"}, {"lblProjectData", "Project Data"},
+        {"DGFileData", ""}, {"DGFileDataMA", ""},
     };
-    const Control controls[] = {
-        {"TxtJobName", "", 1680, 240},      {"TxtJobDate", "", 5880, 240},
-        {"txtREp", "", 1680, 720},          {"Txtlocation", "", 5880, 720},
-        {"TxtQuote", "", 1680, 1200},       {"TxtContractor", "", 5880, 1200},
-        {"TxtEngr", "", 1680, 1680},        {"CmbSIUnit", "", 5880, 1680},
-        {"FmProduct", "Product Family", 120, 2520},
-        {"optFamily_0", "Fan Coil", -1, -1}, {"optFamily_1", "Terminal", -1, -1},
-        {"optFamily_2", "Air Handler - Belt Driven", -1, -1},
-        {"FraNotes", "Notes", 4200, 2520},  {"txtNotes", "", -1, -1},
-        {"CmdClear", "Clear Project", 120, 4200},
-        {"CmdDesign", "New Design", 1680, 4200},
-        {"CmdDelUnit", "Delete Design", 3360, 4200},
-        {"CmdPrtSummary", "View Summary Report", 5040, 4200},
-        {"DGFileData", "", 120, -1},        {"DGFileDataMA", "", 120, -1},
-    };
-    for (const Control& c : controls) {
-        auto* control = w->findChild<QWidget*>(QLatin1String(c.name));
-        ASSERT_TRUE(control) << c.name;
-        if (auto* b = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(b->text(), c.caption) << c.name;
-        }
-        if (auto* g = qobject_cast<QGroupBox*>(control)) {
-            EXPECT_EQ(g->title(), c.caption) << c.name;
-        }
-        if (c.left >= 0) {
-            EXPECT_EQ(control->x(), twips(c.left)) << c.name;
-        }
-        if (c.top >= 0) {
-            EXPECT_EQ(control->y(), twips(c.top)) << c.name;
-        }
+    const FormSpec form = jobWindowForm();
+    EXPECT_EQ(QString::fromLatin1(form.caption), "Job Information");
+    for (const auto& e : expected) {
+        const auto spec = std::find_if(form.controls.begin(), form.controls.end(),
+                                       [&](const ControlSpec& c) { return std::string_view(c.name) == e.name; });
+        ASSERT_NE(spec, form.controls.end()) << e.name;
+        EXPECT_STREQ(spec->caption, e.caption) << e.name;
+        QWidget* control = w->findChild<QWidget*>(QLatin1String(e.name));
+        ASSERT_TRUE(control) << e.name;
+        QString shown;
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) shown = b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(control)) shown = g->title();
+        if (auto* l = qobject_cast<QLabel*>(control)) shown = l->text();
+        EXPECT_EQ(shown, QLatin1String(e.caption)) << e.name;
     }
-    for (const char* label : {"Job Name", "Job Date", "Rep. Office", "Location", "Quote Number", "Contractor",
-                              "Engineer", "Units", "Project Data"}) {
-        bool found = false;
-        for (QLabel* l : w->findChildren<QLabel*>()) found = found || l->text() == QLatin1String(label);
-        EXPECT_TRUE(found) << label;
-    }
+    // The job fields sit in two columns on the dark-blue job frame.
+    EXPECT_EQ(w->TxtJobName()->parentWidget()->objectName(), "FraJob");
+    EXPECT_EQ(w->TxtJobName()->x(), w->TxtQuote()->x());
+    EXPECT_EQ(w->TxtJobDate()->x(), w->TxtContractor()->x());
     EXPECT_EQ(w->findChild<QButtonGroup*>("optFamily")->buttons().size(), 3);
     EXPECT_TRUE(w->findChild<QObject*>("AdodcFileData"));
     EXPECT_TRUE(w->findChild<QObject*>("AdodcFileDataMA"));
-    EXPECT_TRUE(w->findChild<QObject*>("AdodcJobData"));
     // Main window: menus by name, with their captions.
     EXPECT_EQ(main->MnuProject()->title(), "&Project");
     EXPECT_EQ(main->mnutools()->title(), "&Tools");

@@ -119,35 +119,6 @@ TEST_F(StoreFixture, UpdatingAMissingDesignFailsAndChangesNothing) {
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
 }
 
-TEST_F(StoreFixture, NewDesignsFixStandardValuesFirstThroughTheWindowHook) {
-    int calls = 0;
-    store.saveProjectStandardValues = [&] {
-        ++calls;
-        state.fixStandardValues(state.designValues, true);
-    };
-    addDesign(design({{fd::System1, "DX"}, {fd::REFTYP, "R-22"}, {fd::Alt, "1000"}}));
-    const qint64 key = addDesign(design({{fd::System1, "DX"}, {fd::REFTYP, "R-410A"}, {fd::Alt, "2000"}}));
-    EXPECT_EQ(calls, 2);  // every new design
-    EXPECT_EQ(state.StdCoolingFluid, "R-410A");
-    store.SaveDataDBFromInput(false, key);
-    EXPECT_EQ(calls, 2);  // not on update
-
-    // A hook that fails stops the save, under the store's name.
-    try {
-        addDesign(design({{fd::Alt, "high"}}));
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_EQ(e.source(), "SaveDataDBFromInput");
-        EXPECT_EQ(e.number(), kAppError);
-    }
-    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
-
-    // Without the hook (no fan-coil window) the values stay as they are.
-    store.saveProjectStandardValues = nullptr;
-    addDesign(design({{fd::System1, "CW"}, {fd::CFluid, "PG"}}));
-    EXPECT_EQ(state.StdCoolingFluid, "R-410A");
-}
-
 TEST_F(StoreFixture, DeleteAllEmptiesEveryTableAndKeysAreNeverReused) {
     store.SaveJobRecord(JobValues(10, "x"));
     const qint64 before = addDesign(design({{fd::Tag, "A"}}));

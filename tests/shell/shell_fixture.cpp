@@ -65,7 +65,7 @@ qint64 ShellTest::addAirHandler(const QString& tag) {
 }
 
 void ShellTest::registerFakeWindows() {
-    for (int family = 0; family < 3; ++family)
+    for (Family family : kFamilies)
         ctx.designWindows().registerWindow(family, [this](ShellContext&) {
             auto* w = new FakeDesignWindow;
             created.emplace_back(w);

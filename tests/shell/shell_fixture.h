@@ -28,12 +28,10 @@ public:
     explicit FakeDesignWindow(qint64 key = 0) : key_(key) { resize(200, 100); }
     void SetUnitsForForm() override { ++unitSwitches; }
     void LoadProjectStandardValues() override { ++standardValuesApplied; }
-    void SaveProjectStandardValues() override { ++standardValuesFixed; }
     qint64 designKey() const override { return key_; }
 
     int unitSwitches = 0;
     int standardValuesApplied = 0;
-    int standardValuesFixed = 0;
 
 private:
     qint64 key_;

@@ -78,7 +78,7 @@ protected:
 
 TEST_F(WorkFileTest, WritesTheProjectByteExactly) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray expected = QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n2," + kFanCoilB + "\r\n";
     EXPECT_EQ(readBytes(path("p.vwf")), expected);
     // The buffers hold the job and the last design written.
@@ -89,7 +89,7 @@ TEST_F(WorkFileTest, WritesTheProjectByteExactly) {
 
 TEST_F(WorkFileTest, ReadsBackWithFreshKeysAndWritesTheSameLines) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("first.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("first.vwf"), Family::FanCoil);
     const QByteArray first = readBytes(path("first.vwf"));
 
     workFile.ReadData(path("first.vwf"));
@@ -102,7 +102,7 @@ TEST_F(WorkFileTest, ReadsBackWithFreshKeysAndWritesTheSameLines) {
     EXPECT_EQ(keys[1], keys[0] + 1);
     EXPECT_EQ(store.rowCount(ProjectTable::JobData), 1);
 
-    workFile.WriteDatatoTextFromDB(path("second.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("second.vwf"), Family::FanCoil);
     const QByteArray second = readBytes(path("second.vwf"));
     EXPECT_NE(first, second);
     EXPECT_EQ(withoutKeys(first), withoutKeys(second));
@@ -110,7 +110,7 @@ TEST_F(WorkFileTest, ReadsBackWithFreshKeysAndWritesTheSameLines) {
 
 TEST_F(WorkFileTest, LineStructureIsFixed) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray bytes = readBytes(path("p.vwf"));
     ASSERT_TRUE(bytes.endsWith("\r\n"));
     const QList<QByteArray> lines = bytes.chopped(2).split('\n');
@@ -126,7 +126,7 @@ TEST_F(WorkFileTest, AirHandlerFileRoundTripsYesNoAndEmptyColumns) {
     const QByteArray file = QByteArray(kAirHandlerJob) + "\r\n7," + kAirHandler1 + "\r\n9," + kAirHandler2 + "\r\n";
     writeBytes(path("ah.vwf"), file);
     workFile.ReadData(path("ah.vwf"));
-    EXPECT_EQ(workFile.rememberedFamily(), 2);
+    EXPECT_EQ(workFile.rememberedFamily(), Family::AirHandler);
     EXPECT_EQ(store.rowCount(ProjectTable::MAFieldData), 2);
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
     EXPECT_FALSE(state.StdValuesSet);  // air-handler files fix no standard values
@@ -140,7 +140,7 @@ TEST_F(WorkFileTest, AirHandlerFileRoundTripsYesNoAndEmptyColumns) {
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_TRUE(q.value(1).isNull());  // empty values stay Null
 
-    workFile.WriteDatatoTextFromDB(path("again.vwf"), 2);
+    workFile.WriteDatatoTextFromDB(path("again.vwf"), Family::AirHandler);
     EXPECT_EQ(withoutKeys(readBytes(path("again.vwf"))), withoutKeys(file));
 }
 
@@ -152,7 +152,7 @@ TEST_F(WorkFileTest, LineFeedOnlyFilesAndBlankDesignLinesRead) {
     writeBytes(path("lf.vwf"), lf);
     workFile.ReadData(path("lf.vwf"));
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
-    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), Family::FanCoil);
     EXPECT_EQ(withoutKeys(readBytes(path("out.vwf"))), withoutKeys(crlf));
 }
 
@@ -180,7 +180,7 @@ TEST_F(WorkFileTest, CommasAndLineBreaksInTextsNeverBreakALine) {
     state.designValues = designFromLine(kFanCoilB);
     state.designValues[fd::Tag] = "AHU,1\r\n2";
     store.SaveDataDBFromInput(true);
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray bytes = readBytes(path("p.vwf"));
     const QList<QByteArray> lines = bytes.chopped(2).split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -203,7 +203,7 @@ TEST_F(WorkFileTest, TextsTravelInWindows1252) {
     job[jd::Name] = ss(name);
     store.SaveJobRecord(job);
     addDesign(designFromLine(kFanCoilA));
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray bytes = readBytes(path("p.vwf"));
     EXPECT_TRUE(bytes.startsWith("Caf\xE9 \x80 \x93quoted\x94,"));
 
@@ -217,14 +217,14 @@ TEST_F(WorkFileTest, TextsTravelInWindows1252) {
 
 TEST_F(WorkFileTest, NumbersIgnoreADecimalCommaLocale) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("c.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("c.vwf"), Family::FanCoil);
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const QLocale savedQt;
     const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    workFile.WriteDatatoTextFromDB(path("de.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("de.vwf"), Family::FanCoil);
     workFile.ReadData(path("de.vwf"));
-    workFile.WriteDatatoTextFromDB(path("de2.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("de2.vwf"), Family::FanCoil);
     std::setlocale(LC_ALL, saved.c_str());
     QLocale::setDefault(savedQt);
     EXPECT_TRUE(switched) << "de_DE.UTF-8 is not installed (scripts/setup-deps makes it)";
@@ -291,7 +291,7 @@ TEST_F(WorkFileTest, TerminalFilesFixNoStandardValues) {
     job.replace(",0,0,Line", ",0,1,Line");  // product 1
     writeBytes(path("t.vwf"), job + "\r\n" + lineWith({{fd::Alt, "5000"}}).c_str() + "\r\n");
     workFile.ReadData(path("t.vwf"));
-    EXPECT_EQ(workFile.rememberedFamily(), 1);
+    EXPECT_EQ(workFile.rememberedFamily(), Family::Terminal);
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 1);
     EXPECT_FALSE(state.StdValuesSet);
 }
@@ -307,7 +307,7 @@ class BrokenFile : public WorkFileTest, public ::testing::WithParamInterface<Bro
 
 TEST_P(BrokenFile, LeavesTheProjectExactlyAsItWas) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("before.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("before.vwf"), Family::FanCoil);
     state.StdValuesSet = false;
     state.jobValues = {"kept"};
     const BrokenCase& c = GetParam();
@@ -322,8 +322,8 @@ TEST_P(BrokenFile, LeavesTheProjectExactlyAsItWas) {
     }
     EXPECT_FALSE(state.StdValuesSet);
     EXPECT_EQ(state.jobValues, JobValues{"kept"});
-    EXPECT_EQ(workFile.rememberedFamily(), 0);
-    workFile.WriteDatatoTextFromDB(path("after.vwf"), 0);
+    EXPECT_EQ(workFile.rememberedFamily(), Family::FanCoil);
+    workFile.WriteDatatoTextFromDB(path("after.vwf"), Family::FanCoil);
     EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
 }
 
@@ -371,7 +371,7 @@ TEST_P(SkippedInFile, ReadsAsTheCleanFile) {
     workFile.ReadData(path("p.vwf"));
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
     EXPECT_EQ(state.jobValues[jd::Name], "Tower A");
-    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), Family::FanCoil);
     EXPECT_EQ(withoutKeys(readBytes(path("out.vwf"))), withoutKeys(kCleanFile));
 }
 
@@ -388,17 +388,17 @@ TEST_F(WorkFileTest, AFileMarkedAsUtf8ReadsAsUtf8) {
     writeBytes(path("p.vwf"), file);
     workFile.ReadData(path("p.vwf"));
     EXPECT_EQ(state.jobValues[jd::Name], "Caf\xC3\xA9 \xE2\x82\xAC");
-    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), Family::FanCoil);
     EXPECT_TRUE(readBytes(path("out.vwf")).startsWith("Caf\xE9 \x80,"));
 }
 
 TEST_F(WorkFileTest, TextTheCodePageCannotHoldIsRefusedAndTheOldFileKept) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray before = readBytes(path("p.vwf"));
     const auto refusal = [&] {
         try {
-            workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+            workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
         } catch (const Error& e) {
             EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
             return e.description();
@@ -424,14 +424,14 @@ TEST_F(WorkFileTest, TextTheCodePageCannotHoldIsRefusedAndTheOldFileKept) {
 
 TEST_F(WorkFileTest, FailedWriteLeavesThePreviousFile) {
     buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray before = readBytes(path("p.vwf"));
     // A value no single can hold makes the writer fail after the job line;
     // the message names the design and the column.
     exec("update FileData set CFM=1e300 where Tag='FC-2'");
     exec("update FileData set Tag='' where Tag='FC-1'");
     try {
-        workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+        workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), kAppError);
@@ -441,7 +441,7 @@ TEST_F(WorkFileTest, FailedWriteLeavesThePreviousFile) {
     }
     exec("update FileData set CFM=-1e300, Tag='' where Tag='FC-2'");
     try {
-        workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+        workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(e.description().find("Column CFM of the design in row 2 of the list"), std::string::npos)

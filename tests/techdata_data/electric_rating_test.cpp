@@ -106,7 +106,7 @@ TEST_P(TerminalElectricRatings, ElectricRowRatesAcrossItsRangeAndKeepsTheAirFlow
 
         const std::string txtModel = std::string(unit.model->code) + catalog::SizeCode(unit.sizeText);
         engine::CalculationContext context;
-        context.family = engine::ProductFamily::Terminal;
+        context.family = Family::Terminal;
         context.terminalWindowLoaded = true;
         context.TxtModel = txtModel;
         context.CmbSystem = 1;

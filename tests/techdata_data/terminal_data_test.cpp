@@ -86,7 +86,7 @@ TEST_P(TerminalModelData, CoilLiesInTheBandsOfPractice) {
         engine::EngineState state;
         ASSERT_TRUE(engine::LoadTechDatafromDB(key, state, data.source())) << key;
         engine::CalculationContext terminal;
-        terminal.family = engine::ProductFamily::Terminal;
+        terminal.family = Family::Terminal;
         engine::Working w;
         engine::LoadedInputs loaded;
         engine::LoadVariables(project, state, terminal, data.source(), w, loaded);

@@ -1,0 +1,66 @@
+// The rating service: the one road from the windows and the batch override
+// to the fan-coil and terminal engine. The program's main creates one and
+// hands it to the design windows and the batch override through the shell's
+// registries; none of them builds an engine of its own.
+//
+// It owns the engine's state between calculations (the technical-data row
+// last loaded, the coil circuits), reads technical data through the open
+// project's connection, and fills the calculation context from the shell as
+// it stands at the call: the job's unit system and family, and the choices
+// of the open fan-coil or terminal window that the calculation reads (a
+// window implements RatedWindow to offer them).
+#pragma once
+
+#include "engine/engine_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace vanto::shell {
+class ShellContext;
+}
+
+namespace vanto::rating {
+
+// The choices of an open design window that a calculation reads: the fan
+// coil's choice between cooling flow and temperature difference
+// (LstCGPMDT: 0 "Water Temp Diff", 1 "Water Flow Rate", -1 none), the
+// terminal's model text (TxtModel), heating system (CmbSystem: 0 water,
+// 1 electric, -1 none) and rows (CmbRows).
+struct WindowChoices {
+    int LstCGPMDT = -1;
+    std::string TxtModel;
+    int CmbSystem = -1;
+    std::string CmbRows;
+};
+
+// A fan-coil or terminal window whose choices the calculation reads.
+class RatedWindow {
+public:
+    virtual ~RatedWindow() = default;
+    virtual void readChoices(WindowChoices& choices) const = 0;
+};
+
+class RatingService {
+public:
+    explicit RatingService(shell::ShellContext& ctx);
+
+    // Rates the design in the project's DesignValues and writes its results
+    // there, in the job's units (DesignCalculations). Failures are the
+    // engine's: error 3000 with the source "Design Calculations".
+    void DesignCalculations();
+
+    // Loads the TechData row of a key into the engine state (a terminal's
+    // window does so before each calculation); false when there is none.
+    // Failures are raised with the source "LoadTechDatafromDB".
+    bool LoadTechDatafromDB(std::string_view key);
+
+    // The engine's state between calculations.
+    const engine::EngineState& engineState() const { return engineState_; }
+
+private:
+    shell::ShellContext& ctx_;
+    engine::EngineState engineState_;
+};
+
+} // namespace vanto::rating

@@ -1,0 +1,47 @@
+// The enabled states of the project's commands, kept in one place. Windows
+// change a state here and never switch another window's buttons or menus;
+// each window binds its own controls, which then follow the state.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace vanto::shell {
+
+enum class Command {
+    SaveProject,        // main window's "&Save Project"
+    SaveProjectAs,      // main window's "Save Project &as"
+    Tools,              // main window's "&Tools" menu (fan coils only)
+    BatchOverride,      // its "Batch Override"
+    NewDesign,          // job window's "New Design" (off while a design window is open)
+    ViewSummaryReport,  // job window's "View Summary Report"
+    FamilyAndUnits,     // job window's family options and unit list (off: locked)
+};
+inline constexpr int kCommandCount = 7;
+
+class CommandStates : public QObject {
+    Q_OBJECT
+public:
+    CommandStates();
+
+    bool isEnabled(Command command) const { return enabled_[index(command)]; }
+    void setEnabled(Command command, bool enabled);
+
+    // The control follows the command's state from now on, for as long as
+    // the control lives.
+    void bind(Command command, QWidget* control);
+    void bind(Command command, QAction* action);
+
+signals:
+    void changed(vanto::shell::Command command, bool enabled);
+
+private:
+    static std::size_t index(Command command) { return static_cast<std::size_t>(command); }
+    std::array<bool, kCommandCount> enabled_{};
+};
+
+} // namespace vanto::shell

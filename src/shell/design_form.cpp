@@ -1,0 +1,268 @@
+#include "shell/design_form.h"
+
+#include "common/error.h"
+#include "common/numtext.h"
+#include "shell/command_states.h"
+#include "shell/job_session.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/window_helpers.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace vanto::shell {
+namespace {
+
+using platform::Icon;
+using platform::runCommand;
+
+const QString kCheckTitle = QStringLiteral("Error in Calculation");
+
+const platform::CommandBox kWrongData{QStringLiteral("Wrong Data"), Icon::None, [](const Error& e) {
+                                          return e.number() == kErrTypeMismatch
+                                                     ? QStringLiteral("Make sure all values are entered.")
+                                                     : QString::fromStdString(e.description());
+                                      }};
+
+// Sets a window flag for the length of a step; a failure never leaves it set.
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The window in the middle of the main window's work area (for a child
+// window, the middle of the screen), then CenterInParent.
+void placeWindow(QWidget* w, MDIFrmAppVanto* main) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!sub || !main) return;
+    const QSize area = main->workArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 2));
+    CenterInParent(main, w);
+}
+
+} // namespace
+
+DesignForm::DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent)
+    : DesignWindow(parent), ctx_(ctx), layout_(layout) {
+    controls_ = buildForm(this, layout_.form);
+    binder_ = std::make_unique<FieldBinder>(controls_, layout_.bindings);
+    tabs_ = controls_.tabs(layout_.tabs);
+    save_ = controls_.button(layout_.save);
+    saveAsNew_ = controls_.button(layout_.saveAsNew);
+    shownTab_ = tabs_->currentIndex();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        const int previous = shownTab_;
+        shownTab_ = tab;
+        SSTMain_Click(previous);
+    });
+    connect(controls_.button(layout_.recalculate), &QPushButton::clicked, this, [this] { CmdRefresh_Click(); });
+    connect(save_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    connect(saveAsNew_, &QPushButton::clicked, this, [this] { CmdSaveasNew_Click(); });
+    ctx_.openForms().track(this);
+}
+
+DesignForm::~DesignForm() = default;
+
+// ---- opening and closing ----------------------------------------------------
+
+void DesignForm::Form_Load() {
+    placeWindow(this, ctx_.mainWindow());
+    SetFormFontSize(this);
+    prepareControls();
+    selectTab(kModelTab);
+    BSaveAsNew = false;
+    bNeedsRecalc_ = false;
+    presetControls();
+    if (ctx_.state().EditDesign) {
+        designKey_ = openedDesignKey();
+        {
+            const FlagGuard loading(bLoading_);
+            const DesignValues& stored = record();
+            LoadModel(fd::Model < stored.size() ? stored[fd::Model] : std::string());  // column 2 of both tables
+            LoadPerformance();
+        }
+        save_->setVisible(true);
+    }
+    finishOpening();
+}
+
+void DesignForm::closeEvent(QCloseEvent* event) {
+    runCommand(this, windowTitle(), [this] { Form_Unload(); });
+    event->accept();
+}
+
+DesignValues& DesignForm::record() { return ctx_.state().designValues; }
+
+qint64 DesignForm::openedDesignKey() {
+    const DesignValues& stored = record();
+    return stored.empty() ? 0 : qs(stored[fd::ID]).toLongLong();
+}
+
+JobSession& DesignForm::job() const {
+    JobSession* session = ctx_.session();
+    if (!session) throw Error(kAppError, "DesignWindow", "No project is open.");
+    return *session;
+}
+
+// ---- values and units ---------------------------------------------------------
+
+FieldBinder::Condition DesignForm::conditions() const {
+    return [this](int when) { return holds(when); };
+}
+
+bool DesignForm::moveValues(const std::function<void()>& step) { return runCommand(this, kWrongData, step); }
+
+void DesignForm::InitializeInputs() {
+    DesignValues& values = record();
+    values.assign(columnsOf(layout_.table).size(), std::string());
+    moveValues([&] { binder_->write(bind::In, values, conditions()); });
+}
+
+void DesignForm::InitializeOutputs() {
+    DesignValues& values = record();
+    if (values.size() < 2) values.assign(columnsOf(layout_.table).size(), std::string());
+    moveValues([&] { binder_->write(bind::Out, values, conditions()); });
+}
+
+void DesignForm::LoadPerformance() {
+    moveValues([&] { binder_->show(record(), ctx_.units(), conditions()); });
+}
+
+void DesignForm::SetUnitsForForm() { binder_->setUnitCaptions(ctx_.units(), conditions()); }
+
+// ---- calculation ------------------------------------------------------------
+
+void DesignForm::ExecuteDesign() {
+    if (!readyToRate()) return;
+    runCommand(this, layout_.calculationBox, [this] {
+        const FlagGuard calculating(bCalculating_);
+        InitializeInputs();
+        calculate();
+        LoadPerformance();
+    });
+}
+
+void DesignForm::ClearOutput(bool bSetDefault) {
+    if (bLoading_ || bCalculating_) return;
+    bNeedsRecalc_ = true;
+    ProjectState& state = ctx_.state();
+    if (bSetDefault) {
+        state.NewDesign = true;
+        restoreStandardChoices();
+    }
+    if (!state.NewDesign) {
+        save_->setEnabled(false);
+        saveAsNew_->setEnabled(false);
+    }
+    for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+}
+
+bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
+
+void DesignForm::enableSaves() {
+    save_->setEnabled(true);
+    saveAsNew_->setEnabled(true);
+}
+
+// ---- tabs and Recalculate -----------------------------------------------------
+
+int DesignForm::currentTab() const { return tabs_->currentIndex(); }
+
+void DesignForm::selectTab(int tab) { tabs_->setCurrentIndex(tab); }
+
+void DesignForm::selectNextTab() { selectTab((currentTab() + 1) % tabs_->count()); }
+
+// The check's message; a failure inside the check is its own message.
+QString DesignForm::checkedModelInput() {
+    try {
+        return CheckModelInput();
+    } catch (...) {
+        const QString text = platform::currentFailureText();
+        return text.isEmpty() ? QString::fromLatin1(platform::kUnknownFailure) : text;
+    }
+}
+
+void DesignForm::refuseInput(const QString& message) {
+    platform::showMessage(this, kCheckTitle, message, Icon::Critical);
+}
+
+void DesignForm::SSTMain_Click(int previousTab) {
+    const int tab = currentTab();
+    if (previousTab == kModelTab && tab != kModelTab) {
+        const QString message = checkedModelInput();
+        if (!message.isEmpty()) {
+            selectTab(kModelTab);
+            refuseInput(message);
+            return;
+        }
+        if (tab == kPerformanceTab) {
+            runCommand(this, kCheckTitle, [this] {
+                if (!ctx_.state().EditDesign || bNeedsRecalc_) {
+                    enableSaves();
+                    ExecuteDesign();
+                    if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
+                }
+                afterTabCalculation();
+            });
+        }
+    }
+    if (currentTab() == kSubmittalTab) runCommand(this, kCheckTitle, [this] { showSubmittal(); });
+}
+
+void DesignForm::CmdRefresh_Click() {
+    const QString message = checkedModelInput();
+    if (!message.isEmpty()) {
+        refuseInput(message);
+        return;
+    }
+    if (!bNeedsRecalc_) return;
+    ExecuteDesign();
+    enableSaves();
+}
+
+// ---- saving -------------------------------------------------------------------
+
+void DesignForm::CmdSave_Click() {
+    runCommand(this, QStringLiteral("Error in Saving to Database"), [this] {
+        ProjectState& state = ctx_.state();
+        state.ProjectUnsaved = true;
+        InitializeInputs();
+        InitializeOutputs();
+        if (designKey_ == 0)
+            throw Error(kAppError, "SaveDataDBFromInput", "The design has not been stored yet: use Save As New.");
+        ctx_.store().saveDesign(layout_.table, record(), designKey_);
+        ctx_.designSaved(*this, false);
+        bNeedsRecalc_ = false;
+    });
+}
+
+void DesignForm::CmdSaveasNew_Click() {
+    runCommand(this, QStringLiteral("Error in Saving to Database"), [this] {
+        ProjectState& state = ctx_.state();
+        state.ProjectUnsaved = true;
+        BSaveAsNew = true;
+        InitializeInputs();
+        InitializeOutputs();
+        // The standard values are fixed before the row is written: a save
+        // that then fails leaves them fixed.
+        SaveProjectStandardValues();
+        designKey_ = ctx_.store().saveDesign(layout_.table, record(), 0);
+        save_->setVisible(true);
+        ctx_.designSaved(*this, true);
+        bNeedsRecalc_ = false;
+    });
+}
+
+} // namespace vanto::shell

@@ -1,0 +1,191 @@
+// The design-window base class: the flow every design window shares, on
+// tables. A window declares its controls (a FormSpec) and its field bindings
+// (FieldBinding rows) and supplies its checks and rules; the base class
+// builds the window and runs:
+//
+// - the opening sequence (Form_Load): placement and font, the window's
+//   preparations, the Model tab, the flags, and for a stored design
+//   (EditDesign) the held key, LoadModel and LoadPerformance under bLoading,
+//   with Save shown;
+// - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
+//   window back to Model with the "Error in Calculation" box; a complete
+//   input on the way to Performance enables saving and, for a new design or
+//   after an input changed, calculates; the Submittal tab is shown through
+//   the window's hook (also straight from Model once the input is complete,
+//   without a calculation);
+// - ExecuteDesign: the model gate, then InitializeInputs, calculate and
+//   LoadPerformance under bCalculating, failures in the window's calculation
+//   box;
+// - Recalculate: the check, then a calculation when an input changed;
+// - ClearOutput: results emptied and the design marked changed (nothing
+//   while loading or calculating); with bSetDefault the design returns to
+//   the standard rating conditions (NewDesign) and the window's choices to
+//   theirs; Save and Save As New off while the design is not new;
+// - Save, by the held key (the design the window was opened on or last
+//   added), and Save As New, which first lets the window fix the project
+//   standard values, adds a row and holds its key; both mark the project
+//   unsaved, lock family and units and refresh the design list, failures in
+//   "Error in Saving to Database";
+// - closing: the window's own unload steps; the registry turns New Design
+//   back on, and releasing the window sets NewDesign and clears EditDesign.
+//
+// Every handler runs through the command boundary. The flags bLoading and
+// bCalculating are set by guards, so a failure never leaves them set.
+//
+// Fan-coil and terminal windows keep their design in the project's
+// DesignValues; the air-handler window overrides record() with its own row.
+// Tabs are 0 "Model", 1 "Performance", 2 "Submittal".
+#pragma once
+
+#include "common/project_state.h"
+#include "common/project_tables.h"
+#include "platform/command.h"
+#include "shell/control_table.h"
+#include "shell/design_window.h"
+#include "shell/field_binding.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <string>
+
+class QPushButton;
+class QTabWidget;
+
+namespace vanto::shell {
+
+class JobSession;
+
+class DesignForm : public DesignWindow {
+    Q_OBJECT
+public:
+    static constexpr int kModelTab = 0;
+    static constexpr int kPerformanceTab = 1;
+    static constexpr int kSubmittalTab = 2;
+
+    // The window's tables and the names the shared flow uses.
+    struct Layout {
+        FormSpec form;
+        std::span<const FieldBinding> bindings;
+        ProjectTable table = ProjectTable::FileData;  // where its designs are stored
+        std::span<const char* const> resultFrames;    // containers ClearOutput empties
+        // The box of a failed calculation: "Design Calculation" (no icon) for
+        // the fan coil, "Wrong Data" for the terminal.
+        platform::CommandBox calculationBox;
+        // Whether the calculation on leaving the Model tab clears
+        // bNeedsRecalc (the terminal's does not).
+        bool tabCalculationClearsRecalc = true;
+        const char* tabs = "SSTMain";
+        const char* recalculate = "CmdRefresh";
+        const char* save = "CmdSave";
+        const char* saveAsNew = "CmdSaveasNew";
+    };
+
+    DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent = nullptr);
+    ~DesignForm() override;
+
+    // ---- what the shell calls --------------------------------------------
+    void Form_Load() override;
+    qint64 designKey() const override { return designKey_; }
+    // The unit captions of the binding table for the job's units; windows
+    // add their own rules.
+    void SetUnitsForForm() override;
+
+    // ---- the operations every design window offers -------------------------
+    // "" when the input may be rated, else the message to show.
+    virtual QString CheckModelInput() = 0;
+    void ExecuteDesign();
+    // The record afresh from the In bindings (positions of the design table,
+    // all else empty); failures in "Wrong Data", and the caller goes on.
+    virtual void InitializeInputs();
+    // The Out bindings into the record; failures as InitializeInputs.
+    virtual void InitializeOutputs();
+    // The Show bindings from the record; failures as InitializeInputs.
+    virtual void LoadPerformance();
+    // Restores the selections of a stored design from its model number.
+    virtual void LoadModel(const std::string& model) = 0;
+    void ClearOutput(bool bSetDefault);
+    // Fan coil: fixes the project standard values from the record; run by
+    // Save As New before the row is added. Others: nothing.
+    virtual void SaveProjectStandardValues() {}
+    // Whether the left mouse button is down.
+    static bool CheckForMouse();
+
+    // ---- commands, wired to the table's tabs and buttons ---------------------
+    void SSTMain_Click(int previousTab);
+    void CmdRefresh_Click();
+    void CmdSave_Click();
+    void CmdSaveasNew_Click();
+
+    // ---- window state ------------------------------------------------------
+    bool isLoading() const { return bLoading_; }
+    bool isCalculating() const { return bCalculating_; }
+    bool needsRecalc() const { return bNeedsRecalc_; }
+    const Controls& controls() const { return controls_; }
+    int currentTab() const;
+    void selectTab(int tab);
+
+protected:
+    // ---- the window's rules ------------------------------------------------
+    // Opening: before the Model tab is made current (lists, options).
+    virtual void prepareControls() {}
+    // Opening: after the flags, before a stored design is loaded.
+    virtual void presetControls() {}
+    // Opening: the last step.
+    virtual void finishOpening() {}
+    // Whether a binding condition (FieldBinding::when) holds now; 0 always.
+    virtual bool holds(int when) const { return when == 0; }
+    // ExecuteDesign rates only when this holds (the model-number gate).
+    virtual bool readyToRate() const { return true; }
+    // Rates record(): the engine, through the rating service.
+    virtual void calculate() = 0;
+    // ClearOutput(true): the window's choices back to their first items.
+    virtual void restoreStandardChoices() {}
+    // After a complete check on the way from Model to Performance, whether
+    // or not it calculated.
+    virtual void afterTabCalculation() {}
+    // The Submittal tab became current.
+    virtual void showSubmittal() {}
+    // The window closes (its own unload steps).
+    virtual void Form_Unload() {}
+    // The design record: the project's DesignValues by default.
+    virtual DesignValues& record();
+    // The key of the stored design the window opens (EditDesign): by default
+    // position 0 of the record the job window filled from the list row.
+    virtual qint64 openedDesignKey();
+
+    // ---- helpers for the rules -----------------------------------------------
+    ShellContext& ctx() const { return ctx_; }
+    // The open job; raises when none is open.
+    JobSession& job() const;
+    const FieldBinder& binder() const { return *binder_; }
+    FieldBinder::Condition conditions() const;
+    void selectNextTab();
+    void enableSaves();
+    // Runs a step of moving values (InitializeInputs, InitializeOutputs,
+    // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
+    // are entered." for a type mismatch) and the caller goes on.
+    bool moveValues(const std::function<void()>& step);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString checkedModelInput();
+    void refuseInput(const QString& message);
+
+    ShellContext& ctx_;
+    Layout layout_;
+    Controls controls_;
+    std::unique_ptr<FieldBinder> binder_;
+    QTabWidget* tabs_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* saveAsNew_ = nullptr;
+    int shownTab_ = 0;
+    qint64 designKey_ = 0;
+    bool bLoading_ = false;
+    bool bCalculating_ = false;
+    bool bNeedsRecalc_ = false;
+};
+
+} // namespace vanto::shell

@@ -1,0 +1,70 @@
+#include "shell/field_binding.h"
+
+#include "common/numtext.h"
+#include "shell/text_convert.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vanto::shell {
+
+QString displayText(const std::string& text, Display display, UnitSystem units) {
+    if (text.empty() || display == Display::AsStored) return qs(text);
+    const bool metric = units == UnitSystem::Metric;
+    int decimals = metric ? 2 : 1;
+    if (display == Display::FmtPlusOne) ++decimals;
+    if (display == Display::WholeInEnglish && !metric) decimals = 0;
+    return qs(formatFixed(textToNumber(text), decimals, false));
+}
+
+std::string recordText(const QString& controlText, FieldKind kind) {
+    if (kind == FieldKind::Text) return ss(controlText);
+    return formatNumber(textToNumber(ss(controlText)));
+}
+
+namespace {
+
+QString controlText(const QWidget* control) {
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    return {};
+}
+
+// Text boxes and the edit box of an editable list; a list without one is
+// chosen by the window's rules, which run its handler.
+void setControlText(QWidget* control, const QString& text) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
+    else if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable()) list->setEditText(text);
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(const Controls& controls, std::span<const FieldBinding> table) {
+    bound_.reserve(table.size());
+    for (const FieldBinding& b : table)
+        bound_.push_back({&b, controls.widget(b.control), *b.unitLabel ? controls.label(b.unitLabel) : nullptr});
+}
+
+void FieldBinder::write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const {
+    for (const Bound& b : bound_) {
+        if (!(b.binding->directions & direction) || !holds(b.binding->when)) continue;
+        if (record.size() <= b.binding->position) record.resize(b.binding->position + 1);
+        record[b.binding->position] = recordText(controlText(b.control), b.binding->kind);
+    }
+}
+
+void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const {
+    for (const Bound& b : bound_) {
+        if (!(b.binding->directions & bind::Show) || !holds(b.binding->when)) continue;
+        const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
+        setControlText(b.control, displayText(text, b.binding->display, units));
+    }
+}
+
+void FieldBinder::setUnitCaptions(UnitSystem units, const Condition& holds) const {
+    for (const Bound& b : bound_)
+        if (b.unitLabel && holds(b.binding->when)) b.unitLabel->setText(unitCaption(b.binding->unit, units));
+}
+
+} // namespace vanto::shell
