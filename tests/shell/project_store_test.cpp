@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -117,6 +118,70 @@ TEST_F(StoreFixture, UpdatingAMissingDesignFailsAndChangesNothing) {
         EXPECT_FALSE(e.description().empty());
     }
     EXPECT_EQ(store.rowCount(ProjectTable::FileData), 0);
+}
+
+TEST_F(StoreFixture, DesignsOfBothTablesAreSavedByKeyAndReadBackAsTexts) {
+    // An air-handler row: yes/no and number columns by the store's rules.
+    DesignValues ah(kMAFieldDataColumns);
+    ah[1] = "AH-1";
+    ah[3] = "4000.5 cfm";
+    ah[23] = "True";
+    ah[46] = "7.5";  // MHP is a text column
+    const qint64 key = store.saveDesign(ProjectTable::MAFieldData, ah, 0);
+    DesignValues read = store.readDesign(ProjectTable::MAFieldData, key);
+    ASSERT_EQ(read.size(), kMAFieldDataColumns);
+    EXPECT_EQ(read[0], std::to_string(key));
+    EXPECT_EQ(read[3], "4000.5");
+    EXPECT_EQ(read[23], "True");
+    EXPECT_EQ(read[46], "7.5");
+    EXPECT_EQ(read[4], "");  // Null
+
+    ah[23] = "False";
+    ah[3] = "";
+    EXPECT_EQ(store.saveDesign(ProjectTable::MAFieldData, ah, key), key);
+    read = store.readDesign(ProjectTable::MAFieldData, key);
+    EXPECT_EQ(read[23], "False");
+    EXPECT_EQ(read[3], "");
+
+    // The designs of a table come in key order; the other table keeps its own.
+    const qint64 a = addDesign(design({{fd::Tag, "A"}, {fd::CFM, "26.666666667"}}));
+    const qint64 b = addDesign(design({{fd::Tag, "B"}}));
+    const std::vector<DesignValues> designs = store.readDesigns(ProjectTable::FileData);
+    ASSERT_EQ(designs.size(), 2u);
+    EXPECT_EQ(designs[0][fd::ID], std::to_string(a));
+    EXPECT_EQ(designs[0][fd::CFM], "26.66667");
+    EXPECT_EQ(designs[1][fd::ID], std::to_string(b));
+    EXPECT_EQ(store.readDesigns(ProjectTable::MAFieldData).size(), 1u);
+
+    // A record shorter than its table, and a key that is gone, are refused.
+    EXPECT_THROW(store.saveDesign(ProjectTable::MAFieldData, DesignValues(kFileDataColumns), key), Error);
+    store.DeleteDesignfromDB(b, ProjectTable::FileData);
+    EXPECT_THROW(store.readDesign(ProjectTable::FileData, b), Error);
+
+    EXPECT_FALSE(store.readJobRecord());
+    store.SaveJobRecord(JobValues{"Tower", "", "", "", "", "", "", "1", "0", ""});
+    EXPECT_EQ(store.readJobRecord()->at(jd::Name), "Tower");
+}
+
+TEST_F(StoreFixture, ATransactionThatIsNotCommittedLeavesTheTablesAsTheyWere) {
+    addDesign(design({{fd::Tag, "kept"}}));
+    try {
+        ProjectStore::Transaction transaction(store, "Test");
+        store.DeleteAllfromDB();
+        addDesign(design({{fd::Tag, "new"}}));
+        throw std::runtime_error("stopped");  // not one of the program's errors
+    } catch (const std::runtime_error&) {
+    }
+    const std::vector<DesignValues> designs = store.readDesigns(ProjectTable::FileData);
+    ASSERT_EQ(designs.size(), 1u);
+    EXPECT_EQ(designs[0][fd::Tag], "kept");
+
+    {
+        ProjectStore::Transaction transaction(store, "Test");
+        addDesign(design({{fd::Tag, "committed"}}));
+        transaction.commit();
+    }
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
 }
 
 TEST_F(StoreFixture, DeleteAllEmptiesEveryTableAndKeysAreNeverReused) {

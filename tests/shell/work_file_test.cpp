@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace vanto::shell {
@@ -353,6 +356,48 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
                "Line 1: the value \"2\" of column Units is not a unit system"},
     BrokenCase{"markedUtf8ThatIsNot", QByteArray("\xEF\xBB\xBFJ\xE9,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n"),
                "is not UTF-8 text"}));
+
+// A read stopped part-way by any failure, not only the program's own errors,
+// leaves the tables and the state as they were.
+struct Interruption {
+    const char* name;
+    std::function<void()> raise;
+    const char* description;
+    friend std::ostream& operator<<(std::ostream& os, const Interruption& i) { return os << i.name; }
+};
+
+class InterruptedRead : public WorkFileTest, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedRead, LeavesTheProjectExactlyAsItWas) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("before.vwf"), Family::FanCoil);
+    writeBytes(path("other.vwf"), QByteArray("Other,1/1/2026,,,,,,0,2,\r\n1,AH-1,M,4000\r\n2,AH-2,M,4000\r\n"));
+    state.StdValuesSet = false;
+    state.jobValues = {"kept"};
+    workFile.setLineObserver([&](int line) {
+        if (line == 3) GetParam().raise();  // after the job line and one design
+    });
+    try {
+        workFile.ReadData(path("other.vwf"));
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "ReadData");
+        EXPECT_EQ(e.description(), GetParam().description);
+    }
+    workFile.setLineObserver({});
+    EXPECT_EQ(store.rowCount(ProjectTable::MAFieldData), 0);
+    EXPECT_EQ(state.jobValues, JobValues{"kept"});
+    EXPECT_FALSE(state.StdValuesSet);
+    EXPECT_EQ(workFile.rememberedFamily(), Family::FanCoil);
+    workFile.WriteDatatoTextFromDB(path("after.vwf"), Family::FanCoil);
+    EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, InterruptedRead, ::testing::Values(
+    Interruption{"runtimeError", [] { throw std::runtime_error("disk on fire"); }, "disk on fire"},
+    Interruption{"outOfMemory", [] { throw std::bad_alloc(); }, "Out of memory"},
+    Interruption{"programError", [] { throw Error(kErrOverflow, "x", "Overflow"); }, "Overflow"}));
 
 // Lines that hold no design, and marks that are not text, read as if they
 // were not there.

@@ -6,14 +6,27 @@
 #include <QDir>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace vanto::testing {
 
-ScriptedMessages::ScriptedMessages() {
+ScriptedMessages::ScriptedMessages(Mode mode) : mode_(mode) {
     platform::setMessageHandler([this](QWidget*, const QString& title, const QString& text, platform::Icon icon,
                                        platform::Buttons buttons) {
         shown_.push_back({title, text, icon, buttons});
+        if (mode_ == Mode::Strict) {
+            if (expected_.empty()) {
+                ADD_FAILURE() << "unexpected box \"" << title.toStdString() << "\": " << text.toStdString();
+                return platform::Answer::Cancel;
+            }
+            const Expected next = expected_.front();
+            expected_.pop_front();
+            EXPECT_EQ(title, next.title) << "box text: " << text.toStdString();
+            if (!next.text.isNull()) EXPECT_EQ(text, next.text) << "box title: " << title.toStdString();
+            return next.answer;
+        }
         if (!answers_.empty()) {
             platform::Answer a = answers_.front();
             answers_.pop_front();
@@ -25,7 +38,14 @@ ScriptedMessages::ScriptedMessages() {
     });
 }
 
-ScriptedMessages::~ScriptedMessages() { platform::setMessageHandler({}); }
+ScriptedMessages::~ScriptedMessages() {
+    platform::setMessageHandler({});
+    for (const Expected& e : expected_) ADD_FAILURE() << "the box \"" << e.title.toStdString() << "\" never came";
+}
+
+void ScriptedMessages::expect(const QString& title, const QString& text, platform::Answer answer) {
+    expected_.push_back({title, text, answer});
+}
 
 ScriptedFileDialog::ScriptedFileDialog() {
     platform::FileDialog::setHandler([this](QWidget*, const platform::FileDialogRequest& r) -> std::optional<QString> {

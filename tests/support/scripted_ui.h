@@ -26,16 +26,32 @@ struct ShownMessage {
 
 class ScriptedMessages {
 public:
-    ScriptedMessages();
+    // Lenient: every box is recorded and answered (see answer()). Strict:
+    // every box must have been announced with expect(), in order; any other
+    // box fails the test, and so does an announced box that never came.
+    enum class Mode { Lenient, Strict };
+    explicit ScriptedMessages(Mode mode = Mode::Lenient);
     ~ScriptedMessages();
+    void setMode(Mode mode) { mode_ = mode; }
     // Answers for the next boxes, in order; a box without a scripted answer
     // gets Ok (or Yes for a yes/no box).
     void answer(platform::Answer a) { answers_.push_back(a); }
+    // Strict mode: the next box has this title and text (any text when
+    // text is null), and gets this answer.
+    void expect(const QString& title, const QString& text = QString(),
+                platform::Answer answer = platform::Answer::Ok);
     const std::vector<ShownMessage>& shown() const { return shown_; }
-    void clear() { shown_.clear(); answers_.clear(); }
+    void clear() { shown_.clear(); answers_.clear(); expected_.clear(); }
 
 private:
+    struct Expected {
+        QString title;
+        QString text;
+        platform::Answer answer;
+    };
+    Mode mode_;
     std::deque<platform::Answer> answers_;
+    std::deque<Expected> expected_;
     std::vector<ShownMessage> shown_;
 };
 
