@@ -5,6 +5,7 @@
 #include "shell/usage_log.h"
 #include "shell/window_helpers.h"
 #include "platform/app_env.h"
+#include "platform/command.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -89,13 +90,15 @@ FrmDisclaimer::FrmDisclaimer(std::function<void()> agreed, QWidget* parent)
 }
 
 void FrmDisclaimer::cmdOK_Click() {
-    if (agree_->isChecked()) {
-        if (agreed_) agreed_();
-        close();
-        WriteUsageLog();
-    } else {
-        close();
-    }
+    platform::runCommand(this, AppTitle(), [this] {
+        if (agree_->isChecked()) {
+            if (agreed_) agreed_();
+            close();
+            WriteUsageLog();
+        } else {
+            close();
+        }
+    });
 }
 
 void FrmDisclaimer::keyPressEvent(QKeyEvent* event) {

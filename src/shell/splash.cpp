@@ -1,5 +1,7 @@
 #include "shell/splash.h"
 
+#include "platform/command.h"
+#include "shell/app_title.h"
 #include "shell/pictures.h"
 #include "shell/window_helpers.h"
 
@@ -49,7 +51,9 @@ void frmSplash::Timer1_Timer() {
     done_ = true;
     timer1_->stop();
     // The next window shows first, so the program never runs without one.
-    if (next_) next_();
+    platform::runCommand(this, AppTitle(), [this] {
+        if (next_) next_();
+    });
     close();
 }
 

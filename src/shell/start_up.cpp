@@ -1,12 +1,12 @@
 #include "shell/start_up.h"
 
-#include "common/error.h"
 #include "shell/app_title.h"
 #include "shell/disclaimer.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
+#include "platform/command.h"
 #include "platform/message.h"
 
 #include <QApplication>
@@ -45,10 +45,11 @@ bool StartUp::start() {
     // replace the first one's project with its own.
     try {
         ctx_.store().lockDatabase();
-    } catch (const Error& e) {
+    } catch (...) {
+        const QString text = platform::currentFailureText();
         // Also for a start from a terminal, whose user may not see the box.
-        std::fprintf(stderr, "%s\n", e.description().c_str());
-        platform::showMessage(nullptr, AppTitle(), QString::fromStdString(e.description()), platform::Icon::Critical);
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        platform::showMessage(nullptr, AppTitle(), text, platform::Icon::Critical);
         return false;
     }
     splash_ = new frmSplash([this] {

@@ -4,12 +4,15 @@
 #include "shell_fixture.h"
 
 #include "shell/disclaimer.h"
+#include "shell/pictures.h"
 #include "shell/splash.h"
-
-#include <QComboBox>
 #include "shell/window_helpers.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -20,6 +23,15 @@ namespace {
 QString screenshotPath(const char* name) {
     QDir().mkpath(QStringLiteral(VANTO_SCREENSHOT_DIR));
     return QDir(QStringLiteral(VANTO_SCREENSHOT_DIR)).filePath(QLatin1String(name));
+}
+
+// The number of pixels of a region that are darker than mid-grey: text.
+int darkPixels(const QImage& picture, const QRect& region) {
+    int dark = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
 }
 
 TEST_F(ShellTest, MainWindowWithTheJobWindow) {
@@ -40,21 +52,41 @@ TEST_F(ShellTest, MainWindowWithTheJobWindow) {
     settle();
 
     const QImage picture = main->grab().toImage();
-    EXPECT_GT(picture.width(), w->width());
-    // The job window's dark-blue job frame is in the picture.
+    EXPECT_EQ(picture.size(), main->size());
+    // The job window's dark-blue job frame is in the picture, with the job
+    // name typed into it and the list with its three designs.
     const QPoint inFrame = w->mapTo(main.get(), QPoint(twips(200), twips(300)));
     EXPECT_EQ(picture.pixelColor(inFrame), QColor(0, 0, 192));
+    const QRect name(w->TxtJobName()->mapTo(main.get(), QPoint(3, 3)), w->TxtJobName()->size() - QSize(6, 6));
+    EXPECT_GT(darkPixels(picture, name), 20);
+    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 3);
+    const QRect list(w->DGFileData()->mapTo(main.get(), QPoint(0, 0)), w->DGFileData()->size());
+    EXPECT_GT(darkPixels(picture, list), 200);
     EXPECT_TRUE(picture.save(screenshotPath("main_window_with_job.png")));
 }
 
 TEST(StartUpPictures, SplashAndDisclaimer) {
     frmSplash splash(nullptr);
     splash.show();
-    EXPECT_TRUE(splash.grab().save(screenshotPath("splash.png")));
     splash.Timer1()->stop();
+    const QImage splashPicture = splash.grab().toImage();
+    ASSERT_EQ(splashPicture.size(), splash.size());
+    // The logo fills the frame: the picture shows it as drawn.
+    const QImage logo = drawLogoPicture(QSize(twips(7095), twips(4065)));
+    const QPoint frame = splash.Frame1()->pos();
+    for (const QPoint at : {QPoint(10, 10), QPoint(logo.width() / 2, logo.height() / 2), QPoint(300, 200)})
+        EXPECT_EQ(splashPicture.pixelColor(frame + at), logo.pixelColor(at)) << at.x() << "," << at.y();
+    EXPECT_TRUE(splashPicture.save(screenshotPath("splash.png")));
+
     FrmDisclaimer disclaimer(nullptr);
     disclaimer.show();
-    EXPECT_TRUE(disclaimer.grab().save(screenshotPath("disclaimer.png")));
+    const QImage disclaimerPicture = disclaimer.grab().toImage();
+    ASSERT_EQ(disclaimerPicture.size(), disclaimer.size());
+    // The disclaimer's text and the OK button's caption are in the picture.
+    const QRect text = disclaimer.TxtDisclaimer()->geometry().adjusted(4, 4, -20, -4);
+    EXPECT_GT(darkPixels(disclaimerPicture, text), 500);
+    EXPECT_GT(darkPixels(disclaimerPicture, disclaimer.cmdOK()->geometry().adjusted(4, 4, -4, -4)), 10);
+    EXPECT_TRUE(disclaimerPicture.save(screenshotPath("disclaimer.png")));
 }
 
 } // namespace
