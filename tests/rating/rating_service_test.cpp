@@ -94,7 +94,10 @@ TEST_F(RatingServiceTest, RatesAnElectricFanCoilInTheJobsUnitsFromTheProjectsDat
 TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     // A terminal window: its model, system and rows key the technical data.
     job()->optFamily(indexOf(Family::Terminal))->click();
-    openWindow(Family::Terminal, WindowChoices{.TxtModel = "XKZ04", .CmbSystem = 1});
+    WindowChoices terminalChoices;
+    terminalChoices.TxtModel = "XKZ04";
+    terminalChoices.CmbSystem = 1;
+    openWindow(Family::Terminal, terminalChoices);
     DesignValues terminal(kFileDataColumns);
     terminal[fd::Model] = "XKZ04";
     terminal[fd::CFM] = "300";
@@ -124,7 +127,9 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     ctx.state().designValues = chilled;
     const std::string unchecked = ratedError(rating);
     EXPECT_NE(unchecked, "ERROR :Fluid Flow Rate for Cooling System too low");
-    openWindow(Family::FanCoil, WindowChoices{.LstCGPMDT = 1});
+    WindowChoices flowGiven;
+    flowGiven.LstCGPMDT = 1;
+    openWindow(Family::FanCoil, flowGiven);
     ctx.state().designValues = chilled;
     EXPECT_EQ(ratedError(rating), "ERROR :Fluid Flow Rate for Cooling System too low");
 }

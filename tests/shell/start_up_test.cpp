@@ -207,7 +207,9 @@ TEST(DesktopSession, WithoutADisplayTheProgramSaysItNeedsOne) {
         for (int i = 0; i < 3; ++i) *c.values[i] ? qputenv(names[i], c.values[i]) : qunsetenv(names[i]);
         const QString message = missingDesktopSession();
         EXPECT_EQ(!message.isEmpty(), c.missing) << c.values[0] << "|" << c.values[1] << "|" << c.values[2];
-        if (c.missing) EXPECT_TRUE(message.contains("needs a desktop session") && message.endsWith("xvfb-run make run"));
+        if (c.missing) {
+            EXPECT_TRUE(message.contains("needs a desktop session") && message.endsWith("xvfb-run make run"));
+        }
     }
     for (int i = 0; i < 3; ++i) saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
 }

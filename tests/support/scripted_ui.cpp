@@ -24,7 +24,9 @@ ScriptedMessages::ScriptedMessages(Mode mode) : mode_(mode) {
             const Expected next = expected_.front();
             expected_.pop_front();
             EXPECT_EQ(title, next.title) << "box text: " << text.toStdString();
-            if (!next.text.isNull()) EXPECT_EQ(text, next.text) << "box title: " << title.toStdString();
+            if (!next.text.isNull()) {
+                EXPECT_EQ(text, next.text) << "box title: " << title.toStdString();
+            }
             return next.answer;
         }
         if (!answers_.empty()) {
