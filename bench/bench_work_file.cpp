@@ -1,4 +1,6 @@
-// Writing and reading a work file of 5,000 fan-coil designs.
+// Writing and reading a work file of 5,000 fan-coil designs, and the read
+// against the floor of any read: the same rows added to the same table
+// through one prepared statement in one transaction.
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "platform/app_env.h"
@@ -12,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -73,6 +76,51 @@ void BM_ReadWorkFile(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations() * kDesigns);
 }
 BENCHMARK(BM_ReadWorkFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The file's design rows as the table stores them, ready to bind.
+std::vector<QVariantList> storedRows(shell::ProjectStore& store) {
+    std::vector<QVariantList> rows;
+    const auto columns = columnsOf(ProjectTable::FileData);
+    store.forEachStoredDesign(ProjectTable::FileData, [&](const shell::ProjectStore::StoredRow& row) {
+        QVariantList values;
+        for (std::size_t i = 1; i < columns.size(); ++i) values << row[qsizetype(i)];
+        rows.push_back(values);
+    });
+    return rows;
+}
+
+// Each iteration reads the file, then adds its rows again with nothing but
+// a prepared insert; the time is the read's, the counters give both and
+// their ratio.
+void BM_ReadVersusRawInsert(benchmark::State& s) {
+    using Clock = std::chrono::steady_clock;
+    Project& p = project();
+    p.workFile.ReadData(p.file);
+    const std::vector<QVariantList> rows = storedRows(p.store);
+    double readSeconds = 0, insertSeconds = 0;
+    for (auto _ : s) {
+        const auto start = Clock::now();
+        p.workFile.ReadData(p.file);
+        const auto read = Clock::now();
+        {
+            p.store.DeleteAllfromDB();
+            const auto cleared = Clock::now();
+            shell::ProjectStore::Transaction transaction(p.store, "bench");
+            shell::ProjectStore::RowInserter insert(p.store, ProjectTable::FileData, 1, "bench");
+            for (const QVariantList& row : rows) insert.insert(row);
+            transaction.commit();
+            insertSeconds += std::chrono::duration<double>(Clock::now() - cleared).count();
+        }
+        const double readTime = std::chrono::duration<double>(read - start).count();
+        readSeconds += readTime;
+        s.SetIterationTime(readTime);
+    }
+    s.counters["read_ms"] = benchmark::Counter(readSeconds * 1000, benchmark::Counter::kAvgIterations);
+    s.counters["raw_insert_ms"] = benchmark::Counter(insertSeconds * 1000, benchmark::Counter::kAvgIterations);
+    s.counters["ratio"] = readSeconds / insertSeconds;
+    s.SetItemsProcessed(s.iterations() * kDesigns);
+}
+BENCHMARK(BM_ReadVersusRawInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 } // namespace
 
