@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "engine/design_calculations.h"
 #include "rating/rating_service.h"
+#include "support/design_values.h"
 #include "techdata/sql_tech_data.h"
 
 #include <QRadioButton>
@@ -56,13 +57,9 @@ protected:
 
 TEST_F(RatingServiceTest, RatesAnElectricFanCoilInTheJobsUnitsFromTheProjectsData) {
     job()->selectUnits(indexOf(UnitSystem::Metric));
-    DesignValues design(kFileDataColumns);
-    design[fd::Model] = "QNT08";
-    design[fd::SPD] = "High";
-    design[fd::System2] = "ELE";
-    design[fd::EKW] = "2";
-    design[fd::ESP] = "0";
-    design[fd::Filter] = "STD";
+    const DesignValues design = testing::designWith(
+        {{fd::Model, "QNT08"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EKW, "2"}, {fd::ESP, "0"},
+         {fd::Filter, "STD"}});
     ProjectState& state = ctx.state();
     state.designValues = design;
     state.NewDesign = true;  // a new design: the standard rating conditions
@@ -98,12 +95,8 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     terminalChoices.TxtModel = "XKZ04";
     terminalChoices.CmbSystem = 1;
     openWindow(Family::Terminal, terminalChoices);
-    DesignValues terminal(kFileDataColumns);
-    terminal[fd::Model] = "XKZ04";
-    terminal[fd::CFM] = "300";
-    terminal[fd::System2] = "ELE";
-    terminal[fd::EKW] = "1";
-    terminal[fd::HDBE] = "55";
+    const DesignValues terminal = testing::designWith(
+        {{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "ELE"}, {fd::EKW, "1"}, {fd::HDBE, "55"}});
     ctx.state().designValues = terminal;
     EXPECT_EQ(ratedError(rating), "ERROR :Technical data does not exist for this Model");  // no row loaded yet
     ASSERT_TRUE(rating.LoadTechDatafromDB("XKZ0401"));
@@ -114,15 +107,9 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
 
     // A fan-coil window whose cooling flow is given: the engine checks it.
     job()->optFamily(indexOf(Family::FanCoil))->click();
-    DesignValues chilled(kFileDataColumns);
-    chilled[fd::Model] = "QNT08-3-1-A";
-    chilled[fd::SPD] = "High";
-    chilled[fd::System1] = "CW";
-    chilled[fd::CFluid] = "WTR";
-    chilled[fd::CGPM] = "0.01";
-    chilled[fd::CDBE] = "80";
-    chilled[fd::CWBE] = "67";
-    chilled[fd::CWE] = "45";
+    const DesignValues chilled = testing::designWith(
+        {{fd::Model, "QNT08-3-1-A"}, {fd::SPD, "High"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+         {fd::CGPM, "0.01"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}});
     ctx.state().NewDesign = false;
     ctx.state().designValues = chilled;
     const std::string unchecked = ratedError(rating);

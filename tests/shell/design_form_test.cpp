@@ -9,6 +9,7 @@
 #include "common/numtext.h"
 #include "shell/design_form.h"
 #include "shell/text_convert.h"
+#include "support/design_values.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -299,12 +300,8 @@ TEST_F(DesignFormTest, SaveAsNewThenSaveKeepToTheDesignTheWindowHolds) {
 }
 
 TEST_F(DesignFormTest, AStoredDesignOpensAsStoredAndRatesOnlyAfterAChange) {
-    DesignValues v(kFileDataColumns);
-    v[fd::Tag] = "S-9";
-    v[fd::Model] = "SMP10";
-    v[fd::HDBE] = "68";
-    v[fd::HSL] = "136";
-    ctx.state().designValues = v;
+    ctx.state().designValues =
+        testing::designWith({{fd::Tag, "S-9"}, {fd::Model, "SMP10"}, {fd::HDBE, "68"}, {fd::HSL, "136"}});
     const qint64 key = ctx.store().SaveDataDBFromInput(true);
     addDesign("BROKEN-ROW");
     main->Refresh_DataGrid();
@@ -332,9 +329,7 @@ TEST_F(DesignFormTest, AStoredDesignOpensAsStoredAndRatesOnlyAfterAChange) {
 }
 
 TEST_F(DesignFormTest, ADesignThatCannotBeLoadedClosesItsWindow) {
-    DesignValues v(kFileDataColumns);
-    v[fd::Model] = "BROKEN";
-    ctx.state().designValues = v;
+    ctx.state().designValues = testing::designWith({{fd::Model, "BROKEN"}});
     ctx.store().SaveDataDBFromInput(true);
     main->Refresh_DataGrid();
 

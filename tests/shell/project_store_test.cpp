@@ -122,11 +122,9 @@ TEST_F(StoreFixture, UpdatingAMissingDesignFailsAndChangesNothing) {
 
 TEST_F(StoreFixture, DesignsOfBothTablesAreSavedByKeyAndReadBackAsTexts) {
     // An air-handler row: yes/no and number columns by the store's rules.
-    DesignValues ah(kMAFieldDataColumns);
-    ah[1] = "AH-1";
-    ah[3] = "4000.5 cfm";
-    ah[23] = "True";
-    ah[46] = "7.5";  // MHP is a text column
+    // MHP (46) is a text column.
+    DesignValues ah =
+        testing::designWith({{1, "AH-1"}, {3, "4000.5 cfm"}, {23, "True"}, {46, "7.5"}}, kMAFieldDataColumns);
     const qint64 key = store.saveDesign(ProjectTable::MAFieldData, ah, 0);
     DesignValues read = store.readDesign(ProjectTable::MAFieldData, key);
     ASSERT_EQ(read.size(), kMAFieldDataColumns);

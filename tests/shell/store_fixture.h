@@ -5,6 +5,7 @@
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "shell/project_store.h"
+#include "support/design_values.h"
 #include "support/scripted_ui.h"
 
 #include <QSqlQuery>
@@ -20,9 +21,7 @@ protected:
 
     // A FileData design with every position empty but the given ones.
     static DesignValues design(std::initializer_list<std::pair<std::size_t, const char*>> values) {
-        DesignValues v(kFileDataColumns);
-        for (auto [i, text] : values) v[i] = text;
-        return v;
+        return testing::designWith(values);
     }
 
     qint64 addDesign(const DesignValues& v) {

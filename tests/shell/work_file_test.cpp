@@ -75,6 +75,35 @@ protected:
         addDesign(designFromLine(kFanCoilB));
     }
 
+    // A project a refused read must leave as it is: its file before.vwf,
+    // and state the read would change.
+    void keepProject() {
+        buildFanCoilProject();
+        workFile.WriteDatatoTextFromDB(path("before.vwf"), Family::FanCoil);
+        state.StdValuesSet = false;
+        state.jobValues = {"kept"};
+    }
+    // The read fails with the application error under "ReadData", whose
+    // description holds expected.
+    void expectRefusedRead(const char* file, const std::string& expected) {
+        try {
+            workFile.ReadData(path(file));
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kAppError);
+            EXPECT_EQ(e.source(), "ReadData");
+            EXPECT_NE(e.description().find(expected), std::string::npos) << e.description();
+        }
+    }
+    // The tables and the state as keepProject left them.
+    void expectProjectKept() {
+        EXPECT_FALSE(state.StdValuesSet);
+        EXPECT_EQ(state.jobValues, JobValues{"kept"});
+        EXPECT_EQ(workFile.rememberedFamily(), Family::FanCoil);
+        workFile.WriteDatatoTextFromDB(path("after.vwf"), Family::FanCoil);
+        EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
+    }
+
     QTemporaryDir dir;
     WorkFile workFile{store};
 };
@@ -309,25 +338,11 @@ struct BrokenCase {
 class BrokenFile : public WorkFileTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenFile, LeavesTheProjectExactlyAsItWas) {
-    buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("before.vwf"), Family::FanCoil);
-    state.StdValuesSet = false;
-    state.jobValues = {"kept"};
+    keepProject();
     const BrokenCase& c = GetParam();
     if (!c.content.isNull()) writeBytes(path("broken.vwf"), c.content);
-    try {
-        workFile.ReadData(path("broken.vwf"));
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), kAppError);
-        EXPECT_EQ(e.source(), "ReadData");
-        EXPECT_NE(e.description().find(c.expectedInDescription), std::string::npos) << e.description();
-    }
-    EXPECT_FALSE(state.StdValuesSet);
-    EXPECT_EQ(state.jobValues, JobValues{"kept"});
-    EXPECT_EQ(workFile.rememberedFamily(), Family::FanCoil);
-    workFile.WriteDatatoTextFromDB(path("after.vwf"), Family::FanCoil);
-    EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
+    expectRefusedRead("broken.vwf", c.expectedInDescription);
+    expectProjectKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
@@ -369,29 +384,15 @@ struct Interruption {
 class InterruptedRead : public WorkFileTest, public ::testing::WithParamInterface<Interruption> {};
 
 TEST_P(InterruptedRead, LeavesTheProjectExactlyAsItWas) {
-    buildFanCoilProject();
-    workFile.WriteDatatoTextFromDB(path("before.vwf"), Family::FanCoil);
+    keepProject();
     writeBytes(path("other.vwf"), QByteArray("Other,1/1/2026,,,,,,0,2,\r\n1,AH-1,M,4000\r\n2,AH-2,M,4000\r\n"));
-    state.StdValuesSet = false;
-    state.jobValues = {"kept"};
     workFile.setLineObserver([&](int line) {
         if (line == 3) GetParam().raise();  // after the job line and one design
     });
-    try {
-        workFile.ReadData(path("other.vwf"));
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), kAppError);
-        EXPECT_EQ(e.source(), "ReadData");
-        EXPECT_EQ(e.description(), GetParam().description);
-    }
+    expectRefusedRead("other.vwf", GetParam().description);
     workFile.setLineObserver({});
     EXPECT_EQ(store.rowCount(ProjectTable::MAFieldData), 0);
-    EXPECT_EQ(state.jobValues, JobValues{"kept"});
-    EXPECT_FALSE(state.StdValuesSet);
-    EXPECT_EQ(workFile.rememberedFamily(), Family::FanCoil);
-    workFile.WriteDatatoTextFromDB(path("after.vwf"), Family::FanCoil);
-    EXPECT_EQ(readBytes(path("after.vwf")), readBytes(path("before.vwf")));
+    expectProjectKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, InterruptedRead, ::testing::Values(
