@@ -61,7 +61,7 @@ void WriteCoolingResults(const Working& w, DesignValues& dv) {
         {fd::CSL, out.capacity(c.SensibleCapacity)},
         {fd::CDBL, out.temperature(c.LeavingDryBulb)},
         {fd::CWBE, out.temperature(w.in.cwbeF)},
-        {fd::CWBL, out.temperature(c.LeavingWetBulb)},
+        {fd::CWBL, c.LeavingWetBulb ? out.temperature(*c.LeavingWetBulb) : std::string()},
         {fd::CPD, refrigerant ? out.pressurePsi(c.CoolingFluidPD) : out.fluidPD(c.CoolingFluidPD)},
         {fd::CDBE, out.temperature(w.in.cdbeF)},
         {fd::CWE, refrigerant ? std::string() : out.temperature(w.in.cweF)},
