@@ -273,7 +273,10 @@ Step SurfaceConvergence(State& s) {
             s.WorkingCapacity = candidate;
             s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
             if (s.LeavingEnthalpy < 0) {
+                // No air leaves with a negative enthalpy: the next pass
+                // analyses the fallback capacity with its own.
                 s.WorkingCapacity = kFallbackAfterSecant * s.PreviousCapacity;
+                s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
                 s.SurfaceIteration = 0;
             } else {
                 ++s.SurfaceIteration;
