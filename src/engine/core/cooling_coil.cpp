@@ -47,6 +47,20 @@ void State::evaluateProperties() {
         fluid = SetFluidProperties(code, checked::single(MeanFluidTemp), in.fluidPct);
 }
 
+void State::evaluateTubeSide() {
+    TubeSideInput t;
+    t.GPM = CoolingFlow;
+    t.CoilCircuits = in.circuits;
+    t.TubeID = TubeID;
+    t.TubeCode = in.coil.TubeCode;
+    t.MeanFluidTemp = MeanFluidTemp;
+    t.FluidCode = in.fluidCode;
+    t.Fluid = fluid;
+    tube = CalcTubeSideCoefficient(t);
+    FlowArea = tube.FlowArea;
+    FluidVelocity = tube.FluidVelocity;
+}
+
 double State::leavingEnthalpyOf(double capacityBtuh) const {
     return EnteringEnthalpy - checked::div(capacityBtuh, kAirMassPerCfm * g.StdCFM);
 }

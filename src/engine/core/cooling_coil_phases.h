@@ -99,6 +99,8 @@ struct State {
     void solveFlowOrRise(double capacityBtuh);
     // Fluid properties at MeanFluidTemp (none for an unknown fluid code).
     void evaluateProperties();
+    // Tube side at the current flow, mean temperature and properties.
+    void evaluateTubeSide();
     // Air enthalpy after the coil took capacityBtuh.
     double leavingEnthalpyOf(double capacityBtuh) const;
     // One more wet-coil analysis pass; the one past the limit ends the rating.

@@ -249,16 +249,7 @@ Step RateDryCoil(State& s) {
         s.solveFlowOrRise(s.SensibleCapacity);
         s.MeanFluidTemp = in.ewtF + s.CoolingDT / 2.0;
         s.evaluateProperties();
-        TubeSideInput t;
-        t.GPM = s.CoolingFlow;
-        t.CoilCircuits = in.circuits;
-        t.TubeID = s.TubeID;
-        t.TubeCode = in.coil.TubeCode;
-        t.MeanFluidTemp = s.MeanFluidTemp;
-        t.FluidCode = in.fluidCode;
-        t.Fluid = s.fluid;
-        s.tube = CalcTubeSideCoefficient(t);
-        s.FluidVelocity = s.tube.FluidVelocity;
+        s.evaluateTubeSide();
     }
     s.solveFlowOrRise(s.SensibleCapacity);
     if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);

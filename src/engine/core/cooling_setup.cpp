@@ -127,17 +127,7 @@ Step TubeSetup(State& s) {
 Step TubeSide(State& s) {
     const CoolingCoilInput& in = s.in;
     s.MeanFluidTemp = in.ewtF + s.CoolingDT / 2.0;
-    TubeSideInput t;
-    t.GPM = s.CoolingFlow;
-    t.CoilCircuits = in.circuits;
-    t.TubeID = s.TubeID;
-    t.TubeCode = in.coil.TubeCode;
-    t.MeanFluidTemp = s.MeanFluidTemp;
-    t.FluidCode = in.fluidCode;
-    t.Fluid = s.fluid;
-    s.tube = CalcTubeSideCoefficient(t);
-    s.FlowArea = s.tube.FlowArea;
-    s.FluidVelocity = s.tube.FluidVelocity;
+    s.evaluateTubeSide();
     if (s.DewPoint <= in.ewtF) s.DryCoil = true;
     return s.DryCoil ? Step::RateDry : Step::WetAnalysis;
 }
