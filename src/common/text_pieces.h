@@ -13,4 +13,8 @@ namespace vanto {
 // source "xg_GetSubString".
 std::string xg_GetSubString(std::string_view text, int n, std::string_view delimiter);
 
+// Whether two texts are equal when ASCII letters are compared without regard
+// to case (column names, material codes).
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
 } // namespace vanto

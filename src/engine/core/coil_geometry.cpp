@@ -4,6 +4,7 @@
 #include "engine/core/coil_geometry.h"
 
 #include "common/checked_math.h"
+#include "common/text_pieces.h"
 #include "engine/core/psychrometrics.h"
 
 #include <array>
@@ -48,18 +49,9 @@ constexpr double kFilmHalfInchVelocityExponent = 0.555;
 constexpr double kFilmOther = 5.38;
 constexpr double kFilmOtherVelocityExponent = 0.633;
 
-bool sameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i])) return false;
-    }
-    return true;
-}
-
 const MaterialRow* materialOf(std::string_view code) {
     for (const auto& m : kMaterials)
-        if (sameCode(code, m.code)) return &m;
+        if (equalsIgnoringCase(code, m.code)) return &m;
     return nullptr;
 }
 
