@@ -1,4 +1,5 @@
-// Pieces of delimited texts, as model numbers and option codes are built.
+// Pieces of delimited texts, as model numbers and option codes are built, and
+// the case-blind comparison of names.
 #pragma once
 
 #include <string>
@@ -12,5 +13,9 @@ namespace vanto {
 // empty last piece. An empty delimiter raises the application error with
 // source "xg_GetSubString".
 std::string xg_GetSubString(std::string_view text, int n, std::string_view delimiter);
+
+// Whether two texts are equal when ASCII letters are compared without regard
+// to case, as column names, tags and named formats are compared.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace vanto

@@ -43,5 +43,13 @@ TEST(GetSubString, EmptyDelimiterRaisesWithItsOwnSource) {
     }
 }
 
+TEST(EqualsIgnoringCase, ComparesLettersWithoutCase) {
+    EXPECT_TRUE(equalsIgnoringCase("CFluidP", "cfluidp"));
+    EXPECT_TRUE(equalsIgnoringCase("H_G_D", "h_g_d"));
+    EXPECT_TRUE(equalsIgnoringCase("", ""));
+    EXPECT_FALSE(equalsIgnoringCase("CFluid", "CFluidP"));
+    EXPECT_FALSE(equalsIgnoringCase("a_b", "a-b"));
+}
+
 } // namespace
 } // namespace vanto
