@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace vanto::report {
 namespace {
@@ -12,59 +13,51 @@ auto& findNamed(Items& items, std::string_view name, const char* what) {
     throw std::out_of_range(std::string(what) + " not found: " + std::string(name));
 }
 
-Item textItem(ItemKind kind, std::string name, Twips left, Twips top, Twips width, Twips height) {
+Item boxItem(ItemKind kind, std::string name, Twips left, Twips top, Twips width, Twips height) {
     Item i;
     i.kind = kind;
     i.name = std::move(name);
-    i.left = left;
-    i.top = top;
-    i.width = width;
-    i.height = height;
+    std::tie(i.left, i.top, i.width, i.height) = std::tuple(left, top, width, height);
     return i;
 }
 
 } // namespace
 
 Item label(std::string name, Twips left, Twips top, Twips width, Twips height, std::string caption) {
-    Item i = textItem(ItemKind::Label, std::move(name), left, top, width, height);
+    Item i = boxItem(ItemKind::Label, std::move(name), left, top, width, height);
     i.text = std::move(caption);
     return i;
 }
 
 Item field(std::string name, Twips left, Twips top, Twips width, Twips height, std::string dataField,
            std::string format) {
-    Item i = textItem(ItemKind::Field, std::move(name), left, top, width, height);
+    Item i = boxItem(ItemKind::Field, std::move(name), left, top, width, height);
     i.dataField = std::move(dataField);
     i.format = std::move(format);
     return i;
 }
 
 Item line(std::string name, Twips x1, Twips y1, Twips x2, Twips y2) {
-    Item i;
-    i.kind = ItemKind::Line;
-    i.name = std::move(name);
-    i.x1 = x1;
-    i.y1 = y1;
-    i.x2 = x2;
-    i.y2 = y2;
+    Item i = boxItem(ItemKind::Line, std::move(name), 0, 0, 0, 0);
+    std::tie(i.x1, i.y1, i.x2, i.y2) = std::tuple(x1, y1, x2, y2);
     return i;
 }
 
 Item picture(std::string name, Twips left, Twips top, Twips width, Twips height, std::string key) {
-    Item i = textItem(ItemKind::Picture, std::move(name), left, top, width, height);
+    Item i = boxItem(ItemKind::Picture, std::move(name), left, top, width, height);
     i.picture = std::move(key);
     return i;
 }
 
 Item pageNumber(std::string name, Twips left, Twips top, Twips width, Twips height, std::string prefix) {
-    Item i = textItem(ItemKind::PageNumber, std::move(name), left, top, width, height);
+    Item i = boxItem(ItemKind::PageNumber, std::move(name), left, top, width, height);
     i.text = std::move(prefix);
     return i;
 }
 
 Item subReport(std::string name, Twips left, Twips top, Twips width, Twips height,
                std::shared_ptr<const Report> report) {
-    Item i = textItem(ItemKind::SubReport, std::move(name), left, top, width, height);
+    Item i = boxItem(ItemKind::SubReport, std::move(name), left, top, width, height);
     i.subReport = std::move(report);
     return i;
 }

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::fancoil {
@@ -27,30 +29,26 @@ constexpr report::Twips kCoolingTop = kDetailTop + 3510;
 
 bool shows(const report::Page& page, const std::string& itemName) { return page.named(itemName) != nullptr; }
 
+// Each item prints the text beside it.
+void expectPrinted(const report::Page& page, std::initializer_list<std::pair<const char*, const char*>> items) {
+    for (const auto& [item, text] : items) EXPECT_EQ(printed(page, item), text) << item;
+}
+
 TEST(RptFanCoil, ChilledWaterCoolingShowsTheFluidRowsOnly) {
     const report::Document doc = producedSheet(sampleDesign());
     ASSERT_EQ(doc.pages.size(), 1u);
     const report::Page& page = doc.pages[0];
     EXPECT_EQ(page.withText("Cooling Performance:")->top, kCoolingTop + 90);
-    EXPECT_EQ(printed(page, "lblCWE"), "Entering Liquid Temp:");
-    EXPECT_EQ(printed(page, "CWE"), "45.00");
-    EXPECT_EQ(printed(page, "lblCGPM"), "Fluid Flow Rate:");
-    EXPECT_EQ(printed(page, "CGPM"), "4.80");
-    EXPECT_EQ(printed(page, "lblCDT"), "Fluid Temp Rise:");
-    EXPECT_EQ(printed(page, "lblCPD"), "Liquid Pressure Drop:");
-    EXPECT_EQ(printed(page, "CPD"), "3.46");
-    EXPECT_EQ(printed(page, "unitCPD"), "(Ft of Water)");
-    EXPECT_EQ(printed(page, "lblCFluid"), "Fluid Type:");
-    EXPECT_EQ(printed(page, "CFluid"), "Water");
+    expectPrinted(page, {{"lblCWE", "Entering Liquid Temp:"}, {"CWE", "45.00"}, {"lblCGPM", "Fluid Flow Rate:"},
+                         {"CGPM", "4.80"}, {"lblCDT", "Fluid Temp Rise:"}, {"lblCPD", "Liquid Pressure Drop:"},
+                         {"CPD", "3.46"}, {"unitCPD", "(Ft of Water)"}, {"lblCFluid", "Fluid Type:"},
+                         {"CFluid", "Water"}});
     EXPECT_FALSE(shows(page, "CFluidPct"));
     for (const char* dx : {"lblDXSuct", "DXSuct", "lblREFTYP", "lblCPDDX", "CPDDX", "unitCPDDX"})
         EXPECT_FALSE(shows(page, dx)) << dx;
     // Rows of every system.
-    EXPECT_EQ(printed(page, "CDBE"), "80.00");
-    EXPECT_EQ(printed(page, "CTL"), "24000.00");
-    EXPECT_EQ(printed(page, "CSL"), "17500.50");
-    EXPECT_EQ(printed(page, "lblCWBL"), "Leaving Wet  Bulb Temp:");
-    EXPECT_EQ(printed(page, "CWBL"), "56.10");
+    expectPrinted(page, {{"CDBE", "80.00"}, {"CTL", "24000.00"}, {"CSL", "17500.50"},
+                         {"lblCWBL", "Leaving Wet  Bulb Temp:"}, {"CWBL", "56.10"}});
     EXPECT_EQ(page.withText("Heating Performance:")->top, kCoolingTop + 2250 + 90);
 }
 
@@ -61,13 +59,9 @@ TEST(RptFanCoil, RefrigerantCoolingShowsSuctionRefrigerantAndItsPressureDrop) {
     d[fd::REFTYP] = "R-410A";
     d[fd::CPD] = "2.5";
     const report::Page page = producedSheet(d).pages.at(0);
-    EXPECT_EQ(printed(page, "lblDXSuct"), "Suction Temp:");
-    EXPECT_EQ(printed(page, "DXSuct"), "40.00");
-    EXPECT_EQ(printed(page, "lblREFTYP"), "Refrigerant Type :");
-    EXPECT_EQ(printed(page, "REFTYP"), "R-410A");
-    EXPECT_EQ(printed(page, "lblCPDDX"), "Refrig. Pressure Drop:");
-    EXPECT_EQ(printed(page, "CPDDX"), "2.50");
-    EXPECT_EQ(printed(page, "unitCPDDX"), "(PSI)");
+    expectPrinted(page, {{"lblDXSuct", "Suction Temp:"}, {"DXSuct", "40.00"}, {"lblREFTYP", "Refrigerant Type :"},
+                         {"REFTYP", "R-410A"}, {"lblCPDDX", "Refrig. Pressure Drop:"}, {"CPDDX", "2.50"},
+                         {"unitCPDDX", "(PSI)"}});
     // The entering caption reads for refrigerant, with no value beside it.
     EXPECT_EQ(printed(page, "lblCWE"), "Entering Fluid Temp:");
     EXPECT_FALSE(shows(page, "CWE"));
@@ -165,32 +159,22 @@ TEST(RptFanCoil, SteamAndElectricRowsCarryTheirUnits) {
         d[fd::EKW] = kw;
         const report::Page page = producedSheet(d).pages.at(0);
         EXPECT_EQ(printed(page, "EKW"), text);
-        EXPECT_EQ(printed(page, "unitEKW"), "(KW)");
-        EXPECT_EQ(printed(page, "EVolt"), "208");
-        EXPECT_EQ(printed(page, "unitEVolt"), "(Volts)");
+        expectPrinted(page, {{"unitEKW", "(KW)"}, {"EVolt", "208"}, {"unitEVolt", "(Volts)"}});
     }
 }
 
 TEST(RptFanCoil, UnitCaptionsFollowTheJobsUnitSystemAndValuesPrintAsStored) {
     const report::Page english = producedSheet(sampleDesign(), false).pages.at(0);
-    EXPECT_EQ(printed(english, "unitCFM"), "(CFM)");
-    EXPECT_EQ(printed(english, "unitAlt"), "(Ft)");
-    EXPECT_EQ(printed(english, "unitCDBE"), "(\xC2\xB0" "F)");
-    EXPECT_EQ(printed(english, "unitCTL"), "(BTU/Hr)");
-    EXPECT_EQ(printed(english, "unitESP"), "(In of water)");
+    expectPrinted(english, {{"unitCFM", "(CFM)"}, {"unitAlt", "(Ft)"}, {"unitCDBE", "(\xC2\xB0" "F)"},
+                            {"unitCTL", "(BTU/Hr)"}, {"unitESP", "(In of water)"}});
 
     DesignValues d = sampleDesign();
     d[fd::CFM] = "383.4";
     d[fd::Alt] = "304.8";
     const report::Page metric = producedSheet(d, true).pages.at(0);
-    EXPECT_EQ(printed(metric, "unitCFM"), "(L/Sec)");
-    EXPECT_EQ(printed(metric, "CFM"), "383.4");
-    EXPECT_EQ(printed(metric, "unitAlt"), "(m)");
-    EXPECT_EQ(printed(metric, "Alt"), "304.8");
-    EXPECT_EQ(printed(metric, "unitCDBE"), "(\xC2\xB0" "C)");
-    EXPECT_EQ(printed(metric, "unitCPD"), "(KPa)");
-    EXPECT_EQ(printed(metric, "unitCTL"), "(KW)");
-    EXPECT_EQ(printed(metric, "unitMVolt"), "(Volts)");
+    expectPrinted(metric, {{"unitCFM", "(L/Sec)"}, {"CFM", "383.4"}, {"unitAlt", "(m)"}, {"Alt", "304.8"},
+                           {"unitCDBE", "(\xC2\xB0" "C)"}, {"unitCPD", "(KPa)"}, {"unitCTL", "(KW)"},
+                           {"unitMVolt", "(Volts)"}});
 }
 
 TEST(RptFanCoil, JobAndUnitBlocks) {
@@ -200,18 +184,10 @@ TEST(RptFanCoil, JobAndUnitBlocks) {
     EXPECT_EQ(printed(page, "Name"), "Riverside Tower");
     EXPECT_EQ(page.named("Name")->top, kDetailTop + 360);
     EXPECT_EQ(page.named("Name")->left, 1440 + 2070);
-    EXPECT_EQ(printed(page, "Date"), "03-05-24  14:07");
-    EXPECT_EQ(printed(page, "Tag"), "FC-101");
-    EXPECT_EQ(printed(page, "lblQTY"), "Quantity:");
-    EXPECT_EQ(printed(page, "QTY"), "2");
-    EXPECT_EQ(printed(page, "Model"), "QNT08-2-1-A");
-    EXPECT_EQ(printed(page, "CFM"), "1,234.6");
-    EXPECT_EQ(printed(page, "FAV"), "312.3");
-    EXPECT_EQ(printed(page, "SPD"), "High");
-    EXPECT_EQ(printed(page, "ESP"), ".05");
-    EXPECT_EQ(printed(page, "lblFilter"), "Filter  Type:");
-    EXPECT_EQ(printed(page, "MVolt"), "115");
-    EXPECT_EQ(printed(page, "lblESP"), "External Static Pressure:");
+    expectPrinted(page, {{"Date", "03-05-24  14:07"}, {"Tag", "FC-101"}, {"lblQTY", "Quantity:"}, {"QTY", "2"},
+                         {"Model", "QNT08-2-1-A"}, {"CFM", "1,234.6"}, {"FAV", "312.3"}, {"SPD", "High"},
+                         {"ESP", ".05"}, {"lblFilter", "Filter  Type:"}, {"MVolt", "115"},
+                         {"lblESP", "External Static Pressure:"}});
 }
 
 TEST(RptFanCoil, HeaderAndFooterOfEveryDataSheet) {
