@@ -90,6 +90,7 @@ void emitBand(const Band& band, const ChunkSink& sink) {
 
     Twips grown = 0;
     Report child = *sub->subReport;
+    if (child.start) child.start(child);
     const Twips dx = sub->left;
     emitBody(child, [&](Chunk c) {
         c.dx += dx;
@@ -100,10 +101,9 @@ void emitBand(const Band& band, const ChunkSink& sink) {
     sink(std::move(below));
 }
 
-// Runs the report's start, then prints its group headers, one detail per
-// row and its group footers into the sink.
+// Prints the report's group headers, one detail per row and its group
+// footers into the sink.
 void emitBody(Report& report, const ChunkSink& sink) {
-    if (report.start) report.start(report);
     auto print = [&](BandKind kind, const Record* row) {
         for (Band& band : report.bands)
             if (band.kind == kind && formatBand(report, band, row)) emitBand(band, sink);
@@ -130,8 +130,19 @@ public:
         }
     }
 
+    void startPage() {
+        doc_.pages.emplace_back();
+        const PageSetup& ps = report_.page;
+        bodyTop_ = ps.marginTop;
+        if (header_ && formatBand(report_, *header_, firstRow(report_))) {
+            emit(header_->items, ps.marginLeft, ps.marginTop);
+            bodyTop_ += header_->height;
+        }
+        bodyBottom_ = ps.height() - ps.marginBottom - (footer_ && footer_->visible ? footer_->height : 0);
+        cursor_ = bodyTop_;
+    }
+
     void place(Chunk chunk) {
-        if (!open_) startPage();
         const bool pageHasBody = cursor_ > bodyTop_;
         if (pageHasBody && (chunk.newPage || cursor_ + chunk.height > bodyBottom_)) {
             finishPage();
@@ -142,33 +153,16 @@ public:
     }
 
     Document finish() {
-        if (!open_) startPage();
         finishPage();
         return std::move(doc_);
     }
 
 private:
-    void startPage() {
-        doc_.pages.emplace_back();
-        open_ = true;
-        const PageSetup& ps = report_.page;
-        bodyTop_ = ps.marginTop;
-        if (header_ && formatBand(report_, *header_, currentRow())) {
-            emit(header_->items, ps.marginLeft, ps.marginTop);
-            bodyTop_ += header_->height;
-        }
-        bodyBottom_ = ps.height() - ps.marginBottom - (footer_ && footer_->visible ? footer_->height : 0);
-        cursor_ = bodyTop_;
-    }
-
     void finishPage() {
         const PageSetup& ps = report_.page;
-        if (footer_ && formatBand(report_, *footer_, currentRow()))
+        if (footer_ && formatBand(report_, *footer_, firstRow(report_)))
             emit(footer_->items, ps.marginLeft, ps.height() - ps.marginBottom - footer_->height);
-        open_ = false;
     }
-
-    const Record* currentRow() const { return firstRow(report_); }
 
     void emit(const std::vector<Item>& items, Twips x, Twips y) {
         Page& page = doc_.pages.back();
@@ -201,14 +195,16 @@ private:
     Document doc_;
     Band* header_ = nullptr;
     Band* footer_ = nullptr;
-    bool open_ = false;
     Twips bodyTop_ = 0, bodyBottom_ = 0, cursor_ = 0;
 };
 
 } // namespace
 
 Document produce(Report report) {
+    if (report.start) report.start(report);
+    bindFields(report, firstRow(report));  // the first page header shows the first row
     Pager pager(report);
+    pager.startPage();
     emitBody(report, [&](Chunk c) { pager.place(std::move(c)); });
     return pager.finish();
 }

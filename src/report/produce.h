@@ -4,7 +4,8 @@
 // sub-reports make a band grow.
 //
 // Each page gets the page header at its top margin and the page footer above
-// its bottom margin (their events run once per page). The body bands follow
+// its bottom margin (their events run once per page). A sub-report prints
+// only its group and detail bands. The body bands follow
 // one another below the header; a band that does not fit in the space left
 // starts the next page, as does a band marked to start one (unless the page
 // holds no body band yet). A band taller than a whole page prints from the

@@ -75,8 +75,10 @@ Item subReport(std::string name, Twips left, Twips top, Twips width, Twips heigh
 enum class BandKind { PageHeader, GroupHeader, Detail, GroupFooter, PageFooter };
 
 struct Band;
-// Runs each time the band is about to print; row is the current row (null
-// when the report has no rows). When a row becomes current, every bound field
+// Runs each time the band is about to print (the page header and footer
+// once per page, before and after the page's body); row is the current row,
+// the first one for the page header and footer, null when the report has no
+// rows. When a row becomes current, every bound field
 // of every band takes its value, before the group headers (first row) or the
 // detail (each row) are formatted; group footers print with the last row's.
 // An event may change any band's items and visibility, but adds and removes
@@ -113,7 +115,8 @@ struct Report {
     PageSetup page;
     std::vector<Band> bands;
     std::vector<Record> rows;
-    // Runs once before the first band is formatted.
+    // Runs once before the first band is formatted (a sub-report's when its
+    // item prints).
     std::function<void(Report&)> start;
 
     // The band of that name; throws std::out_of_range when there is none.
