@@ -2,6 +2,7 @@
 
 #include "report/unit_data_sheet.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,32 +120,27 @@ Band band(BandKind kind, const char* name, Twips height) {
 
 // Adds a row's caption, field and unit caption, each tagged with the system
 // that shows it; notes which unit caption takes which variable.
-void addRows(Band& b, const Columns& c, const ValueRow* rows, std::size_t count, std::vector<UnitBinding>& units) {
-    for (const ValueRow* r = rows; r != rows + count; ++r) {
-        const std::string name = r->name ? r->name : r->field;
-        const int s = r->side;
-        const bool hasUnit = r->unit || r->fixedUnit;
+void addRows(Band& b, const Columns& c, std::span<const ValueRow> rows, std::vector<UnitBinding>& units) {
+    for (const ValueRow& r : rows) {
+        const std::string name = r.name ? r.name : r.field;
+        const int s = r.side;
+        const bool hasUnit = r.unit || r.fixedUnit;
         const Twips columnEnd = s == Left ? c.caption[Right] : kBlockWidth;
         const Twips valueEnd = hasUnit ? c.unit[s] : columnEnd;
 
-        Item caption = label("lbl" + name, c.caption[s], r->top, c.value[s] - c.caption[s], kRowHeight, r->caption);
-        Item value = field(name, c.value[s], r->top, valueEnd - c.value[s], kRowHeight, r->field, r->format);
-        caption.tag = value.tag = r->system;
+        Item caption = label("lbl" + name, c.caption[s], r.top, c.value[s] - c.caption[s], kRowHeight, r.caption);
+        Item value = field(name, c.value[s], r.top, valueEnd - c.value[s], kRowHeight, r.field, r.format);
+        caption.tag = value.tag = r.system;
         b.items.push_back(std::move(caption));
         b.items.push_back(std::move(value));
         if (hasUnit) {
-            Item unit = label("unit" + name, c.unit[s], r->top, columnEnd - c.unit[s], kRowHeight,
-                              r->fixedUnit ? r->fixedUnit : "");
-            unit.tag = r->system;
+            Item unit = label("unit" + name, c.unit[s], r.top, columnEnd - c.unit[s], kRowHeight,
+                              r.fixedUnit ? r.fixedUnit : "");
+            unit.tag = r.system;
             b.items.push_back(std::move(unit));
-            if (r->unit) units.push_back({b.name, "unit" + name, r->unit});
+            if (r.unit) units.push_back({b.name, "unit" + name, r.unit});
         }
     }
-}
-
-template <std::size_t N>
-void addRows(Band& b, const Columns& c, const ValueRow (&rows)[N], std::vector<UnitBinding>& units) {
-    addRows(b, c, rows, N, units);
 }
 
 Item heading(const char* name, const char* text) {
@@ -156,7 +152,7 @@ Item heading(const char* name, const char* text) {
 
 Item rule(const char* name, Twips y) { return line(name, 0, y, kBlockWidth, y); }
 
-// A fluid row: the fluid field narrows to make room for the concentration.
+// A fluid row: the fluid's name reaches to the concentration beside it.
 void addConcentration(Band& b, const char* fluidItem, const char* name) {
     Item& fluid = b.item(fluidItem);
     fluid.width = kConcentrationLeft - fluid.left;

@@ -51,7 +51,10 @@ ReportViewer::ReportViewer(ViewerSetup setup, PictureSet pictures, QWidget* pare
     resize(900, 1000);
 }
 
-ReportViewer::~ReportViewer() { delete printer_; }
+ReportViewer::~ReportViewer() {
+    delete preview_;  // before the printer it paints on
+    delete printer_;
+}
 
 void ReportViewer::addOwnTools() {
     const char* captions[kOwnToolCount] = {"Print",     "Zoom In",       "Zoom Out",  "Fit Width",
