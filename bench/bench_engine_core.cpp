@@ -2,9 +2,9 @@
 // times: fluid properties, the moist-air state and one coil geometry pass.
 // Each call works on values on the stack; the counter "allocs" (heap
 // allocations per call, counted by the replaced operator new) shows it.
-#include "engine/coil_geometry.h"
-#include "engine/fluid_properties.h"
-#include "engine/psychrometrics.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
 
 #include "allocation_counter.h"
 

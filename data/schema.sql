@@ -126,9 +126,10 @@ CREATE TABLE MAFieldData (
 -- and heating rows (such as XKZ0602, "01" for electric heat). The engine
 -- reads a row by position 0..31; the terminal window reads CFM1 and CFM2
 -- (its air-flow range) and CFM4 and CFM5 (the range with electric heat) by
--- name. Spare columns keep the positions. Keys match without regard to case.
+-- name. Spare columns keep the positions. Keys match without regard to case,
+-- and a key names one row only.
 CREATE TABLE TechData (
-  model TEXT COLLATE NOCASE,      -- 0  model key
+  model TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,  -- 0  model key
   CatalogCFMHigh REAL,            -- 1  catalogue air flow, high speed, CFM
   CatalogCFMMed REAL,             -- 2  medium speed
   CatalogCFMLow REAL,             -- 3  low speed
@@ -161,23 +162,23 @@ CREATE TABLE TechData (
   HeatCircuits2Row REAL,          -- 30 circuits of a 2-row heating coil (0 stands for 2)
   FPI REAL                        -- 31 fins per inch (0 stands for 10)
 );
-CREATE INDEX TechData_model ON TechData (model);
 
 -- Fan curves of the fan-coil series without built-in curves (read only): the
 -- air flow, CFM, at the available static pressure q (in. of water) is
 -- PolyA q^6 + PolyB q^5 + ... + PolyF q + PolyG, one row per model key
 -- (series and size), high-static motor ('Yes' or 'NO') and speed ('HIGH',
--- 'MED', 'LOW' or ''). Keys match without regard to case.
+-- 'MED', 'LOW' or ''). Keys match without regard to case; a key names one
+-- curve only, and every coefficient is given.
 CREATE TABLE polyFactors (
-  model TEXT COLLATE NOCASE,
-  highStatic TEXT COLLATE NOCASE,
-  Speed TEXT COLLATE NOCASE,
-  PolyA REAL,
-  PolyB REAL,
-  PolyC REAL,
-  PolyD REAL,
-  PolyE REAL,
-  PolyF REAL,
-  PolyG REAL
+  model TEXT NOT NULL COLLATE NOCASE,
+  highStatic TEXT NOT NULL COLLATE NOCASE,
+  Speed TEXT NOT NULL COLLATE NOCASE,
+  PolyA REAL NOT NULL,
+  PolyB REAL NOT NULL,
+  PolyC REAL NOT NULL,
+  PolyD REAL NOT NULL,
+  PolyE REAL NOT NULL,
+  PolyF REAL NOT NULL,
+  PolyG REAL NOT NULL,
+  UNIQUE (model, highStatic, Speed)
 );
-CREATE INDEX polyFactors_key ON polyFactors (model, highStatic, Speed);

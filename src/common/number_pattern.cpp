@@ -21,7 +21,7 @@ struct Pattern {
 };
 
 Pattern parsePattern(std::string_view text) {
-    if (equalsIgnoringCase(text, "percent")) text = "0.00%";
+    if (sameCodeIgnoringCase(text, "percent")) text = "0.00%";
     Pattern p;
     std::size_t i = 0;
     for (; i < text.size() && (text[i] == '#' || text[i] == '0' || text[i] == ','); ++i) {

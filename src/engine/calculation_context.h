@@ -4,7 +4,7 @@
 // call; the engine never looks at a window itself.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace vanto::engine {
 
@@ -26,9 +26,9 @@ struct CalculationContext {
     // index of its heating system (`CmbSystem`: 0 water, 1 electric) and the
     // text of its rows list (`CmbRows`).
     bool terminalWindowLoaded = false;
-    std::string_view TxtModel;
+    std::string TxtModel;
     int CmbSystem = -1;
-    std::string_view CmbRows;
+    std::string CmbRows;
 };
 
 } // namespace vanto::engine

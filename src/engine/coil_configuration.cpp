@@ -3,7 +3,6 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
-#include "engine/metric_units.h"
 
 #include <array>
 
@@ -120,39 +119,32 @@ bool contains(const std::array<std::string_view, N>& list, std::string_view s) {
     return false;
 }
 
-void setWallsAndMaterials(Working& w) {
-    w.FinThickness = kFinThickness;
-    w.TubeMaterial = "CU";
-    w.FinMaterial = "AL";
-    w.AirSideFouling = 0;
-    w.TubeSideFouling = 0;
-    w.RatingMode = 'R';
-}
-
 void DigitArrangementTable(Working& w, EngineState& state) {
     TechDataValues& t = w.tech;
+    const float rows = w.in.cRow;
+    w.CRow = rows;
+    w.HRow = rows;
     w.HeatingCircuits = t.CircuitsStd;
-    w.in.HRow = w.in.CRow;
     w.HeatingMBHBasis = t.NominalHeatingMBH;
 
     const DigitArrangement* entry = nullptr;
     if (isLargeTubeFamily(w)) {
         for (const auto& a : kDigitLargeTube)
-            if (w.in.CRow == static_cast<float>(a.rows)) entry = &a;
+            if (rows == static_cast<float>(a.rows)) entry = &a;
         if (!entry) throw Error(kAppError, "ArrangementTables", std::string(kNoArrangementForRows));
     } else {
         entry = &kDigitSmallTube.front();
         for (const auto& a : kDigitSmallTube)
-            if (w.in.CRow == static_cast<float>(a.rows)) entry = &a;
+            if (rows == static_cast<float>(a.rows)) entry = &a;
     }
     w.AirFlowFactor = entry->airFlowFactor;
     state.CoilCircuits = circuitsOf(t, entry->circuits);
     w.HeatingCircuits = state.CoilCircuits;
     t.NominalCoolingMBH = checked::single(t.NominalCoolingMBH * entry->coolingFactor);
 
-    if (w.in.CRow == 2.0f)
+    if (rows == 2.0f)
         w.HeatingMBHBasis *= kHeatingBasisTwoRows;
-    else if (w.in.CRow > 3.0f)
+    else if (rows > 3.0f)
         w.HeatingMBHBasis *= kHeatingBasisManyRows;
 }
 
@@ -165,8 +157,8 @@ void LetterArrangementTable(Working& w, EngineState& state) {
         return entry;
     };
     const LetterArrangement* entry = isLargeTubeFamily(w) ? pick(kLetterLargeTube) : pick(kLetterSmallTube);
-    w.in.CRow = entry->coolingRows;
-    w.in.HRow = entry->heatingRows;
+    w.CRow = entry->coolingRows;
+    w.HRow = entry->heatingRows;
     w.AirFlowFactor = entry->airFlowFactor;
     state.CoilCircuits = circuitsOf(t, entry->cooling);
     w.HeatingCircuits = circuitsOf(t, entry->heating);
@@ -177,13 +169,14 @@ void LetterArrangementTable(Working& w, EngineState& state) {
 } // namespace
 
 void TerminalSetup(Working& w) {
+    w.AirFlowCfm = w.in.cfm;
+    w.HRow = w.in.hRow;
     w.AirFlowFactor = 1.0;
     w.TubeCode = 4;
     w.HeatingCircuits = w.tech.CircuitsStd;
     if (w.tech.FPI == 0.0f) w.tech.FPI = kDefaultFPI;
     w.FpiFactor = 1.0 - (w.tech.FPI - kFpiBase) * kFpiFactorSlope;
     w.TubeWall = kTubeWallLargeTube;
-    setWallsAndMaterials(w);
     w.ConnectionSize = (seriesOf(w) == "XKZ" && w.UnitSize <= 8) ? kConnectionSmallTerminal : kConnectionLargeTube;
 }
 
@@ -200,18 +193,16 @@ void FanCoilSetup(Working& w) {
     if (w.SpeedCode == '\0') w.SpeedCode = 'H';
 
     // Catalogue air flow at the speed. Another speed letter keeps the
-    // design's own air flow, which a Metric job holds in L/s.
+    // design's own air flow.
     const bool highStatic = w.HighStaticFlag && contains(kHighStaticSeries, seriesOf(w));
     const float high = highStatic ? t.HighStaticCFMHigh : t.CatalogCFMHigh;
     const float med = highStatic ? t.HighStaticCFMMed : t.CatalogCFMMed;
     const float low = highStatic ? t.HighStaticCFMLow : t.CatalogCFMLow;
     switch (w.SpeedCode) {
-    case 'H': w.in.CFM = high; break;
-    case 'M': w.in.CFM = med; break;
-    case 'L': w.in.CFM = low; break;
-    default:
-        if (w.isMetric()) w.in.CFM = checked::single(w.in.CFM / metric::kLpsPerCfm);
-        break;
+    case 'H': w.AirFlowCfm = high; break;
+    case 'M': w.AirFlowCfm = med; break;
+    case 'L': w.AirFlowCfm = low; break;
+    default: w.AirFlowCfm = w.in.cfm; break;
     }
 
     // The washable filter passes the unit's air flow: its loss is taken at
@@ -219,7 +210,7 @@ void FanCoilSetup(Working& w) {
     w.FilterLoss = 0;
     if (w.FilterCode == 'W') {
         const double faceArea = static_cast<double>(t.CoilHeight) * t.CoilLength / 144.0;
-        const double velocityFpm = checked::div(w.in.CFM, faceArea);
+        const double velocityFpm = checked::div(w.AirFlowCfm, faceArea);
         w.FilterLoss = kFilterLossFactor * checked::pow(velocityFpm / 100.0, kFilterLossExponent);
     }
 }
@@ -232,10 +223,21 @@ void ArrangementTables(Working& w, EngineState& state) {
 }
 
 void CoilDefaults(Working& w) {
-    w.geometry.FaceArea = static_cast<double>(w.tech.CoilHeight) * w.tech.CoilLength / 144.0;
-    setWallsAndMaterials(w);
     w.TubeWall = w.TubeCode == 3 ? kTubeWallSmallTube : kTubeWallLargeTube;
-    if (contains(kSeriesWithoutFanCurve, seriesOf(w))) w.in.ESP = 0;
+    if (contains(kSeriesWithoutFanCurve, seriesOf(w))) w.in.espInWater = 0;
+}
+
+CoilDescription DescribeCoil(const Working& w) {
+    CoilDescription coil;
+    coil.TubeCode = w.TubeCode;
+    coil.TubeWall = w.TubeWall;
+    coil.FinThickness = kFinThickness;
+    coil.FPI = w.tech.FPI;
+    coil.CoilHeight = w.tech.CoilHeight;
+    coil.CoilLength = w.tech.CoilLength;
+    coil.FinMaterial = "AL";
+    coil.TubeMaterial = "CU";
+    return coil;
 }
 
 } // namespace vanto::engine

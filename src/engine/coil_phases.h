@@ -1,27 +1,43 @@
-// The coil ratings the driver hands a design to once the air side is known.
-// Each works on the calculation's working values (English units) and leaves
-// its results there for the result output; each fails by raising.
+// The coil phases as the fan-coil and terminal driver runs them: each maps
+// the working values (English units) onto a phase of the coil-rating core,
+// runs it with the engine's rules, and puts its results back where the
+// result output reads them. Each fails by raising.
 #pragma once
 
+#include "engine/core/coil_rules.h"
 #include "engine/engine_state.h"
 #include "engine/working_values.h"
 
 namespace vanto::engine {
 
-// Chilled-fluid ("CW") or refrigerant ("DX") cooling coil: entering air,
-// first estimate, refrigerant sets, fluid set-up, wet-coil analysis and
-// surface convergence, leaving air (dry coils through the dry-coil rating).
-// Leaves TotalCapacity, SensibleCapacity, the leaving air and fluid, the
-// fluid flow or rise, CoolingFluidPD and CoolingAirPD.
+// Chilled-fluid ("CW") or refrigerant ("DX") cooling coil. Not built yet:
+// it ends the calculation with a message saying so.
 void RateCoolingCoil(Working& w, EngineState& state);
 
-// Hot-water heating coil, entered with HeatingLoadEstimate set for a
-// terminal. Leaves HeatingCapacity, HeatingLeavingAir, the solved HGPM or
-// HDT, HeatingFluidPD and CoolingAirPD.
-void HotWaterHeating(Working& w, EngineState& state);
+// First estimate of a fan coil's heating load, Btu/h, the seed of its
+// hot-water rating: the catalogue basis (MBH at 110 °F between entering
+// water and air) scaled to the entering difference, or without a basis the
+// air-side heat StdCFM × 1.085 × difference × (0.3 + 0.2 × (rows − 1));
+// then × 0.93 at medium and × 0.8 at low speed.
+double FanCoilHeatingLoadEstimate(double basisMBH, double cfmStd, double hweF, double tdbF, float rows,
+                                  char speedCode);
 
-// Steam heating coil (fan coils). Leaves HeatingCapacity, HeatingLeavingAir,
-// SteamLatentHeat, CoolingAirPD and state.SteamSatTemp.
-void SteamHeating(Working& w, EngineState& state);
+// First estimate of a terminal's heating load, Btu/h: the share 0.25, 0.4,
+// 0.55 or 0.65 of the air-side heat StdCFM × 1.085 × (hweF − tdbF) for 1 to
+// 4 rows; 0 (no estimate) for any other row count.
+double TerminalHeatingLoadEstimate(double cfmStd, double hweF, double tdbF, float rows);
+
+// Hot-water heating coil, seeded with loadEstimateBtuh. Leaves the heating
+// results, the solved flow or drop in w.in, the coil's air pressure drop,
+// and the height cut to whole tubes with its face area.
+void HotWaterHeating(Working& w, const CoilRatingRules& rules, double loadEstimateBtuh);
+
+// Steam heating coil (fan coils). Leaves the heating results with the steam
+// load and saturation temperature, and the coil's air pressure drop.
+void SteamHeating(Working& w);
+
+// Electric heater at the standard air flow. Leaves the heating capacity and
+// leaving air; the air pressure drop stays that of a coil rated before.
+void ElectricHeating(Working& w);
 
 } // namespace vanto::engine

@@ -1,14 +1,13 @@
-// The design calculation driver: input loading, configuration, conversion,
-// air side, then the coil phases in their order and the result output, with
-// the one error exit.
+// The design calculation driver: input loading, conversion to English units,
+// configuration, air side, then the coil phases in their order and the
+// result output, with the one error exit.
 #include "engine/design_calculations.h"
 
-#include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "engine/coil_configuration.h"
 #include "engine/coil_phases.h"
-#include "engine/electric_heat.h"
+#include "engine/coil_presets.h"
 #include "engine/fan_curve.h"
 #include "engine/geometry_phase.h"
 #include "engine/inputs_to_english.h"
@@ -16,7 +15,6 @@
 #include "engine/result_output.h"
 #include "engine/working_values.h"
 
-#include <array>
 #include <exception>
 #include <string>
 
@@ -25,38 +23,17 @@ namespace {
 
 constexpr const char* kSource = "Design Calculations";
 
-// Share of the air-side heat a terminal's hot-water coil of 1 to 4 rows is
-// first estimated to give (the seed of its rating).
-constexpr std::array<double, 4> kTerminalLoadShareByRows{0.25, 0.4, 0.55, 0.65};
-constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
-
 bool isRatedHeating(const std::string& system) { return system == "HW" || system == "STM" || system == "ELE"; }
 
 void requireKnownFluid(const std::string& code) {
     if (code != "WTR" && code != "EG" && code != "PG") throw Error(kAppError, kSource, std::string(kUnknownFluid));
 }
 
-void InputCopy(Working& w) {
-    const DesignInputs& in = w.in;
-    w.EnteringDryBulb = in.CDBE;
-    w.EnteringWetBulb = in.CWBE;
-    w.EnteringFluidTemp = in.CWE;
-    w.LiquidTemp = in.CWE;
-    w.CoolingFlow = in.CGPM;
-    w.CoolingDT = in.CDT;
-    w.SuctionTemp = in.DXSuct;
-    w.Refrigerant = in.REFTYP;
-    w.Altitude = in.Alt;
-    w.SteamPressure = in.SSMTP;
-    w.ElectricKW = in.EKW;
-    w.CoolingFluid = in.CFluid;
-    w.CoolingFluidPct = in.CFluidP;
-    w.HeatingFluid = in.HFluid;
-    w.HeatingFluidPct = in.HFluidP;
-    w.CoolingRows = in.CRow;
-    w.ArrangementCode = w.ModelName.size() >= 7 ? w.ModelName[6] : '\0';
-    // Unit size: model characters 4 and 5, which must be a whole number.
+// The arrangement letter and the unit size from the model; the size must be
+// a whole number.
+void readModel(Working& w) {
     const std::string_view model = w.ModelName;
+    w.ArrangementCode = model.size() >= 7 ? model[6] : '\0';
     w.UnitSize = strictInteger(model.size() > 3 ? model.substr(3, 2) : std::string_view());
 }
 
@@ -69,37 +46,28 @@ float refrigerantCircuits(float circuits) {
     return circuits;
 }
 
-double terminalHeatingLoadEstimate(const Working& w) {
-    for (std::size_t rows = 1; rows <= kTerminalLoadShareByRows.size(); ++rows)
-        if (w.in.HRow == static_cast<float>(rows))
-            return checked::finite(w.geometry.StdCFM * kSensibleHeatFactor * (w.in.HWE - w.in.HDBE) *
-                                   kTerminalLoadShareByRows[rows - 1]);
-    return 0.0;
-}
-
-void RateTerminal(Working& w, EngineState& state, DesignValues& dv) {
+void RateTerminal(Working& w, DesignValues& dv) {
     if (w.HeatingSystem == "HW") {
-        requireKnownFluid(w.HeatingFluid);
-        w.HeatingLoadEstimate = terminalHeatingLoadEstimate(w);
-        HotWaterHeating(w, state);
+        requireKnownFluid(w.in.hFluid);
+        HotWaterHeating(w, kTerminalRules,
+                        TerminalHeatingLoadEstimate(w.geometry.StdCFM, w.in.hweF, w.in.hdbeF, w.HRow));
     } else {
         ElectricHeating(w);
     }
-    if (isRatedHeating(w.HeatingSystem)) WriteHeatingResults(w, state, dv);
+    if (isRatedHeating(w.HeatingSystem)) WriteHeatingResults(w, dv);
     WriteAirResults(w, dv);
 }
 
 void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
     const bool refrigerant = w.CoolingSystem == "DX";
     const bool chilledFluid = w.CoolingSystem == "CW";
-    if (refrigerant) {
+    // The cooling coil then rates a refrigerant coil from its suction (the
+    // fluid entering 0.5 °F above it and leaving at it), a chilled-fluid coil
+    // solving its rise when the design gives none and its flow otherwise.
+    if (refrigerant)
         state.CoilCircuits = refrigerantCircuits(state.CoilCircuits);
-        w.EnteringFluidTemp = w.SuctionTemp + 0.5;
-        w.WorkingLeavingFluidTemp = w.SuctionTemp;
-    } else if (chilledFluid) {
-        w.DTGivenFlag = w.CoolingDT == 0.0 ? 0 : 1;
-        requireKnownFluid(w.CoolingFluid);
-    }
+    else if (chilledFluid)
+        requireKnownFluid(w.in.cFluid);
     const bool cooling = refrigerant || chilledFluid;
     if (cooling) {
         RateCoolingCoil(w, state);
@@ -107,37 +75,39 @@ void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
     }
     if (!cooling || isRatedHeating(w.HeatingSystem)) {
         if (w.HeatingSystem == "HW") {
-            requireKnownFluid(w.HeatingFluid);
-            HotWaterHeating(w, state);
+            requireKnownFluid(w.in.hFluid);
+            HotWaterHeating(w, kFanCoilRules,
+                            FanCoilHeatingLoadEstimate(w.HeatingMBHBasis, w.geometry.StdCFM, w.in.hweF, w.in.hdbeF,
+                                                       w.HRow, w.SpeedCode));
         } else if (w.HeatingSystem == "STM") {
-            SteamHeating(w, state);
+            SteamHeating(w);
         } else {
             ElectricHeating(w);
         }
     }
-    if (isRatedHeating(w.HeatingSystem)) WriteHeatingResults(w, state, dv);
+    if (isRatedHeating(w.HeatingSystem)) WriteHeatingResults(w, dv);
     WriteAirResults(w, dv);
 }
 
 void calculate(ProjectState& project, EngineState& state, const CalculationContext& context,
                const TechDataSource& techData) {
     Working w;
-    LoadVariables(project, state, context, techData, w);
+    LoadedInputs loaded;
+    LoadVariables(project, state, context, techData, w, loaded);
     w.HighStaticFlag = w.ModelName.find("-HI") != std::string::npos;
-    if (w.isFanCoil()) w.CoolingSystem = w.in.System1;
-    w.HeatingSystem = w.in.System2;
+    if (w.isFanCoil()) w.CoolingSystem = loaded.System1;
+    w.HeatingSystem = loaded.System2;
     if (w.isFanCoil() ? (w.CoolingSystem.empty() && w.HeatingSystem.empty()) : w.HeatingSystem.empty()) return;
 
-    InputCopy(w);
+    readModel(w);
+    w.in = InputsInEnglishUnits(loaded, w.Units);
     if (!w.isFanCoil()) {
         TerminalSetup(w);
-        if (w.isMetric()) ConvertTerminalInputsToEnglish(w);
     } else {
         FanCoilSetup(w);
         ArrangementTables(w, state);
-        if (w.isMetric()) ConvertFanCoilInputsToEnglish(w);
         CoilDefaults(w);
-        if (w.in.ESP != 0.0f) FanCurveAirFlow(w, techData);
+        if (w.in.espInWater != 0.0f) FanCurveAirFlow(w, techData);
     }
     CoilGeometryPhase(w);
 
@@ -145,7 +115,7 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     if (w.isFanCoil())
         RateFanCoil(w, state, dv);
     else
-        RateTerminal(w, state, dv);
+        RateTerminal(w, dv);
 }
 
 } // namespace
@@ -154,11 +124,8 @@ void DesignCalculations(ProjectState& project, EngineState& state, const Calcula
                         const TechDataSource& techData) {
     try {
         calculate(project, state, context, techData);
-    } catch (const Error& e) {
-        if (e.number() == kErrDivisionByZero) throw Error(kEngineError, kSource, std::string(kDivisionByZeroMessage));
-        throw Error(kEngineError, kSource, "ERROR :" + e.description());
     } catch (const std::exception& e) {
-        throw Error(kEngineError, kSource, std::string("ERROR :") + e.what());
+        throw CalculationError(kEngineError, kSource, e);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/project_state.h"
 #include "engine/calculation_context.h"
+#include "engine/core/calculation_error.h"
 #include "engine/engine_state.h"
 #include "engine/tech_data_source.h"
 
@@ -13,9 +14,6 @@
 
 namespace vanto::engine {
 
-// Description of every division by zero that ends a calculation.
-inline constexpr std::string_view kDivisionByZeroMessage =
-    "ERROR 11: Division by zero error. Make sure all values are entered.";
 // Message of a cooling or heating fluid code other than "WTR", "EG", "PG".
 inline constexpr std::string_view kUnknownFluid = "Unknown fluid type";
 
@@ -23,7 +21,7 @@ inline constexpr std::string_view kUnknownFluid = "Unknown fluid type";
 // TechData row too; a terminal's row must have been loaded with
 // LoadTechDatafromDB), the exit test (a fan coil without cooling and heating
 // system, or a terminal without heating system, returns here and writes
-// nothing), the coil configuration, the Metric conversion of the inputs, the
+// nothing), the Metric conversion of the inputs, the coil configuration, the
 // fan coil's air flow on its fan curve, the coil geometry, then the cooling
 // coil ("CW", "DX") and the heating ("HW" hot water, "STM" steam, anything
 // else electric; a fan coil with a cooling coil heats only with one of those
@@ -32,7 +30,7 @@ inline constexpr std::string_view kUnknownFluid = "Unknown fluid type";
 //
 // designValues must hold the 47 FileData positions (missing ones read as
 // empty). Every failure ends the calculation at the failing step and is
-// raised as Error(kEngineError, "Design Calculations", description) with
+// raised as CalculationError(kEngineError, "Design Calculations", failure):
 // the description kDivisionByZeroMessage for a division by zero and
 // "ERROR :" followed by the failure's own description otherwise. Blocks
 // written before the failure stay written.

@@ -18,14 +18,10 @@ struct EngineState {
     std::array<std::string, kTechDataColumns> TechValues;
     bool TechValuesLoaded = false;
 
-    // Working results shared between the coil phases: circuits of the
-    // cooling coil (the arrangement sets them, the refrigerant feed remaps
-    // and the surface convergence may add to them), the cooling coil's
-    // header loss (ft of water) and the saturation temperature of the last
-    // steam rating (°F).
+    // Circuits of the cooling coil, shared between the coil phases and kept
+    // between calculations: the arrangement sets them, the refrigerant feed
+    // remaps them and the surface convergence may add to them.
     float CoilCircuits = 0;
-    float HeaderLoss = 0;
-    float SteamSatTemp = 0;
 };
 
 } // namespace vanto::engine

@@ -82,7 +82,7 @@ double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view 
 }
 
 void FanCurveAirFlow(Working& w, const TechDataSource& techData) {
-    if (w.in.ESP == 0.0f) return;
+    if (w.in.espInWater == 0.0f) return;
     std::string_view speedName;
     switch (w.SpeedCode) {
     case 'H': speedName = "HIGH"; break;
@@ -90,24 +90,24 @@ void FanCurveAirFlow(Working& w, const TechDataSource& techData) {
     case 'L': speedName = "LOW"; break;
     default: break;
     }
-    const double q = static_cast<double>(w.in.ESP) - w.FilterLoss;
+    const double q = static_cast<double>(w.in.espInWater) - w.FilterLoss;
     const std::string_view series = std::string_view(w.ModelName).substr(0, 3);
 
     const BuiltInFanCurve* curve = BuiltInFanCurveFor(series, w.UnitSize);
     if (!curve) {
-        w.in.CFM = checked::single(FanCurveCFM(w.ModelName, checked::single(q), speedName, techData));
+        w.AirFlowCfm = checked::single(FanCurveCFM(w.ModelName, checked::single(q), speedName, techData));
         return;
     }
     if (q <= 0.0) return;
     const auto& a = curve->a;
     const double highCfm = checked::finite(a[0] + a[1] * q + a[2] * q * q + a[3] * q * q * q + a[4] * q * q * q * q);
-    w.in.CFM = checked::single(highCfm);
+    w.AirFlowCfm = checked::single(highCfm);
     if (w.SpeedCode == 'H') return;
     const double ratio = checked::div(highCfm, w.tech.CatalogCFMHigh);
     if (w.SpeedCode == 'M')
-        w.in.CFM = checked::single(w.tech.CatalogCFMMed * ratio);
+        w.AirFlowCfm = checked::single(w.tech.CatalogCFMMed * ratio);
     else if (w.SpeedCode == 'L')
-        w.in.CFM = checked::single(w.tech.CatalogCFMLow * ratio);
+        w.AirFlowCfm = checked::single(w.tech.CatalogCFMLow * ratio);
 }
 
 } // namespace vanto::engine

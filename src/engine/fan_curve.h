@@ -36,7 +36,7 @@ const BuiltInFanCurve* BuiltInFanCurveFor(std::string_view series, int unitSize)
 double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view speedName,
                    const TechDataSource& techData);
 
-// The phase: with a non-zero ESP, replaces w.in.CFM by the air flow at
+// The phase: with a non-zero ESP, replaces w.AirFlowCfm by the air flow at
 // ESP − FilterLoss. Built-in series keep the catalogue flow when nothing is
 // left of the pressure (q ≤ 0) and scale a medium or low speed by the
 // catalogue ratio to high speed; every other series takes the polyFactors

@@ -1,20 +1,18 @@
-// A Metric job's inputs in the engine's English units, converted once when
-// the calculation starts. Fan coils convert after their arrangement tables
-// (their air flow is the catalogue's, already in CFM); terminals convert
-// their heating inputs, altitude and air flow.
+// The design's inputs in the engine's English units, converted once, right
+// after loading: from then on every value the calculation works on is
+// English, and only the result output converts back.
 #pragma once
 
 #include "engine/working_values.h"
 
 namespace vanto::engine {
 
-// °C to °F for the entering air, fluid, suction and liquid temperatures and
-// the heating entering air and water; K to °F for the rises and drops; m to
-// ft; Pa to in. of water for the ESP; L/s to GPM; kPa to psi for the steam.
-void ConvertFanCoilInputsToEnglish(Working& w);
-
-// °C to °F for the heating entering air and water, K to °F for the drop,
-// L/s to GPM and to CFM, m to ft.
-void ConvertTerminalInputsToEnglish(Working& w);
+// An English job's inputs as they are. A Metric job's: °C to °F for the
+// temperatures, K to °F for the rises and drops, L/s to CFM and to GPM,
+// kPa to psi for the steam, Pa to in. of water for the static pressure, m
+// to ft. The heating conditions, the air flow and the static pressure are
+// rounded to single precision as the design's values are; the others stay
+// double.
+DesignInputs InputsInEnglishUnits(const LoadedInputs& loaded, UnitSystem units);
 
 } // namespace vanto::engine

@@ -108,55 +108,55 @@ void loadTechDataValues(const EngineState& state, TechDataValues& t) {
     t.FPI = num(td::FPI);
 }
 
-void readEnteredConditions(const DesignValues& dv, Working& w) {
+void readEnteredConditions(const DesignValues& dv, Working& w, LoadedInputs& in) {
     w.SpeedCode = firstChar(at(dv, fd::SPD));
-    w.in.CDBE = number(dv, fd::CDBE);
-    w.in.CWBE = number(dv, fd::CWBE);
-    w.in.CWE = number(dv, fd::CWE);
-    w.in.CDT = number(dv, fd::CDT);
-    w.in.DXSuct = number(dv, fd::DXSuct);
-    w.in.HDBE = number(dv, fd::HDBE);
-    w.in.HWE = number(dv, fd::HWE);
-    w.in.HDT = number(dv, fd::HDT);
-    w.in.SSMTP = number(dv, fd::SSMTP);
+    in.CDBE = number(dv, fd::CDBE);
+    in.CWBE = number(dv, fd::CWBE);
+    in.CWE = number(dv, fd::CWE);
+    in.CDT = number(dv, fd::CDT);
+    in.DXSuct = number(dv, fd::DXSuct);
+    in.HDBE = number(dv, fd::HDBE);
+    in.HWE = number(dv, fd::HWE);
+    in.HDT = number(dv, fd::HDT);
+    in.SSMTP = number(dv, fd::SSMTP);
 }
 
-void StandardRatingConditions(ProjectState& project, Working& w) {
+void StandardRatingConditions(ProjectState& project, Working& w, LoadedInputs& in) {
     const bool metric = w.isMetric();
     auto pick = [metric](StdValue v) { return metric ? v.metric : v.english; };
     if (w.isFanCoil()) {
         w.SpeedCode = 'H';
         if (project.designValues.size() <= fd::SPD) project.designValues.resize(kFileDataColumns);
         project.designValues[fd::SPD] = "High";
-        w.in.CDBE = pick(kStdCDBE);
-        w.in.CWBE = pick(kStdCWBE);
-        w.in.CWE = pick(w.in.System1 == "CW" ? kStdCWEChilled : kStdCWEOther);
-        w.in.CDT = pick(kStdCDT);
-        w.in.DXSuct = pick(kStdDXSuct);
-        w.in.HDBE = pick(kStdHDBE);
-        w.in.HWE = pick(kStdHWE);
-        w.in.HDT = pick(kStdHDT);
-        w.in.SSMTP = pick(kStdSSMTP);
+        in.CDBE = pick(kStdCDBE);
+        in.CWBE = pick(kStdCWBE);
+        in.CWE = pick(in.System1 == "CW" ? kStdCWEChilled : kStdCWEOther);
+        in.CDT = pick(kStdCDT);
+        in.DXSuct = pick(kStdDXSuct);
+        in.HDBE = pick(kStdHDBE);
+        in.HWE = pick(kStdHWE);
+        in.HDT = pick(kStdHDT);
+        in.SSMTP = pick(kStdSSMTP);
     } else {
         const std::string_view series = std::string_view(w.ModelName).substr(0, 3);
         StdValue hdbe = kTerminalOtherHDBE;
         for (const auto& s : kTerminalHDBE)
             if (s.series == series) hdbe = s.hdbe;
-        w.in.HDBE = pick(hdbe);
-        w.in.HWE = pick(kTerminalHWE);
-        w.in.HDT = pick(kTerminalHDT);
+        in.HDBE = pick(hdbe);
+        in.HWE = pick(kTerminalHWE);
+        in.HDT = pick(kTerminalHDT);
     }
     project.NewDesign = false;
 }
 
-void MinimumCoolingFlowCheck(const Working& w) {
+void MinimumCoolingFlowCheck(const Working& w, const LoadedInputs& in) {
     const double k = w.isMetric() ? kMinFlowMetricFactor : 1.0;
     const float minimum = checked::single(k * w.tech.MinFlowBasis / kMinFlowDivisor);
-    if (w.in.CGPM < minimum) throw Error(kAppError, "Invalid Input", std::string(kCoolingFlowTooLow));
+    if (in.CGPM < minimum) throw Error(kAppError, "Invalid Input", std::string(kCoolingFlowTooLow));
 }
 
 void load(ProjectState& project, EngineState& state, const CalculationContext& context,
-          const TechDataSource& techData, Working& w) {
+          const TechDataSource& techData, Working& w, LoadedInputs& in) {
     const DesignValues& dv = project.designValues;
     w.Units = context.units;
     w.Family = context.family;
@@ -174,23 +174,29 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
     w.ModelName = state.TechValues[td::Model];
     loadTechDataValues(state, w.tech);
 
-    w.in.CFM = number(dv, fd::CFM);
-    w.in.CRow = number(dv, fd::CRow);
-    w.in.HRow = number(dv, fd::HRow);
-    w.in.System1 = at(dv, fd::System1);
-    w.in.System2 = at(dv, fd::System2);
-    w.in.HFluid = at(dv, fd::HFluid);
-    w.in.CFluid = at(dv, fd::CFluid);
-    w.in.HFluidP = number(dv, fd::HFluidP);
-    w.in.CFluidP = number(dv, fd::CFluidP);
-    w.in.REFTYP = at(dv, fd::REFTYP);
-    w.in.EKW = number(dv, fd::EKW);
+    in.CFM = number(dv, fd::CFM);
+    in.CRow = number(dv, fd::CRow);
+    in.HRow = number(dv, fd::HRow);
+    in.System1 = at(dv, fd::System1);
+    in.System2 = at(dv, fd::System2);
+    in.HFluid = at(dv, fd::HFluid);
+    in.CFluid = at(dv, fd::CFluid);
+    in.HFluidP = number(dv, fd::HFluidP);
+    in.CFluidP = number(dv, fd::CFluidP);
+    in.REFTYP = at(dv, fd::REFTYP);
+    in.EKW = number(dv, fd::EKW);
 
     if (w.isFanCoil()) {
         w.ModelName = at(dv, fd::Model);
     } else if (context.terminalWindowLoaded) {
-        w.ModelName.assign(context.TxtModel.substr(0, 5));
-        if (context.CmbSystem == 0) w.ModelName += twoDigits(context.CmbRows);
+        const std::string unit = context.TxtModel.substr(0, 5);
+        const bool waterHeat = context.CmbSystem == 0;
+        w.ModelName = waterHeat ? unit + twoDigits(context.CmbRows) : unit;
+        // The window loads the row of the unit it shows: a row loaded for
+        // another key (the load forgotten) is not this unit's coil.
+        const std::string key = waterHeat ? w.ModelName : unit + "01";
+        if (!sameCodeIgnoringCase(key, state.TechValues[td::Model]))
+            throw Error(kAppError, "LoadVariables", std::string(kTechDataMissing));
     }
 
     if (w.isFanCoil()) {
@@ -199,28 +205,28 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
         w.FilterCode = firstChar(at(dv, fd::Filter));
     }
 
-    w.in.CGPM = number(dv, fd::CGPM);
-    w.in.HGPM = number(dv, fd::HGPM);
-    w.in.ESP = number(dv, fd::ESP);
-    w.in.Alt = project.StdValuesSet ? project.StdAltitude : number(dv, fd::Alt);
+    in.CGPM = number(dv, fd::CGPM);
+    in.HGPM = number(dv, fd::HGPM);
+    in.ESP = number(dv, fd::ESP);
+    in.Alt = project.StdValuesSet ? project.StdAltitude : number(dv, fd::Alt);
 
     if (!project.NewDesign) {
-        readEnteredConditions(dv, w);
+        readEnteredConditions(dv, w, in);
         // The flow given in the window is the chilled fluid's: a design
         // without fluid cooling has none to check, whatever the list shows.
-        if (w.isFanCoil() && w.in.System1 == "CW" && context.fanCoilWindowLoaded && context.LstCGPMDT == 1)
-            MinimumCoolingFlowCheck(w);
+        if (w.isFanCoil() && in.System1 == "CW" && context.fanCoilWindowLoaded && context.LstCGPMDT == 1)
+            MinimumCoolingFlowCheck(w, in);
         return;
     }
-    StandardRatingConditions(project, w);
+    StandardRatingConditions(project, w, in);
 }
 
 } // namespace
 
 void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
-                   const TechDataSource& techData, Working& w) {
+                   const TechDataSource& techData, Working& w, LoadedInputs& loaded) {
     try {
-        load(project, state, context, techData, w);
+        load(project, state, context, techData, w, loaded);
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "LoadVariables");
     } catch (const std::exception& e) {

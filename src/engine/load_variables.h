@@ -18,12 +18,16 @@ namespace vanto::engine {
 inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cooling System too low";
 
 // Fills w.Units, w.Family, w.ModelName, w.PipeCode, w.FilterCode,
-// w.SpeedCode, w.in and w.tech.
+// w.SpeedCode and w.tech, and the design's inputs in the job's units into
+// loaded.
 //
 // A fan coil loads its TechData row here, keyed by the model's first piece
 // before "-" when it has 5 characters, or by a 3-character first piece, "-"
-// and the second piece. A terminal uses the row its window loaded. A model
-// without a key, or a key without a row, fails with kTechDataMissing.
+// and the second piece. A terminal uses the row its window loaded, which
+// must be the row of the window's unit: its first five model characters and
+// the two-digit rows for water heat, "01" for electric heat. A model without
+// a key, a key without a row, or a terminal row of another key fails with
+// kTechDataMissing.
 //
 // While project.NewDesign is set the standard rating conditions (in the job's
 // units) replace the entered ones; a fan coil also gets "High" in position 4;
@@ -36,6 +40,6 @@ inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cool
 // Every failure is raised again as kAppError with source "LoadVariables" and
 // the failure's own description; NewDesign stays set when it came earlier.
 void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
-                   const TechDataSource& techData, Working& w);
+                   const TechDataSource& techData, Working& w, LoadedInputs& loaded);
 
 } // namespace vanto::engine

@@ -1,10 +1,9 @@
 // Results into DesignValues, in the job's units.
 #include "engine/result_output.h"
 
-#include "common/checked_math.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
-#include "engine/metric_units.h"
+#include "engine/core/metric_units.h"
 
 #include <array>
 #include <optional>
@@ -56,43 +55,39 @@ private:
 void WriteCoolingResults(const Working& w, DesignValues& dv) {
     const Writer out(w.isMetric());
     const bool refrigerant = w.CoolingSystem == "DX";
+    const CoolingResults& c = w.cooling;
     std::array<Entry, 12> block{{
-        {fd::CTL, out.capacity(w.TotalCapacity)},
-        {fd::CSL, out.capacity(w.SensibleCapacity)},
-        {fd::CDBL, out.temperature(w.LeavingDryBulb)},
-        {fd::CWBE, out.temperature(w.EnteringWetBulb)},
-        {fd::CWBL, out.temperature(w.LeavingWetBulb)},
-        {fd::CPD, refrigerant ? out.pressurePsi(w.CoolingFluidPD) : out.fluidPD(w.CoolingFluidPD)},
-        {fd::CDBE, out.temperature(w.EnteringDryBulb)},
-        {fd::CWE, refrigerant ? std::string() : out.temperature(w.EnteringFluidTemp)},
-        {fd::CGPM, out.fluidFlow(w.CoolingFlow)},
-        {fd::CWL, out.temperature(w.LeavingFluidTemp)},
-        {fd::CDT, out.difference(w.CoolingDT)},
-        {fd::DXSuct, out.temperature(w.SuctionTemp)},
+        {fd::CTL, out.capacity(c.TotalCapacity)},
+        {fd::CSL, out.capacity(c.SensibleCapacity)},
+        {fd::CDBL, out.temperature(c.LeavingDryBulb)},
+        {fd::CWBE, out.temperature(w.in.cwbeF)},
+        {fd::CWBL, out.temperature(c.LeavingWetBulb)},
+        {fd::CPD, refrigerant ? out.pressurePsi(c.CoolingFluidPD) : out.fluidPD(c.CoolingFluidPD)},
+        {fd::CDBE, out.temperature(w.in.cdbeF)},
+        {fd::CWE, refrigerant ? std::string() : out.temperature(w.in.cweF)},
+        {fd::CGPM, out.fluidFlow(w.in.cgpm)},
+        {fd::CWL, out.temperature(c.LeavingFluidTemp)},
+        {fd::CDT, out.difference(w.in.cdtF)},
+        {fd::DXSuct, out.temperature(w.in.dxSuctF)},
     }};
     writeBlock(dv, block);
 }
 
-void WriteHeatingResults(const Working& w, const EngineState& state, DesignValues& dv) {
+void WriteHeatingResults(const Working& w, DesignValues& dv) {
     const Writer out(w.isMetric());
-    const bool steam = w.HeatingSystem == "STM";
-    std::string steamLoad, steamTemp;
-    if (steam) {
-        steamLoad = out.massFlow(checked::div(w.HeatingCapacity, w.SteamLatentHeat.value_or(0.0)));
-        steamTemp = out.temperature(state.SteamSatTemp);
-    }
+    const HeatingResults& h = w.heating;
     std::array<Entry, 11> block{{
-        {fd::HSL, out.capacity(w.HeatingCapacity)},
-        {fd::HDBL, out.temperature(w.HeatingLeavingAir)},
-        {fd::HDBE, out.temperature(w.in.HDBE)},
-        {fd::HDPAJ, w.CoolingAirPD ? out.airPD(*w.CoolingAirPD) : out.missingPD()},
-        {fd::HDT, out.difference(w.in.HDT)},
-        {fd::HPD, w.HeatingFluidPD ? out.fluidPD(*w.HeatingFluidPD) : out.missingPD()},
-        {fd::HWE, out.temperature(w.in.HWE)},
-        {fd::HGPM, out.fluidFlow(w.in.HGPM)},
-        {fd::SSTML, std::move(steamLoad)},
-        {fd::SSMTP, out.pressurePsi(w.SteamPressure)},
-        {fd::TSS, std::move(steamTemp)},
+        {fd::HSL, out.capacity(h.CapacityBtuh)},
+        {fd::HDBL, out.temperature(h.LeavingAirF)},
+        {fd::HDBE, out.temperature(w.in.hdbeF)},
+        {fd::HDPAJ, w.CoilAirPD ? out.airPD(*w.CoilAirPD) : out.missingPD()},
+        {fd::HDT, out.difference(w.in.hdtF)},
+        {fd::HPD, h.FluidPDFtWater ? out.fluidPD(*h.FluidPDFtWater) : out.missingPD()},
+        {fd::HWE, out.temperature(w.in.hweF)},
+        {fd::HGPM, out.fluidFlow(w.in.hgpm)},
+        {fd::SSTML, h.steam ? out.massFlow(h.steam->LoadLbH) : std::string()},
+        {fd::SSMTP, out.pressurePsi(w.in.ssmtpPsig)},
+        {fd::TSS, h.steam ? out.temperature(h.steam->SaturationTempF) : std::string()},
     }};
     writeBlock(dv, block);
 }
@@ -100,8 +95,8 @@ void WriteHeatingResults(const Working& w, const EngineState& state, DesignValue
 void WriteAirResults(const Working& w, DesignValues& dv) {
     const Writer out(w.isMetric());
     std::array<Entry, 3> block{{
-        {fd::CFM, out.airFlow(w.in.CFM)},
-        {fd::Alt, out.altitude(w.Altitude)},
+        {fd::CFM, out.airFlow(w.geometry.CFM)},
+        {fd::Alt, out.altitude(w.in.altFt)},
         {fd::FAV, out.faceVelocity(w.geometry.FaceVelocity)},
     }};
     writeBlock(dv, block);

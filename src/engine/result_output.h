@@ -6,7 +6,6 @@
 #pragma once
 
 #include "common/project_state.h"
-#include "engine/engine_state.h"
 #include "engine/working_values.h"
 
 namespace vanto::engine {
@@ -21,9 +20,9 @@ void WriteCoolingResults(const Working& w, DesignValues& dv);
 // HPD, HWE, HGPM, SSTML, SSMTP, TSS. HDPAJ is the air pressure drop of the
 // last coil rated and HPD the hot-water pressure drop: "" when there is none
 // ("0" in a Metric job). SSTML, the steam load (lb/h, Metric kg/h), and TSS,
-// the steam's saturation temperature, are written for a steam coil only and
-// are "" otherwise.
-void WriteHeatingResults(const Working& w, const EngineState& state, DesignValues& dv);
+// the steam's saturation temperature, are written after a steam coil only
+// and are "" otherwise.
+void WriteHeatingResults(const Working& w, DesignValues& dv);
 
 // Always written, last: CFM (the air flow rated), Alt, FAV.
 void WriteAirResults(const Working& w, DesignValues& dv);

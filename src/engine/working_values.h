@@ -1,26 +1,24 @@
-// The values one fan-coil or terminal calculation works on. The phases share
-// them by reference and pass nothing else: the input loading fills the design
-// inputs and the technical data, the setup phases the coil configuration, the
-// geometry the surfaces, and each coil phase its results, which the result
-// output writes. A fresh Working starts every calculation with every number 0
-// and every text empty. Inside the engine all values are in English units.
+// The values one fan-coil or terminal calculation works on. The input loading
+// fills the design's inputs in the job's units (LoadedInputs); the driver
+// converts them once into English units (DesignInputs) and from then on every
+// value here is English. The setup phases add the coil configuration and the
+// geometry, the coil phases their results, which the result output writes.
+// A fresh Working starts every calculation with every number 0 and every
+// text empty.
 #pragma once
 
 #include "engine/calculation_context.h"
-#include "engine/coil_geometry.h"
-#include "engine/fluid_properties.h"
+#include "engine/core/coil_geometry.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace vanto::engine {
 
-// The design as the engine reads it, one value per design column, named
-// after the column; numbers single precision. In the job's units as loaded,
-// in English units after the Metric conversion (the converted ones).
-struct DesignInputs {
-    float CFM = 0;       // air flow; for fan coils replaced by the catalogue flow, the fan curve and the arrangement factors
+// The design as loaded, one value per design column, named after the
+// column, in the job's units; numbers single precision.
+struct LoadedInputs {
+    float CFM = 0;
     float CDBE = 0, CWBE = 0, CWE = 0;
     float CGPM = 0, CDT = 0;
     float CRow = 0;
@@ -33,6 +31,32 @@ struct DesignInputs {
     float ESP = 0;       // external static pressure
     float Alt = 0;       // site altitude (or the project's standard altitude)
     std::string System1, System2, HFluid, CFluid, REFTYP;
+};
+
+// The design's inputs in English units, named after their column with the
+// unit. The heating conditions, the air flow and the static pressure are
+// single precision like the design's values; the others are converted in
+// double precision.
+struct DesignInputs {
+    float cfm = 0;                    // the design's air flow
+    double cdbeF = 0, cwbeF = 0;      // cooling entering air
+    double cweF = 0;                  // entering cooling fluid (refrigerant liquid for "DX")
+    double cgpm = 0;                  // cooling fluid flow
+    double cdtF = 0;                  // cooling fluid rise; 0 means not given
+    double dxSuctF = 0;               // refrigerant suction
+    float cRow = 0;                   // the design's cooling rows
+    float hdbeF = 0, hweF = 0;        // heating entering air and fluid
+    float hgpm = 0;                   // heating fluid flow; 0 means not given
+    float hdtF = 0;                   // heating fluid drop
+    float hRow = 0;                   // the design's heating rows
+    double ssmtpPsig = 0;             // steam pressure, gauge
+    float hFluidPct = 0, cFluidPct = 0;  // glycol concentrations, %
+    double ekw = 0;                   // electric heater, kW
+    float espInWater = 0;             // external static pressure
+    double altFt = 0;                 // site altitude
+    std::string system1, system2;     // cooling and heating systems as designed
+    std::string hFluid, cFluid;       // "WTR", "EG", "PG"
+    std::string refrigerant;
 };
 
 // The TechData row as numbers (single precision), by meaning.
@@ -51,6 +75,28 @@ struct TechDataValues {
     float FPI = 0;                      // 0 stands for 10
 };
 
+// What a cooling coil leaves for the cooling block; the flow or rise it
+// solves and the conditions it rated at stand in DesignInputs.
+struct CoolingResults {
+    double TotalCapacity = 0, SensibleCapacity = 0;   // Btu/h
+    double LeavingDryBulb = 0, LeavingWetBulb = 0;    // °F
+    double LeavingFluidTemp = 0;                      // °F
+    double CoolingFluidPD = 0;          // ft of water; refrigerant coils psi
+};
+
+// What a heating coil or heater leaves for the heating block; a hot-water
+// coil's solved flow or drop stands in DesignInputs.
+struct HeatingResults {
+    double CapacityBtuh = 0;
+    double LeavingAirF = 0;
+    std::optional<double> FluidPDFtWater;   // hot water only
+    struct Steam {
+        double LoadLbH = 0;                 // steam condensed
+        float SaturationTempF = 0;
+    };
+    std::optional<Steam> steam;             // steam only
+};
+
 struct Working {
     // Job and model.
     UnitSystem Units = UnitSystem::English;
@@ -62,68 +108,33 @@ struct Working {
     int PipeCode = 0;                   // 2 digit arrangement, 4 letter arrangement
     char FilterCode = 0;                // 'W' washable
     char SpeedCode = 0;                 // 'H', 'M', 'L'; 0 when none
+    char ArrangementCode = 0;           // 7th model character; 0 when none
+    int UnitSize = 0;                   // model characters 4-5
     DesignInputs in;
     TechDataValues tech;
-
-    // Working copies of the inputs (InputCopy), converted to English units.
-    double EnteringDryBulb = 0, EnteringWetBulb = 0;  // °F
-    double EnteringFluidTemp = 0;                     // °F
-    double LiquidTemp = 0;                            // refrigerant liquid, °F
-    double CoolingFlow = 0;                           // GPM
-    double CoolingDT = 0;                             // °F; 0 means not given
-    double SuctionTemp = 0;                           // °F
-    std::string Refrigerant;
-    double Altitude = 0;                              // ft
-    double SteamPressure = 0;                         // psi gauge
-    double ElectricKW = 0;                            // kW
-    std::string CoolingFluid, HeatingFluid;           // "WTR", "EG", "PG"
-    double CoolingFluidPct = 0, HeatingFluidPct = 0;  // %
-    double CoolingRows = 0;                           // the design's own cooling rows
-    char ArrangementCode = 0;                         // 7th model character; 0 when none
-    int UnitSize = 0;                                 // model characters 4-5
 
     // Coil configuration.
     int TubeCode = 0;                   // 3 = 3/8 in., 4 = 1/2 in.
     double FpiFactor = 0;               // air-flow factor for the fin density
     double AirFlowFactor = 0;           // air-flow factor of the arrangement
     double TubeWall = 0;                // in.
-    double FinThickness = 0;            // in.
-    std::string_view TubeMaterial, FinMaterial;
-    double AirSideFouling = 0, TubeSideFouling = 0;
-    char RatingMode = 0;                // 'R': rate an existing coil
     double ConnectionSize = 0;          // in.
     double FilterLoss = 0;              // washable filter, in. of water
+    float CRow = 0, HRow = 0;           // rows the cooling and the heating coil are rated with
     double HeatingCircuits = 0;
     double HeatingMBHBasis = 0;         // MBH at 110 °F entering difference
+    float AirFlowCfm = 0;               // the unit's air flow before the coil's factors
 
-    // Coil geometry (FaceArea, FaceVelocity, StdCFM and the surfaces).
+    // Coil geometry at the rated air flow; FaceArea follows a coil that cuts
+    // the height to whole tubes (so does tech.CoilHeight).
     CoilGeometryValues geometry;
 
-    // Counters and flags of the cooling and heating passes.
-    int RatingPass = 0, SurfaceIteration = 0, DryRetryCount = 0;
-    int DryCoilFlag = 0;                // 1 when the cooling coil is rated dry
-    int DTGivenFlag = 0;                // 1 when the cooling temperature rise is given, 0 the flow
-    int HeatingFlowMissing = 0;         // 1 when the heating flow is solved
-    double WorkingLeavingFluidTemp = 0; // °F
-    double HeatingLoadEstimate = 0;     // Btu/h, seed of the hot-water rating
-
-    // Properties of the last fluid evaluated.
-    FluidProperties Fluid;
-
-    // Cooling results.
-    double TotalCapacity = 0, SensibleCapacity = 0;   // Btu/h
-    double LeavingDryBulb = 0, LeavingWetBulb = 0;    // °F
-    double LeavingFluidTemp = 0;                      // °F
-    double CoolingFluidPD = 0;          // ft of water; refrigerant coils psi
+    // Results.
+    CoolingResults cooling;
+    HeatingResults heating;
     // Air pressure drop of the last coil rated, in. of water; none while no
     // coil that has one was rated.
-    std::optional<double> CoolingAirPD;
-
-    // Heating results.
-    double HeatingCapacity = 0;                       // Btu/h
-    double HeatingLeavingAir = 0;                     // °F
-    std::optional<double> HeatingFluidPD;             // ft of water, hot water only
-    std::optional<double> SteamLatentHeat;            // Btu/lb, steam only
+    std::optional<double> CoilAirPD;
 
     bool isFanCoil() const { return Family == ProductFamily::FanCoil; }
     bool isMetric() const { return Units == UnitSystem::Metric; }

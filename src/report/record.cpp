@@ -10,7 +10,7 @@ void Record::add(std::string name, std::optional<std::string> value) {
 
 const RecordField* Record::find(std::string_view name) const {
     for (const RecordField& f : fields_)
-        if (equalsIgnoringCase(f.name, name)) return &f;
+        if (sameCodeIgnoringCase(f.name, name)) return &f;
     return nullptr;
 }
 

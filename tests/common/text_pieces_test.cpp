@@ -43,12 +43,12 @@ TEST(GetSubString, EmptyDelimiterRaisesWithItsOwnSource) {
     }
 }
 
-TEST(EqualsIgnoringCase, ComparesLettersWithoutCase) {
-    EXPECT_TRUE(equalsIgnoringCase("CFluidP", "cfluidp"));
-    EXPECT_TRUE(equalsIgnoringCase("H_G_D", "h_g_d"));
-    EXPECT_TRUE(equalsIgnoringCase("", ""));
-    EXPECT_FALSE(equalsIgnoringCase("CFluid", "CFluidP"));
-    EXPECT_FALSE(equalsIgnoringCase("a_b", "a-b"));
+TEST(SameCodeIgnoringCase, ComparesLettersWithoutCase) {
+    EXPECT_TRUE(sameCodeIgnoringCase("CFluidP", "cfluidp"));
+    EXPECT_TRUE(sameCodeIgnoringCase("H_G_D", "h_g_d"));
+    EXPECT_TRUE(sameCodeIgnoringCase("", ""));
+    EXPECT_FALSE(sameCodeIgnoringCase("CFluid", "CFluidP"));
+    EXPECT_FALSE(sameCodeIgnoringCase("a_b", "a-b"));
 }
 
 } // namespace

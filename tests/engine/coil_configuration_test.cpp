@@ -2,6 +2,7 @@
 // families), the fin factor, the catalogue and high-static air flows, the
 // terminal's connection size and the washable filter's loss.
 #include "engine/coil_configuration.h"
+#include "engine/inputs_to_english.h"
 #include "engine/load_tech_data.h"
 #include "engine/load_variables.h"
 #include "raises.h"
@@ -29,10 +30,11 @@ Working fanCoilSetUp(const char* model, std::initializer_list<std::pair<std::siz
     project.designValues = designOf(design);
     project.designValues[fd::Model] = model;
     Working w;
-    LoadVariables(project, state, {}, tech, w);
+    LoadedInputs loaded;
+    LoadVariables(project, state, {}, tech, w, loaded);
     w.HighStaticFlag = w.ModelName.find("-HI") != std::string::npos;
     w.ArrangementCode = w.ModelName.size() >= 7 ? w.ModelName[6] : '\0';
-    w.CoolingRows = w.in.CRow;
+    w.in = InputsInEnglishUnits(loaded, w.Units);
     FanCoilSetup(w);
     return w;
 }
@@ -58,14 +60,14 @@ TEST_P(Arrangements, SetRowsCircuitsAndFactors) {
     EngineState state;
     Working w = fanCoilSetUp(c.model, {{td::HeatCircuits2Row, c.heatCircuits2Row}}, {{fd::CRow, c.designRows}}, state);
     ArrangementTables(w, state);
-    EXPECT_EQ(w.in.CRow, c.CRow);
-    EXPECT_EQ(w.in.HRow, c.HRow);
+    EXPECT_EQ(w.CRow, c.CRow);
+    EXPECT_EQ(w.HRow, c.HRow);
     EXPECT_DOUBLE_EQ(w.AirFlowFactor, c.airFlowFactor);
     EXPECT_EQ(state.CoilCircuits, c.coilCircuits);
     EXPECT_EQ(w.HeatingCircuits, c.heatingCircuits);
     EXPECT_FLOAT_EQ(w.tech.NominalCoolingMBH, c.nominalCoolingMBH);
     EXPECT_DOUBLE_EQ(w.HeatingMBHBasis, c.heatingMBHBasis);
-    EXPECT_EQ(w.CoolingRows, std::strtof(c.designRows, nullptr));  // the design's own rows stay
+    EXPECT_EQ(w.in.cRow, std::strtof(c.designRows, nullptr));  // the design's own rows stay
 }
 
 // Circuits of the fixture: standard 4, other 5, 2-row 3, 5-row 6, 6-row 7, heating 1-row 1.
@@ -111,7 +113,7 @@ TEST_P(CatalogueAirFlow, BySpeedMotorAndFins) {
     EngineState state;
     const Working w = fanCoilSetUp(c.model, {{td::FPI, c.fpi}}, {{fd::SPD, c.speed}}, state);
     EXPECT_NEAR(w.FpiFactor, c.fpiFactor, 1e-12);
-    EXPECT_EQ(w.in.CFM, c.cfm);
+    EXPECT_EQ(w.AirFlowCfm, c.cfm);
 }
 
 INSTANTIATE_TEST_SUITE_P(FanCoils, CatalogueAirFlow, ::testing::Values(

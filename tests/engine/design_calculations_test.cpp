@@ -4,7 +4,7 @@
 // exact texts, and what the result output writes for the values a rating does
 // or does not produce.
 #include "common/numtext.h"
-#include "engine/coil_geometry.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "engine/result_output.h"
@@ -40,6 +40,7 @@ struct Rating {
         tech.add(test::fanCoilRow("QNX04", {{td::CoilHeight, "0"}}));
         tech.add(test::terminalRow("XKZ0601"));
         tech.add(test::terminalRow("XKZ0602"));
+        tech.add(test::terminalRow("XKZ0605"));
     }
 
     // A terminal design rated from its window; its row is loaded as the window does.
@@ -255,17 +256,21 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"RefrigerantCooling", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "DX"}, {fd::REFTYP, "R-22"}});
     }, "ERROR :Cooling coil rating is not available yet"},
-    ExitCase{"FanCoilHotWater", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}});
-    }, "ERROR :Hot-water coil rating is not available yet"},
-    ExitCase{"TerminalHotWater", [](Rating& r) {
+    ExitCase{"HotWaterFlowAndDropBothZero", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                    {fd::HWE, "180"}, {fd::HDBE, "70"}});
+    }, kDivision},
+    ExitCase{"TerminalRowsWithoutEstimateDropGiven", [](Rating& r) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
-                                           {fd::HRow, "2"}});
-        r.terminal("XKZ06", 0, "2", "XKZ0602");
-    }, "ERROR :Hot-water coil rating is not available yet"},
-    ExitCase{"Steam", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "STM"}, {fd::SSMTP, "5"}});
-    }, "ERROR :Steam coil rating is not available yet"},
+                                           {fd::HRow, "5"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
+        r.terminal("XKZ06", 0, "5", "XKZ0605");
+    }, kDivision},
+    // The row of another unit stays loaded when the window's own was not.
+    ExitCase{"TerminalRowOfAnotherUnit", [](Rating& r) {
+        r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                                           {fd::HRow, "2"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HGPM, "2"}});
+        r.terminal("XKZ10", 0, "2", "XKZ0602");
+    }, "ERROR :Technical data does not exist for this Model"},
     ExitCase{"EmptyCoolingFluid", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CGPM, "3"}});
     }, "ERROR :Unknown fluid type"},
@@ -305,15 +310,13 @@ TEST_P(HeatingBlock, WritesWhatTheRatingProduced) {
     Working w;
     w.Units = c.units;
     w.HeatingSystem = c.system;
-    w.HeatingCapacity = 9600;
-    w.HeatingLeavingAir = 100;
-    w.SteamPressure = 5;
-    w.CoolingAirPD = c.airPD;
-    if (w.HeatingSystem == "STM") w.SteamLatentHeat = 960;
-    EngineState state;
-    state.SteamSatTemp = 227.5f;  // a steam rating earlier
+    w.heating.CapacityBtuh = 9600;
+    w.heating.LeavingAirF = 100;
+    w.in.ssmtpPsig = 5;
+    w.CoilAirPD = c.airPD;
+    if (w.HeatingSystem == "STM") w.heating.steam = HeatingResults::Steam{10, 227.5f};  // 9600 Btu/h at 960 Btu/lb
     DesignValues dv = designOf({});
-    WriteHeatingResults(w, state, dv);
+    WriteHeatingResults(w, dv);
     EXPECT_EQ(dv[fd::HDPAJ], c.HDPAJ);
     EXPECT_EQ(dv[fd::HPD], c.HPD);
     EXPECT_EQ(dv[fd::SSTML], c.SSTML);
@@ -347,9 +350,9 @@ TEST_P(CoolingBlock, PressureDropInItsOwnUnit) {
     Working w;
     w.Units = c.units;
     w.CoolingSystem = c.system;
-    w.CoolingFluidPD = 2;  // ft of water, or psi for a refrigerant coil
-    w.EnteringFluidTemp = 45;
-    w.SuctionTemp = 40;
+    w.cooling.CoolingFluidPD = 2;  // ft of water, or psi for a refrigerant coil
+    w.in.cweF = 45;
+    w.in.dxSuctF = 40;
     DesignValues dv = designOf({{fd::CWE, "7"}});
     WriteCoolingResults(w, dv);
     EXPECT_EQ(dv[fd::CPD], c.CPD);

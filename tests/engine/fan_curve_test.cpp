@@ -58,15 +58,15 @@ TEST_P(BuiltInAirFlow, AtTheAvailablePressure) {
     w.ModelName = c.model;
     w.UnitSize = c.size;
     w.SpeedCode = c.speed;
-    w.in.ESP = c.esp;
+    w.in.espInWater = c.esp;
     w.FilterLoss = c.filterLoss;
     w.tech.CatalogCFMHigh = 600;
     w.tech.CatalogCFMMed = 480;
     w.tech.CatalogCFMLow = 360;
-    w.in.CFM = c.speed == 'H' ? 600 : c.speed == 'M' ? 480 : 360;  // the catalogue flow on entry
+    w.AirFlowCfm = c.speed == 'H' ? 600 : c.speed == 'M' ? 480 : 360;  // the catalogue flow on entry
     test::TechTable noPolyFactors;
     FanCurveAirFlow(w, noPolyFactors);
-    EXPECT_EQ(w.in.CFM, static_cast<float>(c.expected));
+    EXPECT_EQ(w.AirFlowCfm, static_cast<float>(c.expected));
     EXPECT_TRUE(noPolyFactors.polyAsked.empty());
 }
 
@@ -87,7 +87,7 @@ TEST(BuiltInAirFlow, MediumSpeedWithoutCatalogueHighFlowDividesByZero) {
     w.ModelName = "QNT06-3-R-W";
     w.UnitSize = 6;
     w.SpeedCode = 'M';
-    w.in.ESP = 0.1f;
+    w.in.espInWater = 0.1f;
     test::TechTable tech;
     EXPECT_EQ(test::errorNumberOf([&] { FanCurveAirFlow(w, tech); }), kErrDivisionByZero);
 }
@@ -99,15 +99,15 @@ TEST(PolyFactors, LookupKeyAndPolynomial) {
     w.ModelName = "ZKY04-3-R-W-HI";
     w.UnitSize = 4;
     w.SpeedCode = 'L';
-    w.in.ESP = 0.5f;
-    w.in.CFM = 350;
+    w.in.espInWater = 0.5f;
+    w.AirFlowCfm = 350;
     FanCurveAirFlow(w, tech);
     ASSERT_EQ(tech.polyAsked.size(), 1u);
     EXPECT_EQ(tech.polyAsked[0], std::make_tuple(std::string("ZKY04"), true, std::string("LOW")));
     const double q = 0.5;
     const double expected = std::pow(q, 6) + 2 * std::pow(q, 5) + 3 * std::pow(q, 4) + 4 * std::pow(q, 3) +
                             5 * q * q + 6 * q + 400;
-    EXPECT_EQ(w.in.CFM, static_cast<float>(expected));
+    EXPECT_EQ(w.AirFlowCfm, static_cast<float>(expected));
 }
 
 TEST(PolyFactors, NoPressureLeftGivesTheConstantAndNoRowGivesZero) {
@@ -120,11 +120,11 @@ TEST(PolyFactors, NoPressureLeftGivesTheConstantAndNoRowGivesZero) {
     Working w;
     w.ModelName = "ZKY04-3-R-W";
     w.SpeedCode = 'X';
-    w.in.ESP = 0.2f;
-    w.in.CFM = 350;
+    w.in.espInWater = 0.2f;
+    w.AirFlowCfm = 350;
     FanCurveAirFlow(w, tech);
     EXPECT_EQ(std::get<2>(tech.polyAsked.back()), "");
-    EXPECT_EQ(w.in.CFM, 0.0f);
+    EXPECT_EQ(w.AirFlowCfm, 0.0f);
 }
 
 TEST(PolyFactors, NullCoefficientFails) {

@@ -40,12 +40,14 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     const bool fanCoil = c.family == ProductFamily::FanCoil;
     test::TechTable tech;
     tech.add(test::fanCoilRow("QNT06"));
+    const std::string electricKey = std::string(c.model) + "01";
+    tech.add(test::terminalRow(electricKey.c_str()));
     EngineState state;
     CalculationContext context;
     context.units = c.units;
     context.family = c.family;
     if (!fanCoil) {
-        LoadTechDatafromDB("QNT06", state, tech);  // any row: the terminal window loads it
+        LoadTechDatafromDB(electricKey, state, tech);  // as the terminal window loads it
         context.terminalWindowLoaded = true;
         context.TxtModel = c.model;
         context.CmbSystem = 1;
@@ -58,21 +60,22 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     project.NewDesign = true;
 
     Working w;
-    LoadVariables(project, state, context, tech, w);
+    LoadedInputs in;
+    LoadVariables(project, state, context, tech, w, in);
 
     auto expect = [](float actual, float expected, const char* what) {
         if (std::isnan(expected)) return;
         EXPECT_FLOAT_EQ(actual, expected) << what;
     };
-    expect(w.in.CDBE, c.CDBE, "CDBE");
-    expect(w.in.CWBE, c.CWBE, "CWBE");
-    expect(w.in.CWE, c.CWE, "CWE");
-    expect(w.in.CDT, c.CDT, "CDT");
-    expect(w.in.DXSuct, c.DXSuct, "DXSuct");
-    expect(w.in.HDBE, c.HDBE, "HDBE");
-    expect(w.in.HWE, c.HWE, "HWE");
-    expect(w.in.HDT, c.HDT, "HDT");
-    expect(w.in.SSMTP, c.SSMTP, "SSMTP");
+    expect(in.CDBE, c.CDBE, "CDBE");
+    expect(in.CWBE, c.CWBE, "CWBE");
+    expect(in.CWE, c.CWE, "CWE");
+    expect(in.CDT, c.CDT, "CDT");
+    expect(in.DXSuct, c.DXSuct, "DXSuct");
+    expect(in.HDBE, c.HDBE, "HDBE");
+    expect(in.HWE, c.HWE, "HWE");
+    expect(in.HDT, c.HDT, "HDT");
+    expect(in.SSMTP, c.SSMTP, "SSMTP");
     EXPECT_FALSE(project.NewDesign);
     EXPECT_EQ(project.designValues[fd::SPD], fanCoil ? "High" : "Low");
     if (fanCoil) {
@@ -81,8 +84,9 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
 
     // The next calculation takes the conditions of the design again.
     Working next;
-    LoadVariables(project, state, context, tech, next);
-    EXPECT_EQ(next.in.HDBE, 1.0f);
+    LoadedInputs nextIn;
+    LoadVariables(project, state, context, tech, next, nextIn);
+    EXPECT_EQ(nextIn.HDBE, 1.0f);
 }
 
 constexpr auto FC = ProductFamily::FanCoil;
@@ -149,7 +153,8 @@ TEST_P(MinimumCoolingFlow, IsCheckedOnlyForAGivenFlowFromTheWindow) {
     project.NewDesign = c.newDesign;
 
     Working w;
-    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w); });
+    LoadedInputs in;
+    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w, in); });
     if (!c.fails) {
         EXPECT_FALSE(raised) << raised->description;
         return;
@@ -179,13 +184,14 @@ TEST(LoadVariables, ProjectAltitudeReplacesTheDesignsWhileSet) {
     ProjectState project;
     project.designValues = designOf({{fd::Model, "QNT06"}, {fd::Alt, "1200"}});
     Working w;
-    LoadVariables(project, state, {}, tech, w);
-    EXPECT_EQ(w.in.Alt, 1200.0f);
+    LoadedInputs in;
+    LoadVariables(project, state, {}, tech, w, in);
+    EXPECT_EQ(in.Alt, 1200.0f);
 
     project.StdValuesSet = true;
     project.StdAltitude = 500;
-    LoadVariables(project, state, {}, tech, w);
-    EXPECT_EQ(w.in.Alt, 500.0f);
+    LoadVariables(project, state, {}, tech, w, in);
+    EXPECT_EQ(in.Alt, 500.0f);
 }
 
 struct KeyCase {
@@ -212,7 +218,8 @@ TEST_P(FanCoilTechDataKey, FindsTheRowOrFails) {
     ProjectState project;
     project.designValues = designOf({{fd::Model, c.model}});
     Working w;
-    const auto raised = raisedBy([&] { LoadVariables(project, state, {}, tech, w); });
+    LoadedInputs in;
+    const auto raised = raisedBy([&] { LoadVariables(project, state, {}, tech, w, in); });
     const std::vector<std::string> expectedKeys =
         *c.keyAsked ? std::vector<std::string>{c.keyAsked} : std::vector<std::string>{};
     EXPECT_EQ(tech.keysAsked, expectedKeys);
@@ -254,18 +261,21 @@ struct TerminalModelCase {
     bool windowLoaded;
     int CmbSystem;
     const char* CmbRows;
-    const char* expected;
-    friend std::ostream& operator<<(std::ostream& os, const TerminalModelCase& c) { return os << c.expected; }
+    const char* loadedKey;  // the row loaded before the calculation
+    const char* expected;   // the model name rated; nullptr: the row is not the window's unit
+    friend std::ostream& operator<<(std::ostream& os, const TerminalModelCase& c) {
+        return os << c.loadedKey << (c.expected ? " as " : " refused") << (c.expected ? c.expected : "");
+    }
 };
 
 class TerminalModelName : public ::testing::TestWithParam<TerminalModelCase> {};
 
-TEST_P(TerminalModelName, ComesFromTheWindowOrTheRow) {
+TEST_P(TerminalModelName, ComesFromTheWindowWhoseRowMustBeLoaded) {
     const auto& c = GetParam();
     test::TechTable tech;
-    tech.add(test::terminalRow("XKZ0602"));
+    tech.add(test::terminalRow(c.loadedKey));
     EngineState state;
-    LoadTechDatafromDB("XKZ0602", state, tech);
+    LoadTechDatafromDB(c.loadedKey, state, tech);
     CalculationContext context;
     context.family = ProductFamily::Terminal;
     context.terminalWindowLoaded = c.windowLoaded;
@@ -275,15 +285,27 @@ TEST_P(TerminalModelName, ComesFromTheWindowOrTheRow) {
     ProjectState project;
     project.designValues = designOf({});
     Working w;
-    LoadVariables(project, state, context, tech, w);
-    EXPECT_EQ(w.ModelName, c.expected);
+    LoadedInputs in;
+    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w, in); });
+    if (c.expected) {
+        EXPECT_FALSE(raised) << raised->description;
+        EXPECT_EQ(w.ModelName, c.expected);
+        return;
+    }
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, "Technical data does not exist for this Model");
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalModelName, ::testing::Values(
-    TerminalModelCase{true, 0, "2", "XKZ0602"},
-    TerminalModelCase{true, 0, "12", "XKZ0612"},
-    TerminalModelCase{true, 1, "2", "XKZ06"},
-    TerminalModelCase{false, 0, "2", "XKZ0602"}));
+    TerminalModelCase{true, 0, "2", "XKZ0602", "XKZ0602"},
+    TerminalModelCase{true, 0, "12", "XKZ0612", "XKZ0612"},
+    TerminalModelCase{true, 1, "2", "XKZ0601", "XKZ06"},
+    TerminalModelCase{true, 0, "2", "xkz0602", "XKZ0602"},  // keys match without regard to case
+    TerminalModelCase{false, 0, "2", "XKZ0602", "XKZ0602"},
+    // A row loaded for another key: other rows, electric for water, water for electric.
+    TerminalModelCase{true, 0, "3", "XKZ0602", nullptr},
+    TerminalModelCase{true, 0, "2", "XKZ0601", nullptr},
+    TerminalModelCase{true, 1, "", "XKZ0602", nullptr}));
 
 } // namespace
 } // namespace vanto::engine

@@ -1,0 +1,106 @@
+// The driver's mapping onto the coil-rating core's phases.
+#include "engine/coil_phases.h"
+
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "engine/coil_configuration.h"
+#include "engine/core/electric_heater.h"
+#include "engine/core/hot_water_coil.h"
+#include "engine/core/steam_coil.h"
+
+#include <array>
+
+namespace vanto::engine {
+namespace {
+
+constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
+
+// Catalogue heating basis: MBH at this difference between entering water and air.
+constexpr double kBasisDifferenceF = 110.0;
+// Share of the air-side heat a fan coil without a basis is first estimated
+// to give: first + perRow × (rows − 1).
+constexpr double kFanCoilShareFirstRow = 0.3;
+constexpr double kFanCoilSharePerRow = 0.2;
+// Fan-speed factors on a fan coil's estimate.
+constexpr double kMediumSpeedFactor = 0.93;
+constexpr double kLowSpeedFactor = 0.8;
+
+// Share of the air-side heat a terminal's coil of 1 to 4 rows is first
+// estimated to give.
+constexpr std::array<double, 4> kTerminalShareByRows{0.25, 0.4, 0.55, 0.65};
+
+} // namespace
+
+void RateCoolingCoil(Working&, EngineState&) {
+    throw Error(kAppError, "RateCoolingCoil", "Cooling coil rating is not available yet");
+}
+
+double FanCoilHeatingLoadEstimate(double basisMBH, double cfmStd, double hweF, double tdbF, float rows,
+                                  char speedCode) {
+    const double difference = hweF - tdbF;
+    double estimate = basisMBH != 0.0
+                          ? basisMBH * 1000.0 * difference / kBasisDifferenceF
+                          : cfmStd * kSensibleHeatFactor * difference *
+                                (kFanCoilShareFirstRow + kFanCoilSharePerRow * (rows - 1.0));
+    if (speedCode == 'M')
+        estimate *= kMediumSpeedFactor;
+    else if (speedCode == 'L')
+        estimate *= kLowSpeedFactor;
+    return checked::finite(estimate);
+}
+
+double TerminalHeatingLoadEstimate(double cfmStd, double hweF, double tdbF, float rows) {
+    for (std::size_t n = 1; n <= kTerminalShareByRows.size(); ++n)
+        if (rows == static_cast<float>(n))
+            return checked::finite(cfmStd * kSensibleHeatFactor * (hweF - tdbF) * kTerminalShareByRows[n - 1]);
+    return 0.0;
+}
+
+void HotWaterHeating(Working& w, const CoilRatingRules& rules, double loadEstimateBtuh) {
+    HotWaterCoilInput in;
+    in.coil = DescribeCoil(w);
+    in.geometry = w.geometry;
+    in.rows = w.HRow;
+    in.circuits = w.HeatingCircuits;
+    in.connectionIn = w.ConnectionSize;
+    in.tdbF = w.in.hdbeF;
+    in.hweF = w.in.hweF;
+    in.gpm = w.in.hgpm;
+    in.dtF = w.in.hdtF;
+    in.fluidCode = w.in.hFluid;
+    in.fluidPct = w.in.hFluidPct;
+    in.loadEstimateBtuh = loadEstimateBtuh;
+
+    const HotWaterCoilResult r = RateHotWaterCoil(in, rules);
+    w.in.hgpm = r.gpm;
+    w.in.hdtF = r.dtF;
+    w.heating.CapacityBtuh = r.capacityBtuh;
+    w.heating.LeavingAirF = r.leavingAirF;
+    w.heating.FluidPDFtWater = r.fluidPDFtWater;
+    w.CoilAirPD = r.airPDInWater;
+    w.tech.CoilHeight = r.heightIn;
+    w.geometry.FaceArea = r.faceAreaFt2;
+}
+
+void SteamHeating(Working& w) {
+    SteamCoilInput in;
+    in.coil = DescribeCoil(w);
+    in.geometry = w.geometry;
+    in.rows = w.HRow;
+    in.steamPsig = w.in.ssmtpPsig;
+    in.tdbF = w.in.hdbeF;
+
+    const SteamCoilResult r = RateSteamCoil(in);
+    w.heating.CapacityBtuh = r.capacityBtuh;
+    w.heating.LeavingAirF = r.leavingAirF;
+    w.heating.steam = HeatingResults::Steam{r.steamLbH, r.saturationTempF};
+    w.CoilAirPD = r.airPDInWater;
+}
+
+void ElectricHeating(Working& w) {
+    const ElectricHeaterResult r = RateElectricHeater(w.in.ekw, w.in.hdbeF, w.geometry.StdCFM);
+    w.heating.CapacityBtuh = r.capacityBtuh;
+    w.heating.LeavingAirF = r.leavingAirF;
+}
+
+} // namespace vanto::engine

@@ -1,0 +1,23 @@
+// How a design calculation ends when one of its steps fails: one error whose
+// number is the calling engine's own (each engine has its number), whose
+// source names the calculation, and whose description the user reads.
+#pragma once
+
+#include "common/error.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace vanto::engine {
+
+// Description of every division by zero that ends a calculation.
+inline constexpr std::string_view kDivisionByZeroMessage =
+    "ERROR 11: Division by zero error. Make sure all values are entered.";
+
+// The error that ends a calculation after failure: kDivisionByZeroMessage
+// for a division by zero, otherwise "ERROR :" followed by the failure's own
+// description (its what() when it is not one of the program's errors).
+Error CalculationError(long number, std::string source, const std::exception& failure);
+
+} // namespace vanto::engine
