@@ -1,6 +1,7 @@
 // Speed of whole fan-coil and terminal ratings through DesignCalculations:
 // electric heat on a terminal and heating-only fan coils (catalogue air flow,
-// built-in fan curve in a Metric job, stored fan curve). The technical data
+// built-in fan curve in a Metric job, stored fan curve), and hot-water coils
+// on a fan coil and a terminal. The technical data
 // come from rows in memory, so the figures are the engine's own; "allocs"
 // counts heap allocations per rating (replaced operator new).
 #include "common/project_state.h"
@@ -58,8 +59,9 @@ const MemoryTechData& techData() {
             d.add(row(key, {{td::CatalogCFMHigh, "600"}, {td::CatalogCFMMed, "480"}, {td::CatalogCFMLow, "360"},
                             {td::CoilHeight, "12"}, {td::CoilLength, "36"}, {td::CircuitsStd, "4"},
                             {td::Circuits2Row, "3"}, {td::CircuitsAlt, "5"}, {td::HeatCircuits1Row, "1"},
-                            {td::FPI, "12"}}));
-        d.add(row("XKZ0601", {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
+                            {td::NominalHeatingMBH, "30"}, {td::FPI, "12"}}));
+        for (const char* key : {"XKZ0601", "XKZ0602"})
+            d.add(row(key, {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
         return d;
     }();
     return data;
@@ -69,6 +71,20 @@ DesignValues design(std::initializer_list<std::pair<std::size_t, const char*>> v
     DesignValues v(kFileDataColumns);
     for (auto [i, text] : values) v[i] = text;
     return v;
+}
+
+// A terminal rated from its window, with the window's row loaded: water heat
+// with the given rows, or electric heat.
+CalculationContext terminalWindow(EngineState& engineState, const char* rows) {
+    const bool water = *rows != '\0';
+    LoadTechDatafromDB(water ? std::string("XKZ060") + rows : std::string("XKZ0601"), engineState, techData());
+    CalculationContext context;
+    context.family = ProductFamily::Terminal;
+    context.terminalWindowLoaded = true;
+    context.TxtModel = "XKZ06";
+    context.CmbSystem = water ? 0 : 1;
+    context.CmbRows = rows;
+    return context;
 }
 
 void rate(benchmark::State& state, ProjectState& project, EngineState& engineState, const CalculationContext& context) {
@@ -90,13 +106,7 @@ void BM_TerminalElectric(benchmark::State& state) {
     project.designValues = design({{fd::CFM, "400"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"},
                                    {fd::Alt, "1000"}});
     EngineState engineState;
-    LoadTechDatafromDB("XKZ0601", engineState, techData());
-    CalculationContext context;
-    context.family = ProductFamily::Terminal;
-    context.terminalWindowLoaded = true;
-    context.TxtModel = "XKZ06";
-    context.CmbSystem = 1;
-    rate(state, project, engineState, context);
+    rate(state, project, engineState, terminalWindow(engineState, ""));
 }
 BENCHMARK(BM_TerminalElectric);
 
@@ -132,6 +142,27 @@ void BM_FanCoilElectricStoredCurve(benchmark::State& state) {
     rate(state, project, engineState, {});
 }
 BENCHMARK(BM_FanCoilElectricStoredCurve);
+
+// Heating-only fan coil with hot water, the flow solved from a 20 °F drop.
+void BM_FanCoilHotWater(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Medium"}, {fd::CRow, "3"},
+                                   {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"},
+                                   {fd::HDT, "20"}});
+    EngineState engineState;
+    rate(state, project, engineState, {});
+}
+BENCHMARK(BM_FanCoilHotWater);
+
+// Terminal with a 2-row hot-water coil at a given flow, at altitude.
+void BM_TerminalHotWater(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::CFM, "500"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HRow, "2"},
+                                   {fd::HWE, "180"}, {fd::HDBE, "55"}, {fd::HGPM, "2"}, {fd::Alt, "1000"}});
+    EngineState engineState;
+    rate(state, project, engineState, terminalWindow(engineState, "2"));
+}
+BENCHMARK(BM_TerminalHotWater);
 
 } // namespace
 

@@ -126,9 +126,10 @@ CREATE TABLE MAFieldData (
 -- and heating rows (such as XKZ0602, "01" for electric heat). The engine
 -- reads a row by position 0..31; the terminal window reads CFM1 and CFM2
 -- (its air-flow range) and CFM4 and CFM5 (the range with electric heat) by
--- name. Spare columns keep the positions. Keys match without regard to case.
+-- name. Spare columns keep the positions. Keys match without regard to case,
+-- and a key names one row only.
 CREATE TABLE TechData (
-  model TEXT COLLATE NOCASE,      -- 0  model key
+  model TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,  -- 0  model key
   CatalogCFMHigh REAL,            -- 1  catalogue air flow, high speed, CFM
   CatalogCFMMed REAL,             -- 2  medium speed
   CatalogCFMLow REAL,             -- 3  low speed
@@ -161,35 +162,35 @@ CREATE TABLE TechData (
   HeatCircuits2Row REAL,          -- 30 circuits of a 2-row heating coil (0 stands for 2)
   FPI REAL                        -- 31 fins per inch (0 stands for 10)
 );
-CREATE INDEX TechData_model ON TechData (model);
 
 -- Fan curves of the fan-coil series without built-in curves (read only): the
 -- air flow, CFM, at the available static pressure q (in. of water) is
 -- PolyA q^6 + PolyB q^5 + ... + PolyF q + PolyG, one row per model key
 -- (series and size), high-static motor ('Yes' or 'NO') and speed ('HIGH',
--- 'MED', 'LOW' or ''). Keys match without regard to case.
+-- 'MED', 'LOW' or ''). Keys match without regard to case; a key names one
+-- curve only, and every coefficient is given.
 CREATE TABLE polyFactors (
-  model TEXT COLLATE NOCASE,
-  highStatic TEXT COLLATE NOCASE,
-  Speed TEXT COLLATE NOCASE,
-  PolyA REAL,
-  PolyB REAL,
-  PolyC REAL,
-  PolyD REAL,
-  PolyE REAL,
-  PolyF REAL,
-  PolyG REAL
+  model TEXT NOT NULL COLLATE NOCASE,
+  highStatic TEXT NOT NULL COLLATE NOCASE,
+  Speed TEXT NOT NULL COLLATE NOCASE,
+  PolyA REAL NOT NULL,
+  PolyB REAL NOT NULL,
+  PolyC REAL NOT NULL,
+  PolyD REAL NOT NULL,
+  PolyE REAL NOT NULL,
+  PolyF REAL NOT NULL,
+  PolyG REAL NOT NULL,
+  UNIQUE (model, highStatic, Speed)
 );
-CREATE INDEX polyFactors_key ON polyFactors (model, highStatic, Speed);
 
 -- Technical data of the air handlers (read only): one row per model key, the
 -- series and the two-digit size (such as QUN12). The engine reads the
 -- columns by name; every one holds a value except HCTYP (Null reads as 0).
 -- Lengths in inches, air flows in CFM; the fan curves are those of the fan
 -- at 1000 rpm, in powers of q = CFM x 1000 / rpm. Keys match without regard
--- to case.
+-- to case, and a key names one row only.
 CREATE TABLE MATechData (
-  model TEXT COLLATE NOCASE,  -- model key
+  model TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,  -- model key
   CFM1 REAL NOT NULL,         -- lowest air flow
   CFM2 REAL NOT NULL,         -- highest air flow
   CH REAL NOT NULL,           -- cooling coil finned height
@@ -226,7 +227,6 @@ CREATE TABLE MATechData (
   GF1 REAL NOT NULL,          -- not used by the rating
   GF2 REAL NOT NULL
 );
-CREATE INDEX MATechData_model ON MATechData (model);
 
 -- The coil arrangements of each air-handler series and size (read only): the
 -- series code, the size as two digits (as the model number holds it), the
@@ -234,17 +234,19 @@ CREATE INDEX MATechData_model ON MATechData (model);
 -- arrangement's item data.
 CREATE TABLE qry_ModelSize (
   ID INTEGER PRIMARY KEY,
-  type TEXT,
-  size TEXT,
-  model TEXT
+  type TEXT NOT NULL,
+  size TEXT NOT NULL,
+  model TEXT NOT NULL,
+  UNIQUE (type, size, model)
 );
 
 -- Supplemental electric heaters (read only): the kW range R1 to R2 of each
 -- series, unit size and heater voltage (such as "208/3").
 CREATE TABLE Ewatts (
-  unit TEXT,
-  size INTEGER,
-  volt TEXT,
-  R1 REAL,
-  R2 REAL
+  unit TEXT NOT NULL,
+  size INTEGER NOT NULL,
+  volt TEXT NOT NULL,
+  R1 REAL NOT NULL,
+  R2 REAL NOT NULL,
+  UNIQUE (unit, size, volt)
 );

@@ -19,7 +19,7 @@ std::string xg_GetSubString(std::string_view text, int n, std::string_view delim
     }
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+bool sameCodeIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     for (std::size_t i = 0; i < a.size(); ++i)

@@ -1,4 +1,5 @@
-// Pieces of delimited texts, as model numbers and option codes are built.
+// Pieces of delimited texts, as model numbers and option codes are built,
+// and codes compared as the database compares its keys.
 #pragma once
 
 #include <string>
@@ -13,8 +14,8 @@ namespace vanto {
 // source "xg_GetSubString".
 std::string xg_GetSubString(std::string_view text, int n, std::string_view delimiter);
 
-// Whether two texts are equal when ASCII letters are compared without regard
-// to case (column names, material codes).
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Whether two codes are the same text with ASCII letters compared without
+// regard to case ("cu" and "CU", "xkz0602" and "XKZ0602").
+bool sameCodeIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace vanto

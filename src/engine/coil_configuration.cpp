@@ -3,7 +3,6 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
-#include "engine/core/metric_units.h"
 
 #include <array>
 

@@ -61,6 +61,9 @@ void RateTerminal(Working& w, DesignValues& dv) {
 void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
     const bool refrigerant = w.CoolingSystem == "DX";
     const bool chilledFluid = w.CoolingSystem == "CW";
+    // The cooling coil then rates a refrigerant coil from its suction (the
+    // fluid entering 0.5 °F above it and leaving at it), a chilled-fluid coil
+    // solving its rise when the design gives none and its flow otherwise.
     if (refrigerant)
         state.CoilCircuits = refrigerantCircuits(state.CoilCircuits);
     else if (chilledFluid)

@@ -189,8 +189,14 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
     if (w.isFanCoil()) {
         w.ModelName = at(dv, fd::Model);
     } else if (context.terminalWindowLoaded) {
-        w.ModelName = context.TxtModel.substr(0, 5);
-        if (context.CmbSystem == 0) w.ModelName += twoDigits(context.CmbRows);
+        const std::string unit = context.TxtModel.substr(0, 5);
+        const bool waterHeat = context.CmbSystem == 0;
+        w.ModelName = waterHeat ? unit + twoDigits(context.CmbRows) : unit;
+        // The window loads the row of the unit it shows: a row loaded for
+        // another key (the load forgotten) is not this unit's coil.
+        const std::string key = waterHeat ? w.ModelName : unit + "01";
+        if (!sameCodeIgnoringCase(key, state.TechValues[td::Model]))
+            throw Error(kAppError, "LoadVariables", std::string(kTechDataMissing));
     }
 
     if (w.isFanCoil()) {

@@ -23,8 +23,11 @@ inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cool
 //
 // A fan coil loads its TechData row here, keyed by the model's first piece
 // before "-" when it has 5 characters, or by a 3-character first piece, "-"
-// and the second piece. A terminal uses the row its window loaded. A model
-// without a key, or a key without a row, fails with kTechDataMissing.
+// and the second piece. A terminal uses the row its window loaded, which
+// must be the row of the window's unit: its first five model characters and
+// the two-digit rows for water heat, "01" for electric heat. A model without
+// a key, a key without a row, or a terminal row of another key fails with
+// kTechDataMissing.
 //
 // While project.NewDesign is set the standard rating conditions (in the job's
 // units) replace the entered ones; a fan coil also gets "High" in position 4;

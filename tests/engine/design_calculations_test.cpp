@@ -40,6 +40,7 @@ struct Rating {
         tech.add(test::fanCoilRow("QNX04", {{td::CoilHeight, "0"}}));
         tech.add(test::terminalRow("XKZ0601"));
         tech.add(test::terminalRow("XKZ0602"));
+        tech.add(test::terminalRow("XKZ0605"));
     }
 
     // A terminal design rated from its window; its row is loaded as the window does.
@@ -255,17 +256,21 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"RefrigerantCooling", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "DX"}, {fd::REFTYP, "R-22"}});
     }, "ERROR :Cooling coil rating is not available yet"},
-    ExitCase{"FanCoilHotWater", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}});
-    }, "ERROR :Hot-water coil rating is not available yet"},
-    ExitCase{"TerminalHotWater", [](Rating& r) {
+    ExitCase{"HotWaterFlowAndDropBothZero", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                    {fd::HWE, "180"}, {fd::HDBE, "70"}});
+    }, kDivision},
+    ExitCase{"TerminalRowsWithoutEstimateDropGiven", [](Rating& r) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
-                                           {fd::HRow, "2"}});
-        r.terminal("XKZ06", 0, "2", "XKZ0602");
-    }, "ERROR :Hot-water coil rating is not available yet"},
-    ExitCase{"Steam", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "STM"}, {fd::SSMTP, "5"}});
-    }, "ERROR :Steam coil rating is not available yet"},
+                                           {fd::HRow, "5"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
+        r.terminal("XKZ06", 0, "5", "XKZ0605");
+    }, kDivision},
+    // The row of another unit stays loaded when the window's own was not.
+    ExitCase{"TerminalRowOfAnotherUnit", [](Rating& r) {
+        r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                                           {fd::HRow, "2"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HGPM, "2"}});
+        r.terminal("XKZ10", 0, "2", "XKZ0602");
+    }, "ERROR :Technical data does not exist for this Model"},
     ExitCase{"EmptyCoolingFluid", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CGPM, "3"}});
     }, "ERROR :Unknown fluid type"},

@@ -40,12 +40,14 @@ TEST_P(StandardConditions, ReplaceTheEnteredConditionsOnce) {
     const bool fanCoil = c.family == ProductFamily::FanCoil;
     test::TechTable tech;
     tech.add(test::fanCoilRow("QNT06"));
+    const std::string electricKey = std::string(c.model) + "01";
+    tech.add(test::terminalRow(electricKey.c_str()));
     EngineState state;
     CalculationContext context;
     context.units = c.units;
     context.family = c.family;
     if (!fanCoil) {
-        LoadTechDatafromDB("QNT06", state, tech);  // any row: the terminal window loads it
+        LoadTechDatafromDB(electricKey, state, tech);  // as the terminal window loads it
         context.terminalWindowLoaded = true;
         context.TxtModel = c.model;
         context.CmbSystem = 1;
@@ -259,18 +261,21 @@ struct TerminalModelCase {
     bool windowLoaded;
     int CmbSystem;
     const char* CmbRows;
-    const char* expected;
-    friend std::ostream& operator<<(std::ostream& os, const TerminalModelCase& c) { return os << c.expected; }
+    const char* loadedKey;  // the row loaded before the calculation
+    const char* expected;   // the model name rated; nullptr: the row is not the window's unit
+    friend std::ostream& operator<<(std::ostream& os, const TerminalModelCase& c) {
+        return os << c.loadedKey << (c.expected ? " as " : " refused") << (c.expected ? c.expected : "");
+    }
 };
 
 class TerminalModelName : public ::testing::TestWithParam<TerminalModelCase> {};
 
-TEST_P(TerminalModelName, ComesFromTheWindowOrTheRow) {
+TEST_P(TerminalModelName, ComesFromTheWindowWhoseRowMustBeLoaded) {
     const auto& c = GetParam();
     test::TechTable tech;
-    tech.add(test::terminalRow("XKZ0602"));
+    tech.add(test::terminalRow(c.loadedKey));
     EngineState state;
-    LoadTechDatafromDB("XKZ0602", state, tech);
+    LoadTechDatafromDB(c.loadedKey, state, tech);
     CalculationContext context;
     context.family = ProductFamily::Terminal;
     context.terminalWindowLoaded = c.windowLoaded;
@@ -281,15 +286,26 @@ TEST_P(TerminalModelName, ComesFromTheWindowOrTheRow) {
     project.designValues = designOf({});
     Working w;
     LoadedInputs in;
-    LoadVariables(project, state, context, tech, w, in);
-    EXPECT_EQ(w.ModelName, c.expected);
+    const auto raised = raisedBy([&] { LoadVariables(project, state, context, tech, w, in); });
+    if (c.expected) {
+        EXPECT_FALSE(raised) << raised->description;
+        EXPECT_EQ(w.ModelName, c.expected);
+        return;
+    }
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, "Technical data does not exist for this Model");
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalModelName, ::testing::Values(
-    TerminalModelCase{true, 0, "2", "XKZ0602"},
-    TerminalModelCase{true, 0, "12", "XKZ0612"},
-    TerminalModelCase{true, 1, "2", "XKZ06"},
-    TerminalModelCase{false, 0, "2", "XKZ0602"}));
+    TerminalModelCase{true, 0, "2", "XKZ0602", "XKZ0602"},
+    TerminalModelCase{true, 0, "12", "XKZ0612", "XKZ0612"},
+    TerminalModelCase{true, 1, "2", "XKZ0601", "XKZ06"},
+    TerminalModelCase{true, 0, "2", "xkz0602", "XKZ0602"},  // keys match without regard to case
+    TerminalModelCase{false, 0, "2", "XKZ0602", "XKZ0602"},
+    // A row loaded for another key: other rows, electric for water, water for electric.
+    TerminalModelCase{true, 0, "3", "XKZ0602", nullptr},
+    TerminalModelCase{true, 0, "2", "XKZ0601", nullptr},
+    TerminalModelCase{true, 1, "", "XKZ0602", nullptr}));
 
 } // namespace
 } // namespace vanto::engine

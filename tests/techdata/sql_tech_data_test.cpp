@@ -29,6 +29,9 @@ protected:
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
         db.setDatabaseName(folder.databasePath());
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        // The reader is shown on rows of its own, not on the shipped data.
+        exec(QStringLiteral("delete from TechData"));
+        exec(QStringLiteral("delete from polyFactors"));
     }
     void TearDown() override {
         db.close();
@@ -124,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Options, PolyFactorsLookup, ::testing::Values(
     PolyCase{false, "HIGH", std::nullopt}));
 
 TEST_F(TechDataDatabase, NullCoefficientReachesTheEngineAsNull) {
+    // The program's schema refuses a Null coefficient; a table supplied
+    // without that rule still reaches the engine with the Null intact.
+    exec(QStringLiteral("drop table polyFactors"));
+    exec(QStringLiteral("create table polyFactors (model, highStatic, Speed, PolyA, PolyB, PolyC, PolyD, PolyE, "
+                        "PolyF, PolyG)"));
     addPolyFactors("ZKY04", "NO", "HIGH", 300, QVariant());
     const SqlTechDataSource source(db);
     const auto row = source.findPolyFactors("ZKY04", false, "HIGH");

@@ -51,7 +51,7 @@ constexpr double kFilmOtherVelocityExponent = 0.633;
 
 const MaterialRow* materialOf(std::string_view code) {
     for (const auto& m : kMaterials)
-        if (equalsIgnoringCase(code, m.code)) return &m;
+        if (sameCodeIgnoringCase(code, m.code)) return &m;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/coil_geometry.h"
 #include "engine/core/coil_rules.h"
+#include "engine/core/tube_side.h"
 
 #include <string>
 
@@ -46,6 +47,32 @@ struct HotWaterCoilResult {
     float heightIn = 0;               // finned height cut to whole tubes
     double faceAreaFt2 = 0;           // face area of the cut height
 };
+
+// The fluid side of a rated hot-water coil as its pressure drop takes it.
+struct HotWaterPressureDropInput {
+    int tubeCode = 0;
+    double tubeIdIn = 0;
+    double circuits = 0;
+    double circuitLengthFt = 0;       // one circuit, return bends included
+    double connectionIn = 0;          // connection diameter
+    int connectionCount = 2;
+    float gpm = 0;                    // the final flow
+    double meanF = 0;                 // the final mean fluid temperature
+    std::string fluidCode = "WTR";
+    float fluidPct = 0;
+    float densityLbFt3 = 0;           // of the last property evaluation
+    TubeSideValues tube;              // of the last tube-side evaluation (before the final solve)
+};
+
+// Fluid pressure drop, ft of water: friction along the circuit (by tube
+// code from the final tube velocity; ethylene glycol by its friction factor
+// at the last tube-side state) and the connection loss (header loss, none
+// for 1 or 2 circuits unless the rules count it, 0.3 of it for connections
+// up to 1 in., and the velocity heads), each corrected for the mean
+// temperature; propylene glycol × (1 + 0.00667 %)(1.1 + 0.001 %); a fluid
+// code other than "WTR", "EG", "PG" by Darcy friction × 1.05. Then the
+// rules' factor, per-GPM term and divisor.
+double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules);
 
 // Rates the coil. Faults end it: the seed divides by the given drop (gpm and
 // dtF both 0 divide by zero), a zero flow makes the film 0 and the overall
