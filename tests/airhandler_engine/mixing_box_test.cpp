@@ -69,6 +69,13 @@ TEST(Mixing, WetBulbsTakeTheLowRangeEnthalpyAt55AndBelow) {
     EXPECT_GT(engine::CalcEnthalpyLowRange(55) - engine::SaturatedAirEnthalpy(55.001), 0.005);  // the fits differ there
 }
 
+TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_5AndBelow) {
+    EXPECT_EQ(engine::SaturatedAirTemperature(15.5), engine::CalcWetBulbLowRange(15.5));
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.5), 40.584483, 1e-6);
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.5000001), 40.582342, 1e-6);  // the quartic
+    EXPECT_NEAR(engine::SaturatedAirTemperature(30), 64.928124, 1e-6);
+}
+
 TEST(Mixing, FaultsEndIt) {
     MixingInputs noAir;
     noAir.cfmrPct = 25;
