@@ -1,7 +1,6 @@
 // Results into DesignValues, in the job's units.
 #include "engine/result_output.h"
 
-#include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/core/result_text.h"
 

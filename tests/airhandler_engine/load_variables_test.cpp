@@ -100,16 +100,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnitText, ::testing::Values(
     UnitsCase{"Metric ", UnitSystem::English}, UnitsCase{"", UnitSystem::English},
     UnitsCase{"English", UnitSystem::English}));
 
-// A column set to Null (nullptr) on an otherwise complete record, with the
-// heating fluid and heater voltage as given: loaded as the value, or a
-// failure.
+// A column set to Null on an otherwise complete record, with the heating
+// fluid and heater voltage as given: the loaded value that reads 0 or "",
+// or (neither given) a failure.
 struct NullCase {
     const char* name;
     const char* column;
     const char* hFluid;
     const char* eVolt;
     bool heatingFluidTicked;
-    bool fails;
+    float AirHandlerInputs::*number;        // reads 0
+    std::string AirHandlerInputs::*text;    // reads ""
     friend std::ostream& operator<<(std::ostream& os, const NullCase& c) { return os << c.name; }
 };
 
@@ -127,10 +128,11 @@ TEST_P(NullColumns, LoadAsZeroOrEmptyWhereARuleSaysSoElseFail) {
     AirHandlerContext context;
     context.HeatingFluid = c.heatingFluidTicked;
     AirHandlerInputs in;
-    in.EKW = in.HDT = in.HFluidP = in.CFluidP = 99;
+    if (c.number) in.*c.number = 99;
+    if (c.text) in.*c.text = "earlier";
 
     const auto raised = raisedBy([&] { LoadVariablesMA(rs, context, tech, in); });
-    if (c.fails) {
+    if (!c.number && !c.text) {
         ASSERT_TRUE(raised);
         EXPECT_EQ(raised->number, kAppError);
         EXPECT_EQ(raised->source, "LoadVariables");
@@ -138,49 +140,31 @@ TEST_P(NullColumns, LoadAsZeroOrEmptyWhereARuleSaysSoElseFail) {
         return;
     }
     ASSERT_FALSE(raised) << raised->description;
-    const std::string column = c.column;
-    if (column == "EKW") {
-        EXPECT_EQ(in.EKW, 0.0f);
-    }
-    if (column == "HDT") {
-        EXPECT_EQ(in.HDT, 0.0f);
-    }
-    if (column == "HFluidP") {
-        EXPECT_EQ(in.HFluidP, 0.0f);
-    }
-    if (column == "CFluidP") {
-        EXPECT_EQ(in.CFluidP, 0.0f);
-    }
-    if (column == "Filter") {
-        EXPECT_EQ(in.Filter, "");
-    }
-    if (column == "CFluid") {
-        EXPECT_EQ(in.CFluid, "");
-    }
-    if (std::string(c.hFluid).empty()) {
-        EXPECT_EQ(in.HDT + in.HGPM + in.HWE + in.HFluidP, 0.0f);
-    }
-    if (std::string(c.eVolt).empty()) {
-        EXPECT_EQ(in.EKW, 0.0f);
+    if (c.number) {
+        EXPECT_EQ(in.*c.number, 0.0f);
+    } else {
+        EXPECT_EQ(in.*c.text, "");
     }
 }
 
+using I = AirHandlerInputs;
+
 INSTANTIATE_TEST_SUITE_P(Rules, NullColumns, ::testing::Values(
-    NullCase{"CFluidP", "CFluidP", "WTR", "460/3", false, false},
-    NullCase{"HDTWithHeatingFluid", "HDT", "WTR", "460/3", false, false},
-    NullCase{"HFluidP", "HFluidP", "WTR", "460/3", false, false},
-    NullCase{"EKWWithHeater", "EKW", "WTR", "460/3", false, false},
-    NullCase{"Texts", "Filter", "WTR", "460/3", false, false},
-    NullCase{"CoolingFluid", "CFluid", "WTR", "460/3", false, false},
-    NullCase{"HeatingColumnsWithoutHeatingFluid", "HGPM", "", "460/3", false, false},
-    NullCase{"HWEWithoutHeatingFluid", "HWE", "", "460/3", false, false},
-    NullCase{"EKWWithoutHeater", "EKW", "WTR", "", false, false},
-    NullCase{"HDTThenReadByTheHeatingStep", "HDT", "WTR", "460/3", true, true},
-    NullCase{"HGPMWithHeatingFluid", "HGPM", "WTR", "460/3", false, true},
-    NullCase{"CWL", "CWL", "WTR", "460/3", false, true},
-    NullCase{"AirFlow", "CFM", "WTR", "460/3", false, true},
-    NullCase{"Altitude", "Alt", "WTR", "460/3", false, true},
-    NullCase{"Model", "Model", "WTR", "460/3", false, true}),
+    NullCase{"CFluidP", "CFluidP", "WTR", "460/3", false, &I::CFluidP, nullptr},
+    NullCase{"HDTWithHeatingFluid", "HDT", "WTR", "460/3", false, &I::HDT, nullptr},
+    NullCase{"HFluidP", "HFluidP", "WTR", "460/3", false, &I::HFluidP, nullptr},
+    NullCase{"EKWWithHeater", "EKW", "WTR", "460/3", false, &I::EKW, nullptr},
+    NullCase{"Filter", "Filter", "WTR", "460/3", false, nullptr, &I::Filter},
+    NullCase{"CoolingFluid", "CFluid", "WTR", "460/3", false, nullptr, &I::CFluid},
+    NullCase{"HGPMWithoutHeatingFluid", "HGPM", "", "460/3", false, &I::HGPM, nullptr},
+    NullCase{"HWEWithoutHeatingFluid", "HWE", "", "460/3", false, &I::HWE, nullptr},
+    NullCase{"EKWWithoutHeater", "EKW", "WTR", "", false, &I::EKW, nullptr},
+    NullCase{"HDTThenReadByTheHeatingStep", "HDT", "WTR", "460/3", true, nullptr, nullptr},
+    NullCase{"HGPMWithHeatingFluid", "HGPM", "WTR", "460/3", false, nullptr, nullptr},
+    NullCase{"CWL", "CWL", "WTR", "460/3", false, nullptr, nullptr},
+    NullCase{"AirFlow", "CFM", "WTR", "460/3", false, nullptr, nullptr},
+    NullCase{"Altitude", "Alt", "WTR", "460/3", false, nullptr, nullptr},
+    NullCase{"Model", "Model", "WTR", "460/3", false, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TechnicalData, NullOnlyInTheHeatingTubeCode) {

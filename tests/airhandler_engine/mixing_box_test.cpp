@@ -1,5 +1,6 @@
 // The mixing box: shares of outside air, the range switches of the enthalpy
 // fits, the altitude correction, winter mixing, and the faults that end it.
+#include "airhandler_engine/inputs_to_english.h"
 #include "airhandler_engine/mixing_box.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/psychrometrics.h"
@@ -74,6 +75,34 @@ TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_5AndBelow) {
     EXPECT_NEAR(engine::SaturatedAirTemperature(15.5), 40.584483, 1e-6);
     EXPECT_NEAR(engine::SaturatedAirTemperature(15.5000001), 40.582342, 1e-6);  // the quartic
     EXPECT_NEAR(engine::SaturatedAirTemperature(30), 64.928124, 1e-6);
+}
+
+// A Metric design's mixing columns and altitude reach the mixing box in
+// English units, so it mixes as its English twin does.
+TEST(Mixing, MetricDesignMixesAsItsEnglishTwin) {
+    auto inputs = [](UnitSystem units) {
+        const bool metric = units == UnitSystem::Metric;
+        auto t = [&](float f) { return metric ? (f - 32) * 5 / 9 : f; };
+        AirHandlerInputs in;
+        in.units = units;
+        in.CFM = metric ? 2000 * 0.4719f : 2000;
+        in.Alt = metric ? 5000 * 0.3048f : 5000;
+        in.CFMR = 25;
+        in.ODBE = t(95);
+        in.OWBE = t(78);
+        in.RDBE = t(75);
+        in.RWBE = t(62.5f);
+        in.HCFMR = 20;
+        in.HODBE = t(10);
+        in.HRDBE = t(70);
+        return in;
+    };
+    const MixedAir english = MixingBox(InputsInEnglishUnits(inputs(UnitSystem::English)).mixing);
+    const MixedAir metric = MixingBox(InputsInEnglishUnits(inputs(UnitSystem::Metric)).mixing);
+    EXPECT_NEAR(metric.cdbeF, english.cdbeF, 1e-4);
+    EXPECT_NEAR(metric.cwbeF, english.cwbeF, 1e-4);
+    EXPECT_NEAR(metric.hdbeF, english.hdbeF, 1e-4);
+    EXPECT_NEAR(english.hdbeF, 58, 1e-5);
 }
 
 TEST(Mixing, FaultsEndIt) {
