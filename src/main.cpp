@@ -6,7 +6,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Without a display the toolkit would only end with its own advice.
+    if (const QString missing = vanto::shell::missingDesktopSession(); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vanto"));
 
@@ -18,6 +25,6 @@ int main(int argc, char* argv[]) {
     //   ctx.reports().registerBatchWindow(factory);
 
     vanto::shell::StartUp startUp(ctx);
-    startUp.start();
+    if (!startUp.start()) return 1;
     return app.exec();
 }

@@ -28,4 +28,8 @@ void raiseTypeMismatch(const std::string& source) {
     throw Error(kErrTypeMismatch, source, "Type mismatch");
 }
 
+void raiseInvalidUseOfNull(const std::string& source) {
+    throw Error(kErrInvalidUseOfNull, source, "Invalid use of Null");
+}
+
 } // namespace vanto

@@ -21,6 +21,7 @@ inline constexpr long kErrInvalidCall = 5;
 inline constexpr long kErrOverflow = 6;
 inline constexpr long kErrDivisionByZero = 11;
 inline constexpr long kErrTypeMismatch = 13;
+inline constexpr long kErrInvalidUseOfNull = 94;
 
 class Error : public std::runtime_error {
 public:
@@ -45,5 +46,6 @@ private:
 [[noreturn]] void raiseOverflow(const std::string& source = {});
 [[noreturn]] void raiseInvalidCall(const std::string& source = {});
 [[noreturn]] void raiseTypeMismatch(const std::string& source = {});
+[[noreturn]] void raiseInvalidUseOfNull(const std::string& source = {});
 
 } // namespace vanto

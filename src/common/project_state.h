@@ -22,7 +22,7 @@ struct ProjectState {
 
     bool NewDesign = false;       // next fan-coil or terminal rating uses the standard conditions
     bool EditDesign = false;      // the open design window shows a stored design
-    bool ProjectUnsaved = false;  // a design was saved since the work file was last written
+    bool ProjectUnsaved = false;  // the project changed since the work file was last written
 
     bool StdValuesSet = false;
     std::string StdCoolingFluid;  // "WTR", "EG", "PG", a refrigerant such as "R-22", or ""

@@ -4,11 +4,13 @@
 // call; the engine never looks at a window itself.
 #pragma once
 
+#include "common/unit_system.h"
+
 #include <string>
 
 namespace vanto::engine {
 
-enum class UnitSystem { English, Metric };
+using vanto::UnitSystem;
 enum class ProductFamily { FanCoil, Terminal };
 
 struct CalculationContext {

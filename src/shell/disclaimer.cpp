@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,7 +77,9 @@ FrmDisclaimer::FrmDisclaimer(std::function<void()> agreed, QWidget* parent)
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     place(cmdOK_, 2160, 4080, 1575, 495);
+    // The default button, with the focus: Enter answers the window.
     cmdOK_->setDefault(true);
+    cmdOK_->setFocus();
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     // Load.
@@ -93,6 +96,16 @@ void FrmDisclaimer::cmdOK_Click() {
     } else {
         close();
     }
+}
+
+void FrmDisclaimer::keyPressEvent(QKeyEvent* event) {
+    // Enter pressed on an option (which does not take it) reaches the window:
+    // it presses the default button, as in a dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmDisclaimer::WriteUsageLog() {

@@ -28,6 +28,9 @@ public:
 
     void cmdOK_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void WriteUsageLog();
 

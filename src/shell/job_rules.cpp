@@ -1,5 +1,6 @@
 #include "shell/job_rules.h"
 
+#include "common/error.h"
 #include "common/numtext.h"
 #include "shell/text_convert.h"
 
@@ -19,37 +20,79 @@ const QString kLfToken = QStringLiteral(" ;10; ");
 
 int twoDigitYear(int yy) { return yy < 30 ? 2000 + yy : 1900 + yy; }
 
-bool isDatePart(const QString& text) {
-    // M/d/yyyy, M/d/yy, M-d-yy, yyyy-MM-dd.
-    static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2})$"));
-    static const QRegularExpression dashed(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{2})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    int y = 0, m = 0, d = 0;
-    if (auto s = slashed.match(text); s.hasMatch()) {
-        m = s.captured(1).toInt();
-        d = s.captured(2).toInt();
-        y = s.captured(3).size() == 4 ? s.captured(3).toInt() : twoDigitYear(s.captured(3).toInt());
-    } else if (auto h = dashed.match(text); h.hasMatch()) {
-        m = h.captured(1).toInt();
-        d = h.captured(2).toInt();
-        y = twoDigitYear(h.captured(3).toInt());
-    } else if (auto i = iso.match(text); i.hasMatch()) {
-        y = i.captured(1).toInt();
-        m = i.captured(2).toInt();
-        d = i.captured(3).toInt();
-    } else {
-        return false;
+// The year of a date's year digits: four as written, two by twoDigitYear.
+int yearOf(const QString& digits) { return digits.size() == 4 ? digits.toInt() : twoDigitYear(digits.toInt()); }
+
+// 1..12 for an English month name or its first three letters, any case;
+// 0 for anything else.
+int monthOfName(const QString& name) {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    for (int m = 0; m < 12; ++m) {
+        const QString month = QString::fromLatin1(kMonths[m]);
+        if (name.compare(month, Qt::CaseInsensitive) == 0 || name.compare(month.left(3), Qt::CaseInsensitive) == 0)
+            return m + 1;
     }
-    return y >= 100 && QDate::isValid(y, m, d);
+    return 0;
 }
 
+// The date at the start of text, in one of the accepted forms; the rest of
+// the text (the time, if any) goes to rest. False when no form matches or
+// the day does not exist.
+bool readDatePart(const QString& text, QString& rest) {
+    enum Order { MonthDayYear, YearMonthDay, DayMonthYear };
+    struct Form {
+        QRegularExpression pattern;
+        Order order;
+    };
+    // Numbers: M/d/yyyy, M/d/yy, M-d-yyyy, M-d-yy, yyyy-M-d. Names: "June
+    // 15, 2024", "Jun 15 2024", "15-Jun-2024", "15 June 2024".
+    static const Form kForms[] = {
+        {QRegularExpression(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2})(?!\\d)")), MonthDayYear},
+        {QRegularExpression(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4}|\\d{2})(?!\\d)")), MonthDayYear},
+        {QRegularExpression(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?!\\d)")), YearMonthDay},
+        {QRegularExpression(QStringLiteral("^([A-Za-z]+) +(\\d{1,2}),? +(\\d{4}|\\d{2})(?!\\d)")), MonthDayYear},
+        {QRegularExpression(QStringLiteral("^(\\d{1,2})-([A-Za-z]+)-(\\d{4}|\\d{2})(?!\\d)")), DayMonthYear},
+        {QRegularExpression(QStringLiteral("^(\\d{1,2}) +([A-Za-z]+),? +(\\d{4}|\\d{2})(?!\\d)")), DayMonthYear},
+    };
+    for (const Form& form : kForms) {
+        const QRegularExpressionMatch match = form.pattern.match(text);
+        if (!match.hasMatch()) continue;
+        const auto month = [](const QString& t) { return t.front().isDigit() ? t.toInt() : monthOfName(t); };
+        int y = 0, m = 0, d = 0;
+        switch (form.order) {
+        case MonthDayYear: m = month(match.captured(1)); d = match.captured(2).toInt(); y = yearOf(match.captured(3)); break;
+        case YearMonthDay: y = match.captured(1).toInt(); m = match.captured(2).toInt(); d = match.captured(3).toInt(); break;
+        case DayMonthYear: d = match.captured(1).toInt(); m = month(match.captured(2)); y = yearOf(match.captured(3)); break;
+        }
+        rest = text.mid(match.capturedLength());
+        return y >= 100 && QDate::isValid(y, m, d);
+    }
+    return false;
+}
+
+// H:mm or H:mm:ss on the 24-hour clock, or h:mm[:ss] AM/PM (1-12 o'clock).
 bool isTimePart(const QString& text) {
-    static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    static const QRegularExpression time(
+        QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?(?: *([AaPp][Mm]))?$"));
     const auto t = time.match(text);
     if (!t.hasMatch()) return false;
     const int h = t.captured(1).toInt(), m = t.captured(2).toInt();
     const int s = t.captured(3).isEmpty() ? 0 : t.captured(3).toInt();
-    return h < 24 && m < 60 && s < 60;
+    const bool twelveHour = !t.captured(4).isEmpty();
+    return (twelveHour ? h >= 1 && h <= 12 : h < 24) && m < 60 && s < 60;
+}
+
+// A family or unit system as a whole number: the text-to-number rule,
+// rounded half to even; -1 for a number beyond any choice (also one too
+// large for a double).
+int choiceOf(const QString& text) {
+    try {
+        const double v = roundHalfEven(textToNumber(ss(text)));
+        return std::fabs(v) < 1e6 ? int(v) : -1;
+    } catch (const Error&) {
+        return -1;
+    }
 }
 
 } // namespace
@@ -69,12 +112,15 @@ QString jobDateText(const QDateTime& when) {
 }
 
 bool isJobDate(const QString& text) {
-    // Only blanks separate the parts: a tab or line break is not a date's.
-    static const QRegularExpression parts(QStringLiteral("^ *([^ ]+)(?: +([^ ]+))? *$"));
-    const auto p = parts.match(text);
-    if (!p.hasMatch()) return false;
-    if (!isDatePart(p.captured(1))) return false;
-    return p.captured(2).isEmpty() || isTimePart(p.captured(2));
+    // Only blanks surround and separate the parts: a tab or line break is
+    // not a date's.
+    static const QRegularExpression surroundingBlanks(QStringLiteral("^ +| +$"));
+    static const QRegularExpression leadingBlanks(QStringLiteral("^ +"));
+    QString rest;
+    if (!readDatePart(QString(text).remove(surroundingBlanks), rest)) return false;
+    if (rest.isEmpty()) return true;
+    const QString time = QString(rest).remove(leadingBlanks);
+    return time.size() < rest.size() && isTimePart(time);
 }
 
 QString notesToStored(const QString& boxText) {
@@ -101,27 +147,28 @@ bool isFanCoilOnlyColumn(std::size_t c) {
            c == fd::CWBL || (c >= fd::FAV && c <= fd::Filter);
 }
 
+QString jobFieldCaption(std::size_t jobColumn) {
+    static const char* const kCaptions[kJobColumns] = {"Job Name",   "Job Date", "Rep. Office", "Location",
+                                                       "Quote Number", "Contractor", "Engineer",  "Units",
+                                                       "Product Family", "Notes"};
+    return jobColumn < kJobColumns ? QString::fromLatin1(kCaptions[jobColumn]) : QString();
+}
+
 QString jobCaption(const QString& filename) { return QString::fromLatin1(kJobCaption) + QLatin1Char(':') + filename; }
 
 JobChoices jobChoicesOf(const QString& productText, const QString& unitsText) {
-    const auto whole = [](const QString& t) {
-        const double v = roundHalfEven(textToNumber(ss(t)));
-        return std::fabs(v) < 1e6 ? int(v) : -1;
-    };
-    return {whole(productText), whole(unitsText)};
+    return {choiceOf(productText), choiceOf(unitsText)};
 }
 
 std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText) {
-    try {
-        const JobChoices c = jobChoicesOf(productText, unitsText);
-        if (c.family < 0 || c.family >= kFamilyCount)
-            return QStringLiteral("The job's product family \"%1\" is not 0, 1 or 2.").arg(productText);
-        if (c.units != English && c.units != Metric)
-            return QStringLiteral("The job's unit system \"%1\" is not 0 (English) or 1 (Metric).").arg(unitsText);
-    } catch (const std::exception&) {
-        return QStringLiteral("The job's product family \"%1\" or unit system \"%2\" is not a number.")
-            .arg(productText, unitsText);
-    }
+    const auto problem = [](const QString& value, const char* column, const char* what) {
+        return QStringLiteral("the value \"%1\" of column %2 is not %3.")
+            .arg(value, QLatin1String(column), QLatin1String(what));
+    };
+    const JobChoices c = jobChoicesOf(productText, unitsText);
+    if (c.family < 0 || c.family >= kFamilyCount)
+        return problem(productText, "Product", "a product family (0 Fan Coil, 1 Terminal, 2 Air Handler)");
+    if (c.units != English && c.units != Metric) return problem(unitsText, "Units", "a unit system (0 English, 1 Metric)");
     return std::nullopt;
 }
 

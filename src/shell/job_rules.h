@@ -29,11 +29,13 @@ QStringList unitCaptions();  // "English", "Metric"
 QString jobDateText(const QDateTime& when);
 
 // Whether a job date reads as a date. Accepted, with blanks around the whole
-// ignored: the offered form "MM-dd-yy  HH:mm", and M/d/yyyy, M-d-yy, M/d/yy
-// and yyyy-MM-dd, each optionally followed (after blanks) by a 24-hour time
-// H:mm or H:mm:ss. The day must exist in its month (two-digit years 00-29 are
-// 2000-2029, 30-99 are 1930-1999). Anything else, the empty text included, is
-// refused.
+// ignored: the offered form "MM-dd-yy  HH:mm"; M/d/yyyy, M/d/yy, M-d-yyyy
+// (the usage log's form), M-d-yy and yyyy-M-d; a month by its English name or
+// its first three letters in "June 15, 2024", "Jun 15 2024", "15-Jun-2024"
+// and "15 June 2024". Each may be followed (after blanks) by a time: H:mm or
+// H:mm:ss on the 24-hour clock, or h:mm[:ss] AM/PM. The day must exist in its
+// month (two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999). Anything
+// else, the empty text included, is refused.
 bool isJobDate(const QString& text);
 
 inline constexpr const char* kInvalidJobDate = "Invalid date format. Please enter a valid date for job date";
@@ -45,6 +47,11 @@ QString notesToStored(const QString& boxText);
 // The stored notes back in the box: the tokens turned into CR and LF, and
 // each line break shown as one line break of the box.
 QString storedToNotes(const QString& stored);
+
+// The caption under which the job window shows a JobData column: "Job
+// Name", "Job Date", "Rep. Office", "Location", "Quote Number",
+// "Contractor", "Engineer", "Units", "Product Family", "Notes".
+QString jobFieldCaption(std::size_t jobColumn);
 
 // The job window's caption: "Job Information" when it opens; "Job
 // Information:" followed by the work file's path (nothing once the project
@@ -58,8 +65,9 @@ QString jobCaption(const QString& filename);
 bool isFanCoilOnlyColumn(std::size_t fileDataColumn);
 
 // The family and unit system of a job record as an opened file gives them:
-// the text-to-number rule, rounded half to even. An error text when the
-// family is not 0, 1 or 2 or the units are not 0 or 1.
+// the text-to-number rule, rounded half to even (-1 for a number beyond any
+// choice). jobChoicesProblem gives an error text naming the column and its
+// value when the family is not 0, 1 or 2 or the units are not 0 or 1.
 struct JobChoices {
     int family = 0;
     int units = 0;

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -105,31 +106,33 @@ void FrmJob::buildControls() {
     struct Field {
         QLineEdit** box;
         const char* name;
-        const char* label;
+        std::size_t column;  // labelled with the column's caption
         int left, top;
     };
     const Field fields[] = {
-        {&txtJobName_, "TxtJobName", "Job Name", 1680, 240},
-        {&txtJobDate_, "TxtJobDate", "Job Date", 5880, 240},
-        {&txtRep_, "txtREp", "Rep. Office", 1680, 720},
-        {&txtLocation_, "Txtlocation", "Location", 5880, 720},
-        {&txtQuote_, "TxtQuote", "Quote Number", 1680, 1200},
-        {&txtContractor_, "TxtContractor", "Contractor", 5880, 1200},
-        {&txtEngr_, "TxtEngr", "Engineer", 1680, 1680},
+        {&txtJobName_, "TxtJobName", jd::Name, 1680, 240},
+        {&txtJobDate_, "TxtJobDate", jd::Date, 5880, 240},
+        {&txtRep_, "txtREp", jd::Representative, 1680, 720},
+        {&txtLocation_, "Txtlocation", jd::Location, 5880, 720},
+        {&txtQuote_, "TxtQuote", jd::Quote, 1680, 1200},
+        {&txtContractor_, "TxtContractor", jd::Contractor, 5880, 1200},
+        {&txtEngr_, "TxtEngr", jd::Engineer, 1680, 1680},
     };
-    const auto addLabel = [this](const char* text, int boxLeft, int top) {
-        auto* label = new QLabel(QString::fromLatin1(text), fraJob_);
-        label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(text).remove(' ').remove('.'));
+    const auto addLabel = [this](std::size_t column, int boxLeft, int top) {
+        const QString text = jobFieldCaption(column);
+        auto* label = new QLabel(text, fraJob_);
+        label->setObjectName(QStringLiteral("lbl") + QString(text).remove(' ').remove('.'));
         label->setFont(captionFont());
         place(label, boxLeft - 1560, top, 1500, 285);
         return label;
     };
     for (const Field& f : fields) {
-        addLabel(f.label, f.left, f.top);
+        addLabel(f.column, f.left, f.top);
         *f.box = named(new QLineEdit(fraJob_), f.name);
         place(*f.box, f.left, f.top, 2055, 285);
+        connect(*f.box, &QLineEdit::textEdited, this, [this] { jobFieldEdited(); });
     }
-    addLabel("Units", 5880, 1680);
+    addLabel(jd::Units, 5880, 1680);
     cmbSIUnit_ = named(new QComboBox(fraJob_), "CmbSIUnit");
     place(cmbSIUnit_, 5880, 1680, 2055, 315);
     units_ = new ListSelection(cmbSIUnit_, [this](int) { CmbSIUnit_Click(); });
@@ -162,7 +165,11 @@ void FrmJob::buildControls() {
     plain.setBold(false);
     txtNotes_->setFont(plain);
     txtNotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on, as in every other box: the notes hold no tab characters.
+    txtNotes_->setTabChangesFocus(true);
     place(txtNotes_, 120, 420, 3735, 975);
+    // Filled by code under a signal blocker, so this is the user's edit.
+    connect(txtNotes_, &QPlainTextEdit::textChanged, this, [this] { jobFieldEdited(); });
 
     // Project buttons.
     cmdClear_ = named(new QPushButton(QStringLiteral("Clear Project"), this), "CmdClear");
@@ -290,7 +297,10 @@ void FrmJob::Form_Reset() {
 void FrmJob::ClearFields() {
     for (QLineEdit* box : {txtJobName_, txtJobDate_, txtRep_, txtLocation_, txtQuote_, txtContractor_, txtEngr_})
         box->clear();
-    txtNotes_->clear();
+    {
+        const QSignalBlocker byCode(txtNotes_);
+        txtNotes_->clear();
+    }
     units_->clearSelection();
     ctx_.state().ProjectUnsaved = false;
     txtJobDate_->setText(jobDateText(platform::now()));
@@ -426,12 +436,20 @@ bool FrmJob::fillFromJobRecord() {
     txtLocation_->setText(text("Location"));
     const JobChoices choices = jobChoicesOf(text("Product"), text("Units"));
     units_->select(choices.units);
-    txtNotes_->setPlainText(storedToNotes(text("Notes")));
+    {
+        const QSignalBlocker byCode(txtNotes_);
+        txtNotes_->setPlainText(storedToNotes(text("Notes")));
+    }
     family_->select(choices.family);
     return true;
 }
 
 // ---- event handlers ---------------------------------------------------------
+
+void FrmJob::jobFieldEdited() {
+    // The work file holds the job as it was: closing now would lose the edit.
+    ctx_.state().ProjectUnsaved = true;
+}
 
 void FrmJob::CmbSIUnit_Click() {
     try {
@@ -491,6 +509,8 @@ void FrmJob::CmdDelUnit_Click() {
     try {
         const ProjectTable table = visibleDesignList() == dgFileData_ ? ProjectTable::FileData : ProjectTable::MAFieldData;
         ctx_.store().DeleteDesignfromDB(currentDesignKey(table), table);
+        // The work file still holds the design until the project is saved.
+        ctx_.state().ProjectUnsaved = true;
         startDeferredRefresh();
     } catch (const Error& e) {
         showMessage(this, QStringLiteral("Error in Deleting"), QString::fromStdString(e.description()), Icon::Critical);

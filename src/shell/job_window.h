@@ -75,6 +75,8 @@ public:
     void CmdPrtSummary_Click();
     void DGFileData_DblClick();
     void DGFileDataMA_DblClick();
+    // The user changed a job field or the notes: the project is unsaved.
+    void jobFieldEdited();
 
     // Selections by code; the handler runs once.
     void selectUnits(int index);

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -91,6 +92,23 @@ QImage drawBackgroundPicture(const QSize& size) {
     p.setPen(QColor(90, 108, 140));
     p.drawText(QRectF(0, size.height() / 2.0 + unit * 0.28, size.width(), unit * 0.1), Qt::AlignCenter, productName());
     return image;
+}
+
+QIcon drawProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 128));
+        p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.18, size * 0.18);
+        drawFan(p, QPointF(size / 2.0, size / 2.0), size * 0.4, QColor(170, 205, 245));
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace vanto::shell

@@ -1,7 +1,8 @@
-// The program's own pictures, drawn at run time: the splash logo and the
-// main window's background. No image files are shipped.
+// The program's own pictures, drawn at run time: the splash logo, the main
+// window's background and the windows' icon. No image files are shipped.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 
@@ -13,5 +14,9 @@ QImage drawLogoPicture(const QSize& size);
 // The main window's background: a light workspace with a faint fan and the
 // product name, drawn for the work area's size.
 QImage drawBackgroundPicture(const QSize& size);
+
+// The icon of every window of the program: the fan on dark blue, drawn for
+// the sizes that title bars and task bars use.
+QIcon drawProgramIcon();
 
 } // namespace vanto::shell

@@ -4,19 +4,18 @@
 // A project is saved only when its work file was written: ProjectUnsaved is
 // cleared, and a new file name taken, only then. Opening a file replaces the
 // project only when the whole file could be read; otherwise the previous
-// project, its file name and the caption stay as they were.
+// project, its file name, the caption and the family and unit locks stay as
+// they were.
 #include "shell/main_window.h"
 
 #include "common/error.h"
 #include "shell/job_rules.h"
 #include "shell/job_window.h"
 #include "shell/shell_context.h"
-#include "shell/text_convert.h"
 #include "platform/app_env.h"
 #include "platform/message.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -60,19 +59,6 @@ private:
     bool& saving_;
     bool ended_ = false;
 };
-
-// The family and units of a work file's job line, checked before the file
-// replaces the open project. Nothing when the line is fine or the file cannot
-// be read here (the reader then reports it).
-std::optional<QString> jobLineProblem(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    const QStringList values = fromWindows1252(line).split(QLatin1Char(','));
-    if (values.size() != qsizetype(kJobColumns)) return std::nullopt;
-    return jobChoicesProblem(values[jd::Product], values[jd::Units]);
-}
 
 } // namespace
 
@@ -133,7 +119,6 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Open);
         if (!chosen) return;
         const QString path = *chosen;
-        if (const auto problem = jobLineProblem(path)) throw Error(kAppError, "ReadData", ss(*problem));
 
         if (!job) job = createJobWindow();
         const ProjectState before = state;
@@ -142,7 +127,11 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         try {
             ctx_.workFile().ReadData(path);
         } catch (...) {
+            // The previous project stays as it was, its family and unit
+            // locks included: unlocked, one click on another family would
+            // discard it.
             state = before;
+            job->bProjLoading = false;
             throw;
         }
 
@@ -160,11 +149,6 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
     } catch (const Error& e) {
         showMessage(this, QStringLiteral("Error Reading Data"), QString::fromStdString(e.description()),
                     Icon::Critical);
-        if ((job = ctx_.jobWindow())) {
-            job->lockFamilyAndUnits(false);
-            job->CmdDesign()->setEnabled(true);
-            job->bProjLoading = false;
-        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -21,20 +22,49 @@ namespace vanto::shell {
 namespace {
 
 constexpr const char* kDatabaseFile = "VantoData.db";
+constexpr const char* kLockFile = "VantoData.db.lock";
+constexpr int kSqliteReadOnly = 8;  // SQLITE_READONLY, the low byte of its extended codes
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("vanto-project-%1").arg(++counter);
 }
 
-[[noreturn]] void raiseSql(const char* source, const QSqlError& error) {
-    QString text = error.text().trimmed();
-    if (text.isEmpty()) text = QStringLiteral("Database error");
-    throw Error(kAppError, source, text.toStdString());
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& names) {
+    if (names.size() < 2) return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
-void exec(QSqlQuery& q, const char* source) {
-    if (!q.exec()) raiseSql(source, q.lastError());
+// What keeps the database from holding the project: every missing project
+// table and every missing column of a table that is there; empty when
+// nothing does.
+QString schemaProblem(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) return q.lastError().text();
+    QStringList tables;
+    while (q.next()) tables << q.value(0).toString();
+    QStringList missingTables, problems;
+    for (auto t : {ProjectTable::JobData, ProjectTable::FileData, ProjectTable::MAFieldData}) {
+        const QString table = sqlName(t);
+        if (!tables.contains(table, Qt::CaseInsensitive)) {
+            missingTables << table;
+            continue;
+        }
+        if (!q.exec(QStringLiteral("pragma table_info(%1)").arg(table))) return q.lastError().text();
+        QStringList present, missing;
+        while (q.next()) present << q.value(QStringLiteral("name")).toString();
+        for (const Column& c : columnsOf(t))
+            if (!present.contains(sqlName(c), Qt::CaseInsensitive)) missing << sqlName(c);
+        if (!missing.isEmpty())
+            problems << QStringLiteral("the table %1 has no column%2 %3")
+                            .arg(table, missing.size() == 1 ? "" : "s", listed(missing));
+    }
+    if (missingTables.size() == 1) problems.prepend(QStringLiteral("the table %1 is missing").arg(missingTables[0]));
+    if (missingTables.size() > 1) problems.prepend(QStringLiteral("the tables %1 are missing").arg(listed(missingTables)));
+    return problems.join(QStringLiteral("; "));
 }
 
 // Runs body; any failure inside is raised again with the operation's source.
@@ -83,50 +113,79 @@ ProjectStore::ProjectStore(ProjectState& state) : state_(state) {}
 
 ProjectStore::~ProjectStore() { close(); }
 
+void ProjectStore::lockDatabase() {
+    const QString folder = platform::programFolder();
+    const QString lockPath = QDir(folder).filePath(kLockFile);
+    if (lock_ && lock_->fileName() == lockPath) return;
+    lock_.reset();
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // Held for the program's life, so age never makes it stale; only the
+    // lock of a process that is gone is taken over.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        QString text;
+        switch (lock->error()) {
+        case QLockFile::LockFailedError: {
+            qint64 pid = 0;
+            QString host, app;
+            const bool known = lock->getLockInfo(&pid, &host, &app) && pid > 0;
+            text = QStringLiteral("Another copy of the program%1 is already working with the project database in "
+                                  "the folder '%2'. Only one copy at a time may use it: switch to that copy, or "
+                                  "close it and try again.")
+                       .arg(known ? QStringLiteral(" (process %1)").arg(pid) : QString(), shownPath(folder));
+            break;
+        }
+        case QLockFile::PermissionError:
+            text = QStringLiteral("The program folder '%1' is read-only, so the project database '%2' cannot be "
+                                  "used: the program keeps the open project there. Give the folder write access, or "
+                                  "copy the program to a folder where you may write.")
+                       .arg(shownPath(folder), shownPath(QDir(folder).filePath(kDatabaseFile)));
+            break;
+        default:
+            text = QStringLiteral("The lock file '%1' beside the project database cannot be made.")
+                       .arg(shownPath(lockPath));
+            break;
+        }
+        throw Error(kAppError, "ConnectDatabase", text.toStdString());
+    }
+    lock_ = std::move(lock);
+}
+
 void ProjectStore::ConnectDatabase() {
     close();
+    // Before anything touches the file: a store that is refused changes
+    // nothing of the other program's project.
+    lockDatabase();
     const QString path = QDir(platform::programFolder()).filePath(kDatabaseFile);
-    const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
         throw Error(kAppError, "ConnectDatabase",
-                    QStringLiteral("Could not find the database file '%1'.").arg(shown).toStdString());
+                    QStringLiteral("Could not find the database file '%1'.").arg(shownPath(path)).toStdString());
 
     const QString name = nextConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        QString problem;
-        if (!db.open()) {
-            problem = db.lastError().text();
-        } else {
-            // Opening is lazy: the first read tells whether this is a database,
-            // and it must hold the project tables.
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
-                problem = q.lastError().text();
-            } else {
-                QStringList tables;
-                while (q.next()) tables << q.value(0).toString();
-                for (auto t : {ProjectTable::JobData, ProjectTable::FileData, ProjectTable::MAFieldData}) {
-                    const QString table = sqlName(t);
-                    if (!tables.contains(table, Qt::CaseInsensitive))
-                        problem = QStringLiteral("the table %1 is missing").arg(table);
-                }
-            }
-        }
+        // Opening is lazy: the first read tells whether this is a database,
+        // and it must hold the project tables with all their columns.
+        const QString problem = db.open() ? schemaProblem(db) : db.lastError().text();
         if (!problem.isEmpty()) {
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw Error(kAppError, "ConnectDatabase",
-                        QStringLiteral("The database file '%1' cannot be used: %2")
-                            .arg(shown, problem.trimmed())
+                        QStringLiteral("The database file '%1' cannot be used: %2.")
+                            .arg(shownPath(path), problem.trimmed())
                             .toStdString());
         }
     }
     connectionName_ = name;
     databasePath_ = path;
-    DeleteAllfromDB();
+    try {
+        DeleteAllfromDB();
+    } catch (const Error& e) {
+        close();
+        throw e.rethrownAs(kAppError, "ConnectDatabase");
+    }
 }
 
 void ProjectStore::close() {
@@ -148,6 +207,20 @@ QSqlDatabase ProjectStore::database() const {
 }
 
 QString ProjectStore::databasePath() const { return databasePath_; }
+
+void ProjectStore::raiseSql(const char* source, const QSqlError& error) const {
+    QString text = error.text().trimmed();
+    if ((error.nativeErrorCode().toInt() & 0xFF) == kSqliteReadOnly)
+        text = QStringLiteral("The database file '%1' is read-only, so the program cannot keep the open project in "
+                              "it. Give the file write access, or copy the program to a folder where you may write.")
+                   .arg(shownPath(databasePath_));
+    if (text.isEmpty()) text = QStringLiteral("Database error");
+    throw Error(kAppError, source, text.toStdString());
+}
+
+void ProjectStore::exec(QSqlQuery& q, const char* source) const {
+    if (!q.exec()) raiseSql(source, q.lastError());
+}
 
 QSqlDatabase ProjectStore::requireOpen(const char* source) const {
     if (!isOpen()) throw Error(kAppError, source, "The project database is not open.");

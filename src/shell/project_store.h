@@ -11,6 +11,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QLockFile;
+class QSqlError;
+class QSqlQuery;
 
 namespace vanto::shell {
 
@@ -21,12 +26,20 @@ public:
     ProjectStore(const ProjectStore&) = delete;
     ProjectStore& operator=(const ProjectStore&) = delete;
 
-    // Opens the connection to VantoData.db in the program's folder and empties
-    // the project tables. A missing file, or one that is not the program's
-    // database, fails with a description naming the file; no empty database
-    // is ever created in its place.
+    // Takes the lock beside VantoData.db in the program's folder that keeps
+    // every other store, of this or another program, away from the
+    // database; it is held until the store is destroyed. A lock left by a
+    // process that is gone is taken over. Fails when another store holds it
+    // (the description names the folder) or the folder is read-only.
+    void lockDatabase();
+
+    // Takes the lock, opens the connection to VantoData.db in the program's
+    // folder and empties the project tables. A missing file, one that is not
+    // the program's database, one without a project table or column, and a
+    // read-only one fail with a description naming the file and what is
+    // wrong; no empty database is ever created in its place.
     void ConnectDatabase();
-    // Closes and releases the connection.
+    // Closes and releases the connection; the lock stays.
     void close();
     bool isOpen() const;
     QSqlDatabase database() const;
@@ -62,10 +75,15 @@ public:
 
 private:
     QSqlDatabase requireOpen(const char* source) const;
+    // Raises the failure of a statement under source; a write refused by a
+    // read-only database says so and names the file.
+    [[noreturn]] void raiseSql(const char* source, const QSqlError& error) const;
+    void exec(QSqlQuery& q, const char* source) const;
 
     ProjectState& state_;
     QString connectionName_;
     QString databasePath_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 // A stored value as text: Null as "", numbers in the one number format,

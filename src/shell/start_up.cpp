@@ -1,8 +1,17 @@
 #include "shell/start_up.h"
 
+#include "common/error.h"
+#include "shell/app_title.h"
 #include "shell/disclaimer.h"
 #include "shell/main_window.h"
+#include "shell/pictures.h"
+#include "shell/shell_context.h"
 #include "shell/splash.h"
+#include "platform/message.h"
+
+#include <QApplication>
+
+#include <cstdio>
 
 namespace vanto::shell {
 
@@ -17,7 +26,31 @@ frmSplash* StartUp::splash() const { return splash_; }
 FrmDisclaimer* StartUp::disclaimer() const { return disclaimer_; }
 MDIFrmAppVanto* StartUp::mainWindow() const { return mainWindow_.get(); }
 
-void StartUp::start() {
+QString missingDesktopSession() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QStringLiteral("%1 needs a desktop session to show its windows, and none was found (DISPLAY and "
+                              "WAYLAND_DISPLAY are not set). Start it from a desktop session, or in a virtual one "
+                              "with: xvfb-run make run")
+            .arg(QLatin1String(kProductName));
+#endif
+    return {};
+}
+
+bool StartUp::start() {
+    // Every window of the program carries its own icon, not the toolkit's.
+    QApplication::setWindowIcon(drawProgramIcon());
+    // One program per database: a second copy stops here, before it could
+    // replace the first one's project with its own.
+    try {
+        ctx_.store().lockDatabase();
+    } catch (const Error& e) {
+        // Also for a start from a terminal, whose user may not see the box.
+        std::fprintf(stderr, "%s\n", e.description().c_str());
+        platform::showMessage(nullptr, AppTitle(), QString::fromStdString(e.description()), platform::Icon::Critical);
+        return false;
+    }
     splash_ = new frmSplash([this] {
         disclaimer_ = new FrmDisclaimer([this] {
             mainWindow_ = std::make_unique<MDIFrmAppVanto>(ctx_);
@@ -27,6 +60,7 @@ void StartUp::start() {
     });
     splash_->show();
     splash_->activateWindow();
+    return true;
 }
 
 } // namespace vanto::shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -19,8 +20,11 @@ public:
     explicit StartUp(ShellContext& ctx);
     ~StartUp();
 
-    // Shows the splash.
-    void start();
+    // Gives the program its window icon, takes the lock of the program
+    // folder's database and shows the splash. When the lock cannot be taken
+    // (another copy of the program works with that database, or the folder
+    // is read-only) a box says so and start returns false: the program ends.
+    bool start();
 
     frmSplash* splash() const;
     FrmDisclaimer* disclaimer() const;
@@ -33,5 +37,10 @@ private:
     QPointer<FrmDisclaimer> disclaimer_;
     std::unique_ptr<MDIFrmAppVanto> mainWindow_;
 };
+
+// Why the program cannot show its windows here: on a desktop system whose
+// sessions name their display in DISPLAY or WAYLAND_DISPLAY, neither is set
+// and no other platform was chosen (QT_QPA_PLATFORM). Empty when it can.
+QString missingDesktopSession();
 
 } // namespace vanto::shell

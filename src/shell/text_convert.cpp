@@ -1,6 +1,7 @@
 #include "shell/text_convert.h"
 
 #include <array>
+#include <optional>
 
 namespace vanto::shell {
 namespace {
@@ -14,11 +15,17 @@ constexpr std::array<char16_t, 32> kHighControls{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c) {
+// The byte of c, or nothing when the code page lacks it.
+std::optional<char> encodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+// The length of the character at i: 2 for a surrogate pair, else 1.
+qsizetype characterLength(const QString& text, qsizetype i) {
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
 } // namespace
@@ -26,17 +33,30 @@ char encodeOne(char16_t c) {
 QByteArray toWindows1252(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    for (qsizetype i = 0; i < text.size(); i += characterLength(text, i)) {
         // A character outside the basic plane is one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');
-            ++i;
-            continue;
-        }
-        out.append(encodeOne(c.unicode()));
+        const std::optional<char> byte =
+            characterLength(text, i) == 1 ? encodeOne(text.at(i).unicode()) : std::nullopt;
+        out.append(byte.value_or('?'));
     }
     return out;
+}
+
+QStringList windows1252Missing(const QString& text) {
+    QStringList missing;
+    for (qsizetype i = 0; i < text.size(); i += characterLength(text, i)) {
+        const qsizetype n = characterLength(text, i);
+        if (n == 1 && encodeOne(text.at(i).unicode())) continue;
+        const QString character = text.mid(i, n);
+        if (!missing.contains(character)) missing << character;
+    }
+    return missing;
+}
+
+QString describeCharacter(const QString& character) {
+    const QList<uint> codes = character.toUcs4();
+    const uint code = codes.isEmpty() ? 0 : codes.first();
+    return QStringLiteral("\"%1\" (U+%2)").arg(character, QString::number(code, 16).toUpper().rightJustified(4, '0'));
 }
 
 QString fromWindows1252(const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/numtext.h"
+#include "shell/job_rules.h"
 #include "shell/project_sql.h"
 #include "shell/text_convert.h"
 
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -18,6 +20,9 @@ namespace {
 constexpr const char* kWriterSource = "WriteDatatoTextFromDB";
 constexpr const char* kReaderSource = "ReadData";
 constexpr const char* kLineSource = "LoadDatatoDBFromText";
+
+// The range of a single-precision number, as messages give it.
+const QString kNumberRange = QStringLiteral("\u00B13.402823E+38");
 
 const QString kComma = QStringLiteral(",");
 const QString kCommaToken = QStringLiteral(" ;44; ");
@@ -38,8 +43,64 @@ bool isYesNoText(const QString& t) {
     return isNumber(t.toStdString());
 }
 
-// Splits at every "," (no quoting); a trailing CR of an LF-only line is cut.
+// Splits at every "," (no quoting).
 QStringList splitLine(const QString& line) { return line.split(kComma); }
+
+// "1 value", "9 values".
+QString valueCount(qsizetype count) {
+    return QStringLiteral("%1 value%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+// The file's lines without their line ends. Windows-1252 text, or UTF-8
+// after a UTF-8 byte-order mark (an editor that saved the file as UTF-8 put
+// it there). Ctrl-Z characters at the end, the end-of-file mark of old
+// editors, are not part of the text.
+QStringList fileLines(QByteArray bytes, const QString& path) {
+    while (bytes.endsWith('\x1A')) bytes.chop(1);
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8(bytes.mid(3));
+        if (utf8.hasError())
+            raise(kReaderSource, QStringLiteral("The file '%1' begins with the mark of UTF-8 text but is not UTF-8 "
+                                                "text.").arg(path));
+    } else {
+        text = fromWindows1252(bytes);
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) lines.removeLast();  // after the last line end
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return lines;
+}
+
+// A line of nothing but blanks, tabs and Ctrl-Z characters stores nothing.
+bool isBlankLine(const QString& line) {
+    for (QChar c : line)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QChar(0x1A)) return false;
+    return true;
+}
+
+// A design as messages name it: by its tag, or by its row when it has none.
+QString designName(const QString& tag, int row) {
+    return tag.isEmpty() ? QStringLiteral("the design in row %1 of the list").arg(row)
+                         : QStringLiteral("the design \"%1\"").arg(tag);
+}
+
+// A work file holds only what Windows-1252 can: any other character would be
+// written as "?" and the project would change without a word. where() names
+// the value, as in "The job field \"Job Name\"".
+template <typename Where>
+void requireWindows1252(const QString& value, Where&& where) {
+    const QStringList missing = windows1252Missing(value);
+    if (missing.isEmpty()) return;
+    QStringList described;
+    for (const QString& c : missing) described << describeCharacter(c);
+    const bool one = missing.size() == 1;
+    raise(kWriterSource, QStringLiteral("%1 holds the character%2 %3, which a work file cannot hold. Replace %4 and "
+                                        "save again.")
+                             .arg(where(), one ? "" : "s", described.join(QStringLiteral(", ")), one ? "it" : "them"));
+}
 
 } // namespace
 
@@ -96,6 +157,7 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
             QStringList line;
             for (std::size_t i = 0; i < jobColumns.size(); ++i) {
                 const QString v = columnText(q.value(int(i)), jobColumns[i].kind);
+                requireWindows1252(v, [i] { return QStringLiteral("The job field \"%1\"").arg(jobFieldCaption(i)); });
                 state.jobValues[i] = ss(v);
                 line << encodeWorkFileValue(v);
             }
@@ -109,11 +171,22 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, int family) {
                         .arg(columnList(table), sqlName(table))))
             raise(kWriterSource, q.lastError().text());
         QStringList line;
-        while (q.next()) {
+        for (int row = 1; q.next(); ++row) {
             state.designValues.assign(columns.size(), std::string());
             line.clear();
+            // Messages name the design by its tag (column 1 of both tables).
+            const auto design = [&q, row] { return designName(q.value(int(fd::Tag)).toString(), row); };
             for (std::size_t i = 0; i < columns.size(); ++i) {
-                QString v = columnText(q.value(int(i)), columns[i].kind);
+                QString v;
+                try {
+                    v = columnText(q.value(int(i)), columns[i].kind);
+                } catch (const Error&) {
+                    raise(kWriterSource, QStringLiteral("Column %1 of %2 holds the value %3, which is outside the "
+                                                        "range of a number (%4); a work file cannot hold it.")
+                                             .arg(sqlName(columns[i]), design(), q.value(int(i)).toString(),
+                                                  kNumberRange));
+                }
+                requireWindows1252(v, [&] { return QStringLiteral("Column %1 of %2").arg(sqlName(columns[i]), design()); });
                 state.designValues[i] = ss(v);
                 line << (columns[i].kind == ColumnKind::Text ? encodeWorkFileValue(v) : v);
             }
@@ -147,8 +220,7 @@ void WorkFile::ReadData(const QString& path) {
             raise(kReaderSource, QStringLiteral("Cannot read the file '%1': %2").arg(path, file.errorString()));
         file.close();
 
-        QList<QByteArray> lines = bytes.split('\n');
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // after the last line end
+        const QStringList lines = fileLines(bytes, path);
         if (lines.isEmpty()) raise(kReaderSource, QStringLiteral("The file '%1' holds no job line.").arg(path));
 
         if (!db.isOpen()) raise(kReaderSource, QStringLiteral("The project database is not open."));
@@ -159,11 +231,9 @@ void WorkFile::ReadData(const QString& path) {
         statements_ = std::make_unique<Statements>(db);
 
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QByteArray raw = lines[i];
-            if (raw.endsWith('\r')) raw.chop(1);
             // A blank line among the design lines stores nothing.
-            if (i > 0 && raw.isEmpty()) continue;
-            LoadDatatoDBFromText(fromWindows1252(raw), i == 0, int(i + 1));
+            if (i > 0 && isBlankLine(lines[i])) continue;
+            LoadDatatoDBFromText(lines[i], i == 0, int(i + 1));
         }
         statements_.reset();
         if (!db.commit()) raise(kReaderSource, db.lastError().text());
@@ -190,20 +260,21 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
         if (isJobLine) {
             const auto columns = columnsOf(ProjectTable::JobData);
             if (values.size() != qsizetype(columns.size()))
-                raise(kLineSource, linePrefix(lineNumber) +
-                                       QStringLiteral("the job line holds %1 values instead of %2.")
-                                           .arg(values.size())
-                                           .arg(columns.size()));
+                raise(kLineSource, linePrefix(lineNumber) + QStringLiteral("the job line holds %1 instead of %2.")
+                                                                .arg(valueCount(values.size()))
+                                                                .arg(columns.size()));
+            // The family chooses the design table and the units the job's
+            // numbers: neither may be anything else than the window offers.
+            if (const auto problem = jobChoicesProblem(values[qsizetype(jd::Product)], values[qsizetype(jd::Units)]))
+                raise(kLineSource, linePrefix(lineNumber) + *problem);
             state.jobValues.assign(columns.size(), std::string());
-            int family = rememberedFamily_;
             for (std::size_t k = 0; k < columns.size(); ++k) {
                 const QString v = decodeWorkFileValue(values[qsizetype(k)], columns[k].name == "Notes");
                 state.jobValues[k] = ss(v);
                 st->job.addBindValue(v.isNull() ? QString(QLatin1String("")) : v);
-                if (columns[k].name == "Product") family = toInteger16(textToNumber(ss(v)));
             }
             if (!st->job.exec()) raise(kLineSource, linePrefix(lineNumber) + st->job.lastError().text());
-            rememberedFamily_ = family;
+            rememberedFamily_ = jobChoicesOf(values[qsizetype(jd::Product)], QString()).family;
             return;
         }
 
@@ -228,7 +299,16 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
                                                     c.kind == ColumnKind::YesNo ? QStringLiteral("yes/no value")
                                                                                 : QStringLiteral("number")));
             }
-            insert.addBindValue(v.isEmpty() ? QVariant(QMetaType(QMetaType::Double)) : storedValue(v, c.kind));
+            QVariant stored(QMetaType(QMetaType::Double));  // Null
+            try {
+                if (!v.isEmpty()) stored = storedValue(v, c.kind);
+            } catch (const Error&) {
+                raise(kLineSource, linePrefix(lineNumber) +
+                                       QStringLiteral("the value \"%1\" of column %2 is outside the range of a "
+                                                      "number (%3).")
+                                           .arg(v, sqlName(c), kNumberRange));
+            }
+            insert.addBindValue(stored);
         }
         if (!insert.exec()) raise(kLineSource, linePrefix(lineNumber) + insert.lastError().text());
         state.designValues = std::move(design);

@@ -31,13 +31,21 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"03/05/2024 9:30", true}, DateCase{"3-5-24", true}, DateCase{"3/5/24 14:07:09", true},
         DateCase{"2024-03-05", true}, DateCase{"2024-03-05 08:00", true}, DateCase{" 03-05-24  14:07 ", true},
         DateCase{"02-29-00", true}, DateCase{"2/29/2024", true},
+        // Forms users type: the usage log's, single digits, 12-hour times and month names.
+        DateCase{"06-15-2024", true}, DateCase{"06-15-2024 09:30:00", true}, DateCase{"2024-6-15", true},
+        DateCase{"6/15/2024 9:30 AM", true}, DateCase{"6/15/2024 12:05pm", true}, DateCase{"6/15/24 11:59:59 PM", true},
+        DateCase{"June 15, 2024", true}, DateCase{"june 15 2024 14:30", true}, DateCase{"15-Jun-2024", true},
+        DateCase{"15-JUN-24", true}, DateCase{"Jun 15 2024", true}, DateCase{"15 June 2024", true},
+        DateCase{"March 5, 2024", true}, DateCase{"Feb 29, 2024 7:15 am", true},
         // Refused: words, empty, impossible days and times, other orders and separators.
-        DateCase{"", false}, DateCase{"   ", false}, DateCase{"tomorrow", false}, DateCase{"March 5, 2024", false},
-        DateCase{"13-05-24", false}, DateCase{"02-30-24", false}, DateCase{"02-29-30", false},
-        DateCase{"2/29/2023", false}, DateCase{"03-05-24  24:00", false}, DateCase{"03-05-24  14:7", false},
-        DateCase{"03-05-24 2pm", false}, DateCase{"03-05-2024", false}, DateCase{"2024/03/05", false},
-        DateCase{"05.03.2024", false}, DateCase{"2024-3-5", false}, DateCase{"03-05-24  14:07 x", false},
-        DateCase{"03-05-24\t14:07", false}));
+        DateCase{"", false}, DateCase{"   ", false}, DateCase{"tomorrow", false}, DateCase{"13-45-24", false},
+        DateCase{"13-05-24", false}, DateCase{"02-30-24", false}, DateCase{"02-29-23", false},
+        DateCase{"02-29-30", false}, DateCase{"2/29/2023", false}, DateCase{"06/15/24 25:00", false},
+        DateCase{"03-05-24  24:00", false}, DateCase{"03-05-24  14:7", false}, DateCase{"03-05-24 2pm", false},
+        DateCase{"6/15/2024 13:30 PM", false}, DateCase{"6/15/2024 0:30 AM", false}, DateCase{"Jun 31 2024", false},
+        DateCase{"Feb 29, 2023", false}, DateCase{"Juno 15 2024", false}, DateCase{"June 15th, 2024", false},
+        DateCase{"2024/03/05", false}, DateCase{"05.03.2024", false}, DateCase{"03-05-24  14:07 x", false},
+        DateCase{"03-05-24\t14:07", false}, DateCase{"2024-6-15x", false}));
 
 TEST(JobDate, TheOfferedDateReadsBack) {
     const QDateTime when(QDate(2024, 3, 5), QTime(9, 4, 59));
@@ -84,8 +92,12 @@ TEST(JobChoices, FamilyAndUnitsOfAnOpenedJobRecord) {
     EXPECT_FALSE(jobChoicesProblem("2", "1"));
     EXPECT_TRUE(jobChoicesProblem("3", "0"));
     EXPECT_TRUE(jobChoicesProblem("-1", "0"));
-    EXPECT_TRUE(jobChoicesProblem("0", "2"));
     EXPECT_TRUE(jobChoicesProblem("1e30", "0"));
+    // The message names the column and its value, also for a number too
+    // large for a double.
+    EXPECT_EQ(jobChoicesProblem("1e400", "0"),
+              "the value \"1e400\" of column Product is not a product family (0 Fan Coil, 1 Terminal, 2 Air Handler).");
+    EXPECT_EQ(jobChoicesProblem("0", "2"), "the value \"2\" of column Units is not a unit system (0 English, 1 Metric).");
 }
 
 TEST(UsageLog, OneLineOfDateAndTimePerStart) {

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace vanto::shell {
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
     ASSERT_EQ(w->DGFileData()->model()->rowCount(), 1);
     EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), first);
     EXPECT_NE(main->cursor().shape(), Qt::WaitCursor);
-    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);  // the work file still holds FC-2
 }
 
 TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectButNotTheLocks) {
@@ -309,6 +311,74 @@ TEST_F(ShellTest, ClosingAsksOnlyForUnsavedDesignsThenClosesEveryProjectWindow) 
     fireRefresh();
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// Changes the work file does not hold yet: closing asks before they are lost.
+struct Edit {
+    const char* what;
+    std::function<void(FrmJob*)> make;
+};
+std::ostream& operator<<(std::ostream& os, const Edit& e) { return os << e.what; }
+
+class UnsavedEdit : public ShellTest, public ::testing::WithParamInterface<Edit> {};
+
+TEST_P(UnsavedEdit, MakesClosingAsk) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    addDesign("FC-2");
+    main->Refresh_DataGrid();
+    w->TxtJobName()->setText("Tower");
+    w->txtNotes()->setPlainText("call first");
+    dialogs.answer(projectsPath("p"));
+    main->MnuProjectSAve_Click();
+    ASSERT_FALSE(ctx.state().ProjectUnsaved);
+
+    GetParam().make(w);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    messages.clear();
+    messages.answer(Answer::Cancel);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(shownTitles(), QStringList{"Alert: Please Save Project.Click OK to Proceed and Lose Data"});
+    EXPECT_EQ(ctx.jobWindow(), w);
+
+    // Saved, the file holds the change: closing asks nothing.
+    main->MnuProjectSAve_Click();
+    messages.clear();
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UnsavedEdit,
+    ::testing::Values(Edit{"job name typed", [](FrmJob* w) { QTest::keyClicks(w->TxtJobName(), " B"); }},
+                      Edit{"job date typed",
+                           [](FrmJob* w) {
+                               QTest::keyClick(w->TxtJobDate(), Qt::Key_Backspace);
+                               QTest::keyClicks(w->TxtJobDate(), "8");
+                           }},
+                      Edit{"notes typed", [](FrmJob* w) { QTest::keyClicks(w->txtNotes(), "x"); }},
+                      Edit{"design deleted", [](FrmJob* w) { w->CmdDelUnit_Click(); }}));
+
+TEST_F(ShellTest, FieldsFilledByTheProgramLeaveTheProjectSavedAndTabLeavesTheNotes) {
+    const QString path = writeFile("p.vwf", {"Plant,03-01-24  10:00,,,,,,0,0,first ;13;  ;10; second",
+                                             QStringLiteral(",A").leftJustified(47, ',')});
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    FrmJob* w = job();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtNotes()->toPlainText(), "first\nsecond");
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+    w->CmdClear_Click();
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+
+    // Tab in the notes moves the focus on; no tab character is stored.
+    w->txtNotes()->setPlainText("a");
+    w->txtNotes()->setFocus();
+    ASSERT_EQ(w->focusWidget(), w->txtNotes());
+    QTest::keyClick(w->txtNotes(), Qt::Key_Tab);
+    EXPECT_EQ(w->txtNotes()->toPlainText(), "a");
+    EXPECT_NE(w->focusWidget(), w->txtNotes());
 }
 
 TEST_F(ShellTest, RestoredMainWindowMovesToTheTopLeftCorner) {

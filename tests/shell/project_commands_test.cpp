@@ -5,6 +5,7 @@
 #include "shell/text_convert.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QInputMethodEvent>
 #include <QTimer>
 
 namespace vanto::shell {
@@ -197,6 +199,44 @@ TEST_F(ShellTest, SaveAsWritesTheChangedJobIntoTheNewFile) {
     EXPECT_EQ(main->Filename(), second);
 }
 
+TEST_F(ShellTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    w->TxtJobName()->setText("Tower");
+    dialogs.answer(projectsPath("p"));
+    main->MnuProjectSAve_Click();
+    const QString path = projectsPath("p.vwf");
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(before.startsWith("Tower,"));
+
+    messages.clear();
+    // Typed through an input method, as such characters arrive.
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8(" \u03A9 \u6F22 A"));
+    QCoreApplication::sendEvent(w->TxtJobName(), &typed);
+    ASSERT_TRUE(ctx.state().ProjectUnsaved);
+    main->MnuProjectSAve_Click();
+    EXPECT_EQ(shownTitles(),
+              QStringList{QString::fromUtf8("Error Saving Data: The job field \"Job Name\" holds the characters "
+                                            "\"\u03A9\" (U+03A9), \"\u6F22\" (U+6F22), which a work file cannot "
+                                            "hold. Replace them and save again.")});
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_EQ(main->Filename(), path);
+    EXPECT_TRUE(w->isEnabled());
+
+    // Save As refuses it the same way and writes no new file.
+    messages.clear();
+    dialogs.answer(projectsPath("other"));
+    main->mnuProjectSaveAs_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error Saving Data");
+    EXPECT_FALSE(QFile::exists(projectsPath("other.vwf")));
+    EXPECT_EQ(main->Filename(), path);
+}
+
 TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
     const QString path = writeFile(
         "ahu.vwf", {"Plant,03-01-24  10:00,North Office,Springfield,Q-77,Acme,J. Smith,1,2,call first ;13;  ;10; site visit",
@@ -245,31 +285,33 @@ TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
 
 struct BrokenFile {
     const char* what;
-    QStringList lines;  // empty: the file does not exist
+    QByteArray content;  // null: the file does not exist
 };
 std::ostream& operator<<(std::ostream& os, const BrokenFile& b) { return os << b.what; }
 
 class OpenBrokenFile : public ShellTest, public ::testing::WithParamInterface<BrokenFile> {};
 
-TEST_P(OpenBrokenFile, LeavesThePreviousProjectAsItWas) {
-    // A saved fan-coil project with its work file.
-    FrmJob* w = newProject();
+TEST_P(OpenBrokenFile, AfterASuccessfulOneLeavesTheProjectAsItWasLocksIncluded) {
+    // A Metric fan-coil project, opened from its file: family and units locked.
+    const QString previous =
+        writeFile("prev.vwf", {"Previous,03-01-24  10:00,,,,,,1,0,",
+                               designLine(47, {{1, "FC-1"}, {27, "CW"}, {31, "PG"}, {33, "30"}, {38, "450"}}).join(','),
+                               designLine(47, {{1, "FC-2"}, {3, "400"}}).join(',')});
+    dialogs.answer(previous);
+    main->mnuOpenProject_Click();
+    FrmJob* w = job();
+    ASSERT_TRUE(w);
     fireRefresh();
-    w->TxtJobName()->setText("Previous");
-    addDesign("FC-1");
-    addDesign("FC-2");
-    main->Refresh_DataGrid();
-    w->lockFamilyAndUnits(true);
-    dialogs.answer(projectsPath("prev"));
-    main->MnuProjectSAve_Click();
-    ctx.state().fixStandardValues(ctx.state().designValues, false);
-    ctx.state().StdAltitude = 1500;
-    const QString previous = main->Filename();
+    ASSERT_TRUE(messages.shown().empty()) << shownTitles().join('|').toStdString();
     const QString caption = w->windowTitle();
-    messages.clear();
+    ASSERT_FALSE(w->FmProduct()->isEnabled());
 
-    const QString path = GetParam().lines.isEmpty() ? QDir(folder.path()).filePath("missing.vwf")
-                                                     : writeFile("broken.vwf", GetParam().lines);
+    QString path = QDir(folder.path()).filePath("broken.vwf");
+    if (!GetParam().content.isNull()) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(GetParam().content);
+    }
     dialogs.answer(path);
     main->mnuOpenProject_Click();
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -282,28 +324,36 @@ TEST_P(OpenBrokenFile, LeavesThePreviousProjectAsItWas) {
     EXPECT_EQ(rows(ProjectTable::MAFieldData), 0);
     EXPECT_EQ(rows(ProjectTable::JobData), 1);
     EXPECT_EQ(w->TxtJobName()->text(), "Previous");
-    EXPECT_TRUE(w->optFamily(0)->isChecked());
     EXPECT_TRUE(ctx.state().StdValuesSet);
-    EXPECT_EQ(ctx.state().StdAltitude, 1500.0f);
-    // A failed open releases the locks.
-    EXPECT_TRUE(w->FmProduct()->isEnabled());
-    EXPECT_TRUE(w->CmbSIUnit()->isEnabled());
+    EXPECT_EQ(ctx.state().StdCoolingFluid, "PG");
+    EXPECT_EQ(ctx.state().StdAltitude, 450.0f);
     EXPECT_FALSE(w->bProjLoading);
     EXPECT_FALSE(main->RefreshTimer()->isActive());
+    // Still locked: the Metric project cannot be switched to English, and a
+    // click on another family discards nothing.
+    EXPECT_FALSE(w->FmProduct()->isEnabled());
+    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
+    w->optFamily(1)->click();
+    EXPECT_TRUE(w->optFamily(0)->isChecked());
+    EXPECT_EQ(rows(ProjectTable::FileData), 2);
 }
 
 const QString kJob = QStringLiteral("Other,03-01-24  10:00,,,,,,0,0,");
+const QByteArray kDesignA = designLine(47, {{1, "A"}, {3, "400"}}).join(',').toLatin1();
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenBrokenFile,
     ::testing::Values(
-        BrokenFile{"missing", {}},
+        BrokenFile{"missing", QByteArray()},
+        BrokenFile{"empty", QByteArray("")},
+        BrokenFile{"garbage", QByteArrayLiteral("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8,,\x01")},
+        BrokenFile{"job line of nine values", "Other,03-01-24  10:00,,,,,0,0,\r\n" + kDesignA + "\r\n"},
         BrokenFile{"number column with text",
-                   {kJob, designLine(47, {{1, "A"}, {3, "400"}}).join(','),
-                    designLine(47, {{1, "B"}, {3, "four hundred"}}).join(',')}},
-        BrokenFile{"job line of nine values", {"Other,03-01-24  10:00,,,,,0,0,", designLine(47, {{1, "A"}}).join(',')}},
-        BrokenFile{"unknown family", {"Other,03-01-24  10:00,,,,,,0,7,", designLine(47, {{1, "A"}}).join(',')}},
-        BrokenFile{"unknown units", {"Other,03-01-24  10:00,,,,,,3,0,", designLine(47, {{1, "A"}}).join(',')}}));
+                   kJob.toLatin1() + "\r\n" + kDesignA + "\r\n" +
+                       designLine(47, {{1, "B"}, {3, "four hundred"}}).join(',').toLatin1() + "\r\n"},
+        BrokenFile{"family 7", "Other,03-01-24  10:00,,,,,,0,7,\r\n" + kDesignA + "\r\n"},
+        BrokenFile{"units 3", "Other,03-01-24  10:00,,,,,,3,0,\r\n" + kDesignA + "\r\n"}));
 
 TEST_F(ShellTest, OpenProjectAsksBeforeUnsavedDesignsAreLostAndACancelChangesNothing) {
     const QString path = writeFile("other.vwf", {kJob, designLine(47, {{1, "X"}}).join(',')});

@@ -2,10 +2,20 @@
 
 #include "common/error.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlRecord>
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
 
 namespace vanto::shell {
 namespace {
@@ -202,6 +212,208 @@ TEST(StoreConnection, MissingOrForeignDatabaseFailsWithoutCreatingOne) {
         EXPECT_FALSE(store.isOpen());
     }
 }
+
+// ---- one program per database ----------------------------------------------
+
+std::string connectFailure(ProjectStore& store) {
+    try {
+        store.ConnectDatabase();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "ConnectDatabase");
+        return e.description();
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+std::string shown(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+TEST(StoreLock, ASecondStoreIsRefusedAndTheFirstOnesProjectIsUntouched) {
+    testing::TempProgramFolder folder;
+    ProjectState first, second;
+    auto a = std::make_unique<ProjectStore>(first);
+    a->ConnectDatabase();
+    a->SaveJobRecord(JobValues{"Tower A", "", "", "", "", "", "", "0", "0", ""});
+    first.designValues = DesignValues(kFileDataColumns);
+    first.designValues[fd::Tag] = "FC-1";
+    a->SaveDataDBFromInput(true);
+
+    ProjectStore b(second);
+    const std::string refused = connectFailure(b);
+    EXPECT_NE(refused.find("Another copy of the program"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("'" + shown(folder.path()) + "'"), std::string::npos) << refused;
+    EXPECT_FALSE(b.isOpen());
+    EXPECT_EQ(a->rowCount(ProjectTable::FileData), 1);
+    EXPECT_EQ(a->rowCount(ProjectTable::JobData), 1);
+
+    // The lock is the program's, not the open project's: closing the job
+    // window's connection keeps it, and a program that runs for hours keeps
+    // it as well.
+    a->close();
+    QFile lock(QDir(folder.path()).filePath(QStringLiteral("VantoData.db.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+    lock.close();
+    EXPECT_EQ(connectFailure(b), refused);
+    a.reset();
+    b.ConnectDatabase();
+    EXPECT_TRUE(b.isOpen());
+}
+
+// Waits until ready() holds, up to ten seconds.
+bool waitFor(const std::function<bool()>& ready) {
+    const QDeadlineTimer deadline(10000);
+    while (!ready()) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+TEST(StoreLock, ARunningProgramRefusesTheNextAndTheLockOfAKilledOneIsTakenOver) {
+    // The program in a folder of its own, beside its database; each start
+    // below is one more copy of it running.
+    testing::TempProgramFolder folder;
+    const QString program = QDir(folder.path()).filePath(QStringLiteral("vanto"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTO_PROGRAM), program));
+    const QString lockFile = QDir(folder.path()).filePath(QStringLiteral("VantoData.db.lock"));
+
+    QProcess first;
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(lockFile); })) << "the first copy took no lock";
+
+    QProcess second;
+    second.start(program, {});
+    QByteArray said;
+    const bool refused = waitFor([&] {
+        second.waitForReadyRead(20);
+        said += second.readAllStandardError();
+        return said.contains("Another copy of the program");
+    });
+    EXPECT_TRUE(refused) << said.toStdString();
+    EXPECT_TRUE(said.contains(QByteArray::fromStdString(shown(folder.path())))) << said.toStdString();
+    second.kill();
+    second.waitForFinished();
+
+    // Killed, the first copy leaves its lock file behind; the next start
+    // takes it over.
+    first.kill();
+    first.waitForFinished();
+    EXPECT_TRUE(QFileInfo::exists(lockFile));
+    ProjectState state;
+    ProjectStore next(state);
+    next.ConnectDatabase();
+    EXPECT_TRUE(next.isOpen());
+}
+
+// ---- databases the program cannot use ---------------------------------------
+
+// The rest of a test as an ordinary user when it runs as root, for whom no
+// file is read-only.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(bool wanted) {
+        if (wanted && ::geteuid() == 0) switched_ = ::seteuid(65534) == 0;  // nobody
+    }
+    ~AsOrdinaryUser() {
+        if (switched_ && ::seteuid(0) != 0) std::abort();
+    }
+    bool ordinary() const { return ::geteuid() != 0; }
+
+private:
+    bool switched_ = false;
+};
+
+struct DatabaseCase {
+    const char* name;
+    // Makes the program folder's database (or folder) as the case needs it.
+    std::function<void(const QString& folder, const QString& database)> prepare;
+    std::vector<std::string> expected;  // each in the description
+    bool readOnly = false;              // needs an ordinary user
+    friend std::ostream& operator<<(std::ostream& os, const DatabaseCase& c) { return os << c.name; }
+};
+
+class UnusableDatabase : public ::testing::TestWithParam<DatabaseCase> {};
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+TEST_P(UnusableDatabase, IsRefusedAtConnectNamingTheFileAndWhatIsWrong) {
+    const DatabaseCase& c = GetParam();
+    testing::TempProgramFolder folder;
+    const QString database = folder.databasePath();
+    c.prepare(folder.path(), database);
+    const QByteArray before = bytesOf(database);
+    {
+        AsOrdinaryUser user(c.readOnly);
+        if (c.readOnly && !user.ordinary()) GTEST_SKIP() << "no ordinary user to test as";
+        ProjectState state;
+        ProjectStore store(state);
+        const std::string description = connectFailure(store);
+        EXPECT_NE(description.find("'" + shown(database) + "'"), std::string::npos) << description;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(description.find(part), std::string::npos) << description;
+        EXPECT_FALSE(store.isOpen());
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(bytesOf(database), before);
+}
+
+// Runs statements on the database through a connection of its own.
+void alter(const QString& database, std::initializer_list<const char*> statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alter"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : statements) ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("alter"));
+}
+
+constexpr auto kEveryone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableDatabase,
+    ::testing::Values(
+        DatabaseCase{"zeroBytes",
+                     [](const QString&, const QString& db) {
+                         QFile::remove(db);
+                         QFile f(db);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                     },
+                     {"the tables JobData, FileData and MAFieldData are missing"}},
+        DatabaseCase{"noProjectTables",
+                     [](const QString&, const QString& db) {
+                         alter(db, {"drop table JobData", "drop table FileData", "drop table MAFieldData"});
+                     },
+                     {"the tables JobData, FileData and MAFieldData are missing"}},
+        DatabaseCase{"missingColumns",
+                     [](const QString&, const QString& db) {
+                         alter(db, {"alter table JobData drop column Notes", "alter table FileData drop column HDPAJ",
+                                    "alter table FileData drop column C_G_D"});
+                     },
+                     {"the table JobData has no column Notes", "the table FileData has no columns HDPAJ and C_G_D"}},
+        DatabaseCase{"readOnlyDatabase",
+                     [](const QString& folder, const QString& db) {
+                         QFile::setPermissions(folder, kEveryone | QFile::WriteGroup | QFile::WriteOther);
+                         QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                     },
+                     {"is read-only"},
+                     true},
+        DatabaseCase{"readOnlyFolder",
+                     [](const QString& folder, const QString& db) {
+                         QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                       QFile::ReadOther);
+                         QFile::setPermissions(folder, kEveryone & ~QFile::WriteOwner);
+                     },
+                     {"The program folder", "is read-only"},
+                     true}));
 
 TEST(StoreConnection, OperationsWithoutAConnectionFailWithTheirSource) {
     ProjectState state;

@@ -1,5 +1,6 @@
 #include "shell/disclaimer.h"
 #include "shell/main_window.h"
+#include "shell/pictures.h"
 #include "shell/shell_context.h"
 #include "shell/splash.h"
 #include "shell/start_up.h"
@@ -151,6 +152,64 @@ TEST_F(StartUpTest, ALogThatCannotBeWrittenDoesNotBlock) {
     reachDisclaimer()->cmdOK()->click();
     ASSERT_TRUE(startUp.mainWindow());
     EXPECT_TRUE(startUp.mainWindow()->isVisible());
+}
+
+TEST_F(StartUpTest, TheDisclaimersOkHasTheFocusAndEnterAnswers) {
+    FrmDisclaimer* d = reachDisclaimer();
+    EXPECT_EQ(d->focusWidget(), d->cmdOK());
+    EXPECT_TRUE(d->cmdOK()->isDefault());
+    // Enter on an option, which does not take it, still presses OK.
+    QTest::keyClick(d->OptDisclaim(0), Qt::Key_Return);
+    ASSERT_TRUE(startUp.mainWindow());
+    EXPECT_TRUE(startUp.mainWindow()->isVisible());
+
+    StartUp declined(ctx);
+    declined.start();
+    declined.splash()->Timer1_Timer();
+    declined.disclaimer()->OptDisclaim(1)->click();
+    QTest::keyClick(declined.disclaimer()->cmdOK(), Qt::Key_Enter);
+    EXPECT_FALSE(declined.mainWindow());
+    EXPECT_FALSE(declined.disclaimer() && declined.disclaimer()->isVisible());
+}
+
+TEST_F(StartUpTest, TheWindowsCarryTheProgramsOwnIcon) {
+    const QImage own = drawProgramIcon().pixmap(32).toImage();
+    EXPECT_EQ(startUp.splash()->windowIcon().pixmap(32).toImage(), own);
+    EXPECT_EQ(reachDisclaimer()->windowIcon().pixmap(32).toImage(), own);
+}
+
+TEST_F(StartUpTest, ASecondProgramOnTheSameDatabaseIsRefusedWithABox) {
+    vanto::testing::ScriptedMessages messages;
+    ShellContext other;
+    StartUp second(other);
+    EXPECT_FALSE(second.start());
+    EXPECT_FALSE(second.splash());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Vanto Selection 1.0");
+    EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith("Another copy of the program"));
+    EXPECT_TRUE(messages.shown()[0].text.contains("'" + QDir::toNativeSeparators(folder.path()) + "'"));
+}
+
+TEST(DesktopSession, WithoutADisplayTheProgramSaysItNeedsOne) {
+    const char* const names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) saved[i] = qgetenv(names[i]);
+    struct Case {
+        const char* values[3];
+        bool missing;
+    };
+    const Case cases[] = {{{"", "", ""}, true},
+                          {{"offscreen", "", ""}, false},
+                          {{"", ":0", ""}, false},
+                          {{"", "", "wayland-0"}, false}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) *c.values[i] ? qputenv(names[i], c.values[i]) : qunsetenv(names[i]);
+        const QString message = missingDesktopSession();
+        EXPECT_EQ(!message.isEmpty(), c.missing) << c.values[0] << "|" << c.values[1] << "|" << c.values[2];
+        if (c.missing) EXPECT_TRUE(message.contains("needs a desktop session") && message.endsWith("xvfb-run make run"));
+    }
+    for (int i = 0; i < 3; ++i) saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
 }
 
 } // namespace

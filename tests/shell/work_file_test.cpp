@@ -330,25 +330,122 @@ TEST_P(BrokenFile, LeavesTheProjectExactlyAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
     BrokenCase{"missing", QByteArray(), "broken.vwf"},
     BrokenCase{"empty", QByteArray(""), "no job line"},
+    BrokenCase{"onlyCtrlZ", QByteArray("\x1A"), "no job line"},
     BrokenCase{"textInNumberColumn",
                QByteArray("J,1/1/2026,,,,,,0,2,\r\n1,AH,M,4000\r\n2,AH,M,abc\r\n"), "Line 3"},
     BrokenCase{"badYesNo",
                QByteArray("J,1/1/2026,,,,,,0,2,\r\n1,AH,M,4000,,,,,,,,,,,,,,,,,,,,maybe\r\n"), "FaceBypass"},
     BrokenCase{"nineJobValues", QByteArray("J,1/1/2026,,,,,0,0,\r\n1,FC,M,400\r\n"), "Line 1"},
-    BrokenCase{"elevenJobValues", QByteArray("J,1/1/2026,,,,,,,0,0,\r\n1,FC,M,400\r\n"), "11 values"}));
+    BrokenCase{"elevenJobValues", QByteArray("J,1/1/2026,,,,,,,0,0,\r\n1,FC,M,400\r\n"), "11 values"},
+    BrokenCase{"oneJobValue", QByteArrayLiteral("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"), "Line 1: the job line holds 1 value instead of 10."},
+    // Numbers no single can hold name their line, column and value.
+    BrokenCase{"overflow", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,FC,M,1e400\r\n"),
+               "Line 2: the value \"1e400\" of column CFM is outside the range of a number"},
+    BrokenCase{"negativeOverflow", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n2,FC,M,400,,-1e400\r\n"),
+               "Line 3: the value \"-1e400\" of column CDBE is outside the range of a number"},
+    BrokenCase{"beyondSingle", QByteArray("J,1/1/2026,,,,,,0,2,\r\n\r\n1,AH,M,1e39\r\n"),
+               "Line 3: the value \"1e39\" of column CFM is outside the range of a number"},
+    BrokenCase{"family99999", QByteArray("J,1/1/2026,,,,,,0,99999,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"99999\" of column Product is not a product family"},
+    BrokenCase{"family7", QByteArray("J,1/1/2026,,,,,,0,7,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"7\" of column Product is not a product family"},
+    BrokenCase{"units2", QByteArray("J,1/1/2026,,,,,,2,0,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"2\" of column Units is not a unit system"},
+    BrokenCase{"markedUtf8ThatIsNot", QByteArray("\xEF\xBB\xBFJ\xE9,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n"),
+               "is not UTF-8 text"}));
+
+// Lines that hold no design, and marks that are not text, read as if they
+// were not there.
+struct CleanCase {
+    const char* name;
+    QByteArray content;
+    friend std::ostream& operator<<(std::ostream& os, const CleanCase& c) { return os << c.name; }
+};
+
+class SkippedInFile : public WorkFileTest, public ::testing::WithParamInterface<CleanCase> {};
+
+const QByteArray kCleanFile = QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n2," + kFanCoilB + "\r\n";
+
+TEST_P(SkippedInFile, ReadsAsTheCleanFile) {
+    writeBytes(path("p.vwf"), GetParam().content);
+    workFile.ReadData(path("p.vwf"));
+    EXPECT_EQ(store.rowCount(ProjectTable::FileData), 2);
+    EXPECT_EQ(state.jobValues[jd::Name], "Tower A");
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    EXPECT_EQ(withoutKeys(readBytes(path("out.vwf"))), withoutKeys(kCleanFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SkippedInFile, ::testing::Values(
+    CleanCase{"blanks", QByteArray(kJobLine) + "\r\n   \r\n1," + kFanCoilA + "\r\n2," + kFanCoilB + "\r\n"},
+    CleanCase{"tabs", QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n\t \t\r\n2," + kFanCoilB + "\r\n \r\n"},
+    CleanCase{"ctrlZLine", kCleanFile + "\x1A"},
+    CleanCase{"ctrlZAfterLastLine", kCleanFile.chopped(2) + "\x1A"},
+    CleanCase{"byteOrderMark", "\xEF\xBB\xBF" + kCleanFile}));
+
+TEST_F(WorkFileTest, AFileMarkedAsUtf8ReadsAsUtf8) {
+    QByteArray file = "\xEF\xBB\xBF" + kCleanFile;
+    file.replace("Tower A", "Caf\xC3\xA9 \xE2\x82\xAC");  // an editor's UTF-8 of "Café €"
+    writeBytes(path("p.vwf"), file);
+    workFile.ReadData(path("p.vwf"));
+    EXPECT_EQ(state.jobValues[jd::Name], "Caf\xC3\xA9 \xE2\x82\xAC");
+    workFile.WriteDatatoTextFromDB(path("out.vwf"), 0);
+    EXPECT_TRUE(readBytes(path("out.vwf")).startsWith("Caf\xE9 \x80,"));
+}
+
+TEST_F(WorkFileTest, TextTheCodePageCannotHoldIsRefusedAndTheOldFileKept) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+    const QByteArray before = readBytes(path("p.vwf"));
+    const auto refusal = [&] {
+        try {
+            workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+        } catch (const Error& e) {
+            EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
+            return e.description();
+        }
+        ADD_FAILURE() << "no error";
+        return std::string();
+    };
+
+    JobValues job = jobValues(kJobLine);
+    job[jd::Name] = "Tower \u03A9 \u6F22 A";
+    store.SaveJobRecord(job);
+    EXPECT_EQ(refusal(), "The job field \"Job Name\" holds the characters \"\u03A9\" (U+03A9), \"\u6F22\" (U+6F22), "
+                         "which a work file cannot hold. Replace them and save again.");
+    EXPECT_EQ(readBytes(path("p.vwf")), before);
+
+    store.SaveJobRecord(jobValues(kJobLine));
+    exec(QStringLiteral("update FileData set Model='ZNH04 \U0001F600' where Tag='FC-2'"));
+    EXPECT_EQ(refusal(), "Column Model of the design \"FC-2\" holds the character \"\U0001F600\" (U+1F600), which a "
+                         "work file cannot hold. Replace it and save again.");
+    EXPECT_EQ(readBytes(path("p.vwf")), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
 
 TEST_F(WorkFileTest, FailedWriteLeavesThePreviousFile) {
     buildFanCoilProject();
     workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
     const QByteArray before = readBytes(path("p.vwf"));
-    // A value no single can hold makes the writer fail after the job line.
+    // A value no single can hold makes the writer fail after the job line;
+    // the message names the design and the column.
     exec("update FileData set CFM=1e300 where Tag='FC-2'");
+    exec("update FileData set Tag='' where Tag='FC-1'");
     try {
         workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), kAppError);
         EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
+        EXPECT_NE(e.description().find("Column CFM of the design \"FC-2\" holds the value 1e+300"), std::string::npos)
+            << e.description();
+    }
+    exec("update FileData set CFM=-1e300, Tag='' where Tag='FC-2'");
+    try {
+        workFile.WriteDatatoTextFromDB(path("p.vwf"), 0);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(e.description().find("Column CFM of the design in row 2 of the list"), std::string::npos)
+            << e.description();
     }
     EXPECT_EQ(readBytes(path("p.vwf")), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind

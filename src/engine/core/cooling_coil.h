@@ -12,17 +12,14 @@
 // CoilRatingRules, the first estimate as an input value.
 #pragma once
 
+#include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/coil_rules.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace vanto::engine {
-
-// Description of the error that ends a rating whose iterations do not settle.
-inline constexpr std::string_view kNotConvergedMessage = "Calculation did not converge. Check the entered conditions.";
 
 // Passes any one loop of the rating, and the passes of the wet-coil
 // analysis together, may take before the rating gives up. Real designs take

@@ -118,8 +118,4 @@ Step LeavingAirConditions(State& s);
 Step RateDryCoil(State& s);
 Step DryLeavingState(State& s);
 
-// Sea-level wet bulb (saturation temperature) of an air enthalpy, °F: the
-// quartic fit above 15.5 Btu/lb, CalcWetBulbLowRange at or below.
-double WetBulbOfEnthalpy(double hBtuLb);
-
 } // namespace vanto::engine::cooling

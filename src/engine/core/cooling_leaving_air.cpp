@@ -24,10 +24,6 @@ constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
 constexpr double kCubicFeetPerGallon = 0.1337;
 constexpr double kMinutesPerHour = 60.0;
 
-// Sea-level wet bulb of an enthalpy above 15.5 Btu/lb: quartic in h.
-constexpr double kWetBulbLowRangeTop = 15.5;
-constexpr double kWetBulbOfEnthalpy[5]{-3.5681185, 3.7158553, -0.06626927, 0.00071588726, -3.291395e-06};
-
 // The leaving wet bulb must lie 0.1 °F above the entering fluid; the
 // capacity is divided by 1.01 until it does.
 constexpr double kLeavingWetBulbAboveFluidF = 0.1;
@@ -170,12 +166,6 @@ double siteWetBulb(const State& s, double seaLevelWetBulbF, double enthalpy) {
 
 } // namespace
 
-double WetBulbOfEnthalpy(double h) {
-    if (h <= kWetBulbLowRangeTop) return CalcWetBulbLowRange(h);
-    const auto& c = kWetBulbOfEnthalpy;
-    return checked::finite(c[0] + h * (c[1] + h * (c[2] + h * (c[3] + h * c[4]))));
-}
-
 Step LeavingAirConditions(State& s) {
     const CoolingCoilInput& in = s.in;
     const double he = s.EnteringEnthalpy;
@@ -184,7 +174,7 @@ Step LeavingAirConditions(State& s) {
     LoopBound bound;
     for (;;) {
         s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
-        double wetBulb = WetBulbOfEnthalpy(s.LeavingAirEnthalpy);
+        double wetBulb = SaturatedAirTemperature(s.LeavingAirEnthalpy);
         if (!s.seaLevel) wetBulb = siteWetBulb(s, wetBulb, s.LeavingAirEnthalpy);
         s.LeavingWetBulb = wetBulb;
         if (wetBulb > in.ewtF + kLeavingWetBulbAboveFluidF) break;
@@ -203,7 +193,7 @@ Step LeavingAirConditions(State& s) {
                                              (kSiteDewPointBase + kSiteDewPointSlope * adpEnthalpy);
         s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass;
     } else {
-        const double adp = WetBulbOfEnthalpy(adpEnthalpy);
+        const double adp = SaturatedAirTemperature(adpEnthalpy);
         s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass + kSeaLevelLeavingDryBulbF;
     }
 
