@@ -15,6 +15,7 @@
 #include "common/project_tables.h"
 #include "common/numtext.h"
 #include "engine/core/coil_air_pressure_drop.h"
+#include "engine/core/fluid_properties.h"
 #include "techdata/sql_ma_tech_data.h"
 #include "techdata_data/shipped_data.h"
 
@@ -158,8 +159,8 @@ TEST_P(AirHandlerData, FaceVelocityAndFanAcrossTheRange) {
 // on its cooling coil on 2 pipes, heats 70 °F air with 180 °F water
 // dropping 30 °F, at the ends and the middle of the air-flow range against
 // no and 1.5 in. of external static pressure. Each rating ends, writes only
-// finite numbers, and cools and heats the air between its entering
-// temperature and the fluid's.
+// finite numbers, cools and heats the air between its entering temperature
+// and the fluid's, and its water balances its capacities.
 TEST_P(AirHandlerData, EveryCoilCodeRatesAcrossTheRange) {
     for (const auto& [size, codes] : offered(GetParam())) {
         const std::string key = GetParam() + size;
@@ -197,6 +198,17 @@ TEST_P(AirHandlerData, EveryCoilCodeRatesAcrossTheRange) {
                     EXPECT_TRUE(value("CDBL") > 45 && value("CDBL") < 80) << where << ": CDBL " << value("CDBL");
                     EXPECT_TRUE(value("HDBL") > 70 && value("HDBL") < 180) << where << ": HDBL " << value("HDBL");
                     EXPECT_FALSE(rs.get("MHP").value_or("").empty()) << where;
+
+                    // The water carries what the air gave or took.
+                    auto waterSide = [&](const char* gpm, const char* difference, double meanF) {
+                        const engine::FluidProperties water = engine::SetFluidProperties("WTR", static_cast<float>(meanF), 0);
+                        return value(gpm) * value(difference) * 0.1337 * 60 * water.FluidDensity * water.FluidCp;
+                    };
+                    EXPECT_NEAR(waterSide("CGPM", "CDT", (value("CWE") + value("CWL")) / 2) / value("CTL"), 1, 0.005)
+                        << where;
+                    EXPECT_NEAR(value("CWL"), value("CWE") + value("CDT"), 1e-4) << where;
+                    EXPECT_NEAR(waterSide("HGPM", "HDT", value("HWE") - value("HDT") / 2) / value("HSL"), 1, 0.01)
+                        << where;
                 }
         }
     }
