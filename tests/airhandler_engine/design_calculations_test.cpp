@@ -1,8 +1,8 @@
 // The air-handler calculation end to end: electric heat and the fan in both
 // unit systems (a Metric design, mixing box included, equals its English
-// twin converted), the standard conditions written back, the coils not
-// built yet, the parts decided afresh on every run, and the one error exit
-// with what each failure leaves in the record.
+// twin converted, coils and mixing box included), the standard conditions
+// written back, the parts decided afresh on every run, and the one error
+// exit with what each failure leaves in the record.
 #include "airhandler_engine/coil_phases.h"
 #include "airhandler_engine/design_calculations.h"
 #include "airhandler_engine/fan_selection.h"
@@ -17,6 +17,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::airhandler {
@@ -72,7 +73,12 @@ TEST(ElectricHeat, NoHeatAtAllStillRatesTheFan) {
 
 // A design described in English units, rated as it stands and as its Metric
 // twin; the twin's results must be the English ones converted.
-enum class Unit { None, Temperature, Difference, AirFlow, FluidFlow, StaticPressure, Altitude };
+// The air pressure drop is written in Pa (in. of water / 0.004), the
+// speed in rpm in both unit systems.
+enum class Unit {
+    None, Temperature, Difference, AirFlow, FluidFlow, StaticPressure, Altitude, Capacity, FluidPD, AirPD,
+    FaceVelocity
+};
 
 struct TwinColumn {
     const char* column;
@@ -89,6 +95,10 @@ double toMetric(double v, Unit unit) {
     case Unit::FluidFlow: return v * 0.0631;
     case Unit::StaticPressure: return v * 248.8;
     case Unit::Altitude: return v * 0.3048;
+    case Unit::Capacity: return v / 3413;
+    case Unit::FluidPD: return v * 2.99;
+    case Unit::AirPD: return v / 0.004;
+    case Unit::FaceVelocity: return v * 0.00508;
     }
     return v;
 }
@@ -105,37 +115,17 @@ struct TwinCase {
 
 class MetricTwin : public ::testing::TestWithParam<TwinCase> {};
 
-// Results and how each converts; the air pressure drop is written in Pa
-// (in. of water / 0.004), the speed in rpm in both unit systems.
-struct ResultColumn {
-    const char* column;
-    double (*metric)(double english);
-};
-constexpr ResultColumn kResults[] = {
-    {"CTL", [](double v) { return v / 3413; }},   {"CSL", [](double v) { return v / 3413; }},
-    {"CDBL", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CWBE", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CWBL", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CPD", [](double v) { return v * 2.99; }},
-    {"CDBE", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CWE", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CGPM", [](double v) { return toMetric(v, Unit::FluidFlow); }},
-    {"CWL", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"CDT", [](double v) { return toMetric(v, Unit::Difference); }},
-    {"HSL", [](double v) { return v / 3413; }},
-    {"HDBL", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"HDBE", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"HDPAJ", [](double v) { return v / 0.004; }},
-    {"HDT", [](double v) { return toMetric(v, Unit::Difference); }},
-    {"HPD", [](double v) { return v * 2.99; }},
-    {"HWE", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"HGPM", [](double v) { return toMetric(v, Unit::FluidFlow); }},
-    {"EHSHA", [](double v) { return v / 3413; }},
-    {"EHAT2", [](double v) { return toMetric(v, Unit::Temperature); }},
-    {"RPM", [](double v) { return v; }},
-    {"CFM", [](double v) { return toMetric(v, Unit::AirFlow); }},
-    {"Alt", [](double v) { return toMetric(v, Unit::Altitude); }},
-    {"FAV", [](double v) { return v * 0.00508; }},
+// The results and their units.
+constexpr std::pair<const char*, Unit> kResults[] = {
+    {"CTL", Unit::Capacity},        {"CSL", Unit::Capacity},     {"CDBL", Unit::Temperature},
+    {"CWBE", Unit::Temperature},    {"CWBL", Unit::Temperature}, {"CPD", Unit::FluidPD},
+    {"CDBE", Unit::Temperature},    {"CWE", Unit::Temperature},  {"CGPM", Unit::FluidFlow},
+    {"CWL", Unit::Temperature},     {"CDT", Unit::Difference},   {"HSL", Unit::Capacity},
+    {"HDBL", Unit::Temperature},    {"HDBE", Unit::Temperature}, {"HDPAJ", Unit::AirPD},
+    {"HDT", Unit::Difference},      {"HPD", Unit::FluidPD},      {"HWE", Unit::Temperature},
+    {"HGPM", Unit::FluidFlow},      {"EHSHA", Unit::Capacity},   {"EHAT2", Unit::Temperature},
+    {"RPM", Unit::None},            {"CFM", Unit::AirFlow},      {"Alt", Unit::Altitude},
+    {"FAV", Unit::FaceVelocity},
 };
 
 TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
@@ -157,10 +147,10 @@ TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
     EXPECT_EQ(english.value("CTL") > 0, c.cFluid != nullptr);
     EXPECT_EQ(english.value("HSL") > 0, c.hFluid != nullptr);
 
-    for (const auto& result : kResults) {
-        if (english.text(result.column) == "0" && metric.text(result.column) == "0") continue;  // a block not written
-        const double expected = result.metric(english.value(result.column));
-        EXPECT_NEAR(metric.value(result.column), expected, std::fabs(expected) * 0.005 + 1e-4) << result.column;
+    for (const auto& [column, unit] : kResults) {
+        if (english.text(column) == "0" && metric.text(column) == "0") continue;  // a block not written
+        const double expected = toMetric(english.value(column), unit);
+        EXPECT_NEAR(metric.value(column), expected, std::fabs(expected) * 0.005 + 1e-4) << column;
     }
     EXPECT_EQ(metric.text("MHP"), english.text("MHP"));
 }
