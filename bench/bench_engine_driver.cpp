@@ -1,7 +1,8 @@
 // Speed of whole fan-coil and terminal ratings through DesignCalculations:
 // electric heat on a terminal and heating-only fan coils (catalogue air flow,
-// built-in fan curve in a Metric job, stored fan curve), and hot-water coils
-// on a fan coil and a terminal. The technical data
+// built-in fan curve in a Metric job, stored fan curve), hot-water coils on a
+// fan coil and a terminal, and a wet chilled-water cooling coil at the
+// standard rating conditions. The technical data
 // come from rows in memory, so the figures are the engine's own; "allocs"
 // counts heap allocations per rating (replaced operator new).
 #include "common/project_state.h"
@@ -60,6 +61,10 @@ const MemoryTechData& techData() {
                             {td::CoilHeight, "12"}, {td::CoilLength, "36"}, {td::CircuitsStd, "4"},
                             {td::Circuits2Row, "3"}, {td::CircuitsAlt, "5"}, {td::HeatCircuits1Row, "1"},
                             {td::NominalHeatingMBH, "30"}, {td::FPI, "12"}}));
+        d.add(row("QNT08", {{td::CatalogCFMHigh, "840"}, {td::CatalogCFMMed, "670"}, {td::CatalogCFMLow, "520"},
+                            {td::CoilHeight, "10"}, {td::CoilLength, "35"}, {td::CircuitsStd, "5"},
+                            {td::Circuits2Row, "4"}, {td::CircuitsAlt, "5"}, {td::NominalCoolingMBH, "25.2"},
+                            {td::NominalHeatingMBH, "63"}, {td::FPI, "10"}}));
         for (const char* key : {"XKZ0601", "XKZ0602"})
             d.add(row(key, {{td::CoilHeight, "12"}, {td::CoilLength, "24"}, {td::CircuitsStd, "2"}, {td::FPI, "10"}}));
         return d;
@@ -163,6 +168,22 @@ void BM_TerminalHotWater(benchmark::State& state) {
     rate(state, project, engineState, terminalWindow(engineState, "2"));
 }
 BENCHMARK(BM_TerminalHotWater);
+
+// Fan coil cooling 80/67 °F air with 45 °F water rising 10 °F (the standard
+// rating conditions), its 3-row coil wet.
+void BM_FanCoilChilledWaterWet(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT08-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"},
+                                   {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"},
+                                   {fd::CWE, "45"}, {fd::CDT, "10"}});
+    EngineState engineState;
+    DesignCalculations(project, engineState, {}, techData());
+    const double sensibleShare = std::stod(project.designValues[fd::CSL]) / std::stod(project.designValues[fd::CTL]);
+    if (sensibleShare > 0.85) state.SkipWithError("the coil did not rate wet");
+    state.counters["SHR"] = sensibleShare;
+    rate(state, project, engineState, {});
+}
+BENCHMARK(BM_FanCoilChilledWaterWet);
 
 } // namespace
 

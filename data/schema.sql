@@ -182,3 +182,71 @@ CREATE TABLE polyFactors (
   PolyG REAL NOT NULL,
   UNIQUE (model, highStatic, Speed)
 );
+
+-- Technical data of the air handlers (read only): one row per model key, the
+-- series and the two-digit size (such as QUN12). The engine reads the
+-- columns by name; every one holds a value except HCTYP (Null reads as 0).
+-- Lengths in inches, air flows in CFM; the fan curves are those of the fan
+-- at 1000 rpm, in powers of q = CFM x 1000 / rpm. Keys match without regard
+-- to case, and a key names one row only.
+CREATE TABLE MATechData (
+  model TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,  -- model key
+  CFM1 REAL NOT NULL,         -- lowest air flow
+  CFM2 REAL NOT NULL,         -- highest air flow
+  CH REAL NOT NULL,           -- cooling coil finned height
+  CL REAL NOT NULL,           -- cooling coil finned length
+  FPI REAL NOT NULL,          -- cooling coil fins per inch
+  ROW1 REAL NOT NULL,         -- rows of the coil CIR1 and CONNS describe (3 or 4)
+  CIR1 REAL NOT NULL,         -- cooling circuits, 3 or 4 rows
+  ROW2 REAL NOT NULL,         -- rows of the coil CIR2 and CONNS6 describe (6)
+  CIR2 REAL NOT NULL,         -- cooling circuits, other row counts
+  CTYP REAL NOT NULL,         -- cooling tube code: 3 = 3/8 in., 4 = 1/2 in.
+  CONNS REAL NOT NULL,        -- cooling connection, 3 or 4 rows
+  HCH REAL NOT NULL,          -- heating coil finned height
+  HCL REAL NOT NULL,          -- heating coil finned length
+  HROW1 REAL NOT NULL,        -- 1
+  HCIR1 REAL NOT NULL,        -- heating circuits, 1 row
+  HCONNS REAL NOT NULL,       -- heating connection, 1 row
+  HROW2 REAL NOT NULL,        -- 2
+  HCIR2 REAL NOT NULL,        -- heating circuits, more rows
+  HFPI REAL NOT NULL,         -- heating coil fins per inch
+  HCTYP REAL,                 -- heating tube code, as CTYP
+  CONNS6 REAL NOT NULL,       -- cooling connection, other row counts
+  CONNS2 REAL NOT NULL,       -- heating connection, more rows
+  FAN TEXT NOT NULL,          -- fan wheel
+  AF1 REAL NOT NULL,          -- static pressure, in. of water: AF1 + AF2 q + ... + AF7 q^6
+  AF2 REAL NOT NULL,
+  AF3 REAL NOT NULL,
+  AF4 REAL NOT NULL,
+  AF5 REAL NOT NULL,
+  AF6 REAL NOT NULL,
+  AF7 REAL NOT NULL,
+  BF1 REAL NOT NULL,          -- brake horsepower: BF1 + BF2 q + BF3 q^2
+  BF2 REAL NOT NULL,
+  BF3 REAL NOT NULL,
+  GF1 REAL NOT NULL,          -- not used by the rating
+  GF2 REAL NOT NULL
+);
+
+-- The coil arrangements of each air-handler series and size (read only): the
+-- series code, the size as two digits (as the model number holds it), the
+-- coil code (such as C441P) and the row's ID, which the window keeps as the
+-- arrangement's item data.
+CREATE TABLE qry_ModelSize (
+  ID INTEGER PRIMARY KEY,
+  type TEXT NOT NULL,
+  size TEXT NOT NULL,
+  model TEXT NOT NULL,
+  UNIQUE (type, size, model)
+);
+
+-- Supplemental electric heaters (read only): the kW range R1 to R2 of each
+-- series, unit size and heater voltage (such as "208/3").
+CREATE TABLE Ewatts (
+  unit TEXT NOT NULL,
+  size INTEGER NOT NULL,
+  volt TEXT NOT NULL,
+  R1 REAL NOT NULL,
+  R2 REAL NOT NULL,
+  UNIQUE (unit, size, volt)
+);

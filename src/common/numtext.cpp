@@ -75,36 +75,6 @@ double textToNumber(std::string_view text) {
     return parseNumber(compact.substr(0, len));
 }
 
-std::string formatFixed(double value, int decimals, bool digitBeforePoint) {
-    if (!std::isfinite(value)) raiseOverflow();
-    // The digits of the shortest text that reads back as the value, then
-    // rounded as a person rounds that text.
-    std::array<char, 400> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed);
-    if (ec != std::errc()) raiseOverflow();
-    const std::string text(buf.data(), end);
-    const std::size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    const bool roundUp = std::size_t(decimals) < fraction.size() && fraction[std::size_t(decimals)] >= '5';
-    fraction.resize(std::size_t(decimals), '0');
-    if (roundUp) {
-        std::string digits = whole + fraction;
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(digits.begin(), '1');
-        else ++digits[i - 1];
-        whole = digits.substr(0, digits.size() - fraction.size());
-        fraction = digits.substr(whole.size());
-    }
-    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
-    if (whole == "0" && !digitBeforePoint && decimals > 0) whole.clear();
-    std::string shown = (value < 0 && !zero) ? "-" + whole : whole;
-    if (decimals > 0) shown += "." + fraction;
-    return shown;
-}
-
 std::string formatNumber(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         raiseOverflow();

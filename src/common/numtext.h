@@ -24,14 +24,6 @@ double textToNumber(std::string_view text);
 // A value that is not finite or does not fit a single raises Overflow.
 std::string formatNumber(double value);
 
-// Fixed-point display, as the windows' digit patterns show numbers: rounded
-// half away from zero at `decimals` places of the number as its shortest text
-// reads; with digitBeforePoint false a value below 1 shows no "0" before the
-// point ("##.0": 0.46 -> ".5", 0 -> ".0"); with decimals 0 no point ("##0":
-// 12.5 -> "13", 0.4 -> "0"). A rounded zero carries no sign. A value that is
-// not finite raises Overflow.
-std::string formatFixed(double value, int decimals, bool digitBeforePoint);
-
 // Strict conversion: the whole text, apart from leading and trailing blanks,
 // must be a decimal number; anything else (the empty text included) raises
 // Type mismatch.

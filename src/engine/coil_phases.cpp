@@ -4,11 +4,14 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "engine/coil_configuration.h"
+#include "engine/coil_presets.h"
+#include "engine/core/cooling_coil.h"
 #include "engine/core/electric_heater.h"
 #include "engine/core/hot_water_coil.h"
 #include "engine/core/steam_coil.h"
 
 #include <array>
+#include <string>
 
 namespace vanto::engine {
 namespace {
@@ -21,7 +24,9 @@ constexpr double kBasisDifferenceF = 110.0;
 // to give: first + perRow × (rows − 1).
 constexpr double kFanCoilShareFirstRow = 0.3;
 constexpr double kFanCoilSharePerRow = 0.2;
-// Fan-speed factors on a fan coil's estimate.
+// Catalogue cooling basis: MBH at this difference between entering air and fluid.
+constexpr double kCoolingBasisDifferenceF = 35.0;
+// Fan-speed factors on a fan coil's estimates.
 constexpr double kMediumSpeedFactor = 0.93;
 constexpr double kLowSpeedFactor = 0.8;
 
@@ -31,8 +36,49 @@ constexpr std::array<double, 4> kTerminalShareByRows{0.25, 0.4, 0.55, 0.65};
 
 } // namespace
 
-void RateCoolingCoil(Working&, EngineState&) {
-    throw Error(kAppError, "RateCoolingCoil", "Cooling coil rating is not available yet");
+double FanCoilCoolingEstimate(double nominalMBH, char speedCode, double tdbF, double ewtF) {
+    double speedFactor = 1.0;
+    if (speedCode == 'M')
+        speedFactor = kMediumSpeedFactor;
+    else if (speedCode == 'L')
+        speedFactor = kLowSpeedFactor;
+    return checked::finite(speedFactor * nominalMBH * 1000.0 * (tdbF - ewtF) / kCoolingBasisDifferenceF);
+}
+
+void RateCoolingCoil(Working& w, EngineState& state) {
+    if (w.CoolingSystem != "CW") throw Error(kAppError, "RateCoolingCoil", std::string(kRefrigerantCoilNotAvailable));
+    CoolingCoilInput in;
+    in.coil = DescribeCoil(w);
+    in.geometry = w.geometry;
+    in.rows = w.CRow;
+    in.designRows = w.in.cRow;
+    in.circuits = state.CoilCircuits;
+    in.connectionIn = w.ConnectionSize;
+    in.tdbF = w.in.cdbeF;
+    in.twbF = w.in.cwbeF;
+    in.altitudeFt = w.in.altFt;
+    in.ewtF = w.in.cweF;
+    in.gpm = w.in.cgpm;
+    in.dtF = w.in.cdtF;
+    in.fluidCode = w.in.cFluid;
+    in.fluidPct = w.in.cFluidPct;
+    in.firstEstimateBtuh = FanCoilCoolingEstimate(w.tech.NominalCoolingMBH, w.SpeedCode, w.in.cdbeF, w.in.cweF);
+
+    CoilRatingRules rules = kFanCoilRules;
+    if (std::string_view(w.ModelName).substr(0, 3) == "ZND") rules.coolingCapacityFactor = kLowProfileCoolingFactor;
+
+    const CoolingCoilResult r = RateChilledFluidCoil(in, rules);
+    w.cooling.TotalCapacity = r.totalBtuh;
+    w.cooling.SensibleCapacity = r.sensibleBtuh;
+    w.cooling.LeavingDryBulb = r.leavingDryBulbF;
+    w.cooling.LeavingWetBulb = r.leavingWetBulbF;
+    w.cooling.LeavingFluidTemp = r.leavingFluidF;
+    w.cooling.CoolingFluidPD = r.fluidPDFtWater;
+    w.in.cgpm = r.gpm;
+    w.in.cdtF = r.dtF;
+    w.CoilAirPD = r.airPDInWater;
+    w.tech.CoilHeight = r.heightIn;
+    w.geometry.FaceArea = r.faceAreaFt2;
 }
 
 double FanCoilHeatingLoadEstimate(double basisMBH, double cfmStd, double hweF, double tdbF, float rows,

@@ -8,10 +8,25 @@
 #include "engine/engine_state.h"
 #include "engine/working_values.h"
 
+#include <string_view>
+
 namespace vanto::engine {
 
-// Chilled-fluid ("CW") or refrigerant ("DX") cooling coil. Not built yet:
-// it ends the calculation with a message saying so.
+// Message of a refrigerant ("DX") cooling coil, whose rating is not built yet.
+inline constexpr std::string_view kRefrigerantCoilNotAvailable = "DX coil rating is not available yet";
+
+// First estimate of a fan coil's total cooling capacity, Btu/h, the seed of
+// its cooling-coil rating: the catalogue capacity (MBH at 35 °F between
+// entering air and fluid, already scaled by the arrangement) scaled to the
+// entering difference, × 0.93 at medium and × 0.8 at low speed.
+double FanCoilCoolingEstimate(double nominalMBH, char speedCode, double tdbF, double ewtF);
+
+// Cooling coil of a fan coil: a chilled-fluid ("CW") coil with the fan
+// coil's rules (a ZND unit reports 0.92 of its converged capacity). Leaves
+// the cooling results, the solved flow or rise in w.in, the coil's air
+// pressure drop, and the height cut to whole tubes with its face area,
+// which the heating coil rated after it keeps. A refrigerant ("DX") coil
+// fails with kRefrigerantCoilNotAvailable.
 void RateCoolingCoil(Working& w, EngineState& state);
 
 // First estimate of a fan coil's heating load, Btu/h, the seed of its

@@ -1,7 +1,11 @@
 // The fan coil's and the terminal's values at the points where the engines'
 // coil ratings differ (see CoilRatingRules). The hot-water coil of a fan
 // coil takes 1.15 of its rated capacity; a terminal's takes 1.03 and reports
-// 1.5 times its fluid pressure drop plus 0.08 ft of water per GPM.
+// 1.5 times its fluid pressure drop plus 0.08 ft of water per GPM. A fan
+// coil's cooling coil takes the defaults: the early dew-point test, no
+// factor on capacities and pressure drops, wet air pressure-drop factors 1,
+// 0.9, 0.85 and 0.82; the low-profile series reports 0.92 of its converged
+// chilled-fluid capacity.
 #pragma once
 
 #include "engine/core/coil_rules.h"
@@ -11,6 +15,8 @@ namespace vanto::engine {
 inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
 };
+
+inline constexpr double kLowProfileCoolingFactor = 0.92;  // series ZND, chilled fluid
 
 inline constexpr CoilRatingRules kTerminalRules{
     .heatingCapacityFactor = 1.03,

@@ -100,7 +100,8 @@ void FanCurveAirFlow(Working& w, const TechDataSource& techData) {
     const double highCfm = checked::finite(a[0] + a[1] * q + a[2] * q * q + a[3] * q * q * q + a[4] * q * q * q * q);
     w.AirFlowCfm = checked::single(highCfm);
     if (w.SpeedCode == 'H') return;
-    const double ratio = checked::div(highCfm, w.tech.CatalogCFMHigh);
+    // The speed ratio is taken from the high-speed flow as stored.
+    const double ratio = checked::div(w.AirFlowCfm, w.tech.CatalogCFMHigh);
     if (w.SpeedCode == 'M')
         w.AirFlowCfm = checked::single(w.tech.CatalogCFMMed * ratio);
     else if (w.SpeedCode == 'L')

@@ -151,7 +151,8 @@ void StandardRatingConditions(ProjectState& project, Working& w, LoadedInputs& i
 
 void MinimumCoolingFlowCheck(const Working& w, const LoadedInputs& in) {
     const double k = w.isMetric() ? kMinFlowMetricFactor : 1.0;
-    const float minimum = checked::single(k * w.tech.MinFlowBasis / kMinFlowDivisor);
+    // The limit is compared unrounded: a flow just below it never passes.
+    const double minimum = k * w.tech.MinFlowBasis / kMinFlowDivisor;
     if (in.CGPM < minimum) throw Error(kAppError, "Invalid Input", std::string(kCoolingFlowTooLow));
 }
 

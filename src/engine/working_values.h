@@ -79,7 +79,8 @@ struct TechDataValues {
 // solves and the conditions it rated at stand in DesignInputs.
 struct CoolingResults {
     double TotalCapacity = 0, SensibleCapacity = 0;   // Btu/h
-    double LeavingDryBulb = 0, LeavingWetBulb = 0;    // °F
+    double LeavingDryBulb = 0;                        // °F
+    std::optional<double> LeavingWetBulb;             // °F; none when the coil found none
     double LeavingFluidTemp = 0;                      // °F
     double CoolingFluidPD = 0;          // ft of water; refrigerant coils psi
 };

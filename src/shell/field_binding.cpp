@@ -1,5 +1,6 @@
 #include "shell/field_binding.h"
 
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "shell/text_convert.h"
 
@@ -12,10 +13,10 @@ namespace vanto::shell {
 QString displayText(const std::string& text, Display display, UnitSystem units) {
     if (text.empty() || display == Display::AsStored) return qs(text);
     const bool metric = units == UnitSystem::Metric;
-    int decimals = metric ? 2 : 1;
-    if (display == Display::FmtPlusOne) ++decimals;
-    if (display == Display::WholeInEnglish && !metric) decimals = 0;
-    return qs(formatFixed(textToNumber(text), decimals, false));
+    const char* pattern = metric ? "##.00" : "##.0";
+    if (display == Display::FmtPlusOne) pattern = metric ? "##.000" : "##.00";
+    if (display == Display::WholeInEnglish && !metric) pattern = "##0";
+    return qs(formatPattern(textToNumber(text), pattern));
 }
 
 std::string recordText(const QString& controlText, FieldKind kind) {

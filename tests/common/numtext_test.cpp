@@ -32,38 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Rule, TextToNumber, ::testing::Values(
     LenientCase{"- 3", -3}, LenientCase{"-", 0}, LenientCase{".", 0}, LenientCase{"1e", 1},
     LenientCase{"1e+", 1}, LenientCase{"2x3", 2}, LenientCase{"1e-400", 0}));
 
-// The windows' digit patterns: "##.0" is (1, false), "##.00" (2, false),
-// "##0" (0, ...), rounding half away from zero as the number's text reads.
-struct FixedCase {
-    double value;
-    int decimals;
-    bool digitBeforePoint;
-    const char* shown;
-    friend std::ostream& operator<<(std::ostream& os, const FixedCase& c) {
-        return os << c.value << " with " << c.decimals << " decimals";
-    }
-};
-
-class FormatFixed : public ::testing::TestWithParam<FixedCase> {};
-
-TEST_P(FormatFixed, ShowsTheNumberAsThePatternDoes) {
-    const FixedCase& c = GetParam();
-    EXPECT_EQ(formatFixed(c.value, c.decimals, c.digitBeforePoint), c.shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Patterns, FormatFixed, ::testing::Values(
-    FixedCase{80, 1, false, "80.0"}, FixedCase{26.66667, 1, false, "26.7"}, FixedCase{26.66667, 2, false, "26.67"},
-    FixedCase{0.46, 1, false, ".5"}, FixedCase{0.46, 2, false, ".46"}, FixedCase{0, 1, false, ".0"},
-    FixedCase{0.46, 1, true, "0.5"}, FixedCase{2.675, 2, false, "2.68"}, FixedCase{0.25, 1, false, ".3"},
-    FixedCase{-0.25, 1, false, "-.3"}, FixedCase{-0.04, 1, false, ".0"}, FixedCase{9.96, 1, false, "10.0"},
-    FixedCase{99.5, 0, false, "100"}, FixedCase{0.4, 0, false, "0"}, FixedCase{12.5, 0, false, "13"},
-    FixedCase{1234567, 1, false, "1234567.0"}, FixedCase{-12.34, 2, false, "-12.34"}));
-
-TEST(FormatFixed, NonFiniteIsAnOverflow) {
-    EXPECT_THROW(formatFixed(std::nan(""), 1, false), Error);
-    EXPECT_THROW(formatFixed(INFINITY, 1, false), Error);
-}
-
 TEST(TextToNumber, HugeExponentIsAnOverflow) {
     try {
         textToNumber("1e999");

@@ -43,5 +43,13 @@ TEST(GetSubString, EmptyDelimiterRaisesWithItsOwnSource) {
     }
 }
 
+TEST(SameCodeIgnoringCase, ComparesLettersWithoutCase) {
+    EXPECT_TRUE(sameCodeIgnoringCase("CFluidP", "cfluidp"));
+    EXPECT_TRUE(sameCodeIgnoringCase("H_G_D", "h_g_d"));
+    EXPECT_TRUE(sameCodeIgnoringCase("", ""));
+    EXPECT_FALSE(sameCodeIgnoringCase("CFluid", "CFluidP"));
+    EXPECT_FALSE(sameCodeIgnoringCase("a_b", "a-b"));
+}
+
 } // namespace
 } // namespace vanto

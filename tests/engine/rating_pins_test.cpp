@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Electric, RatingPins, ::testing::Values(
             nullptr,
             {{fd::HSL, "2.499268"}, {fd::HDBL, "31.02276"}, {fd::HDBE, "20"}, {fd::HDPAJ, "0"}, {fd::HDT, "0"},
              {fd::HPD, "0"}, {fd::HWE, "0"}, {fd::HGPM, "0"}, {fd::SSTML, ""}, {fd::SSMTP, "0"},
-             {fd::TSS, ""}, {fd::CFM, "200.8684"}, {fd::Alt, "600"}, {fd::FAV, "0.7207823"}}},
+             {fd::TSS, ""}, {fd::CFM, "200.8684"}, {fd::Alt, "600"}, {fd::FAV, "0.7207824"}}},
     PinCase{"FanCoilEnglishStoredCurveHighStatic", FC, EN, false,
             {{fd::Model, "ZKY04-3-R-W-HI"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System2, "ELE"},
              {fd::EKW, "3"}, {fd::HDBE, "68"}, {fd::ESP, "0.3"}},

@@ -1,13 +1,17 @@
-// Technical data from a copy of the built database: bound keys that match
+// Technical data from a copy of the built database, for the fan-coil and
+// terminal engine and for the air-handler engine: bound keys that match
 // without regard to case, Null columns, keys holding a quote, the motor and
 // speed options of the fan curves as they may be stored, failing queries,
-// and one rating end to end.
+// and one rating end to end of each engine.
+#include "airhandler_engine/design_calculations.h"
+#include "airhandler_engine/load_variables.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "support/scripted_ui.h"
+#include "techdata/sql_ma_tech_data.h"
 #include "techdata/sql_tech_data.h"
 
 #include <QSqlDatabase>
@@ -32,6 +36,7 @@ protected:
         // The reader is shown on rows of its own, not on the shipped data.
         exec(QStringLiteral("delete from TechData"));
         exec(QStringLiteral("delete from polyFactors"));
+        exec(QStringLiteral("delete from MATechData"));
     }
     void TearDown() override {
         db.close();
@@ -57,6 +62,16 @@ protected:
                         const QVariant& polyA = 0.0) {
         exec(QStringLiteral("insert into polyFactors values (?, ?, ?, ?, 0, 0, 0, -100, -200, ?)"),
              {model, highStatic, speed, polyA, constant});
+    }
+
+    // An air handler's row: a 15 × 25.5 in. coil of 3/8 in. tubes, 800 to
+    // 1500 CFM, HCTYP Null; cfm1 as given (a text column holding a number
+    // serves too).
+    void addMATechData(const QString& model, const QVariant& cfm1 = 800) {
+        exec(QStringLiteral("insert into MATechData values (?, ?, 1500, 15, 25.5, 12, 4, 8, 6, 15, 3, 0.875, 15, "
+                            "25.5, 1, 2, 0.875, 2, 4, 10, NULL, 1.125, 0.875, 'FC-12', 1.2, 0, -1.5e-7, 0, 0, 0, "
+                            "0, 0.05, 0.0001, 5e-8, 0, 0)"),
+             {model, cfm1});
     }
 
     static constexpr const char* kConnection = "techdata-test";
@@ -185,6 +200,59 @@ TEST_F(TechDataDatabase, RatesAFanCoilOnItsStoredFanCurve) {
     const float cfm = static_cast<float>(-100 * q * q - 200 * q + 500);  // 3 rows and 10 fins: factors 1
     EXPECT_EQ(project.designValues[fd::CFM], formatNumber(cfm));
     EXPECT_NEAR(textToNumber(project.designValues[fd::HDBL]), 70 + 2 * 3412 / (1.085 * cfm), 1e-4);
+}
+
+TEST_F(TechDataDatabase, AirHandlerRowByKeyWithoutRegardToCaseAndQuotesAsValues) {
+    addMATechData("QUN12", QStringLiteral("800"));
+    addMATechData("AB'12");
+    const SqlMATechDataSource source(db);
+    airhandler::MATechDataRow row;
+    ASSERT_TRUE(source.findMATechData("qun12", row));
+    EXPECT_EQ(row[airhandler::mt::CFM1], "800");
+    EXPECT_EQ(row[airhandler::mt::CL], "25.5");
+    EXPECT_EQ(row[airhandler::mt::FAN], "FC-12");
+    EXPECT_FALSE(row[airhandler::mt::HCTYP].has_value());
+    EXPECT_EQ(row[airhandler::mt::AF3], "-1.5e-07");
+    EXPECT_FALSE(source.findMATechData("QUN12' or '1'='1", row));
+    EXPECT_TRUE(source.findMATechData("ab'12", row));
+
+    airhandler::MemoryDesignRecord rs;
+    rs.set("Model", "QUN12C441PR");
+    airhandler::AirHandlerContext context;
+    airhandler::AirHandlerInputs in;
+    airhandler::LoadVariablesMA(rs, context, source, in);
+    EXPECT_EQ(in.tech.CFM1, 800.0f);
+    EXPECT_EQ(in.tech.HCTYP, 0.0f);
+}
+
+TEST_F(TechDataDatabase, AirHandlerQueryFailuresReachTheLoadingAsItsOwn) {
+    exec(QStringLiteral("drop table MATechData"));
+    const SqlMATechDataSource source(db);
+    try {
+        airhandler::LoadTechDataFromDBMA("QUN12", source);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "LoadTechDataFromDBMA");
+        EXPECT_NE(e.description().find("MATechData"), std::string::npos) << e.description();
+    }
+}
+
+// An electric-heat air handler on its row in the database: 10 kW at 70 °F
+// and 1200 CFM.
+TEST_F(TechDataDatabase, RatesAnAirHandlerWithElectricHeat) {
+    addMATechData("QUN12");
+    const SqlMATechDataSource source(db);
+    airhandler::MemoryDesignRecord rs;
+    for (auto [column, value] : {std::pair{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"},
+                                 {"Filter", "2in Flat"}, {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}})
+        rs.set(column, value);
+    airhandler::AirHandlerState state;
+    airhandler::AirHandlerContext context;
+    context.SupplementalElectricHeat = true;
+    airhandler::DesignCalculationsMA(rs, state, context, source);
+    EXPECT_NEAR(textToNumber(*rs.get("EHAT2")), 70 + 34120 / (1.085 * 1200), 1e-4);
+    EXPECT_GT(textToNumber(*rs.get("RPM")), 0);
 }
 
 } // namespace

@@ -7,10 +7,8 @@
 // reopened design stays inside its range) and stays below 90 °F rise with
 // the largest heater at the lowest air flow.
 #include "catalog/size_code.h"
-#include "common/error.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
-#include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "techdata_data/shipped_data.h"
 
@@ -24,18 +22,6 @@ namespace vanto::techdata_data {
 namespace {
 
 constexpr double kMaxHeaterRiseF = 90;
-
-// Runs the design; a failure is reported with where and returns false.
-bool rated(ProjectState& project, engine::EngineState& state, const engine::CalculationContext& context,
-           const engine::TechDataSource& source, const std::string& where) {
-    try {
-        engine::DesignCalculations(project, state, context, source);
-        return true;
-    } catch (const Error& e) {
-        ADD_FAILURE() << where << ": " << e.description();
-        return false;
-    }
-}
 
 class FanCoilElectricRatings : public ShippedDataByCode {};
 
@@ -69,7 +55,7 @@ TEST_P(FanCoilElectricRatings, EveryArrangementMotorAndSpeedRatesAcrossTheStatic
                         project.designValues[fd::ESP] = formatNumber(esp);
                         project.designValues[fd::Filter] = "STD";
                         engine::EngineState state;
-                        if (!rated(project, state, {}, data.source(), where)) continue;
+                        if (!Rated(project, state, {}, data.source(), where)) continue;
                         const double cfm = textToNumber(project.designValues[fd::CFM]);
                         EXPECT_GT(textToNumber(project.designValues[fd::FAV]), 0) << where;
                         if (esp == 0) {
@@ -121,7 +107,7 @@ TEST_P(TerminalElectricRatings, ElectricRowRatesAcrossItsRangeAndKeepsTheAirFlow
             project.designValues[fd::HDBE] = "55";
             engine::EngineState state;
             ASSERT_TRUE(engine::LoadTechDatafromDB(unit.key, state, data.source())) << unit.key;
-            if (!rated(project, state, context, data.source(), where)) continue;
+            if (!Rated(project, state, context, data.source(), where)) continue;
             EXPECT_EQ(project.designValues[fd::CFM], formatNumber(cfm)) << where << ": the air flow written back";
             const double rise = textToNumber(project.designValues[fd::HDBL]) - 55;
             EXPECT_LE(rise, kMaxHeaterRiseF) << where << ": rise with the largest heater";

@@ -2,10 +2,12 @@
 #include "techdata_data/shipped_data.h"
 
 #include "catalog/size_code.h"
+#include "common/error.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/coil_configuration.h"
 #include "engine/core/coil_geometry.h"
+#include "engine/design_calculations.h"
 #include "engine/engine_state.h"
 #include "engine/fan_curve.h"
 #include "engine/inputs_to_english.h"
@@ -197,6 +199,17 @@ ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string
 double TubeVelocityFps(double gpm, double circuits, double tubeIdIn) {
     const double areaFt2 = std::numbers::pi / 4 * (tubeIdIn / 12) * (tubeIdIn / 12);
     return gpm / circuits * kCubicFeetPerSecondPerGpm / areaFt2;
+}
+
+bool Rated(ProjectState& project, engine::EngineState& state, const engine::CalculationContext& context,
+           const engine::TechDataSource& source, const std::string& where) {
+    try {
+        engine::DesignCalculations(project, state, context, source);
+        return true;
+    } catch (const Error& e) {
+        ADD_FAILURE() << where << ": " << e.description();
+        return false;
+    }
 }
 
 void ExpectInBand(std::span<const Band> bands, std::string_view quantity, const std::string& key,

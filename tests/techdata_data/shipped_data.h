@@ -7,6 +7,9 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/terminal_catalog.h"
+#include "common/project_state.h"
+#include "engine/calculation_context.h"
+#include "engine/engine_state.h"
 #include "techdata/sql_tech_data.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +122,11 @@ ConfiguredCoil Configure(const engine::TechDataSource& source, const std::string
 
 // Water velocity, ft/s, of gpm shared by circuits tubes of inside diameter tubeIdIn.
 double TubeVelocityFps(double gpm, double circuits, double tubeIdIn);
+
+// Runs the design calculation on the shipped data; a failure is reported
+// with where (the test fails) and returns false.
+bool Rated(ProjectState& project, engine::EngineState& state, const engine::CalculationContext& context,
+           const engine::TechDataSource& source, const std::string& where);
 
 // A band a measured quantity must lie in (inclusive).
 struct Band {

@@ -15,6 +15,10 @@ namespace vanto::engine {
 inline constexpr std::string_view kDivisionByZeroMessage =
     "ERROR 11: Division by zero error. Make sure all values are entered.";
 
+// Description of a search or loop that reached its bound without an answer.
+inline constexpr std::string_view kNotConvergedMessage =
+    "Calculation did not converge. Check the entered conditions.";
+
 // The error that ends a calculation after failure: kDivisionByZeroMessage
 // for a division by zero, otherwise "ERROR :" followed by the failure's own
 // description (its what() when it is not one of the program's errors).

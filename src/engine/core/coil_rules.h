@@ -5,6 +5,8 @@
 // value that leaves the other engines' ratings as they were.
 #pragma once
 
+#include <array>
+
 namespace vanto::engine {
 
 struct CoilRatingRules {
@@ -16,6 +18,18 @@ struct CoilRatingRules {
     double heatingPDFactor = 1.0;        // multiplies the heating fluid pressure drop,
     double heatingPDPerGpm = 0.0;        // then adds this many ft of water per GPM of heating flow,
     double heatingPDDivisor = 1.0;       // then divides it by this
+
+    // Chilled-fluid cooling coil. Its first capacity estimate is the
+    // engine's own input value; an engine that refuses some fluid
+    // temperatures checks them before it rates the coil.
+    bool coolingEarlyDewPointTest = true;  // at sea level a dew point of 55 °F or below, not above the
+                                           // entering fluid, rates the coil dry before the first estimate's check
+    double coolingCapacityFactor = 1.0;    // multiplies the converged wet-coil capacity
+    double coolingDrySensibleFactor = 1.0; // multiplies a dry coil's sensible capacity (before its 0.935 below 25 °F)
+    double coolingPDFactor = 1.0;          // multiplies the fluid pressure drop a rated coil reports
+    double coolingConnectionLossFactor = 1.0;  // multiplies the connection loss in that pressure drop
+    // A wet coil's air pressure drop by sensible heat ratio: up to 0.6, 0.7, 0.8, above.
+    std::array<double, 4> coolingWetAirPDFactors{1.0, 0.9, 0.85, 0.82};
 };
 
 } // namespace vanto::engine

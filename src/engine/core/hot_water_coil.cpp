@@ -6,9 +6,9 @@
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/fluid_pressure_drop.h"
 #include "engine/core/tube_side.h"
 
-#include <array>
 #include <cmath>
 
 namespace vanto::engine {
@@ -40,36 +40,10 @@ constexpr double kFrictionOtherTube = 0.013351;
 constexpr double kFrictionOtherTubeExponent = 1.875807;
 // Friction velocity exponent of a glycol heating coil.
 constexpr double kHeatingFrictionVelocityExponent = 1.85;
-// Header loss, ft of water: 0.03497 × GPM² / (d^4.66 × circuits^0.4); 0.3 of it for a connection up to 1 in.
-constexpr double kHeaderLossFactor = 0.03497;
+// Diameter exponent of the header loss.
 constexpr double kHeaderDiameterExponent = 4.66;
-constexpr double kHeaderCircuitsExponent = 0.4;
-constexpr double kSmallConnectionIn = 1.0;
-constexpr double kSmallConnectionHeaderShare = 0.3;
-// Connection: area 0.785 × d² / 144 ft²; velocity head 0.45 × v² / 64.4 ft of water.
-constexpr double kCircleAreaFactor = 0.785;
-constexpr double kVelocityHeadFactor = 0.45;
-constexpr double kTwoG = 64.4;
-// Temperature corrections of the friction and of the connection loss, a0 + a1·t + ... + a4·t⁴.
-constexpr std::array<double, 5> kFrictionTempFactor{1.325393, -0.007682487, 4.509911e-05, -1.361434e-07, 1.689011e-10};
-constexpr std::array<double, 5> kHeadTempFactor{1.007314, -0.0004507759, 6.611845e-06, -1.905895e-08, 2.941387e-11};
-// Propylene glycol: × (1 + a × %) × (b + c × %).
-constexpr double kPgFirstSlope = 0.00667;
-constexpr double kPgSecondBase = 1.1;
-constexpr double kPgSecondSlope = 0.001;
-// Another fluid: Darcy friction, laminar 64 / Re up to the edge, else a × (100 / Re)^b;
-// tube loss 12 f L ρ V² / (2 g d 144) × 2.307 ft of water per psi; the whole drop × 1.05.
-constexpr double kDarcyLaminarTopRe = 3100.0;
-constexpr double kDarcyLaminar = 64.0;
+// Turbulent Darcy factor of a fluid other than water and the glycols.
 constexpr double kDarcyTurbulent = 0.1054;
-constexpr double kDarcyTurbulentExponent = 0.2097;
-constexpr double kGravity = 32.2;
-constexpr double kFeetOfWaterPerPsi = 2.307;
-constexpr double kOtherFluidFactor = 1.05;
-
-double polynomial(const std::array<double, 5>& a, double t) {
-    return checked::finite(a[0] + a[1] * t + a[2] * t * t + a[3] * t * t * t + a[4] * t * t * t * t);
-}
 
 // The fluid side as the passes leave it.
 class FluidSide {
@@ -132,49 +106,36 @@ private:
 } // namespace
 
 double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules) {
-    const double gpm = in.gpm;
     const TubeSideValues& tube = in.tube;
     const std::string& code = rules.heatingAsWater ? std::string("WTR") : in.fluidCode;
-    const double velocity = div(gpm * kCubicFeetPerGallon, kMinutesPerHour * tube.FlowArea);
+    const double velocity = div(in.gpm * kCubicFeetPerGallon, kMinutesPerHour * tube.FlowArea);
 
-    double frictionPerFoot = 0;
+    FluidPressureDropInput pd;
     if (code == "EG")
-        frictionPerFoot = CalcFrictionFactor(tube.ReynoldsNumber, tube.FluidVelocity, in.tubeIdIn, in.tubeCode,
-                                             kHeatingFrictionVelocityExponent)
-                              .FrictionPerFoot;
+        pd.frictionPerFoot = CalcFrictionFactor(tube.ReynoldsNumber, tube.FluidVelocity, in.tubeIdIn, in.tubeCode,
+                                                kHeatingFrictionVelocityExponent)
+                                 .FrictionPerFoot;
     else if (in.tubeCode == 4)
-        frictionPerFoot = kFrictionLargeTube * pow(velocity, kFrictionLargeTubeExponent);
+        pd.frictionPerFoot = kFrictionLargeTube * pow(velocity, kFrictionLargeTubeExponent);
     else
-        frictionPerFoot = kFrictionOtherTube * pow(velocity, kFrictionOtherTubeExponent);
-
-    const double d = in.connectionIn;
-    double headerLoss = div(kHeaderLossFactor * gpm * gpm,
-                            pow(d, kHeaderDiameterExponent) * pow(in.circuits, kHeaderCircuitsExponent));
-    if (!rules.heatingHeaderLossAnyCircuits && (in.circuits == 1.0 || in.circuits == 2.0)) headerLoss = 0;
-    const double connectionArea = kCircleAreaFactor * d * d / 144.0;
-    const double connectionVelocity =
-        div(2.0 * gpm * kCubicFeetPerGallon, kMinutesPerHour * connectionArea * in.connectionCount);
-    const double velocityHead = kVelocityHeadFactor * connectionVelocity * connectionVelocity / kTwoG;
-    if (d <= kSmallConnectionIn) headerLoss *= kSmallConnectionHeaderShare;
-    const double connectionLoss = headerLoss + velocityHead * in.connectionCount;
-
-    double pd = frictionPerFoot * in.circuitLengthFt * polynomial(kFrictionTempFactor, in.meanF) +
-                connectionLoss * polynomial(kHeadTempFactor, in.meanF);
-    if (code == "PG") {
-        const double pct = in.fluidPct;
-        pd *= (1.0 + kPgFirstSlope * pct) * (kPgSecondBase + kPgSecondSlope * pct);
-    } else if (code != "WTR" && code != "EG") {
-        const double re = tube.ReynoldsNumber;
-        const double friction = re <= kDarcyLaminarTopRe
-                                    ? div(kDarcyLaminar, re)
-                                    : kDarcyTurbulent * pow(div(100.0, re), kDarcyTurbulentExponent);
-        const double tubeLoss = div(12.0 * friction * in.circuitLengthFt * in.densityLbFt3 * velocity * velocity,
-                                    2.0 * kGravity * in.tubeIdIn * 144.0) *
-                                kFeetOfWaterPerPsi;
-        pd = (tubeLoss + connectionLoss) * kOtherFluidFactor;
-    }
-    pd = pd * rules.heatingPDFactor + gpm * rules.heatingPDPerGpm;
-    return div(checked::finite(pd), rules.heatingPDDivisor);
+        pd.frictionPerFoot = kFrictionOtherTube * pow(velocity, kFrictionOtherTubeExponent);
+    pd.circuitLengthFt = in.circuitLengthFt;
+    pd.gpm = in.gpm;
+    pd.circuits = in.circuits;
+    pd.connectionIn = in.connectionIn;
+    pd.connectionCount = in.connectionCount;
+    pd.headerExponent = kHeaderDiameterExponent;
+    pd.headerLossFewCircuits = rules.heatingHeaderLossAnyCircuits;
+    pd.meanF = in.meanF;
+    pd.fluidCode = code;
+    pd.fluidPct = in.fluidPct;
+    pd.reynoldsNumber = tube.ReynoldsNumber;
+    pd.velocityFps = velocity;
+    pd.densityLbFt3 = in.densityLbFt3;
+    pd.tubeIdIn = in.tubeIdIn;
+    pd.darcyTurbulent = kDarcyTurbulent;
+    const double drop = FluidPressureDrop(pd) * rules.heatingPDFactor + in.gpm * rules.heatingPDPerGpm;
+    return div(checked::finite(drop), rules.heatingPDDivisor);
 }
 
 HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {

@@ -36,6 +36,10 @@ constexpr std::array<double, 4> kWetBulbLowRange{-2.717522, 3.566612, -0.0564179
 // Sea-level saturated-air enthalpy (Btu/lb) above 55 °F, cubic in t.
 constexpr std::array<double, 4> kEnthalpyHighRange{-15.59805, 1.143421, -0.0143492, 0.0001164421};
 constexpr double kEnthalpyLowRangeTopF = 55.0;
+// Sea-level saturation temperature (°F) above 15.5 Btu/lb, quartic in h.
+constexpr std::array<double, 5> kTemperatureHighRange{-3.5681185, 3.7158553, -0.06626927, 0.00071588726,
+                                                      -3.291395e-06};
+constexpr double kWetBulbLowRangeTopBtuLb = 15.5;
 
 // Wet-bulb search: relative tolerance and the last counter value that may
 // still take a secant step (trials 1 .. 101).
@@ -57,16 +61,26 @@ double SaturationPressure(double tF) {
     return checked::finite(checked::exp(exponent) * kPsiaPerPa);
 }
 
-PsychrometricState CalcPsychrometrics(double tdbF, double twbF, double pPsia) {
-    PsychrometricState s;
+MoistAirState CalcMoistAirState(double tdbF, double twbF, double pPsia) {
+    MoistAirState s;
     const double f = enhancementFactor(pPsia);
     const double pws = SaturationPressure(twbF);
     // Saturation humidity ratio at the wet bulb; the denominator is P − pws,
     // without the enhancement factor.
-    const double Ws = checked::div(kMolarRatio * pws * f, pPsia - pws);
-    s.W = checked::div((1093.0 - 0.556 * twbF) * Ws - 0.24 * (tdbF - twbF), 1093.0 + 0.444 * tdbF - twbF);
-    const double pw = checked::div(pPsia * s.W * f, kMolarRatio + s.W);
+    s.Ws = checked::div(kMolarRatio * pws * f, pPsia - pws);
+    s.W = checked::div((1093.0 - 0.556 * twbF) * s.Ws - 0.24 * (tdbF - twbF), 1093.0 + 0.444 * tdbF - twbF);
+    s.pw = checked::div(pPsia * s.W * f, kMolarRatio + s.W);
     s.h = checked::finite(0.24 * tdbF + s.W * (1061.0 + 0.444 * tdbF));
+    return s;
+}
+
+PsychrometricState CalcPsychrometrics(double tdbF, double twbF, double pPsia) {
+    PsychrometricState s;
+    const double f = enhancementFactor(pPsia);
+    const MoistAirState air = CalcMoistAirState(tdbF, twbF, pPsia);
+    s.W = air.W;
+    s.h = air.h;
+    const double pw = air.pw;
 
     const double alpha = checked::log(pw);
     s.tdew = checked::finite(kDewPoint[0] + kDewPoint[1] * alpha + kDewPoint[2] * alpha * alpha +
@@ -87,6 +101,13 @@ double CalcWetBulbLowRange(double hBtuLb) { return cubic(kWetBulbLowRange, hBtuL
 
 double SaturatedAirEnthalpy(double tF) {
     return tF > kEnthalpyLowRangeTopF ? cubic(kEnthalpyHighRange, tF) : CalcEnthalpyLowRange(tF);
+}
+
+double SaturatedAirTemperature(double hBtuLb) {
+    if (hBtuLb <= kWetBulbLowRangeTopBtuLb) return CalcWetBulbLowRange(hBtuLb);
+    const auto& a = kTemperatureHighRange;
+    const double h = hBtuLb;
+    return checked::finite(a[0] + a[1] * h + a[2] * h * h + a[3] * h * h * h + a[4] * h * h * h * h);
 }
 
 WetBulbAtAltitudeResult CalcWetBulbAtAltitude(const WetBulbAtAltitudeInput& in) {

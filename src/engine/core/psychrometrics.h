@@ -32,6 +32,20 @@ PsychrometricState CalcPsychrometrics(double tdbF, double twbF, double pPsia);
 // Saturation pressure over liquid water at tF, psia (Hyland-Wexler).
 double SaturationPressure(double tF);
 
+// Moist air without its dew point: the first half of CalcPsychrometrics.
+struct MoistAirState {
+    double Ws = 0;  // saturation humidity ratio at the wet bulb, lb/lb
+    double W = 0;   // humidity ratio, lb/lb
+    double pw = 0;  // vapour pressure, psia
+    double h = 0;   // enthalpy, Btu/lb
+};
+
+// Air at tdbF dry bulb and twbF wet bulb under pPsia, by the same relations
+// as CalcPsychrometrics; it needs no dew point, so a pair of humidity ratio 0
+// or less is no fault here. Faults: pPsia equal to the saturation pressure
+// at the wet bulb divides by zero.
+MoistAirState CalcMoistAirState(double tdbF, double twbF, double pPsia);
+
 // Saturated-air enthalpy at sea level, Btu/lb, for tF at or below 55 °F
 // (cubic fit; callers use it only in that range).
 double CalcEnthalpyLowRange(double tF);
@@ -43,6 +57,10 @@ double CalcWetBulbLowRange(double hBtuLb);
 // Saturated-air enthalpy the cooling coil uses, Btu/lb: the sea-level cubic
 // above 55 °F, CalcEnthalpyLowRange at or below.
 double SaturatedAirEnthalpy(double tF);
+
+// Its inverse at sea level, °F: a quartic in the enthalpy above 15.5 Btu/lb,
+// CalcWetBulbLowRange at or below.
+double SaturatedAirTemperature(double hBtuLb);
 
 // Leaving-air state of a dry coil at site pressure.
 struct WetBulbAtAltitudeInput {

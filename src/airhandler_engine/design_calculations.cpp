@@ -1,0 +1,103 @@
+// The air-handler design calculation: loading, the design's parts, English
+// units, mixing box, coil configuration, then the coils, the electric heat
+// and the fan in their order, each followed by its result block, with the
+// one error exit.
+#include "airhandler_engine/design_calculations.h"
+
+#include "airhandler_engine/coil_configuration.h"
+#include "airhandler_engine/coil_phases.h"
+#include "airhandler_engine/fan_selection.h"
+#include "airhandler_engine/load_variables.h"
+#include "airhandler_engine/mixing_box.h"
+#include "airhandler_engine/result_blocks.h"
+#include "airhandler_engine/working_values.h"
+#include "common/error.h"
+#include "engine/core/calculation_error.h"
+#include "engine/core/electric_heater.h"
+
+#include <exception>
+
+namespace vanto::airhandler {
+namespace {
+
+constexpr const char* kSource = "Design Calculations";
+
+bool hasMixingBox(const AirHandlerInputs& in) {
+    return in.ODBE != 0 || in.OWBE != 0 || in.RDBE != 0 || in.RWBE != 0 || in.CFMR != 0 || in.HCFMR != 0 ||
+           in.HRDBE != 0 || in.HODBE != 0;
+}
+
+// The air pressure drops of the coils the fan blows through: the cooling
+// coil's, and a 4-pipe unit's separate hot-water coil's; in. of water in
+// either unit system, so a Metric design selects the fan of its English twin.
+double coilAirLoss(const Working& w) {
+    double loss = 0;
+    if (w.coolingCoil) loss += w.cooling.airPDInWater;
+    if (w.hotWater && !w.model.twoPipe) loss += w.heating.airPDInWater;
+    return loss;
+}
+
+void SelectFan(Working& w, const MATechValues& tech) {
+    FanInputs f;
+    f.cfm = w.in.cfm;
+    f.espInWater = w.in.espInWater;
+    f.filter = w.in.filter;
+    f.mixingBox = w.mixingBox;
+    f.coilAirLossInWater = coilAirLoss(w);
+    f.cfm1 = tech.CFM1;
+    f.cfm2 = tech.CFM2;
+    f.af = tech.AF;
+    f.bf = tech.BF;
+    w.fan = SelectFanAndMotor(f);
+}
+
+void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& context,
+               const MATechDataSource& techData) {
+    LoadVariablesMA(rs, context, techData, state.inputs);
+    const AirHandlerInputs& in = state.inputs;
+
+    Working w;
+    w.metric = in.units == UnitSystem::Metric;
+    w.model = ReadModel(in.Model);
+    w.coolingCoil = !in.CFluid.empty();
+    w.hotWater = !in.HFluid.empty();
+    w.electricHeat = in.EKW != 0;
+    w.mixingBox = hasMixingBox(in);
+    w.in = InputsInEnglishUnits(in);
+
+    if (w.mixingBox) {
+        const MixedAir mixed = MixingBox(w.in.mixing);
+        w.in.cdbeF = mixed.cdbeF;
+        w.in.cwbeF = mixed.cwbeF;
+        w.in.hdbeF = mixed.hdbeF;
+    }
+    w.coil = ConfigureCoolingCoil(in.tech, w.model, w.in.cRow, w.in.cfm, w.in.altFt);
+
+    if (w.coolingCoil) {
+        RateCoolingCoil(w);
+        WriteCoolingResults(w, rs);
+    }
+    if (w.hotWater) {
+        HotWaterHeating(w, ChooseHeatingCoil(in.tech, w.coil, w.model.twoPipe, w.in.hRow));
+        WriteHeatingResults(w, rs);
+    }
+    if (w.electricHeat) {
+        w.electric = engine::RateElectricHeater(w.in.ekw, w.in.hdbeF, w.in.cfm);
+        WriteElectricHeatResults(w, rs);
+    }
+    SelectFan(w, in.tech);
+    WriteAirResults(w, rs);
+}
+
+} // namespace
+
+void DesignCalculationsMA(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& context,
+                          const MATechDataSource& techData) {
+    try {
+        calculate(rs, state, context, techData);
+    } catch (const std::exception& e) {
+        throw engine::CalculationError(kAppError, kSource, e);
+    }
+}
+
+} // namespace vanto::airhandler

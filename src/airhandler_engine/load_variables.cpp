@@ -1,0 +1,204 @@
+// Input loading of the air-handler calculation.
+#include "airhandler_engine/load_variables.h"
+
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "common/numtext.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace vanto::airhandler {
+namespace {
+
+constexpr const char* kFetchSource = "LoadTechDataFromDBMA";
+constexpr const char* kLoaderSource = "LoadVariables";
+
+// A standard entering condition as stated in each unit system.
+struct StdValue {
+    float english;
+    float metric;
+};
+
+// Cooling: entering air dry and wet bulb, entering fluid, fluid rise.
+constexpr StdValue kStdCDBE{80.0f, 26.666666f};
+constexpr StdValue kStdCWBE{67.0f, 19.444445f};
+constexpr StdValue kStdCWE{45.0f, 7.222222f};
+constexpr StdValue kStdCDT{10.0f, 5.555555f};
+// Heating: entering air (also the electric heater's), entering water, water drop.
+constexpr StdValue kStdHDBE{70.0f, 21.1111f};
+constexpr StdValue kStdHWE{180.0f, 82.22222f};
+constexpr StdValue kStdHDT{30.0f, 16.666668f};
+
+float number(const std::optional<std::string>& value) {
+    if (!value) raiseInvalidUseOfNull();
+    return checked::single(textToNumber(*value));
+}
+
+float numberOrZero(const std::optional<std::string>& value) { return value ? number(value) : 0.0f; }
+
+// The record's columns as the loading reads them.
+class Columns {
+public:
+    explicit Columns(const DesignRecord& rs) : rs_(rs) {}
+
+    float number(std::string_view column) const { return airhandler::number(rs_.get(column)); }
+    float numberOrZero(std::string_view column) const { return airhandler::numberOrZero(rs_.get(column)); }
+    std::string text(std::string_view column) const {
+        auto value = rs_.get(column);
+        if (!value) raiseInvalidUseOfNull();
+        return std::move(*value);
+    }
+    std::string textOrEmpty(std::string_view column) const { return rs_.get(column).value_or(std::string()); }
+
+private:
+    const DesignRecord& rs_;
+};
+
+void readTechData(const MATechDataRow& row, MATechValues& t) {
+    t.CFM1 = number(row[mt::CFM1]);
+    t.CFM2 = number(row[mt::CFM2]);
+    t.CH = number(row[mt::CH]);
+    t.CL = number(row[mt::CL]);
+    t.FPI = number(row[mt::FPI]);
+    t.ROW1 = number(row[mt::ROW1]);
+    t.CIR1 = number(row[mt::CIR1]);
+    t.ROW2 = number(row[mt::ROW2]);
+    t.CIR2 = number(row[mt::CIR2]);
+    t.CTYP = toInteger16(number(row[mt::CTYP]));
+    t.CONNS = number(row[mt::CONNS]);
+    t.HCH = number(row[mt::HCH]);
+    t.HCL = number(row[mt::HCL]);
+    t.HROW1 = number(row[mt::HROW1]);
+    t.HCIR1 = number(row[mt::HCIR1]);
+    t.HCONNS = number(row[mt::HCONNS]);
+    t.HROW2 = number(row[mt::HROW2]);
+    t.HCIR2 = number(row[mt::HCIR2]);
+    t.HFPI = number(row[mt::HFPI]);
+    t.HCTYP = numberOrZero(row[mt::HCTYP]);
+    t.CONNS6 = number(row[mt::CONNS6]);
+    t.CONNS2 = number(row[mt::CONNS2]);
+    number(row[mt::FAN]);  // read and dropped
+    for (std::size_t i = 0; i < t.AF.size(); ++i) t.AF[i] = number(row[mt::AF1 + i]);
+    for (std::size_t i = 0; i < t.BF.size(); ++i) t.BF[i] = number(row[mt::BF1 + i]);
+    t.GF1 = number(row[mt::GF1]);
+    t.GF2 = number(row[mt::GF2]);
+}
+
+void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSource& techData,
+          AirHandlerInputs& in) {
+    const Columns rec(rs);
+    const std::string model = rec.text("Model");
+    readTechData(LoadTechDataFromDBMA(std::string_view(model).substr(0, 5), techData), in.tech);
+
+    in.CFM = rec.number("CFM");
+    in.ODBE = rec.number("ODBE");
+    in.OWBE = rec.number("OWBE");
+    in.RDBE = rec.number("RDBE");
+    in.RWBE = rec.number("RWBE");
+    in.CFMR = rec.number("CFMR");
+    in.HCFMR = rec.number("HCFMR");
+    in.HRDBE = rec.number("HRDBE");
+    in.HODBE = rec.number("HODBE");
+    in.CDT = rec.number("CDT");
+    in.CRow = rec.number("CRow");
+    in.HRow = rec.number("HRow");
+    in.CWE = rec.number("CWE");
+    in.QTY = rec.number("QTY");
+    in.MVolt = rec.textOrEmpty("MVolt");
+    in.CFluid = rec.textOrEmpty("CFluid");
+    in.CFluidP = rec.numberOrZero("CFluidP");
+    in.HFluid = rec.textOrEmpty("HFluid");
+
+    if (!in.HFluid.empty()) {
+        in.HDT = rec.numberOrZero("HDT");
+        in.HGPM = rec.number("HGPM");
+        in.HWE = rec.number("HWE");
+        in.HFluidP = rec.numberOrZero("HFluidP");
+    } else {
+        in.HDT = in.HGPM = in.HWE = in.HFluidP = 0.0f;
+    }
+
+    in.EVolt = rec.textOrEmpty("EVolt");
+    in.EKW = in.EVolt.empty() ? 0.0f : rec.numberOrZero("EKW");
+
+    in.units = context.CmbSIUnit == "Metric" ? UnitSystem::Metric : UnitSystem::English;
+    const bool metric = in.units == UnitSystem::Metric;
+    auto pick = [metric](StdValue v) { return metric ? v.metric : v.english; };
+
+    in.CGPM = rec.number("CGPM");
+    in.CPD = rec.number("CPD");
+    in.CWL = rec.number("CWL");
+    in.CDBL = rec.number("CDBL");
+    in.CTL = rec.number("CTL");
+    in.CSL = rec.number("CSL");
+    in.HDBL = rec.number("HDBL");
+    in.HPD = rec.number("HPD");
+    in.ESP = rec.number("ESP");
+    in.Model = rec.text("Model");
+    in.Filter = rec.textOrEmpty("Filter");
+    in.Alt = rec.number("Alt");
+
+    if (context.bCDefault) {
+        in.CDBE = pick(kStdCDBE);
+        in.CWBE = pick(kStdCWBE);
+        in.CWE = pick(kStdCWE);
+        in.CDT = pick(kStdCDT);
+        context.bCDefault = false;
+    } else {
+        in.CDBE = rec.number("CDBE");
+        in.CWBE = rec.number("CWBE");
+        in.CWE = rec.number("CWE");
+        in.CDT = rec.number("CDT");
+    }
+
+    if (context.HeatingFluid) {
+        if (context.bHDefault) {
+            in.HDBE = pick(kStdHDBE);
+            in.HWE = pick(kStdHWE);
+            in.HDT = pick(kStdHDT);
+            context.bHDefault = false;
+        } else {
+            in.HDBE = rec.number("HDBE");
+            in.HWE = rec.number("HWE");
+            in.HDT = rec.number("HDT");
+        }
+    } else if (context.SupplementalElectricHeat) {
+        if (context.bEDefault) {
+            in.HDBE = pick(kStdHDBE);
+            context.bEDefault = false;
+        } else {
+            in.HDBE = rec.number("HDBE");
+        }
+    }
+}
+
+} // namespace
+
+MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource& source) {
+    MATechDataRow row;
+    bool found = false;
+    try {
+        found = source.findMATechData(key, row);
+    } catch (const Error& e) {
+        throw e.rethrownAs(kAppError, kFetchSource);
+    } catch (const std::exception& e) {
+        throw Error(kAppError, kFetchSource, e.what());
+    }
+    if (!found) throw Error(kAppError, kFetchSource, std::string(kMATechDataMissing));
+    return row;
+}
+
+void LoadVariablesMA(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSource& techData,
+                     AirHandlerInputs& inputs) {
+    try {
+        load(rs, context, techData, inputs);
+    } catch (const Error& e) {
+        throw e.rethrownAs(kAppError, kLoaderSource);
+    } catch (const std::exception& e) {
+        throw Error(kAppError, kLoaderSource, e.what());
+    }
+}
+
+} // namespace vanto::airhandler

@@ -1,0 +1,118 @@
+// The cooling coil's state machine and the working values its phases share.
+#include "engine/core/cooling_coil.h"
+
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "engine/core/cooling_coil_phases.h"
+
+#include <string>
+
+namespace vanto::engine {
+namespace cooling {
+namespace {
+
+constexpr const char* kSource = "RateChilledFluidCoil";
+// Fluid: 0.1337 ft³ per gallon, 60 minutes an hour; air: 4.5 lb/h per CFM.
+constexpr double kCubicFeetPerGallon = 0.1337;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kAirMassPerCfm = 4.5;
+
+[[noreturn]] void raiseNotConverged() { throw Error(kAppError, kSource, std::string(kNotConvergedMessage)); }
+
+} // namespace
+
+void LoopBound::next() {
+    if (++count_ > kCoolingPassLimit) raiseNotConverged();
+}
+
+State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules)
+    : in(input), rules(ratingRules), g(input.geometry), seaLevel(input.altitudeFt == 0.0), dtGiven(input.dtF != 0.0),
+      CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea), CoolingFlow(input.gpm),
+      CoolingDT(input.dtF) {}
+
+double State::heatPerGpmF() const {
+    return static_cast<double>(fluid.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * fluid.FluidCp;
+}
+
+void State::solveFlowOrRise(double capacityBtuh) {
+    if (dtGiven)
+        CoolingFlow = checked::div(capacityBtuh, heatPerGpmF() * CoolingDT);
+    else
+        CoolingDT = checked::div(capacityBtuh, CoolingFlow * heatPerGpmF());
+}
+
+void State::evaluateProperties() {
+    const std::string& code = in.fluidCode;
+    if (code == "WTR" || code == "EG" || code == "PG")
+        fluid = SetFluidProperties(code, checked::single(MeanFluidTemp), in.fluidPct);
+}
+
+void State::evaluateTubeSide() {
+    TubeSideInput t;
+    t.GPM = CoolingFlow;
+    t.CoilCircuits = in.circuits;
+    t.TubeID = TubeID;
+    t.TubeCode = in.coil.TubeCode;
+    t.MeanFluidTemp = MeanFluidTemp;
+    t.FluidCode = in.fluidCode;
+    t.Fluid = fluid;
+    tube = CalcTubeSideCoefficient(t);
+    FlowArea = tube.FlowArea;
+    FluidVelocity = tube.FluidVelocity;
+}
+
+double State::leavingEnthalpyOf(double capacityBtuh) const {
+    return EnteringEnthalpy - checked::div(capacityBtuh, kAirMassPerCfm * g.StdCFM);
+}
+
+void State::countWetPass() {
+    if (++wetPasses > kCoolingPassLimit) raiseNotConverged();
+}
+
+namespace {
+
+Step run(Step step, State& s) {
+    switch (step) {
+    case Step::EnteringAir: return EnteringAirState(s);
+    case Step::FirstEstimate: return FirstCapacityEstimate(s);
+    case Step::FluidSetup: return ChilledFluidSetup(s);
+    case Step::TubeSetup: return TubeSetup(s);
+    case Step::TubeSide: return TubeSide(s);
+    case Step::WetAnalysis: return WetCoilAnalysis(s);
+    case Step::SurfaceConvergence: return SurfaceConvergence(s);
+    case Step::LeavingAir: return LeavingAirConditions(s);
+    case Step::RateDry: return RateDryCoil(s);
+    case Step::DryLeaving: return DryLeavingState(s);
+    case Step::Done: break;
+    }
+    return Step::Done;
+}
+
+} // namespace
+} // namespace cooling
+
+CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
+    using cooling::Step;
+    cooling::State s(in, rules);
+    // Every cycle of the steps passes the wet-coil analysis, which counts
+    // its passes, and every loop inside a step is bounded: the machine ends.
+    for (Step step = Step::EnteringAir; step != Step::Done;) step = cooling::run(step, s);
+
+    CoolingCoilResult r;
+    r.totalBtuh = s.TotalCapacity;
+    r.sensibleBtuh = s.SensibleCapacity;
+    r.leavingDryBulbF = s.LeavingDryBulb;
+    r.leavingWetBulbF = s.LeavingWetBulb;
+    r.leavingFluidF = s.LeavingFluidTemp;
+    r.gpm = s.CoolingFlow;
+    r.dtF = s.CoolingDT;
+    r.fluidPDFtWater = s.CoolingFluidPD;
+    r.airPDInWater = s.CoolingAirPD;
+    r.dry = s.DryCoil;
+    r.wetPasses = s.wetPasses;
+    r.heightIn = s.CoilHeight;
+    r.faceAreaFt2 = s.FaceArea;
+    return r;
+}
+
+} // namespace vanto::engine

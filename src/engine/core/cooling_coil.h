@@ -1,0 +1,76 @@
+// The chilled-fluid (water or glycol) cooling coil, rated by the
+// enthalpy-potential method: the entering air's state decides early whether
+// the coil runs dry; from a first capacity estimate the fluid side is set
+// up (the flow or the rise that is not given, the tube-side film); then
+// passes of the wet-coil analysis split the coil into a dry inlet part and
+// a wet part and correct the capacity until the outside surface it needs
+// matches the surface it has within 0.75 %; the leaving air (bypass-factor
+// method), the fluid side, the sensible capacity and the air pressure drop
+// follow. A coil with no wet part is rated dry by effectiveness and NTU, its
+// total capacity from the leaving air at the entering humidity ratio.
+// English units throughout; the engine's own values come with
+// CoilRatingRules, the first estimate as an input value.
+#pragma once
+
+#include "engine/core/calculation_error.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/core/coil_rules.h"
+
+#include <optional>
+#include <string>
+
+namespace vanto::engine {
+
+// Passes any one loop of the rating, and the passes of the wet-coil
+// analysis together, may take before the rating gives up. Real designs take
+// up to about 150 passes.
+inline constexpr int kCoolingPassLimit = 1000;
+
+struct CoolingCoilInput {
+    // The coil: its description (its finned height is cut to whole tubes
+    // here) and its geometry at the air flow (standard air flow, face area
+    // and velocity, surfaces, air film, fin and wall resistance).
+    CoilDescription coil;
+    CoilGeometryValues geometry;
+    float rows = 0;                   // rows of the coil as configured: its outside surface
+    float designRows = 0;             // rows the design names: tubes, transfer units, air pressure drop
+    float circuits = 0;
+    double connectionIn = 0;          // connection diameter, in.
+    double airSideFoulingResistance = 0;   // h·ft²·°F/Btu
+    double tubeSideFoulingResistance = 0;  // h·ft²·°F/Btu, inside surface
+
+    // The air and the fluid.
+    double tdbF = 0, twbF = 0;        // entering air
+    double altitudeFt = 0;            // 0: sea level, rated with the sea-level fits
+    double ewtF = 0;                  // entering fluid
+    double gpm = 0;                   // fluid flow, given when dtF is 0
+    double dtF = 0;                   // fluid temperature rise; 0: not given, solved from the flow
+    std::string fluidCode = "WTR";    // "WTR", "EG", "PG"
+    float fluidPct = 0;               // glycol concentration, %
+    double firstEstimateBtuh = 0;     // first estimate of the total capacity: it only seeds the iterations
+};
+
+struct CoolingCoilResult {
+    double totalBtuh = 0;
+    double sensibleBtuh = 0;
+    double leavingDryBulbF = 0;
+    std::optional<double> leavingWetBulbF;  // none when a dry coil's entering air has no enthalpy above 0
+    double leavingFluidF = 0;
+    double gpm = 0;                   // as given, or solved
+    double dtF = 0;                   // as given, or solved
+    double fluidPDFtWater = 0;
+    double airPDInWater = 0;
+    bool dry = false;                 // rated as a dry coil
+    int wetPasses = 0;                // passes of the wet-coil analysis
+    float heightIn = 0;               // finned height cut to whole tubes
+    double faceAreaFt2 = 0;           // face area of the cut height
+};
+
+// Rates the coil. Every loop is bounded by kCoolingPassLimit: an input on
+// which the iterations never settle ends with kAppError, source
+// "Cooling Coil", description kNotConvergedMessage. Arithmetic faults
+// (a zero flow, face area or circuits; logarithms of crossing potentials)
+// raise the run-time errors; SetFluidProperties' faults pass through.
+CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);
+
+} // namespace vanto::engine

@@ -1,0 +1,121 @@
+// Inside the cooling-coil rating: the working values its phases share, the
+// steps of its state machine and the phases themselves, each of which does
+// its work on the state and names the step that follows. The machine
+// (cooling_coil.cpp) runs the steps until the rating is done; the iterations
+// re-enter the fluid set-up at its tube steps, never by calling back.
+#pragma once
+
+#include "engine/core/cooling_coil.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/tube_side.h"
+
+#include <optional>
+
+namespace vanto::engine::cooling {
+
+enum class Step {
+    EnteringAir,         // state of the entering air, early dry tests
+    FirstEstimate,       // first capacity estimate and its leaving wet-bulb check
+    FluidSetup,          // properties, glycol derate, flow or rise, leaving-fluid check (once)
+    TubeSetup,           // whole tubes, flow area, leaving fluid (after a secant step with the flow given)
+    TubeSide,            // tube velocity and film, dew-point test, hand-off (after every other new capacity)
+    WetAnalysis,         // one pass: dry and wet parts and the surface they need
+    SurfaceConvergence,  // the capacity's correction from the surfaces
+    LeavingAir,          // the converged wet coil's results
+    RateDry,             // the dry coil by effectiveness and NTU
+    DryLeaving,          // the dry coil's leaving wet bulb and total capacity
+    Done,
+};
+
+// Counts the repetitions of one loop; the one past kCoolingPassLimit ends
+// the rating with kNotConvergedMessage.
+class LoopBound {
+public:
+    void next();
+
+private:
+    int count_ = 0;
+};
+
+// The working values of one rating, English units.
+struct State {
+    State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules);
+
+    const CoolingCoilInput& in;
+    const CoilRatingRules& rules;
+    const CoilGeometryValues& g;
+    const bool seaLevel;              // altitude exactly 0
+    const bool dtGiven;               // the rise is given and the flow solved
+
+    // Coil.
+    float CoilHeight;                 // cut to whole tubes by the tube set-up
+    double FaceArea;
+    double TubeID = 0;
+    double FlowArea = 0;
+    double CircuitLength = 0;
+    double AvailableSurface = 0;
+
+    // Air.
+    double EnteringEnthalpy = 0;
+    double DewPoint = 0, DewPointEnthalpy = 0;
+    double HumidityRatio = 0;         // sea level, from the fits
+    double SiteHumidityRatio = 0;     // at the site pressure
+    bool DryCoil = false;
+    double WorkingCapacity = 0;       // the capacity being iterated, Btu/h
+    double LeavingEnthalpy = 0;       // of WorkingCapacity
+
+    // Fluid.
+    double CoolingFlow, CoolingDT;
+    double MeanFluidTemp = 0;
+    double WorkingLeavingFluidTemp = 0;
+    FluidProperties fluid;
+    TubeSideValues tube;
+    double FluidVelocity = 0;
+
+    // Wet-coil analysis and surface convergence.
+    int wetPasses = 0;
+    double InsideResistance = 0, AirSideResistance = 0;
+    double WetPotentialRatio = 0;
+    double BoundaryEnthalpy = 0;
+    double EnteringSurfaceTemp = 0, LeavingSurfaceTemp = 0;
+    double RequiredSurface = 0;
+    double PreviousCapacity = 0, PreviousRequiredSurface = 0;
+    int SurfaceIteration = 0;         // 0: the proportional branch next
+    int DryRetryCount = 0;
+    int RatingPass = 0;               // passes of the dry rating
+
+    // Results.
+    double TotalCapacity = 0, SensibleCapacity = 0;
+    double LeavingAirEnthalpy = 0;
+    std::optional<double> LeavingWetBulb;
+    double LeavingDryBulb = 0;
+    double LeavingFluidTemp = 0;
+    double CoolingFluidPD = 0;
+    double CoolingAirPD = 0;
+
+    // Heat the fluid carries per GPM and °F at the current properties, Btu/h.
+    double heatPerGpmF() const;
+    // The flow balance: the quantity not given from a capacity.
+    void solveFlowOrRise(double capacityBtuh);
+    // Fluid properties at MeanFluidTemp (none for an unknown fluid code).
+    void evaluateProperties();
+    // Tube side at the current flow, mean temperature and properties.
+    void evaluateTubeSide();
+    // Air enthalpy after the coil took capacityBtuh.
+    double leavingEnthalpyOf(double capacityBtuh) const;
+    // One more wet-coil analysis pass; the one past the limit ends the rating.
+    void countWetPass();
+};
+
+Step EnteringAirState(State& s);
+Step FirstCapacityEstimate(State& s);
+Step ChilledFluidSetup(State& s);
+Step TubeSetup(State& s);
+Step TubeSide(State& s);
+Step WetCoilAnalysis(State& s);
+Step SurfaceConvergence(State& s);
+Step LeavingAirConditions(State& s);
+Step RateDryCoil(State& s);
+Step DryLeavingState(State& s);
+
+} // namespace vanto::engine::cooling

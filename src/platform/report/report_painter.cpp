@@ -1,0 +1,100 @@
+#include "platform/report/report_painter.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace vanto::platform {
+namespace {
+
+QRectF boxOf(report::Twips left, report::Twips top, report::Twips width, report::Twips height) {
+    return QRectF(left, top, width, height);
+}
+
+Qt::Alignment alignmentOf(report::Align align) {
+    switch (align) {
+    case report::Align::Center: return Qt::AlignHCenter;
+    case report::Align::Right: return Qt::AlignRight;
+    case report::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+QString reportFontFamily() {
+    static const QString family = [] {
+        const QString folder = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+        int loaded = -1;
+        for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                 "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"})
+            if (QFile::exists(folder + QLatin1String(file)))
+                loaded = QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+        if (loaded >= 0) return QStringLiteral("Liberation Sans");
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        return QStringLiteral("DejaVu Sans");
+    }();
+    return family;
+}
+
+QFont reportFont(const report::Font& font) {
+    QFont f(reportFontFamily());
+    f.setPixelSize(std::max(1, static_cast<int>(font.points * report::kTwipsPerPoint + 0.5)));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setKerning(false);  // the same advance on every device
+    return f;
+}
+
+void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const report::PlacedPicture& pic : page.pictures) {
+        const auto it = pictures.find(pic.key);
+        if (it != pictures.end()) p.drawImage(boxOf(pic.left, pic.top, pic.width, pic.height), it->second);
+    }
+    for (const report::PlacedLine& l : page.lines) {
+        QPen pen(Qt::black, l.width);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    p.setPen(Qt::black);
+    for (const report::PlacedText& t : page.texts) {
+        p.setFont(reportFont(t.font));
+        const Qt::Alignment vertical = t.wrap ? Qt::AlignTop : Qt::AlignVCenter;
+        const int flags = static_cast<int>(alignmentOf(t.align) | vertical) |
+                          (t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+        p.drawText(boxOf(t.left, t.top, t.width, t.height), flags, QString::fromStdString(t.text));
+    }
+    p.restore();
+}
+
+void paintPageScaled(QPainter& p, const report::Document& doc, int pageIndex, double deviceWidth,
+                     const PictureSet& pictures) {
+    p.save();
+    const double scale = deviceWidth / doc.width;
+    p.scale(scale, scale);
+    paintPage(p, doc.pages.at(static_cast<std::size_t>(pageIndex)), pictures);
+    p.restore();
+}
+
+QImage renderPage(const report::Document& doc, int pageIndex, int dpi, const PictureSet& pictures) {
+    const double perTwip = dpi / double(report::kTwipsPerInch);
+    QImage image(static_cast<int>(doc.width * perTwip + 0.5), static_cast<int>(doc.height * perTwip + 0.5),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = static_cast<int>(dpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter p(&image);
+    paintPageScaled(p, doc, pageIndex, image.width(), pictures);
+    return image;
+}
+
+} // namespace vanto::platform

@@ -1,0 +1,40 @@
+// Painting produced report pages with QPainter, for the preview, the printer,
+// the PDF file and page pictures. The reports' one font family is chosen
+// here: Liberation Sans, whose widths match the Arial-width text the layouts
+// were drawn for; DejaVu Sans when it is missing.
+#pragma once
+
+#include "report/document.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <map>
+#include <string>
+
+class QPainter;
+
+namespace vanto::platform {
+
+// The pictures a report shows, by the key its picture items carry.
+using PictureSet = std::map<std::string, QImage>;
+
+// The family the reports print in (loaded once from the font files).
+QString reportFontFamily();
+
+// A report font sized in twips, for a painter whose unit is the twip.
+QFont reportFont(const report::Font& font);
+
+// Paints one page; the painter's coordinates must be twips from the paper's
+// top left corner. A picture whose key the set lacks is left out.
+void paintPage(QPainter& painter, const report::Page& page, const PictureSet& pictures);
+
+// Paints one page on a device whose paper is `deviceWidth` units wide.
+void paintPageScaled(QPainter& painter, const report::Document& doc, int pageIndex, double deviceWidth,
+                     const PictureSet& pictures);
+
+// One page as a picture at `dpi` dots per inch, on white.
+QImage renderPage(const report::Document& doc, int pageIndex, int dpi, const PictureSet& pictures);
+
+} // namespace vanto::platform

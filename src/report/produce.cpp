@@ -1,0 +1,212 @@
+#include "report/produce.h"
+
+#include "common/number_pattern.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace vanto::report {
+
+const PlacedText* Page::named(std::string_view itemName) const {
+    for (const PlacedText& t : texts)
+        if (t.name == itemName) return &t;
+    return nullptr;
+}
+
+const PlacedText* Page::withText(std::string_view text) const {
+    for (const PlacedText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+namespace {
+
+// A slice of a printed band: its items in the slice's own coordinates, the
+// slice's height, and how far right of the band's left edge it prints (the
+// left of the sub-report item it came from).
+struct Chunk {
+    std::vector<Item> items;
+    Twips height = 0;
+    Twips dx = 0;
+    bool newPage = false;
+};
+
+using ChunkSink = std::function<void(Chunk)>;
+
+// A row becoming current gives every bound field of every band its value,
+// before any band is formatted for it; a band printed later (a group footer)
+// shows what its events made of those values.
+void bindFields(Report& report, const Record* row) {
+    for (Band& band : report.bands)
+        for (Item& i : band.items)
+            if (i.kind == ItemKind::Field && !i.dataField.empty())
+                i.text = row ? formatTextPattern(row->text(i.dataField), i.format) : std::string();
+}
+
+const Record* firstRow(const Report& r) { return r.rows.empty() ? nullptr : &r.rows.front(); }
+const Record* lastRow(const Report& r) { return r.rows.empty() ? nullptr : &r.rows.back(); }
+
+// Formats a band; whether it prints.
+bool formatBand(Report& report, Band& band, const Record* row) {
+    if (band.format) band.format(report, band, row);
+    return band.visible;
+}
+
+Twips itemTop(const Item& i) { return i.kind == ItemKind::Line ? std::min(i.y1, i.y2) : i.top; }
+
+void shiftDown(Item& i, Twips dy) {
+    i.top += dy;
+    i.y1 += dy;
+    i.y2 += dy;
+}
+
+void emitBody(Report& report, const ChunkSink& sink);
+
+// The chunks of a formatted band: the whole band, or, when it holds a
+// visible sub-report, the part above the sub-report, the sub-report's bands,
+// and the part below it, moved down by however much the sub-report grew.
+void emitBand(const Band& band, const ChunkSink& sink) {
+    const auto sub = std::find_if(band.items.begin(), band.items.end(), [](const Item& i) {
+        return i.kind == ItemKind::SubReport && i.visible && i.subReport;
+    });
+    if (sub == band.items.end()) {
+        sink(Chunk{band.items, band.height, 0, band.newPage});
+        return;
+    }
+    const Twips subBottom = sub->top + sub->height;
+    Chunk above{{}, sub->top, 0, band.newPage};
+    Chunk below{{}, std::max<Twips>(0, band.height - subBottom), 0, false};
+    for (const Item& i : band.items) {
+        if (i.kind == ItemKind::SubReport) continue;
+        if (itemTop(i) >= subBottom) {
+            below.items.push_back(i);
+            shiftDown(below.items.back(), -subBottom);
+        } else {
+            above.items.push_back(i);
+        }
+    }
+    sink(std::move(above));
+
+    Twips grown = 0;
+    Report child = *sub->subReport;
+    if (child.start) child.start(child);
+    const Twips dx = sub->left;
+    emitBody(child, [&](Chunk c) {
+        c.dx += dx;
+        grown += c.height;
+        sink(std::move(c));
+    });
+    if (grown < sub->height) sink(Chunk{{}, sub->height - grown, 0, false});
+    sink(std::move(below));
+}
+
+// Prints the report's group headers, one detail per row and its group
+// footers into the sink.
+void emitBody(Report& report, const ChunkSink& sink) {
+    auto print = [&](BandKind kind, const Record* row) {
+        for (Band& band : report.bands)
+            if (band.kind == kind && formatBand(report, band, row)) emitBand(band, sink);
+    };
+    bindFields(report, firstRow(report));
+    print(BandKind::GroupHeader, firstRow(report));
+    for (const Record& row : report.rows) {
+        if (&row != firstRow(report)) bindFields(report, &row);
+        print(BandKind::Detail, &row);
+    }
+    print(BandKind::GroupFooter, lastRow(report));
+}
+
+class Pager {
+public:
+    explicit Pager(Report& report) : report_(report) {
+        doc_.title = report.title;
+        doc_.width = report.page.width();
+        doc_.height = report.page.height();
+        doc_.landscape = report.page.landscape;
+        for (Band& band : report.bands) {
+            if (band.kind == BandKind::PageHeader && !header_) header_ = &band;
+            if (band.kind == BandKind::PageFooter && !footer_) footer_ = &band;
+        }
+    }
+
+    void startPage() {
+        doc_.pages.emplace_back();
+        const PageSetup& ps = report_.page;
+        bodyTop_ = ps.marginTop;
+        if (header_ && formatBand(report_, *header_, firstRow(report_))) {
+            emit(header_->items, ps.marginLeft, ps.marginTop);
+            bodyTop_ += header_->height;
+        }
+        bodyBottom_ = ps.height() - ps.marginBottom - (footer_ && footer_->visible ? footer_->height : 0);
+        cursor_ = bodyTop_;
+    }
+
+    void place(Chunk chunk) {
+        const bool pageHasBody = cursor_ > bodyTop_;
+        if (pageHasBody && (chunk.newPage || cursor_ + chunk.height > bodyBottom_)) {
+            finishPage();
+            startPage();
+        }
+        emit(chunk.items, report_.page.marginLeft + chunk.dx, cursor_);
+        cursor_ += chunk.height;
+    }
+
+    Document finish() {
+        finishPage();
+        return std::move(doc_);
+    }
+
+private:
+    void finishPage() {
+        const PageSetup& ps = report_.page;
+        if (footer_ && formatBand(report_, *footer_, firstRow(report_)))
+            emit(footer_->items, ps.marginLeft, ps.height() - ps.marginBottom - footer_->height);
+    }
+
+    void emit(const std::vector<Item>& items, Twips x, Twips y) {
+        Page& page = doc_.pages.back();
+        const int pageNumber = static_cast<int>(doc_.pages.size());
+        for (const Item& i : items) {
+            if (!i.visible) continue;
+            switch (i.kind) {
+            case ItemKind::Line:
+                page.lines.push_back({i.x1 + x, i.y1 + y, i.x2 + x, i.y2 + y, i.lineWidth});
+                break;
+            case ItemKind::Picture:
+                page.pictures.push_back({i.left + x, i.top + y, i.width, i.height, i.picture});
+                break;
+            case ItemKind::Label:
+            case ItemKind::Field:
+            case ItemKind::PageNumber: {
+                std::string text = i.kind == ItemKind::PageNumber ? i.text + std::to_string(pageNumber) : i.text;
+                if (text.empty()) break;
+                page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), i.font,
+                                      i.align, i.wrap});
+                break;
+            }
+            case ItemKind::SubReport:
+                break;
+            }
+        }
+    }
+
+    Report& report_;
+    Document doc_;
+    Band* header_ = nullptr;
+    Band* footer_ = nullptr;
+    Twips bodyTop_ = 0, bodyBottom_ = 0, cursor_ = 0;
+};
+
+} // namespace
+
+Document produce(Report report) {
+    if (report.start) report.start(report);
+    bindFields(report, firstRow(report));  // the first page header shows the first row
+    Pager pager(report);
+    pager.startPage();
+    emitBody(report, [&](Chunk c) { pager.place(std::move(c)); });
+    return pager.finish();
+}
+
+} // namespace vanto::report

@@ -1,0 +1,299 @@
+// The air-handler calculation end to end: electric heat and the fan in both
+// unit systems (a Metric design, mixing box included, equals its English
+// twin converted, coils and mixing box included), the standard conditions
+// written back, the parts decided afresh on every run, and the one error
+// exit with what each failure leaves in the record.
+#include "airhandler_engine/coil_phases.h"
+#include "airhandler_engine/design_calculations.h"
+#include "airhandler_engine/fan_selection.h"
+#include "airhandler_rows.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "engine/core/calculation_error.h"
+#include "engine/raises.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vanto::airhandler {
+namespace {
+
+using engine::test::raisedBy;
+
+using test::Rating;
+
+// An electric-heat design in English units; 10 kW at 70 °F and 2000 CFM.
+MemoryDesignRecord electricDesign() {
+    return test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "2000"}, {"ESP", "1"}, {"Filter", "2in Flat"},
+                           {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}, {"CRow", "4"}});
+}
+
+TEST(ElectricHeat, RatesEndToEnd) {
+    Rating r;
+    r.rs = electricDesign();
+    ASSERT_FALSE(r.rate());
+    EXPECT_NEAR(r.value("EHSHA"), 34120, 0.01);
+    EXPECT_NEAR(r.value("EHAT2"), 85.7235, 1e-4);
+    EXPECT_EQ(r.text("HDBE"), "70");
+    EXPECT_EQ(r.text("CFM"), "2000");
+    EXPECT_EQ(r.text("Alt"), "0");
+    EXPECT_NEAR(r.value("FAV"), 2000 / 3.038194, 1e-3);
+
+    // The fan sees the design's flow, static pressure and filter, and no coil.
+    FanInputs fan;
+    fan.cfm = 2000;
+    fan.espInWater = 1;
+    fan.filter = kFlatFilter;
+    fan.cfm1 = 800;
+    fan.cfm2 = 1500;
+    fan.af = {1.2f, 0, -1.5e-7f, 0, 0, 0, 0};
+    fan.bf = {0.05f, 1e-4f, 5e-8f};
+    const FanSelection expected = SelectFanAndMotor(fan);
+    EXPECT_EQ(r.value("RPM"), expected.rpm);
+    EXPECT_EQ(r.text("MHP"), expected.motorSize);
+
+    // Nothing of the coils is written.
+    for (const char* column : {"CTL", "CDBL", "HSL", "HDBL", "HDPAJ"}) EXPECT_EQ(r.text(column), "0") << column;
+}
+
+TEST(ElectricHeat, NoHeatAtAllStillRatesTheFan) {
+    Rating r;
+    r.context.SupplementalElectricHeat = false;
+    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"}, {"Filter", "2in Pleated"}});
+    ASSERT_FALSE(r.rate());
+    EXPECT_EQ(r.text("EHSHA"), "0");
+    EXPECT_GT(r.value("RPM"), 0);
+    EXPECT_EQ(r.text("CFM"), "1200");
+}
+
+// A design described in English units, rated as it stands and as its Metric
+// twin; the twin's results must be the English ones converted.
+// The air pressure drop is written in Pa (in. of water / 0.004), the
+// speed in rpm in both unit systems.
+enum class Unit {
+    None, Temperature, Difference, AirFlow, FluidFlow, StaticPressure, Altitude, Capacity, FluidPD, AirPD,
+    FaceVelocity
+};
+
+struct TwinColumn {
+    const char* column;
+    double english;
+    Unit unit;
+};
+
+double toMetric(double v, Unit unit) {
+    switch (unit) {
+    case Unit::None: return v;
+    case Unit::Temperature: return (v - 32) * 5 / 9;
+    case Unit::Difference: return v * 5 / 9;
+    case Unit::AirFlow: return v * 0.4719;
+    case Unit::FluidFlow: return v * 0.0631;
+    case Unit::StaticPressure: return v * 248.8;
+    case Unit::Altitude: return v * 0.3048;
+    case Unit::Capacity: return v / 3413;
+    case Unit::FluidPD: return v * 2.99;
+    case Unit::AirPD: return v / 0.004;
+    case Unit::FaceVelocity: return v * 0.00508;
+    }
+    return v;
+}
+
+struct TwinCase {
+    const char* name;
+    const char* model;
+    const char* filter;
+    const char* cFluid;               // nullptr: no cooling coil; a glycol at 30 %
+    const char* hFluid;               // nullptr: no hot-water coil
+    std::vector<TwinColumn> columns;  // the numbers, English
+    friend std::ostream& operator<<(std::ostream& os, const TwinCase& c) { return os << c.name; }
+};
+
+class MetricTwin : public ::testing::TestWithParam<TwinCase> {};
+
+// The results and their units.
+constexpr std::pair<const char*, Unit> kResults[] = {
+    {"CTL", Unit::Capacity},        {"CSL", Unit::Capacity},     {"CDBL", Unit::Temperature},
+    {"CWBE", Unit::Temperature},    {"CWBL", Unit::Temperature}, {"CPD", Unit::FluidPD},
+    {"CDBE", Unit::Temperature},    {"CWE", Unit::Temperature},  {"CGPM", Unit::FluidFlow},
+    {"CWL", Unit::Temperature},     {"CDT", Unit::Difference},   {"HSL", Unit::Capacity},
+    {"HDBL", Unit::Temperature},    {"HDBE", Unit::Temperature}, {"HDPAJ", Unit::AirPD},
+    {"HDT", Unit::Difference},      {"HPD", Unit::FluidPD},      {"HWE", Unit::Temperature},
+    {"HGPM", Unit::FluidFlow},      {"EHSHA", Unit::Capacity},   {"EHAT2", Unit::Temperature},
+    {"RPM", Unit::None},            {"CFM", Unit::AirFlow},      {"Alt", Unit::Altitude},
+    {"FAV", Unit::FaceVelocity},
+};
+
+TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
+    const auto& c = GetParam();
+    auto design = [&](bool metric) {
+        MemoryDesignRecord rs = test::designOf({{"Model", c.model}, {"Filter", c.filter}, {"EVolt", "460/3"},
+                                                {"CFluid", c.cFluid}, {"CFluidP", "30"}, {"HFluid", c.hFluid}});
+        for (const auto& col : c.columns)
+            rs.set(col.column, formatNumber(metric ? toMetric(col.english, col.unit) : col.english));
+        return rs;
+    };
+    Rating english, metric;
+    english.rs = design(false);
+    metric.rs = design(true);
+    metric.context.CmbSIUnit = "Metric";
+    ASSERT_FALSE(english.rate());
+    const auto raised = metric.rate();
+    ASSERT_FALSE(raised) << raised->description;
+    EXPECT_EQ(english.value("CTL") > 0, c.cFluid != nullptr);
+    EXPECT_EQ(english.value("HSL") > 0, c.hFluid != nullptr);
+
+    for (const auto& [column, unit] : kResults) {
+        if (english.text(column) == "0" && metric.text(column) == "0") continue;  // a block not written
+        const double expected = toMetric(english.value(column), unit);
+        EXPECT_NEAR(metric.value(column), expected, std::fabs(expected) * 0.005 + 1e-4) << column;
+    }
+    EXPECT_EQ(metric.text("MHP"), english.text("MHP"));
+}
+
+using enum Unit;
+
+INSTANTIATE_TEST_SUITE_P(Designs, MetricTwin, ::testing::Values(
+    // The acceptance pair: 10 kW, 70 °F, 2000 CFM gives 9.99707 kW and 29.846 °C in Metric.
+    TwinCase{"ElectricHeat", "QUN12C2400R", "2in Flat", nullptr, nullptr,
+             {{"CFM", 2000, AirFlow}, {"ESP", 1, StaticPressure}, {"EKW", 10, None}, {"HDBE", 70, Temperature}}},
+    TwinCase{"MixingBoxAtAltitude", "QUN12C2400R", "2in Pleated", nullptr, nullptr,
+             {{"CFM", 1200, AirFlow}, {"ESP", 0.5, StaticPressure}, {"Alt", 5000, Altitude}, {"EKW", 6, None},
+              {"HDBE", 70, Temperature}, {"CFMR", 25, None}, {"ODBE", 95, Temperature}, {"OWBE", 78, Temperature},
+              {"RDBE", 75, Temperature}, {"RWBE", 62.5, Temperature}, {"HCFMR", 20, None},
+              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}}},
+    TwinCase{"WinterOutsideAirOnly", "QUN12C2400R", "2in Flat", nullptr, nullptr,
+             {{"CFM", 1500, AirFlow}, {"ESP", 1.5, StaticPressure}, {"Alt", 1000, Altitude}, {"EKW", 4, None},
+              {"HDBE", 70, Temperature}, {"HCFMR", 100, None}, {"HODBE", 20, Temperature}}},
+    // Ethylene glycol cooling with the rise given and hot water with the drop given,
+    // both on mixed air; the fan sees both coils.
+    TwinCase{"CoilsOnMixedAir", "QUN12C442PR", "2in Flat", "EG", "WTR",
+             {{"CFM", 1200, AirFlow}, {"ESP", 0.5, StaticPressure}, {"CRow", 4, None}, {"CWE", 45, Temperature},
+              {"CDT", 10, Difference}, {"HRow", 2, None}, {"HWE", 180, Temperature}, {"HDT", 30, Difference},
+              {"HDBE", 70, Temperature}, {"CFMR", 25, None}, {"ODBE", 95, Temperature}, {"OWBE", 78, Temperature},
+              {"RDBE", 75, Temperature}, {"RWBE", 62.5, Temperature}, {"HCFMR", 20, None},
+              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}}},
+    // Propylene glycol and hot water with the flows given, at altitude, 6 rows
+    // heating on the cooling coil, with electric heat too.
+    TwinCase{"FlowsGivenTwoPipeAtAltitude", "QUN12C2600R", "2in Pleated", "PG", "WTR",
+             {{"CFM", 1400, AirFlow}, {"ESP", 1, StaticPressure}, {"Alt", 5000, Altitude}, {"CRow", 6, None},
+              {"CDBE", 78, Temperature}, {"CWBE", 65, Temperature}, {"CWE", 44, Temperature},
+              {"CGPM", 9, FluidFlow}, {"HWE", 160, Temperature}, {"HGPM", 4, FluidFlow},
+              {"HDBE", 60, Temperature}, {"EKW", 5, None}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MetricTwin, ElectricHeatNumbers) {
+    Rating r;
+    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "943.8"}, {"ESP", "248.8"}, {"EVolt", "460/3"},
+                           {"EKW", "10"}, {"HDBE", "21.11111"}});
+    r.context.CmbSIUnit = "Metric";
+    ASSERT_FALSE(r.rate());
+    EXPECT_NEAR(r.value("EHSHA"), 9.99707, 1e-5);
+    EXPECT_NEAR(r.value("EHAT2"), 29.846, 1e-3);
+    EXPECT_NEAR(r.value("HDBE"), 21.11111, 1e-5);
+    EXPECT_NEAR(r.value("CFM"), 943.8, 1e-3);
+}
+
+TEST(DefaultFlags, TheStandardConditionIsWrittenBack) {
+    Rating r;
+    r.rs = electricDesign();
+    r.rs.set("HDBE", "1");
+    r.context.bEDefault = true;
+    ASSERT_FALSE(r.rate());
+    EXPECT_EQ(r.text("HDBE"), "70");
+    EXPECT_FALSE(r.context.bEDefault);
+}
+
+// Failures through the one exit: the exact description, what the record
+// holds afterwards, and whether blocks C and D were written.
+struct ExitCase {
+    const char* name;
+    const char* model;
+    const char* column;    // set on the electric design (nullptr: none)
+    const char* value;     // nullptr: Null
+    std::string description;
+    bool flagsKept;        // the loading failed before the conditions
+    bool electricWritten;
+    friend std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.name; }
+};
+
+class ErrorExit : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ErrorExit, OneNumberOneSourceAndTheBlocksBeforeItStay) {
+    const auto& c = GetParam();
+    Rating r;
+    r.rs = electricDesign();
+    r.rs.set("Model", c.model);
+    if (c.column) r.rs.set(c.column, c.value ? std::optional<std::string>(c.value) : std::nullopt);
+    r.context.bCDefault = r.context.bEDefault = true;
+    const auto before = r.snapshot();
+
+    const auto raised = r.rate();
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number, kAppError);
+    EXPECT_EQ(raised->source, "Design Calculations");
+    EXPECT_EQ(raised->description, c.description);
+    EXPECT_EQ(r.context.bCDefault, c.flagsKept);
+    EXPECT_EQ(r.context.bEDefault, c.flagsKept);
+    EXPECT_EQ(r.text("RPM"), "0");  // block D never
+    if (c.electricWritten) {
+        EXPECT_NEAR(r.value("EHSHA"), 34120, 0.01);
+    } else {
+        EXPECT_EQ(r.snapshot(), before);
+    }
+}
+
+const std::string kNotConverged = "ERROR :" + std::string(engine::kNotConvergedMessage);
+
+INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
+    ExitCase{"NoTechnicalData", "ZUN12C2400R", nullptr, nullptr,
+             "ERROR :Technical data does not exist for this Model", true, false},
+    ExitCase{"NullInTheRecord", "QUN12C2400R", "CWL", nullptr, "ERROR :Invalid use of Null", true, false},
+    ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
+    // The record's HWE and HDT are 0: the water would leave below the air.
+    ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR", "ERROR :" + std::string(kHeatingDropTooHigh),
+             false, false},
+    ExitCase{"SizeWithoutFactors", "QUN10C2400R", nullptr, nullptr,
+             "ERROR :No size factors for this unit size", false, false},
+    ExitCase{"ZeroAirFlow", "QUN12C2400R", "CFM", "0", std::string(engine::kDivisionByZeroMessage), false,
+             false},
+    ExitCase{"RangeWithEqualEnds", "QUN16C2400R", nullptr, nullptr, std::string(engine::kDivisionByZeroMessage),
+             false, true},
+    ExitCase{"FanSpeedNotFound", "QUN20C2400R", nullptr, nullptr, kNotConverged, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ErrorExit, MixingWithoutABandToReach) {
+    Rating r;
+    r.rs = electricDesign();
+    for (auto [column, value] : {std::pair{"CFMR", "100"}, {"ODBE", "-40"}, {"OWBE", "-40"}, {"Alt", "5000"}})
+        r.rs.set(column, value);
+    const auto raised = r.rate();
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, kNotConverged);
+}
+
+TEST(DesignParts, DecidedAfreshOnEveryRun) {
+    Rating r;
+    r.rs = electricDesign();
+    r.rs.set("CFluid", "WTR");
+    r.context.bCDefault = true;
+    ASSERT_FALSE(r.rate());
+    EXPECT_GT(r.value("CTL"), 0);
+
+    // The next design names no cooling fluid: it has no cooling coil.
+    r.rs = electricDesign();
+    const auto raised = r.rate();
+    ASSERT_FALSE(raised) << raised->description;
+    EXPECT_EQ(r.text("CTL"), "0");
+
+    // Nor do the size factors of the last design carry over.
+    r.rs.set("Model", "QUN10C2400R");
+    ASSERT_TRUE(r.rate());
+}
+
+} // namespace
+} // namespace vanto::airhandler

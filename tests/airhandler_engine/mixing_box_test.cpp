@@ -1,0 +1,128 @@
+// The mixing box: shares of outside air, the range switches of the enthalpy
+// fits, the altitude correction, winter mixing, and the faults that end it.
+#include "airhandler_engine/inputs_to_english.h"
+#include "airhandler_engine/mixing_box.h"
+#include "engine/core/calculation_error.h"
+#include "engine/core/psychrometrics.h"
+#include "engine/raises.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace vanto::airhandler {
+namespace {
+
+using engine::test::raisedBy;
+
+struct MixCase {
+    const char* name;
+    double cfmrPct, odbeF, owbeF, rdbeF, rwbeF;
+    double hcfmrPct, hodbeF, hrdbeF;
+    double altFt;
+    double cdbeF, cwbeF, hdbeF;  // expected
+    friend std::ostream& operator<<(std::ostream& os, const MixCase& c) { return os << c.name; }
+};
+
+class Mixing : public ::testing::TestWithParam<MixCase> {};
+
+TEST_P(Mixing, SummerAndWinterMixedAir) {
+    const auto& c = GetParam();
+    MixingInputs in;
+    in.cfm = 2000;
+    in.cfmrPct = c.cfmrPct;
+    in.odbeF = c.odbeF;
+    in.owbeF = c.owbeF;
+    in.rdbeF = c.rdbeF;
+    in.rwbeF = c.rwbeF;
+    in.hcfmrPct = c.hcfmrPct;
+    in.hodbeF = c.hodbeF;
+    in.hrdbeF = c.hrdbeF;
+    in.altFt = c.altFt;
+    const MixedAir m = MixingBox(in);
+    EXPECT_NEAR(m.cdbeF, c.cdbeF, 1e-9);
+    EXPECT_NEAR(m.cwbeF, c.cwbeF, 5e-4);
+    EXPECT_FLOAT_EQ(m.hdbeF, static_cast<float>(c.hdbeF));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mixing, ::testing::Values(
+    MixCase{"QuarterOutside", 25, 95, 78, 75, 62.5, 25, 0, 70, 0, 80, 66.9468, 52.5},
+    MixCase{"AllOutside", 100, 95, 78, 75, 62.5, 100, 10, 70, 0, 95, 77.9566, 10},
+    MixCase{"AllReturn", 0, 95, 78, 80, 67, 0, 10, 70, 0, 80, 67.0106, 70},
+    MixCase{"WinterFieldsZero", 0, 0, 0, 80, 67, 0, 0, 0, 0, 80, 67.0106, 0},
+    // Away from sea level the point walks down 0.15 °F at a time from 1 °F below.
+    MixCase{"At5000ft", 0, 95, 78, 80, 67, 0, 10, 70, 5000, 80, 65.1106, 70},
+    MixCase{"At10000ft", 0, 95, 78, 80, 67, 0, 10, 70, 10000, 80, 61.2106, 70},
+    // A start within the band keeps the sea-level value less 1 °F.
+    MixCase{"At100ft", 0, 95, 78, 80, 67, 0, 10, 70, 100, 80, 66.0106, 70}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mixing, WetBulbsTakeTheLowRangeEnthalpyAt55AndBelow) {
+    MixingInputs in;
+    in.cfm = 1000;
+    in.cfmrPct = 50;
+    in.owbeF = 55;
+    in.rwbeF = 55.001;
+    const MixedAir m = MixingBox(in);
+    EXPECT_DOUBLE_EQ(m.mixedEnthalpy,
+                     (engine::CalcEnthalpyLowRange(55) + engine::SaturatedAirEnthalpy(55.001)) / 2.0);
+    EXPECT_GT(engine::CalcEnthalpyLowRange(55) - engine::SaturatedAirEnthalpy(55.001), 0.005);  // the fits differ there
+}
+
+TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_5AndBelow) {
+    EXPECT_EQ(engine::SaturatedAirTemperature(15.5), engine::CalcWetBulbLowRange(15.5));
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.5), 40.584483, 1e-6);
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.5000001), 40.582342, 1e-6);  // the quartic
+    EXPECT_NEAR(engine::SaturatedAirTemperature(30), 64.928124, 1e-6);
+}
+
+// A Metric design's mixing columns and altitude reach the mixing box in
+// English units, so it mixes as its English twin does.
+TEST(Mixing, MetricDesignMixesAsItsEnglishTwin) {
+    auto inputs = [](UnitSystem units) {
+        const bool metric = units == UnitSystem::Metric;
+        auto t = [&](float f) { return metric ? (f - 32) * 5 / 9 : f; };
+        AirHandlerInputs in;
+        in.units = units;
+        in.CFM = metric ? 2000 * 0.4719f : 2000;
+        in.Alt = metric ? 5000 * 0.3048f : 5000;
+        in.CFMR = 25;
+        in.ODBE = t(95);
+        in.OWBE = t(78);
+        in.RDBE = t(75);
+        in.RWBE = t(62.5f);
+        in.HCFMR = 20;
+        in.HODBE = t(10);
+        in.HRDBE = t(70);
+        return in;
+    };
+    const MixedAir english = MixingBox(InputsInEnglishUnits(inputs(UnitSystem::English)).mixing);
+    const MixedAir metric = MixingBox(InputsInEnglishUnits(inputs(UnitSystem::Metric)).mixing);
+    EXPECT_NEAR(metric.cdbeF, english.cdbeF, 1e-4);
+    EXPECT_NEAR(metric.cwbeF, english.cwbeF, 1e-4);
+    EXPECT_NEAR(metric.hdbeF, english.hdbeF, 1e-4);
+    EXPECT_NEAR(english.hdbeF, 58, 1e-5);
+}
+
+TEST(Mixing, FaultsEndIt) {
+    MixingInputs noAir;
+    noAir.cfmrPct = 25;
+    const auto zero = raisedBy([&] { MixingBox(noAir); });
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->number, kErrDivisionByZero);
+
+    // Air far below freezing has a mixed enthalpy below 0: no band to reach.
+    MixingInputs frozen;
+    frozen.cfm = 1000;
+    frozen.cfmrPct = 100;
+    frozen.odbeF = -40;
+    frozen.owbeF = -40;
+    frozen.altFt = 5000;
+    const auto walk = raisedBy([&] { MixingBox(frozen); });
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->description, engine::kNotConvergedMessage);
+}
+
+} // namespace
+} // namespace vanto::airhandler

@@ -1,0 +1,408 @@
+// Chilled-fluid cooling designs end to end through DesignCalculations: wet,
+// partly dry, dry, glycols, altitude, a coil rated before its heating coil,
+// Metric, against an independent calculation of the same steps; the energy
+// balances on the written results; the catalogue capacity as a mere seed;
+// capacities that move the right way with fluid, air and rows; the flow
+// given and the rise given agreeing; the inputs on which the iterations
+// never settle ending with the not-converged error; and a sweep over a grid
+// of plausible designs.
+#include "common/numtext.h"
+#include "engine/core/cooling_coil.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
+#include "engine/design_calculations.h"
+#include "raises.h"
+#include "tech_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vanto::engine {
+namespace {
+
+using Positions = std::vector<std::pair<std::size_t, std::string>>;
+
+struct Design {
+    Positions values;  // English units
+    UnitSystem units = UnitSystem::English;
+    bool newDesign = false;
+};
+
+struct Rated {
+    std::optional<test::Raised> raised;
+    DesignValues dv;
+    double value(std::size_t p) const { return textToNumber(dv[p]); }
+};
+
+// The fixture fan coil (test::fanCoilRow) under a few keys: 3/8 in. QNT06 and
+// the low-profile ZND04 (14 FPI), 1/2 in. QQT08, and QNT03 and QNT10 whose
+// catalogue cooling is 12 and 30 MBH instead of 20.
+const test::TechTable& fixtureRows() {
+    static const test::TechTable tech = [] {
+        test::TechTable t;
+        t.add(test::fanCoilRow("QNT06"));
+        t.add(test::fanCoilRow("QQT08"));
+        t.add(test::fanCoilRow("ZND04", {{td::FPI, "14"}}));
+        t.add(test::fanCoilRow("QNT03", {{td::NominalCoolingMBH, "12"}}));
+        t.add(test::fanCoilRow("QNT10", {{td::NominalCoolingMBH, "30"}}));
+        return t;
+    }();
+    return tech;
+}
+
+Rated rate(const Design& d) {
+    EngineState state;
+    ProjectState project;
+    CalculationContext context;
+    context.units = d.units;
+    project.NewDesign = d.newDesign;
+    project.designValues = test::designOf({});
+    for (const auto& [p, text] : d.values) project.designValues[p] = text;
+    Rated r;
+    r.raised = test::raisedBy([&] { DesignCalculations(project, state, context, fixtureRows()); });
+    r.dv = project.designValues;
+    return r;
+}
+
+// The design with one position changed (or added).
+Design with(Design d, std::size_t p, const std::string& text) {
+    for (auto& [position, value] : d.values)
+        if (position == p) {
+            value = text;
+            return d;
+        }
+    d.values.emplace_back(p, text);
+    return d;
+}
+
+// A QNT06 fan coil at high speed cooling 80/67 °F air with 45 °F water
+// rising 10 °F, at sea level, with the rows of its model.
+Design chilledWater(const std::string& model = "QNT06-3-R-W", const std::string& rows = "3") {
+    return {{{fd::Model, model}, {fd::SPD, "High"}, {fd::CRow, rows}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+             {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}}};
+}
+
+// The flow given instead of the rise.
+Design flowGiven(Design d, const std::string& gpm) { return with(with(d, fd::CDT, ""), fd::CGPM, gpm); }
+
+Design air(Design d, const std::string& tdbF, const std::string& twbF) {
+    return with(with(d, fd::CDBE, tdbF), fd::CWBE, twbF);
+}
+
+Design glycol(Design d, const std::string& code, const std::string& pct) {
+    return with(with(d, fd::CFluid, code), fd::CFluidP, pct);
+}
+
+const Design kWetRiseGiven = chilledWater();
+const Design kWetFlowGivenEthyleneGlycolAt5000Ft =
+    with(with(glycol(flowGiven(chilledWater(), "3"), "EG", "30"), fd::SPD, "Medium"), fd::Alt, "5000");
+const Design kPartlyDryFlowGiven = air(flowGiven(chilledWater(), "3"), "80", "60");
+const Design kDryRiseGiven = with(air(chilledWater(), "80", "58"), fd::CWE, "50");
+const Design kDryFlowGivenAt5000Ft =
+    with(with(with(air(flowGiven(chilledWater("QNT06-4-R-W", "4"), "2.5"), "75", "55"), fd::CWE, "50"), fd::SPD, "Low"),
+         fd::Alt, "5000");
+const Design kFullyWetPropyleneGlycolThenHotWater = [] {
+    Design d = glycol(with(air(chilledWater("QQT08-C-R-W"), "95", "78"), fd::CDT, "12"), "PG", "40");
+    for (auto [p, text] : {std::pair<std::size_t, const char*>{fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                           {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HGPM, "3"}})
+        d = with(d, p, text);
+    return d;
+}();
+const Design kColdEthyleneGlycolSolvedSurface =
+    with(air(glycol(flowGiven(chilledWater("QQT08-5-R-W", "5"), "4"), "EG", "40"), "75", "62"), fd::CWE, "28");
+const Design kLowProfileSeriesThenElectric = with(
+    with(with(chilledWater("ZND04-3-R-W"), fd::System2, "ELE"), fd::EKW, "3"), fd::HDBE, "70");
+// A new Metric design: the standard conditions in °C, the air flow of its speed.
+const Design kMetricNewDesign{{{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "2"}, {fd::System1, "CW"},
+                               {fd::CFluid, "WTR"}, {fd::CGPM, "0.2"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                               {fd::HGPM, "0.1"}},
+                              UnitSystem::Metric,
+                              true};
+
+struct IndependentCase {
+    const char* name;
+    const Design* design;
+    std::map<std::size_t, double> expected;  // from an independent calculation of the same steps
+    friend std::ostream& operator<<(std::ostream& os, const IndependentCase& c) { return os << c.name; }
+};
+
+class CoolingDesign : public ::testing::TestWithParam<IndependentCase> {};
+
+TEST_P(CoolingDesign, AgreesWithAnIndependentCalculation) {
+    const auto& c = GetParam();
+    const Rated r = rate(*c.design);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    for (const auto& [p, expected] : c.expected)
+        EXPECT_NEAR(r.value(p), expected, 2e-6 * std::fabs(expected)) << "position " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
+    IndependentCase{"WetRiseGiven", &kWetRiseGiven,
+                    {{fd::CTL, 20969.7234}, {fd::CSL, 14273.2466}, {fd::CDBL, 58.07489}, {fd::CWBL, 56.0106521},
+                     {fd::CPD, 5.41019845}, {fd::CGPM, 4.1874452}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
+                     {fd::FAV, 200}}},
+    IndependentCase{"WetFlowGivenEthyleneGlycolAt5000Ft", &kWetFlowGivenEthyleneGlycolAt5000Ft,
+                    {{fd::CTL, 14173.4224}, {fd::CSL, 9302.51819}, {fd::CDBL, 58.5324874}, {fd::CWBL, 57.1604498},
+                     {fd::CPD, 4.71346723}, {fd::CGPM, 3}, {fd::CDT, 10.1913497}, {fd::CWL, 55.1913497},
+                     {fd::CFM, 480}, {fd::FAV, 160}}},
+    IndependentCase{"PartlyDryFlowGiven", &kPartlyDryFlowGiven,
+                    {{fd::CTL, 15597.3469}, {fd::CSL, 15420.3874}, {fd::CDBL, 56.3018482}, {fd::CWBL, 50.7985982},
+                     {fd::CPD, 2.86632208}, {fd::CGPM, 3}, {fd::CDT, 10.38216}, {fd::CWL, 55.38216}}},
+    IndependentCase{"DryRiseGiven", &kDryRiseGiven,
+                    {{fd::CTL, 13023.2191}, {fd::CSL, 12895.5495}, {fd::CDBL, 60.1820355}, {fd::CWBL, 50.1546674},
+                     {fd::CPD, 2.15379135}, {fd::CGPM, 2.60123711}, {fd::CDT, 10}, {fd::CWL, 60}}},
+    IndependentCase{"DryFlowGivenAt5000Ft", &kDryFlowGivenAt5000Ft,
+                    {{fd::CTL, 6780.77052}, {fd::CSL, 6727.46282}, {fd::CDBL, 52.7316268}, {fd::CWBL, 46.3011599},
+                     {fd::CPD, 1.51325025}, {fd::CGPM, 2.5}, {fd::CDT, 5.4168019}, {fd::CWL, 55.4168019},
+                     {fd::CFM, 334.8}, {fd::FAV, 111.599996}}},
+    // The cooling coil cuts the 12 in. height to 11.25 in. of whole tubes;
+    // the hot-water coil rates on that face.
+    IndependentCase{"FullyWetPropyleneGlycolThenHotWater", &kFullyWetPropyleneGlycolThenHotWater,
+                    {{fd::CTL, 17249.4693}, {fd::CSL, 13318.9043}, {fd::CDBL, 73.0009179}, {fd::CWBL, 70.690002},
+                     {fd::CPD, 0.689574198}, {fd::CGPM, 3.11880915}, {fd::CDT, 12}, {fd::CWL, 57},
+                     {fd::HSL, 40828.8707}, {fd::HDBL, 137.468897}, {fd::HPD, 2.1108629}, {fd::HDPAJ, 0.0302929012},
+                     {fd::CFM, 558}, {fd::FAV, 186}}},
+    IndependentCase{"ColdEthyleneGlycolSolvedSurface", &kColdEthyleneGlycolSolvedSurface,
+                    {{fd::CTL, 23650.5233}, {fd::CSL, 16856.0254}, {fd::CDBL, 47.1585891}, {fd::CWBL, 46.5811222},
+                     {fd::CPD, 2.43901922}, {fd::CGPM, 4}, {fd::CDT, 13.7366809}, {fd::CWL, 41.7366809}}},
+    // 0.92 of the converged capacity; the electric heat reports the cooling
+    // coil's air pressure drop.
+    IndependentCase{"LowProfileSeriesThenElectric", &kLowProfileSeriesThenElectric,
+                    {{fd::CTL, 22433.0669}, {fd::CSL, 15424.9097}, {fd::CDBL, 56.3058222}, {fd::CWBL, 55.1369447},
+                     {fd::CPD, 6.15154399}, {fd::CGPM, 4.47966034}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
+                     {fd::HDPAJ, 0.0542359948}}},
+    IndependentCase{"MetricNewDesign", &kMetricNewDesign,
+                    {{fd::CTL, 4.87812336}, {fd::CSL, 3.47206746}, {fd::CDBL, 17.2154613}, {fd::CWBL, 15.0608869},
+                     {fd::CPD, 14.8733532}, {fd::CGPM, 0.209785233}, {fd::CDT, 5.555555}, {fd::CWL, 12.777777},
+                     {fd::HSL, 11.092987}, {fd::HDBL, 51.3209009}, {fd::HPD, 2.99220258}, {fd::HDPAJ, 5.40292429},
+                     {fd::CFM, 302.9598}, {fd::FAV, 1.08712}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Standard air flow of a rated design and its site pressure.
+double sitePsia(const Rated& r) { return BaroPressureAt(r.value(fd::Alt)); }
+double standardCfm(const Rated& r) { return r.value(fd::CFM) * sitePsia(r) / kSeaLevelPsia; }
+
+// Air enthalpy as the engine takes it: at sea level from the wet bulb by
+// its saturation fit, away from it by moist-air relations at the site.
+double enteringEnthalpy(const Rated& r) {
+    return r.value(fd::Alt) == 0 ? SaturatedAirEnthalpy(r.value(fd::CWBE))
+                                 : CalcPsychrometrics(r.value(fd::CDBE), r.value(fd::CWBE), sitePsia(r)).h;
+}
+
+// The leaving air's: a wet coil's like the entering air's; a dry coil's
+// leaving wet bulb is found at its humidity ratio, so its enthalpy is the
+// moist-air one at any altitude.
+double leavingEnthalpy(const Rated& r, bool dry) {
+    return r.value(fd::Alt) == 0 && !dry ? SaturatedAirEnthalpy(r.value(fd::CWBL))
+                                         : CalcPsychrometrics(r.value(fd::CDBL), r.value(fd::CWBL), sitePsia(r)).h;
+}
+
+struct BalanceCase {
+    const Design* design;
+    bool dry;
+};
+
+class CoolingBalance : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(CoolingBalance, WaterAndAirSidesCloseOnTheWrittenResults) {
+    const Rated r = rate(*GetParam().design);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    const double total = r.value(fd::CTL);
+    const double meanF = (r.value(fd::CWE) + r.value(fd::CWL)) / 2;
+    const FluidProperties fluid =
+        SetFluidProperties(r.dv[fd::CFluid], static_cast<float>(meanF), static_cast<float>(r.value(fd::CFluidP)));
+    const double waterSide =
+        r.value(fd::CGPM) * r.value(fd::CDT) * 0.1337 * 60 * fluid.FluidDensity * fluid.FluidCp;
+    EXPECT_NEAR(waterSide / total, 1.0, 0.005);
+
+    const double airSide = 4.5 * standardCfm(r) * (enteringEnthalpy(r) - leavingEnthalpy(r, GetParam().dry));
+    EXPECT_NEAR(airSide / total, 1.0, 0.01);
+
+    const double sensible = r.value(fd::CSL);
+    if (std::fabs(sensible / total - 0.9) > 1e-6) {  // not the cap at 0.9 of the total
+        EXPECT_NEAR(1.085 * standardCfm(r) * (r.value(fd::CDBE) - r.value(fd::CDBL)) / sensible, 1.0, 0.005);
+    }
+    EXPECT_NEAR(r.value(fd::CWL), r.value(fd::CWE) + r.value(fd::CDT), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CoolingBalance, ::testing::Values(
+    BalanceCase{&kWetRiseGiven, false}, BalanceCase{&kWetFlowGivenEthyleneGlycolAt5000Ft, false},
+    BalanceCase{&kPartlyDryFlowGiven, false}, BalanceCase{&kDryRiseGiven, true}, BalanceCase{&kDryFlowGivenAt5000Ft, true},
+    BalanceCase{&kFullyWetPropyleneGlycolThenHotWater, false}, BalanceCase{&kColdEthyleneGlycolSolvedSurface, false},
+    BalanceCase{&kLowProfileSeriesThenElectric, false}));
+
+// Humidity ratio of the entering air as the engine takes it: at sea level
+// from its enthalpy fit less the dry air's heat, over the vapour's.
+double enteringHumidityRatio(const Rated& r) {
+    const double tdb = r.value(fd::CDBE);
+    if (r.value(fd::Alt) != 0) return CalcPsychrometrics(tdb, r.value(fd::CWBE), sitePsia(r)).W;
+    return (enteringEnthalpy(r) - (0.2402 + 1.4e-06 * (tdb - 50)) * tdb) / (0.444 * tdb + 1061);
+}
+
+// A dry coil takes out no water: the air leaves with the humidity ratio it
+// entered with, and nearly all of its heat is sensible.
+TEST(DryCoil, LeavesTheHumidityRatioAsItWas) {
+    for (const Design* d : {&kDryRiseGiven, &kDryFlowGivenAt5000Ft}) {
+        const Rated r = rate(*d);
+        ASSERT_FALSE(r.raised) << r.raised->description;
+        const double leaving = CalcPsychrometrics(r.value(fd::CDBL), r.value(fd::CWBL), sitePsia(r)).W;
+        EXPECT_NEAR(leaving / enteringHumidityRatio(r), 1.0, 0.002);
+        EXPECT_NEAR(r.value(fd::CSL) / r.value(fd::CTL), 0.99, 0.01);
+    }
+}
+
+// The catalogue capacity only seeds the iterations: a unit listed at 12 or
+// 30 MBH instead of 20 rates within a fraction of a per cent.
+TEST(FirstEstimate, OnlySeedsTheRating) {
+    for (const Design& base : {kWetRiseGiven, kWetFlowGivenEthyleneGlycolAt5000Ft, kPartlyDryFlowGiven,
+                               air(flowGiven(chilledWater(), "4"), "95", "78")}) {
+        const Rated listed = rate(base);
+        ASSERT_FALSE(listed.raised) << listed.raised->description;
+        for (const char* model : {"QNT03-3-R-W", "QNT10-3-R-W"}) {
+            const Rated other = rate(with(base, fd::Model, model));
+            ASSERT_FALSE(other.raised) << other.raised->description;
+            EXPECT_NEAR(other.value(fd::CTL) / listed.value(fd::CTL), 1.0, 0.005) << model;
+        }
+    }
+}
+
+struct SensitivityCase {
+    const char* name;
+    std::vector<Design> rising;  // designs in the order their capacity rises
+    friend std::ostream& operator<<(std::ostream& os, const SensitivityCase& c) { return os << c.name; }
+};
+
+class CoolingSensitivity : public ::testing::TestWithParam<SensitivityCase> {};
+
+TEST_P(CoolingSensitivity, CapacityRisesInTheirOrder) {
+    double previous = 0;
+    for (const Design& d : GetParam().rising) {
+        const Rated r = rate(d);
+        ASSERT_FALSE(r.raised) << r.raised->description;
+        EXPECT_GT(r.value(fd::CTL), previous) << r.dv[fd::Model] << " " << r.dv[fd::CWE] << " " << r.dv[fd::CWBE];
+        previous = r.value(fd::CTL);
+    }
+}
+
+std::vector<Design> each(const Design& base, std::size_t p, std::vector<std::string> values) {
+    std::vector<Design> designs;
+    for (const auto& v : values) designs.push_back(with(base, p, v));
+    return designs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CoolingSensitivity, ::testing::Values(
+    SensitivityCase{"LowerEnteringFluid", each(flowGiven(chilledWater(), "4"), fd::CWE, {"50", "48", "45", "42", "40"})},
+    SensitivityCase{"HigherEnteringWetBulb", each(flowGiven(chilledWater(), "4"), fd::CWBE, {"60", "63", "67", "70", "74"})},
+    SensitivityCase{"MoreRows", {flowGiven(chilledWater("QNT06-2-R-W", "2"), "4"), flowGiven(chilledWater(), "4"),
+                                 flowGiven(chilledWater("QNT06-4-R-W", "4"), "4"),
+                                 flowGiven(chilledWater("QNT06-5-R-W", "5"), "4")}},
+    SensitivityCase{"MoreRowsLargeTubes", {chilledWater("QQT08-2-R-W", "2"), chilledWater("QQT08-3-R-W", "3"),
+                                           chilledWater("QQT08-4-R-W", "4"), chilledWater("QQT08-5-R-W", "5"),
+                                           chilledWater("QQT08-6-R-W", "6")}},
+    SensitivityCase{"WaterOverGlycols", {glycol(flowGiven(chilledWater(), "4"), "PG", "40"),
+                                         glycol(flowGiven(chilledWater(), "4"), "EG", "30"),
+                                         flowGiven(chilledWater(), "4")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rating again with the solved flow given returns the rise that was given,
+// as closely as the surface tolerance lets the two directions agree: a
+// capacity converged within 0.75 % of the available surface. (Where the
+// secant steps do not reach that tolerance, the last step's extrapolation is
+// taken unchecked and the directions can part by several per cent.)
+TEST(FlowAndRise, GivingTheSolvedFlowReturnsTheRise) {
+    for (const Design& riseGiven : {kWetRiseGiven, glycol(kWetRiseGiven, "EG", "30"), with(kWetRiseGiven, fd::Alt, "5000"),
+                                    air(kWetRiseGiven, "95", "78"), kDryRiseGiven}) {
+        const Rated first = rate(riseGiven);
+        ASSERT_FALSE(first.raised) << first.raised->description;
+        const Rated second = rate(flowGiven(riseGiven, first.dv[fd::CGPM]));
+        ASSERT_FALSE(second.raised) << second.raised->description;
+        EXPECT_NEAR(second.value(fd::CDT), first.value(fd::CDT), 0.05);
+        EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.0025);
+    }
+}
+
+struct HangingCase {
+    const char* name;
+    Design design;
+    friend std::ostream& operator<<(std::ostream& os, const HangingCase& c) { return os << c.name; }
+};
+
+class InputsThatNeverSettle : public ::testing::TestWithParam<HangingCase> {};
+
+TEST_P(InputsThatNeverSettle, EndWithTheNotConvergedError) {
+    const Rated r = rate(GetParam().design);
+    ASSERT_TRUE(r.raised);
+    EXPECT_EQ(r.raised->number, kRoutineError);
+    EXPECT_EQ(r.raised->description, "ERROR :" + std::string(kNotConvergedMessage));
+    EXPECT_EQ(r.dv[fd::CTL], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, InputsThatNeverSettle, ::testing::Values(
+    // No capacity leaves the air 4 °F above 66 °F fluid: the first estimate falls forever.
+    HangingCase{"FluidJustBelowTheWetBulbFlowGiven", with(flowGiven(chilledWater(), "3"), fd::CWE, "66")},
+    // 45 + 15 − 2 °F stays above the 55 °F wet bulb whatever the flow.
+    HangingCase{"RiseTooLargeForTheWetBulb", with(air(chilledWater(), "80", "55"), fd::CDT, "15")},
+    // At altitude no early dew-point test: the first estimate must leave the air at 54 °F wet bulb.
+    HangingCase{"WetBulbTwoAboveTheFluidAtAltitude",
+                with(with(air(flowGiven(chilledWater(), "3"), "80", "52"), fd::CWE, "50"), fd::Alt, "1000")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every design of a grid of plausible ones (2 to 6 rows, 75-95 °F air at
+// 60-78 °F wet bulb, 40-50 °F fluid, a rise of 8 or 14 °F or a flow of 2 or
+// 8 GPM, water, 30 % ethylene or 40 % propylene glycol, at sea level and
+// 5000 ft) rates, or ends with the not-converged error where the rise given
+// keeps the leaving fluid less 2 °F above the entering wet bulb (the set-up
+// can never lower it). The results are finite numbers.
+TEST(CoolingSweep, EveryPlausibleDesignRatesOrEndsWithTheNotConvergedError) {
+    int designs = 0, notConverged = 0;
+    for (const auto& [model, rows] : std::vector<std::pair<const char*, int>>{
+             {"QNT06", 2}, {"QNT06", 3}, {"QNT06", 4}, {"QNT06", 5},
+             {"QQT08", 2}, {"QQT08", 3}, {"QQT08", 4}, {"QQT08", 5}, {"QQT08", 6}})
+        for (int tdb : {75, 85, 95})
+            for (int twb : {60, 67, 72, 78}) {
+                if (twb > tdb) continue;
+                for (int ewt : {40, 45, 50})
+                    for (const auto& [given, amount] : std::vector<std::pair<std::size_t, int>>{
+                             {fd::CDT, 8}, {fd::CDT, 14}, {fd::CGPM, 2}, {fd::CGPM, 8}})
+                        for (const auto& [fluid, pct] : std::vector<std::pair<const char*, const char*>>{
+                                 {"WTR", "0"}, {"EG", "30"}, {"PG", "40"}})
+                            for (const char* alt : {"0", "5000"}) {
+                                const std::string r = std::to_string(rows);
+                                Design d = chilledWater(std::string(model) + "-" + r + "-R-W", r);
+                                d = with(with(air(d, std::to_string(tdb), std::to_string(twb)), fd::CWE,
+                                              std::to_string(ewt)),
+                                         fd::Alt, alt);
+                                d = glycol(with(with(d, fd::CDT, ""), given, std::to_string(amount)), fluid, pct);
+                                const Rated rated = rate(d);
+                                const std::string where = std::string(model) + "-" + r + " " +
+                                                          std::to_string(tdb) + "/" + std::to_string(twb) + " " +
+                                                          std::to_string(ewt) + " " + std::to_string(amount) + " " +
+                                                          fluid + " " + alt;
+                                ++designs;
+                                const bool riseCannotSettle = given == fd::CDT && ewt + amount - 2 > twb;
+                                if (rated.raised) {
+                                    ++notConverged;
+                                    EXPECT_TRUE(riseCannotSettle) << where << ": " << rated.raised->description;
+                                    EXPECT_EQ(rated.raised->description, "ERROR :" + std::string(kNotConvergedMessage));
+                                    continue;
+                                }
+                                EXPECT_FALSE(riseCannotSettle) << where << " rated";
+                                for (std::size_t p : {fd::CTL, fd::CSL, fd::CDBL, fd::CWBL, fd::CPD, fd::CGPM, fd::CWL,
+                                                      fd::CDT})
+                                    EXPECT_TRUE(std::isfinite(rated.value(p)) && !rated.dv[p].empty()) << where << " " << p;
+                                EXPECT_GT(rated.value(fd::CTL), 0) << where;
+                            }
+            }
+    EXPECT_EQ(designs, 7128);
+    EXPECT_EQ(notConverged, 162);
+}
+
+} // namespace
+} // namespace vanto::engine

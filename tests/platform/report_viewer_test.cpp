@@ -1,0 +1,144 @@
+// The report preview: the toolbar a report asks for, "Save" and "Edit" held
+// back until the pages are produced, "Edit" closing, "Save" writing the
+// produced pages in the report's format or nothing when cancelled.
+#include "platform/report/report_viewer.h"
+#include "support/report_files_reader.h"
+#include "support/scripted_ui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vanto::platform {
+namespace {
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+report::Report twoPageReport() {
+    report::Report r;
+    r.title = "Job Summary ";
+    report::Band detail;
+    detail.kind = report::BandKind::Detail;
+    detail.name = "Detail";
+    detail.height = 9000;
+    detail.items.push_back(report::field("txtTag", 0, 0, 3000, 270, "Tag"));
+    r.bands.push_back(detail);
+    for (const char* tag : {"FC-101", "FC-102"}) {
+        report::Record row;
+        row.add("Tag", std::string(tag));
+        r.rows.push_back(row);
+    }
+    return r;
+}
+
+class ReportViewerTest : public ::testing::Test {
+protected:
+    // A viewer that records, while its report is produced, whether "Save"
+    // and "Edit" can be pressed.
+    QPointer<ReportViewer> runViewer(ViewerSetup setup) {
+        auto* viewer = new ReportViewer(std::move(setup), {});
+        report::Report r = twoPageReport();
+        r.start = [this, viewer](report::Report&) {
+            enabledWhileProducing = {viewer->tool(kSaveTool)->isEnabled(), viewer->tool(kEditTool)->isEnabled()};
+        };
+        viewer->run(r);
+        viewer->show();
+        return viewer;
+    }
+    void TearDown() override { settle(); }
+
+    std::vector<bool> enabledWhileProducing;
+    testing::ScriptedMessages messages;
+    testing::ScriptedFileDialog dialogs;
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportViewerTest, DataSheetToolbarAndSaveAndEditOnlyOnceProduced) {
+    QPointer<ReportViewer> viewer = runViewer(ViewerSetup::unitDataSheet());
+    EXPECT_EQ(enabledWhileProducing, (std::vector<bool>{false, false}));
+    ASSERT_EQ(viewer->toolCount(), 16);
+    EXPECT_EQ(viewer->tool(kSaveTool)->text(), "Save");
+    EXPECT_EQ(viewer->tool(kEditTool)->text(), "Edit");
+    EXPECT_TRUE(viewer->tool(kSaveTool)->isEnabled());
+    EXPECT_TRUE(viewer->tool(kEditTool)->isEnabled());
+    std::vector<int> shown;
+    for (int i = 0; i < viewer->toolCount(); ++i)
+        if (viewer->tool(i)->isVisible()) shown.push_back(i);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 6, 14, 15}));
+    EXPECT_EQ(viewer->toolbar()->font().pointSize(), 14);
+    EXPECT_EQ(viewer->windowTitle(), "Job Summary ");
+    EXPECT_EQ(viewer->preview()->pageCount(), 2);
+    EXPECT_TRUE(viewer->isWindow());
+
+    viewer->tool(kEditTool)->trigger();
+    settle();
+    EXPECT_TRUE(viewer.isNull());
+}
+
+TEST_F(ReportViewerTest, SaveCancelledWritesAndShowsNothing) {
+    QPointer<ReportViewer> viewer = runViewer(ViewerSetup::unitDataSheet());
+    dialogs.answer(std::nullopt);
+    viewer->tool(kSaveTool)->trigger();
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(dialogs.requests()[0].filter, "Rich Text (*.rtf)");
+    EXPECT_TRUE(dialogs.requests()[0].defaultSuffix.isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_FALSE(viewer.isNull());
+    viewer->close();
+}
+
+// A summary's setup: the added tools usable from the start, "Save" writing
+// PDF under exactly the name typed, without adding an extension.
+TEST_F(ReportViewerTest, PdfSaveWritesTheProducedPagesUnderTheGivenName) {
+    ViewerSetup setup;
+    setup.saveAs = ViewerSetup::SaveAs::Pdf;
+    setup.addedToolsEnabledAtStart = true;
+    setup.toolVisibility = {{0, false}, {3, true}};
+    QPointer<ReportViewer> viewer = runViewer(setup);
+    EXPECT_EQ(enabledWhileProducing, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(viewer->tool(0)->isVisible());
+    EXPECT_TRUE(viewer->tool(8)->isVisible());
+
+    const QString path = QDir(dir.path()).filePath("summary");
+    dialogs.answer(path);
+    viewer->tool(kSaveTool)->trigger();
+    EXPECT_EQ(dialogs.requests().at(0).filter, "Adobe Writer (*.pdf)");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+    const QString text = testing::pdfText(path);
+    EXPECT_TRUE(text.contains("FC-101")) << text.toStdString();
+    EXPECT_TRUE(text.contains("FC-102")) << text.toStdString();
+    EXPECT_TRUE(messages.shown().empty());
+    viewer->close();
+}
+
+TEST_F(ReportViewerTest, AFailedSaveSaysWhichFile) {
+    QPointer<ReportViewer> viewer = runViewer(ViewerSetup::unitDataSheet());
+    const QString path = QDir(dir.path()).filePath("missing/sheet.rtf");
+    dialogs.answer(path);
+    viewer->tool(kSaveTool)->trigger();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Error in Saving Report");
+    EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
+    EXPECT_TRUE(messages.shown()[0].text.contains(path)) << messages.shown()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    viewer->close();
+}
+
+} // namespace
+} // namespace vanto::platform

@@ -1,0 +1,195 @@
+// Laying out banded reports: page header and footer on every page, bands
+// flowing and breaking onto new pages, bound fields and format events, hidden
+// bands and items, sub-reports that grow, page numbers.
+#include "report/produce.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vanto::report {
+namespace {
+
+Band makeBand(BandKind kind, const char* name, Twips height, std::vector<Item> items = {}) {
+    Band b;
+    b.kind = kind;
+    b.name = name;
+    b.height = height;
+    b.items = std::move(items);
+    return b;
+}
+
+Record row(const std::string& tag, const std::string& cfm) {
+    Record r;
+    r.add("Tag", tag);
+    r.add("CFM", cfm);
+    return r;
+}
+
+// Letter page, one-inch margins: the body runs from 1440 + 1000 (header) to
+// 15840 - 1440 - 500 (footer), 11460 twips, so three 3000-twip rows fit a page.
+Report rowsReport(int rows) {
+    Report r;
+    r.title = "Rows";
+    r.bands.push_back(makeBand(BandKind::PageHeader, "PageHeader", 1000, {label("title", 0, 100, 5000, 300, "Job Summary")}));
+    r.bands.push_back(makeBand(BandKind::Detail, "Detail", 3000,
+                               {field("txtTag", 0, 0, 1000, 270, "tag"), field("txtCFM", 1200, 0, 1000, 270, "CFM", "#,##0")}));
+    r.bands.push_back(makeBand(BandKind::PageFooter, "PageFooter", 500, {pageNumber("lblPage", 8000, 100, 1000, 270, "Page ")}));
+    for (int i = 1; i <= rows; ++i) r.rows.push_back(row("FC-" + std::to_string(i), std::to_string(i * 1000 + 0.5)));
+    return r;
+}
+
+std::vector<std::string> textsNamed(const Page& page, const std::string& name) {
+    std::vector<std::string> out;
+    for (const PlacedText& t : page.texts)
+        if (t.name == name) out.push_back(t.text);
+    return out;
+}
+
+TEST(Produce, RowsFlowOntoNewPagesUnderTheHeaderAndAboveTheFooter) {
+    const Document doc = produce(rowsReport(7));
+    ASSERT_EQ(doc.pages.size(), 3u);
+    EXPECT_EQ(doc.width, 12240);
+    EXPECT_EQ(doc.height, 15840);
+    EXPECT_EQ(textsNamed(doc.pages[0], "txtTag"), (std::vector<std::string>{"FC-1", "FC-2", "FC-3"}));
+    EXPECT_EQ(textsNamed(doc.pages[1], "txtTag"), (std::vector<std::string>{"FC-4", "FC-5", "FC-6"}));
+    EXPECT_EQ(textsNamed(doc.pages[2], "txtTag"), (std::vector<std::string>{"FC-7"}));
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const Page& page = doc.pages[p];
+        ASSERT_NE(page.withText("Job Summary"), nullptr) << p;
+        EXPECT_EQ(page.withText("Job Summary")->top, 1440 + 100);
+        ASSERT_NE(page.named("lblPage"), nullptr);
+        EXPECT_EQ(page.named("lblPage")->text, "Page " + std::to_string(p + 1));
+        EXPECT_EQ(page.named("lblPage")->top, 15840 - 1440 - 500 + 100);
+        EXPECT_EQ(page.named("txtTag")->top, 1440 + 1000);  // each page's first row right under the header
+        EXPECT_EQ(page.named("txtTag")->left, 1440);
+    }
+    EXPECT_EQ(doc.pages[0].texts[3].top - doc.pages[0].texts[1].top, 3000);  // rows follow without gaps
+    EXPECT_EQ(doc.pages[0].named("txtCFM")->text, "1,001");                  // bound through its pattern
+}
+
+TEST(Produce, LandscapeTurnsThePage) {
+    Report r = rowsReport(1);
+    r.page.landscape = true;
+    const Document doc = produce(r);
+    EXPECT_TRUE(doc.landscape);
+    EXPECT_EQ(doc.width, 15840);
+    EXPECT_EQ(doc.height, 12240);
+    EXPECT_EQ(doc.pages[0].named("lblPage")->top, 12240 - 1440 - 500 + 100);
+}
+
+TEST(Produce, AReportWithoutRowsStillPrintsOnePage) {
+    const Document doc = produce(rowsReport(0));
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_NE(doc.pages[0].withText("Page 1"), nullptr);
+    EXPECT_EQ(doc.pages[0].named("txtTag"), nullptr);
+}
+
+// Group headers print once before the rows with the first row's values,
+// group footers once after them with the last row's; events see the row and
+// may change later bands; what an event writes into a field replaces its
+// bound text.
+TEST(Produce, GroupBandsAndFormatEvents) {
+    Report r = rowsReport(3);
+    r.bands.insert(r.bands.begin() + 1, makeBand(BandKind::GroupHeader, "GroupHeader1", 400,
+                                                 {field("firstTag", 0, 0, 1000, 270, "Tag"), label("heading", 1200, 0, 2000, 270, "Entering Fluid")}));
+    r.bands.insert(r.bands.end() - 1, makeBand(BandKind::GroupFooter, "GroupFooter1", 400, {field("lastTag", 0, 0, 1000, 270, "Tag")}));
+    std::vector<std::string> seen;
+    r.band("Detail").format = [&seen](Report& report, Band& detail, const Record* current) {
+        seen.push_back(current->text("Tag"));
+        if (current->text("Tag") == "FC-2") detail.item("txtCFM").text = "NA";
+        report.band("GroupFooter1").item("lastTag").visible = current->text("Tag") != "FC-2";
+    };
+    std::string started;
+    r.start = [&started](Report& report) { started = report.title; };
+
+    const Document doc = produce(r);
+    EXPECT_EQ(started, "Rows");
+    EXPECT_EQ(seen, (std::vector<std::string>{"FC-1", "FC-2", "FC-3"}));
+    const Page& page = doc.pages[0];
+    EXPECT_EQ(page.named("firstTag")->text, "FC-1");
+    EXPECT_EQ(page.named("firstTag")->top, 1440 + 1000);
+    EXPECT_EQ(page.named("txtTag")->top, 1440 + 1000 + 400);
+    EXPECT_EQ(textsNamed(page, "txtCFM"), (std::vector<std::string>{"1,001", "NA", "3,001"}));
+    ASSERT_NE(page.named("lastTag"), nullptr);  // shown again by the last row's event
+    EXPECT_EQ(page.named("lastTag")->text, "FC-3");
+    EXPECT_EQ(page.named("lastTag")->top, 1440 + 1000 + 400 + 3 * 3000);
+}
+
+TEST(Produce, HiddenBandsTakeNoSpaceAndHiddenOrEmptyItemsPrintNothing) {
+    Report r;
+    r.rows.push_back(row("FC-1", "400"));
+    r.bands.push_back(makeBand(BandKind::Detail, "Detail", 1000,
+                               {label("shown", 0, 0, 1000, 270, "Shown"), label("hidden", 0, 300, 1000, 270, "Hidden"),
+                                label("empty", 0, 600, 1000, 270, ""), line("rule", 0, 900, 9000, 900)}));
+    r.bands.push_back(makeBand(BandKind::GroupFooter, "GFCool", 2000, {label("cool", 0, 90, 3000, 270, "Cooling Performance:")}));
+    r.bands.push_back(makeBand(BandKind::GroupFooter, "GFHeat", 2000, {label("heat", 0, 90, 3000, 270, "Heating Performance:")}));
+    r.band("Detail").item("hidden").visible = false;
+    r.band("GFCool").visible = false;
+
+    const Page page = produce(r).pages.at(0);
+    EXPECT_NE(page.withText("Shown"), nullptr);
+    EXPECT_EQ(page.withText("Hidden"), nullptr);
+    EXPECT_EQ(page.named("empty"), nullptr);
+    EXPECT_EQ(page.withText("Cooling Performance:"), nullptr);
+    ASSERT_NE(page.withText("Heating Performance:"), nullptr);
+    EXPECT_EQ(page.withText("Heating Performance:")->top, 1440 + 1000 + 90);
+    ASSERT_EQ(page.lines.size(), 1u);
+    EXPECT_EQ(page.lines[0].y1, 1440 + 900);
+    EXPECT_EQ(page.lines[0].x2, 1440 + 9000);
+}
+
+TEST(Produce, ABandCanStartANewPageAndAnOversizedBandEndsTheLoop) {
+    Report r = rowsReport(1);
+    r.bands.insert(r.bands.end() - 1, makeBand(BandKind::GroupFooter, "Second", 500, {label("second", 0, 0, 1000, 270, "Second part")}));
+    r.bands.insert(r.bands.end() - 1, makeBand(BandKind::GroupFooter, "Huge", 40000, {label("huge", 0, 0, 1000, 270, "Huge")}));
+    r.band("Second").newPage = true;
+    const Document doc = produce(r);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    EXPECT_EQ(doc.pages[1].withText("Second part")->top, 1440 + 1000);
+    EXPECT_EQ(doc.pages[2].withText("Huge")->top, 1440 + 1000);
+
+    // A band marked for a new page on a page still empty stays there.
+    Report first = rowsReport(0);
+    first.bands.insert(first.bands.end() - 1, makeBand(BandKind::GroupHeader, "First", 500, {label("first", 0, 0, 1000, 270, "First")}));
+    first.band("First").newPage = true;
+    EXPECT_EQ(produce(first).pages.size(), 1u);
+}
+
+// A sub-report prints its own bands in place of its item, shifted to the
+// item's left, and the band grows: what stood below the item moves down.
+TEST(Produce, SubReportsGrowTheirBand) {
+    auto child = std::make_shared<Report>();
+    child->bands.push_back(makeBand(BandKind::GroupHeader, "Headings", 300, {label("colTag", 0, 0, 1000, 270, "Tag")}));
+    child->bands.push_back(makeBand(BandKind::Detail, "Detail", 400, {field("cellTag", 100, 0, 1000, 270, "Tag")}));
+    for (int i = 1; i <= 4; ++i) child->rows.push_back(row("AH-" + std::to_string(i), "0"));
+
+    Report r;
+    r.bands.push_back(makeBand(BandKind::GroupHeader, "GroupHeader1", 1000,
+                               {label("above", 0, 0, 2000, 200, "Above"), subReport("sbrpt1", 500, 200, 9000, 300, child),
+                                label("below", 0, 800, 2000, 200, "Below")}));
+    r.bands.push_back(makeBand(BandKind::GroupFooter, "After", 300, {label("after", 0, 0, 1000, 270, "After")}));
+
+    const Page page = produce(r).pages.at(0);
+    const Twips top = 1440;
+    EXPECT_EQ(page.withText("Above")->top, top);
+    EXPECT_EQ(page.withText("Tag")->top, top + 200);
+    EXPECT_EQ(page.withText("Tag")->left, 1440 + 500);
+    EXPECT_EQ(textsNamed(page, "cellTag"), (std::vector<std::string>{"AH-1", "AH-2", "AH-3", "AH-4"}));
+    EXPECT_EQ(page.named("cellTag")->left, 1440 + 500 + 100);
+    // 300 + 4 x 400 = 1900 printed where the item was 300 high: 1600 more.
+    EXPECT_EQ(page.withText("Below")->top, top + 800 + 1600);
+    EXPECT_EQ(page.withText("After")->top, top + 1000 + 1600);
+
+    // A sub-report that prints less than its item keeps the item's height.
+    child->rows.clear();
+    child->band("Headings").visible = false;
+    const Page small = produce(r).pages.at(0);
+    EXPECT_EQ(small.withText("Below")->top, top + 800);
+    EXPECT_EQ(small.withText("After")->top, top + 1000);
+}
+
+} // namespace
+} // namespace vanto::report
