@@ -1,20 +1,48 @@
 #include "rating/rating_service.h"
 
+#include "airhandler_engine/design_calculations.h"
 #include "common/error.h"
+#include "common/text_pieces.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "shell/design_window.h"
 #include "shell/shell_context.h"
+#include "techdata/sql_ma_tech_data.h"
 #include "techdata/sql_tech_data.h"
 
 namespace vanto::rating {
 namespace {
 
 // The project's connection: the technical data lie in the same database.
-techdata::SqlTechDataSource techDataOf(shell::ShellContext& ctx, const char* source) {
+QSqlDatabase connectionOf(shell::ShellContext& ctx, const char* source) {
     if (!ctx.store().isOpen()) throw Error(kAppError, source, "The project database is not open.");
-    return techdata::SqlTechDataSource(ctx.store().database());
+    return ctx.store().database();
 }
+
+// An MAFieldData row held as texts, read and written by column name as the
+// air-handler engine does; "" is a Null column.
+class RowRecord final : public airhandler::DesignRecord {
+public:
+    explicit RowRecord(DesignValues& row) : row_(row) {}
+
+    std::optional<std::string> get(std::string_view column) const override {
+        const std::string& text = row_[position(column)];
+        return text.empty() ? std::nullopt : std::optional<std::string>(text);
+    }
+    void set(std::string_view column, std::optional<std::string> value) override {
+        row_[position(column)] = value.value_or(std::string());
+    }
+
+private:
+    std::size_t position(std::string_view column) const {
+        const auto columns = columnsOf(ProjectTable::MAFieldData);
+        for (std::size_t i = 0; i < columns.size() && i < row_.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, column)) return i;
+        throw Error(kAppError, "DesignRecord", std::string(airhandler::kNoSuchColumn));
+    }
+
+    DesignValues& row_;
+};
 
 // The context as the shell stands: the job's units and family, and the open
 // fan-coil and terminal windows with their choices.
@@ -45,13 +73,20 @@ engine::CalculationContext contextOf(shell::ShellContext& ctx) {
 RatingService::RatingService(shell::ShellContext& ctx) : ctx_(ctx) {}
 
 void RatingService::DesignCalculations() {
-    const techdata::SqlTechDataSource techData = techDataOf(ctx_, "Design Calculations");
+    const techdata::SqlTechDataSource techData(connectionOf(ctx_, "Design Calculations"));
     engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_), techData);
 }
 
 bool RatingService::LoadTechDatafromDB(std::string_view key) {
-    const techdata::SqlTechDataSource techData = techDataOf(ctx_, "LoadTechDatafromDB");
+    const techdata::SqlTechDataSource techData(connectionOf(ctx_, "LoadTechDatafromDB"));
     return engine::LoadTechDatafromDB(key, engineState_, techData);
+}
+
+void RatingService::DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices) {
+    const techdata::SqlMATechDataSource techData(connectionOf(ctx_, "Design Calculations"));
+    choices.CmbSIUnit = ctx_.units() == UnitSystem::Metric ? "Metric" : "English";
+    RowRecord record(row);
+    airhandler::DesignCalculationsMA(record, airHandlerState_, choices, techData);
 }
 
 } // namespace vanto::rating

@@ -1,16 +1,20 @@
 // The rating service: the one road from the windows and the batch override
-// to the fan-coil and terminal engine. The program's main creates one and
-// hands it to the design windows and the batch override through the shell's
-// registries; none of them builds an engine of its own.
+// to the engines, the fan-coil and terminal engine and the air-handler
+// engine. The program's main creates one and hands it to the design windows
+// and the batch override through the shell's registries; none of them builds
+// an engine of its own.
 //
-// It owns the engine's state between calculations (the technical-data row
-// last loaded, the coil circuits), reads technical data through the open
-// project's connection, and fills the calculation context from the shell as
-// it stands at the call: the job's unit system and family, and the choices
-// of the open fan-coil or terminal window that the calculation reads (a
-// window implements RatedWindow to offer them).
+// It owns the engines' state between calculations (the technical-data row
+// last loaded, the coil circuits, the air handler's inputs), reads technical
+// data through the open project's connection, and fills the calculation
+// context from the shell as it stands at the call: the job's unit system and
+// family, and the choices of the open fan-coil or terminal window that the
+// calculation reads (a window implements RatedWindow to offer them).
 #pragma once
 
+#include "airhandler_engine/airhandler_context.h"
+#include "airhandler_engine/airhandler_inputs.h"
+#include "common/project_state.h"
 #include "engine/engine_state.h"
 
 #include <string>
@@ -55,12 +59,20 @@ public:
     // Failures are raised with the source "LoadTechDatafromDB".
     bool LoadTechDatafromDB(std::string_view key);
 
+    // Rates an air-handler design, the 53 texts of an MAFieldData row ("" a
+    // Null column), in place (DesignCalculationsMA) in the job's units. The
+    // window gives its heating options and one-shot default flags in
+    // choices; the calculation clears each flag it used. Failures are the
+    // engine's: the application error with the source "Design Calculations".
+    void DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices);
+
     // The engine's state between calculations.
     const engine::EngineState& engineState() const { return engineState_; }
 
 private:
     shell::ShellContext& ctx_;
     engine::EngineState engineState_;
+    airhandler::AirHandlerState airHandlerState_;
 };
 
 } // namespace vanto::rating

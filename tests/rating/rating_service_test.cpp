@@ -121,6 +121,35 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     EXPECT_EQ(ratedError(rating), "ERROR :Fluid Flow Rate for Cooling System too low");
 }
 
+TEST_F(RatingServiceTest, RatesAnAirHandlerRowInPlaceInTheJobsUnits) {
+    job()->optFamily(indexOf(Family::AirHandler))->click();
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    // A new row: 0 in the number columns, as the table starts one.
+    DesignValues row(kMAFieldDataColumns);
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].kind == ColumnKind::Single) row[i] = "0";
+    row[2] = "QUN08C2400R";  // Model
+    row[3] = "226.5";        // CFM: 480 CFM in L/s
+    row[40] = "248.8";       // ESP: 1 in. of water in Pa
+    row[49] = "2in Flat";    // Filter
+    row[39] = "208/3";       // EVolt
+    row[38] = "5";           // EKW
+    row[15] = "21.11111";    // HDBE: 70 °F in °C
+    airhandler::AirHandlerContext choices;
+    choices.SupplementalElectricHeat = true;
+    choices.bEDefault = true;
+
+    rating.DesignCalculationsMA(row, choices);
+    EXPECT_EQ(choices.CmbSIUnit, "Metric");
+    EXPECT_FALSE(choices.bEDefault);  // used once, cleared
+    EXPECT_NEAR(textToNumber(row[48]), 5.0, 0.05);  // EHSHA in kW
+    const double riseC = textToNumber(row[47]) - 21.11111;  // EHAT2 in °C
+    EXPECT_NEAR(riseC, 5000.0 / (1.2 * 226.5 * 1.005), 0.15 * riseC);
+    EXPECT_FALSE(row[45].empty());  // RPM
+    EXPECT_FALSE(row[46].empty());  // MHP
+}
+
 TEST(RatingWithoutAProject, IsRefusedClearly) {
     ShellContext ctx;
     RatingService rating(ctx);
