@@ -1,8 +1,6 @@
 #include "shell/design_form.h"
 
 #include "common/error.h"
-#include "common/numtext.h"
-#include "shell/command_states.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"

@@ -64,7 +64,8 @@ public:
     static constexpr int kPerformanceTab = 1;
     static constexpr int kSubmittalTab = 2;
 
-    // The window's tables and the names the shared flow uses.
+    // The window's tables (with static storage: they are kept by reference)
+    // and the names the shared flow uses.
     struct Layout {
         FormSpec form;
         std::span<const FieldBinding> bindings;

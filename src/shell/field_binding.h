@@ -78,7 +78,8 @@ public:
     using Condition = std::function<bool(int when)>;
 
     // Every named control and label must be in controls (else the
-    // application error names the first missing one).
+    // application error names the first missing one). The table is kept by
+    // reference: a window's table has static storage.
     FieldBinder(const Controls& controls, std::span<const FieldBinding> table);
 
     // The entries of a direction whose condition holds, control into record,

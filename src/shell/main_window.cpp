@@ -1,9 +1,8 @@
 #include "shell/main_window.h"
 
-#include "common/error.h"
+#include "platform/command.h"
 #include "shell/app_title.h"
 #include "shell/design_list_model.h"
-#include "platform/command.h"
 #include "shell/job_window.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"

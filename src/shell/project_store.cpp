@@ -411,8 +411,8 @@ DesignValues ProjectStore::readDesign(ProjectTable table, qint64 designKey) cons
 // ---- transactions and bulk inserts ------------------------------------------
 
 ProjectStore::Transaction::Transaction(ProjectStore& store, const char* source)
-    : db_(store.requireOpen(source)), source_(source) {
-    if (!db_.transaction()) store.raiseSql(source, db_.lastError());
+    : store_(store), db_(store.requireOpen(source)), source_(source) {
+    if (!db_.transaction()) store_.raiseSql(source_, db_.lastError());
     open_ = true;
 }
 
@@ -422,27 +422,21 @@ ProjectStore::Transaction::~Transaction() {
 
 void ProjectStore::Transaction::commit() {
     if (!open_) return;
-    if (!db_.commit()) {
-        const QString text = db_.lastError().text().trimmed();
-        throw Error(kAppError, source_, text.isEmpty() ? std::string("Database error") : ss(text));
-    }
+    if (!db_.commit()) store_.raiseSql(source_, db_.lastError());
     open_ = false;
 }
 
 ProjectStore::RowInserter::RowInserter(ProjectStore& store, ProjectTable table, std::size_t first,
                                        const char* source)
-    : query_(std::make_unique<QSqlQuery>(store.requireOpen(source))), source_(source) {
-    if (!query_->prepare(insertSql(table, first))) store.raiseSql(source, query_->lastError());
+    : store_(store), query_(std::make_unique<QSqlQuery>(store.requireOpen(source))), source_(source) {
+    if (!query_->prepare(insertSql(table, first))) store_.raiseSql(source_, query_->lastError());
 }
 
 ProjectStore::RowInserter::~RowInserter() = default;
 
 void ProjectStore::RowInserter::insert(const QVariantList& values) {
     for (const QVariant& v : values) query_->addBindValue(v);
-    if (!query_->exec()) {
-        const QString text = query_->lastError().text().trimmed();
-        throw Error(kAppError, source_, text.isEmpty() ? std::string("Database error") : ss(text));
-    }
+    if (!query_->exec()) store_.raiseSql(source_, query_->lastError());
 }
 
 } // namespace vanto::shell

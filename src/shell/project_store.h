@@ -63,6 +63,7 @@ public:
         void commit();
 
     private:
+        const ProjectStore& store_;
         QSqlDatabase db_;
         const char* source_;
         bool open_ = false;
@@ -121,6 +122,7 @@ public:
         void insert(const QVariantList& values);
 
     private:
+        const ProjectStore& store_;
         std::unique_ptr<QSqlQuery> query_;
         const char* source_;
     };
