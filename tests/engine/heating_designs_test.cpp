@@ -172,8 +172,11 @@ TEST_P(HotWaterDesign, MetricEqualsTheEnglishTwinConverted) {
     near(metric.value(fd::FAV), english.value(fd::FAV) * 0.00508, "m/s");
     // The given quantity comes back as it was entered, so a recalculation
     // with the written values rates the same design.
-    for (const auto& [p, text] : c.design->values)
-        if ((p == fd::HGPM || p == fd::HDT) && !text.empty()) EXPECT_EQ(metric.dv[p], toMetric(p, text)) << p;
+    for (const auto& [p, text] : c.design->values) {
+        if ((p == fd::HGPM || p == fd::HDT) && !text.empty()) {
+            EXPECT_EQ(metric.dv[p], toMetric(p, text)) << p;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, HotWaterDesign, ::testing::Values(
