@@ -71,7 +71,10 @@ DesignForm::DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent)
     ctx_.openForms().track(this);
 }
 
-DesignForm::~DesignForm() = default;
+DesignForm::~DesignForm() {
+    // The tabs go after this object's own parts: they must not call back.
+    disconnect(tabs_, nullptr, this, nullptr);
+}
 
 // ---- opening and closing ----------------------------------------------------
 
