@@ -98,7 +98,11 @@ public:
         text("TxtModel")->setText(qs(model));
         text("TxtUnitTag")->setText(qs(record()[fd::Tag]));
     }
-    void SaveProjectStandardValues() override { ++standardValuesFixed; }
+    // As the fan coil's: a design whose values cannot be fixed stops its save.
+    void SaveProjectStandardValues() override {
+        if (record()[fd::Tag] == "UNFIT") raiseTypeMismatch("SaveProjectStandardValues");
+        ++standardValuesFixed;
+    }
 
     // A stand-in for the engine: heating is twice the entering air, the air
     // flow 400; entering air 999 fails as the engine does.
@@ -297,6 +301,13 @@ TEST_F(DesignFormTest, SaveAsNewThenSaveKeepToTheDesignTheWindowHolds) {
     ctx.store().DeleteDesignfromDB(key, ProjectTable::FileData);
     messages.expect("Error in Saving to Database");
     w->CmdSave_Click();
+
+    // Standard values that cannot be fixed stop Save As New before a row is added.
+    w->text("TxtUnitTag")->setText("UNFIT");
+    messages.expect("Error in Saving to Database", "Type mismatch");
+    w->CmdSaveasNew_Click();
+    EXPECT_EQ(ctx.store().rowCount(ProjectTable::FileData), 1);
+    EXPECT_EQ(w->designKey(), key);
 }
 
 TEST_F(DesignFormTest, AStoredDesignOpensAsStoredAndRatesOnlyAfterAChange) {
