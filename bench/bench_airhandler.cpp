@@ -1,6 +1,7 @@
 // Speed of whole air-handler ratings through DesignCalculationsMA: electric
 // heat with the fan and motor, in English units at sea level, and in a
-// Metric job with a mixing box at altitude. The design record and the
+// Metric job with a mixing box at altitude; a wet 6-row chilled-water coil
+// with a hot-water coil behind it and a mixing box. The design record and the
 // technical data are in memory, so the figures are the engine's own;
 // "allocs" counts heap allocations per rating (replaced operator new).
 #include "airhandler_engine/design_calculations.h"
@@ -42,14 +43,15 @@ private:
 };
 
 void rate(benchmark::State& state, std::initializer_list<std::pair<const char*, const char*>> columns,
-          const char* units) {
+          const char* units, bool heatingFluid = false) {
     const OneRow tech;
     MemoryDesignRecord rs;
     for (auto [column, value] : columns) rs.set(column, value);
     AirHandlerState engineState;
     AirHandlerContext context;
     context.CmbSIUnit = units;
-    context.SupplementalElectricHeat = true;
+    context.SupplementalElectricHeat = !heatingFluid;
+    context.HeatingFluid = heatingFluid;
     DesignCalculationsMA(rs, engineState, context, tech);  // first rating outside the count
     const long before = gAllocations.load();
     for (auto _ : state) {
@@ -76,6 +78,19 @@ void BM_ElectricHeatMixingBoxMetric(benchmark::State& state) {
          "Metric");
 }
 BENCHMARK(BM_ElectricHeatMixingBoxMetric);
+
+// 6 rows of 45 °F water rising 10 °F on 25 % outside air (95/78 °F with
+// 75/62.5 °F return, about 80/67 °F mixed), a 1-row hot-water coil with
+// 180 °F water dropping 30 °F on 20 % winter outside air.
+void BM_WetSixRowChilledWaterHotWaterMixingBox(benchmark::State& state) {
+    rate(state, {{"Model", "QUN12C461PR"}, {"CFM", "1200"}, {"ESP", "1"}, {"Filter", "2in Flat"},
+                 {"CFluid", "WTR"}, {"CRow", "6"}, {"CWE", "45"}, {"CDT", "10"},
+                 {"HFluid", "WTR"}, {"HRow", "1"}, {"HWE", "180"}, {"HDT", "30"}, {"HDBE", "70"},
+                 {"CFMR", "25"}, {"ODBE", "95"}, {"OWBE", "78"}, {"RDBE", "75"}, {"RWBE", "62.5"},
+                 {"HCFMR", "20"}, {"HODBE", "10"}, {"HRDBE", "70"}},
+         "English", true);
+}
+BENCHMARK(BM_WetSixRowChilledWaterHotWaterMixingBox);
 
 } // namespace
 

@@ -96,7 +96,6 @@ CoolingCoil ConfigureCoolingCoil(const MATechValues& tech, const ModelPieces& mo
 HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil& cooling, bool twoPipe,
                                     float hRow) {
     HeatingCoilChoice h;
-    h.connectionIn = tech.HCONNS;
     if (twoPipe) {
         h.rows = cooling.rows;
         h.circuits = cooling.circuits;
@@ -104,15 +103,49 @@ HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil&
         h.heightIn = cooling.coil.CoilHeight;
         h.lengthIn = cooling.coil.CoilLength;
         h.fpi = cooling.coil.FPI;
-        return h;
+    } else {
+        h.rows = hRow;
+        h.circuits = hRow == 1.0f ? tech.HCIR1 : tech.HCIR2;
+        h.tubeCode = tech.HCTYP;
+        h.heightIn = tech.HCH;
+        h.lengthIn = tech.HCL;
+        h.fpi = tech.HFPI;
     }
-    h.rows = hRow;
-    h.circuits = hRow == 1.0f ? tech.HCIR1 : tech.HCIR2;
-    if (hRow != 1.0f) h.connectionIn = tech.CONNS2;
-    h.tubeCode = tech.HCTYP;
-    h.heightIn = tech.HCH;
-    h.lengthIn = tech.HCL;
-    h.fpi = tech.HFPI;
+    if (h.rows == 1.0f)
+        h.connectionIn = tech.HCONNS;
+    else if (h.rows == 2.0f || !twoPipe)
+        h.connectionIn = tech.CONNS2;
+    else
+        h.connectionIn = cooling.connectionIn;
+    return h;
+}
+
+HeatingCoil ConfigureHeatingCoil(const HeatingCoilChoice& choice, const CoolingCoil& cooling, float cfm,
+                                 double altFt) {
+    HeatingCoil h;
+    h.rows = choice.rows;
+    h.circuits = choice.circuits;
+    h.connectionIn = choice.connectionIn;
+
+    h.coil.TubeCode = toInteger16(choice.tubeCode);
+    h.coil.TubeWall = h.coil.TubeCode == 3 ? kTubeWallThreeEighths : kTubeWall;
+    h.coil.FinThickness = kFinThickness;
+    h.coil.FPI = choice.fpi;
+    h.coil.CoilHeight = choice.heightIn;
+    h.coil.CoilLength = choice.lengthIn;
+    h.coil.FinMaterial = cooling.coil.FinMaterial;
+    h.coil.TubeMaterial = cooling.coil.TubeMaterial;
+
+    engine::TubeDimensions tube = engine::TubeDimensionsFor(h.coil.TubeCode);
+    if (tube.TubeSpacing == 0) {
+        const engine::CoilGeometryValues& c = cooling.geometry;
+        tube = {c.TubeSpacing, c.RowSpacing, c.TubeOD, c.BendAllowance};
+    }
+    engine::CoilAirState air;
+    air.CFM = cfm;
+    air.Altitude = altFt;
+    static_cast<engine::CoilSurfaceValues&>(h.geometry) = engine::CoilSurfaces(h.coil, air, tube);
+    static_cast<engine::FinEfficiencyValues&>(h.geometry) = cooling.geometry;
     return h;
 }
 

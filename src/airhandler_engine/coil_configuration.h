@@ -62,14 +62,35 @@ struct HeatingCoilChoice {
     float tubeCode = 0;
     float heightIn = 0, lengthIn = 0;
     float fpi = 0;
-    float connectionIn = 0;          // the choice's; the heating rating settles it for other row counts
+    float connectionIn = 0;
 };
 
-// 2-pipe: the cooling coil heats (its rows, circuits, tube code, height,
-// length and fins after the overrides). 4-pipe: the heating coil of the row
-// with the design's heating rows, 1 row with HCIR1 and HCONNS, any other
-// count with HCIR2 and CONNS2.
+// 2-pipe: the cooling coil heats (its rows, circuits, tube code, height as
+// the cooling rating left it, length and fins after the overrides). 4-pipe:
+// the heating coil of the row with the design's heating rows, 1 row with
+// HCIR1, any other count with HCIR2. The connection: HCONNS for 1 row,
+// CONNS2 for 2; for other row counts the cooling coil's connection on
+// 2 pipes and CONNS2 on 4.
 HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil& cooling, bool twoPipe,
                                     float hRow);
+
+// The heating coil as the hot-water rating takes it.
+struct HeatingCoil {
+    engine::CoilDescription coil;
+    float rows = 0;
+    float circuits = 0;
+    float connectionIn = 0;
+    engine::CoilGeometryValues geometry;  // its own surfaces and air film, the cooling coil's fin and wall resistance
+};
+
+// The chosen coil's geometry at the design's air flow and altitude: the
+// tube code as a whole number (its wall 0.014 in. for code 3, else 0.017);
+// a code without tube dimensions of its own (an empty HCTYP reads 0) keeps
+// the cooling coil's tube and row pitch, diameter and bend allowance, with
+// the plain air film. No fin efficiency of its own: the rating adds the
+// cooling coil's fin and wall resistance. A zero height, length or fins
+// per inch divide by zero.
+HeatingCoil ConfigureHeatingCoil(const HeatingCoilChoice& choice, const CoolingCoil& cooling, float cfm,
+                                 double altFt);
 
 } // namespace vanto::airhandler

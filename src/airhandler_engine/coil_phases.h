@@ -1,18 +1,52 @@
 // The coil ratings of the air handler, each on the coil-rating core with the
-// air handler's own values. Not built yet: reaching one ends the
-// calculation with a message that says so, never with numbers.
+// air handler's own values: the chilled-fluid cooling coil seeded by the
+// air handler's own first estimate, and the hot-water coil seeded by its
+// load estimate; before either, the design's fluid temperature difference
+// is checked. English units. Each fails by raising.
 #pragma once
 
 #include "airhandler_engine/working_values.h"
 
+#include <string_view>
+
 namespace vanto::airhandler {
 
-// Chilled-fluid cooling coil on w.coil. Would leave w.cooling and the solved
-// flow or rise in w.in.
+// The two design checks raise this number with this source.
+inline constexpr long kDesignCheckError = 50000;
+inline constexpr std::string_view kDesignCheckSource = "design calculation";
+inline constexpr std::string_view kCoolingRiseTooHigh =
+    " Fluid Temperature Difference Too High,Please, Pick Lower Fluid Temperature Difference";
+inline constexpr std::string_view kHeatingDropTooHigh =
+    " Heating Fluid Temperature Difference Too High,Please, Pick Lower Fluid Temperature Difference";
+
+// Message of a cooling fluid other than "WTR", "EG" and "PG".
+inline constexpr std::string_view kUnknownFluid = "Unknown fluid type";
+
+// First estimate of the cooling capacity per ft² of face, MBH: 3.09 per
+// row + 0.3042 tdb + 0.01928 face velocity (fpm) − 0.7413 entering fluid
+// + 0.6844 twb − 43 (°F), × 0.7 for "EG" and 0.6 for "PG".
+double FaceCapacityEstimateMBH(float rows, double tdbF, double faceVelocityFpm, double ewtF, double twbF,
+                               std::string_view fluidCode);
+
+// The cooling coil's seed, Btu/h: the estimate per ft² at the configured
+// coil's face velocity, over its face area.
+double CoolingFirstEstimateBtuh(const Working& w);
+
+// Chilled-fluid cooling coil on w.coil. With the rise given, the entering
+// fluid plus the rise must lie below the entering dry bulb less 6 °F, else
+// kCoolingRiseTooHigh. Leaves w.cooling, the solved flow or rise in w.in
+// and the coil's height cut to whole tubes in w.coil.
 void RateCoolingCoil(Working& w);
 
-// Hot-water heating coil on the chosen coil. Would leave w.heating and the
-// solved flow or drop in w.in.
-void HotWaterHeating(Working& w, const HeatingCoilChoice& coil);
+// First estimate of the heating load, Btu/h: StdCFM × 1.085 × ITD ×
+// (0.3 + 0.2 (rows − 1)) × ITD / 110, with ITD the entering water less the
+// entering air.
+double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows);
+
+// Hot-water heating coil on the chosen coil. With the drop given (no
+// flow), the entering water less the drop must lie above the entering air
+// plus 6 °F, else kHeatingDropTooHigh. Leaves w.heating and the solved flow
+// or drop in w.in.
+void HotWaterHeating(Working& w, const HeatingCoilChoice& choice);
 
 } // namespace vanto::airhandler

@@ -28,7 +28,8 @@ bool hasMixingBox(const AirHandlerInputs& in) {
 }
 
 // The air pressure drops of the coils the fan blows through: the cooling
-// coil's, and a 4-pipe unit's separate hot-water coil's.
+// coil's, and a 4-pipe unit's separate hot-water coil's; in. of water in
+// either unit system, so a Metric design selects the fan of its English twin.
 double coilAirLoss(const Working& w) {
     double loss = 0;
     if (w.coolingCoil) loss += w.cooling.airPDInWater;

@@ -5,6 +5,7 @@
 #include "engine/core/result_text.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +17,7 @@ using engine::ResultText;
 
 struct Entry {
     std::string_view column;
-    std::string text;
+    std::optional<std::string> text;  // none: Null
 };
 
 template <std::size_t N>
@@ -34,7 +35,7 @@ void WriteCoolingResults(const Working& w, DesignRecord& rs) {
         {"CSL", out.capacity(c.sensibleBtuh)},
         {"CDBL", out.temperature(c.leavingDryBulbF)},
         {"CWBE", out.temperature(w.in.cwbeF)},
-        {"CWBL", out.temperature(c.leavingWetBulbF)},
+        {"CWBL", c.leavingWetBulbF ? std::optional(out.temperature(*c.leavingWetBulbF)) : std::nullopt},
         {"CPD", out.fluidPD(c.fluidPDFtWater)},
         {"CDBE", out.temperature(w.in.cdbeF)},
         {"CWE", out.temperature(w.in.cweF)},

@@ -10,8 +10,9 @@
 
 namespace vanto::airhandler {
 
-// Block A, after the chilled-fluid cooling coil: CTL, CSL, CDBL, CWBE, CWBL,
-// CPD, CDBE, CWE, CGPM, CWL, CDT.
+// Block A, after the chilled-fluid cooling coil: CTL, CSL, CDBL, CWBE, CWBL
+// (Null when the coil found no leaving wet bulb), CPD, CDBE, CWE, CGPM, CWL,
+// CDT.
 void WriteCoolingResults(const Working& w, DesignRecord& rs);
 
 // Block B, after the hot-water coil: HSL, HDBL, HDBE, HDPAJ (the heating

@@ -9,12 +9,15 @@
 #include "airhandler_engine/inputs_to_english.h"
 #include "engine/core/electric_heater.h"
 
+#include <optional>
+
 namespace vanto::airhandler {
 
 // What a chilled-fluid cooling coil leaves for block A.
 struct CoolingResults {
     double totalBtuh = 0, sensibleBtuh = 0;
-    double leavingDryBulbF = 0, leavingWetBulbF = 0;
+    double leavingDryBulbF = 0;
+    std::optional<double> leavingWetBulbF;  // none when a dry coil's entering air has no enthalpy above 0
     double leavingFluidF = 0;
     double fluidPDFtWater = 0;
     double airPDInWater = 0;

@@ -1,14 +1,20 @@
 // Technical data and designs in code for the air-handler engine tests: an
 // in-memory MATechData source that answers like the database and records
-// what it was asked, the QUN12 fixture row, and design records built from a
-// few columns.
+// what it was asked, the QUN12 fixture row, design records built from a
+// few columns, and one calculation's surroundings.
 #pragma once
 
+#include "airhandler_engine/design_calculations.h"
 #include "airhandler_engine/design_record.h"
+#include "airhandler_engine/load_variables.h"
 #include "airhandler_engine/ma_tech_data.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "engine/raises.h"
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,12 +64,66 @@ inline MATechDataRow qun12Row(Cells changes = {}) {
 }
 
 using Columns = std::initializer_list<std::pair<const char*, const char*>>;
+// The same to keep in a table of cases.
+using ColumnList = std::vector<std::pair<const char*, const char*>>;
 
-// A new design record with the given columns set; a nullptr text sets Null.
+// Sets the given columns of a record; a nullptr text sets Null.
+template <class Range>
+void setColumnsOf(DesignRecord& rs, const Range& columns) {
+    for (auto [name, text] : columns) rs.set(name, text ? std::optional<std::string>(text) : std::nullopt);
+}
+inline void setColumns(DesignRecord& rs, Columns columns) { setColumnsOf(rs, columns); }
+inline void setColumns(DesignRecord& rs, const ColumnList& columns) { setColumnsOf(rs, columns); }
+
+// A new design record with the given columns set.
 inline MemoryDesignRecord designOf(Columns columns) {
     MemoryDesignRecord rs;
-    for (auto [name, text] : columns) rs.set(name, text ? std::optional<std::string>(text) : std::nullopt);
+    setColumns(rs, columns);
     return rs;
 }
+
+// A row's technical data as the loading reads it.
+inline MATechValues techOf(const MATechDataRow& row) {
+    MATechTable tech;
+    tech.add("QUN12", row);
+    AirHandlerContext context;
+    AirHandlerInputs in;
+    LoadVariablesMA(designOf({{"Model", "QUN12C441PR"}}), context, tech, in);
+    return in.tech;
+}
+
+// One calculation's surroundings: technical data, state, window context
+// (supplemental electric heat ticked) and the design record. The fixture
+// row stands under QUN12 and QUN80, under QUN10 (a size without factors),
+// QUN16 (equal ends of the air-flow range) and QUN20 (a fan no whole speed
+// meets).
+struct Rating {
+    Rating() {
+        tech.add("QUN12", qun12Row());
+        tech.add("QUN80", qun12Row());
+        tech.add("QUN10", qun12Row());
+        tech.add("QUN16", qun12Row({{mt::CFM2, "800"}}));
+        tech.add("QUN20", qun12Row({{mt::AF1, "1448.2"}, {mt::AF3, "0"}}));
+        context.SupplementalElectricHeat = true;
+    }
+
+    std::optional<engine::test::Raised> rate() {
+        return engine::test::raisedBy([&] { DesignCalculationsMA(rs, state, context, tech); });
+    }
+
+    double value(const char* column) const { return textToNumber(rs.get(column).value_or("")); }
+    std::string text(const char* column) const { return rs.get(column).value_or("<Null>"); }
+
+    std::vector<std::optional<std::string>> snapshot() const {
+        std::vector<std::optional<std::string>> values;
+        for (const auto& c : columnsOf(ProjectTable::MAFieldData)) values.push_back(rs.get(c.name));
+        return values;
+    }
+
+    MATechTable tech;
+    AirHandlerState state;
+    AirHandlerContext context;
+    MemoryDesignRecord rs;
+};
 
 } // namespace vanto::airhandler::test

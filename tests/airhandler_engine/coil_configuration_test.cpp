@@ -8,22 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace vanto::airhandler {
 namespace {
 
 using engine::test::raisedBy;
 
-MATechValues techOf(const MATechDataRow& row) {
-    test::MATechTable tech;
-    tech.add("QUN12", row);
-    AirHandlerContext context;
-    AirHandlerInputs in;
-    LoadVariablesMA(test::designOf({{"Model", "QUN12C441PR"}}), context, tech, in);
-    return in.tech;
-}
+using test::techOf;
 
 TEST(CoolingCoil, Qun12Fixture) {
     const CoolingCoil c = ConfigureCoolingCoil(techOf(test::qun12Row()), ReadModel("QUN12C441PR"), 4, 1200, 0);
@@ -144,6 +139,50 @@ TEST(HeatingCoil, TwoPipeHeatsOnTheCoolingCoilFourPipeOnItsOwn) {
     EXPECT_EQ(twoRows.rows, 2);
     EXPECT_EQ(twoRows.circuits, 4);
     EXPECT_EQ(twoRows.connectionIn, 1.125f);
+}
+
+TEST(HeatingCoil, ConnectionByRowsAndPipes) {
+    const MATechValues tech = techOf(test::qun12Row());
+    const ModelPieces twoPipe = ReadModel("QUN12C2400R");
+    for (auto [rows, connection] : {std::pair{4.0f, 1.125f}, {3.0f, 1.125f}, {6.0f, 1.375f}}) {
+        const CoolingCoil cooling = ConfigureCoolingCoil(tech, twoPipe, rows, 1200, 0);
+        EXPECT_EQ(ChooseHeatingCoil(tech, cooling, true, 0).connectionIn, connection) << rows;
+    }
+    const CoolingCoil cooling = ConfigureCoolingCoil(tech, ReadModel("QUN12C441PR"), 4, 1200, 0);
+    EXPECT_EQ(ChooseHeatingCoil(tech, cooling, false, 3).connectionIn, 1.125f);  // CONNS2 beyond 2 rows
+}
+
+// Its own tube code's dimensions and air film, the face velocities of the
+// full finned height (28 in. on 1/2 in. tubes: 22 tubes), the cooling
+// coil's fin and wall resistance.
+TEST(HeatingCoil, GeometryOnItsOwnTubes) {
+    const MATechValues tech = techOf(test::qun12Row({{mt::CTYP, "3"}, {mt::HCH, "28"}}));
+    const CoolingCoil cooling = ConfigureCoolingCoil(tech, ReadModel("QUN12C441PR"), 4, 1200, 0);
+    const HeatingCoil h = ConfigureHeatingCoil(ChooseHeatingCoil(tech, cooling, false, 1), cooling, 1200, 0);
+    EXPECT_EQ(h.coil.TubeCode, 4);
+    EXPECT_EQ(h.coil.TubeWall, 0.017);
+    EXPECT_EQ(h.geometry.TubeSpacing, 1.25);
+    EXPECT_EQ(h.geometry.TubesPerRow, 22);
+    EXPECT_NEAR(h.geometry.FaceVelocity, 1200 / (28.0 * 25 / 144), 1e-9);
+    EXPECT_NEAR(h.geometry.AirFilmCoefficient,
+                5.08 * std::pow(10.0 / 6, 0.149) * std::pow(h.geometry.StdFaceVelocity / 100, 0.555), 1e-9);
+    EXPECT_EQ(h.geometry.FinWallResistance, cooling.geometry.FinWallResistance);
+}
+
+// An empty HCTYP keeps the cooling coil's tubes (here 3/8 in.) with a
+// 0.017 in. wall and the plain air film.
+TEST(HeatingCoil, WithoutATubeCodeOnTheCoolingCoilsTubes) {
+    const MATechValues tech = techOf(test::qun12Row({{mt::CTYP, "3"}, {mt::HCTYP, nullptr}}));
+    const CoolingCoil cooling = ConfigureCoolingCoil(tech, ReadModel("QUN12C441PR"), 4, 1200, 0);
+    const HeatingCoil h = ConfigureHeatingCoil(ChooseHeatingCoil(tech, cooling, false, 1), cooling, 1200, 0);
+    EXPECT_EQ(h.coil.TubeCode, 0);
+    EXPECT_EQ(h.coil.TubeWall, 0.017);
+    EXPECT_EQ(h.geometry.TubeSpacing, 1.0);
+    EXPECT_EQ(h.geometry.RowSpacing, 0.866);
+    EXPECT_EQ(h.geometry.TubeOD, 0.396);
+    EXPECT_EQ(h.geometry.BendAllowance, 12);
+    EXPECT_NEAR(h.geometry.TubeID, 0.396 - 2 * 0.017, 1e-12);
+    EXPECT_NEAR(h.geometry.AirFilmCoefficient, 5.38 * std::pow(h.geometry.StdFaceVelocity / 100, 0.633), 1e-9);
 }
 
 TEST(ModelNumber, SeriesSizeAndPipes) {

@@ -1,8 +1,9 @@
 // The air-handler calculation end to end: electric heat and the fan in both
 // unit systems (a Metric design, mixing box included, equals its English
-// twin converted), the standard conditions written back, the coils not
-// built yet, the parts decided afresh on every run, and the one error exit
-// with what each failure leaves in the record.
+// twin converted, coils and mixing box included), the standard conditions
+// written back, the parts decided afresh on every run, and the one error
+// exit with what each failure leaves in the record.
+#include "airhandler_engine/coil_phases.h"
 #include "airhandler_engine/design_calculations.h"
 #include "airhandler_engine/fan_selection.h"
 #include "airhandler_rows.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::airhandler {
@@ -23,35 +25,7 @@ namespace {
 
 using engine::test::raisedBy;
 
-// One calculation's surroundings: technical data, state, window context and
-// the design record.
-struct Rating {
-    Rating() {
-        tech.add("QUN12", test::qun12Row());
-        tech.add("QUN10", test::qun12Row());                         // a size without factors
-        tech.add("QUN16", test::qun12Row({{mt::CFM2, "800"}}));      // equal ends of the range
-        tech.add("QUN20", test::qun12Row({{mt::AF1, "1448.2"}, {mt::AF3, "0"}}));  // a fan no whole speed meets
-        context.SupplementalElectricHeat = true;
-    }
-
-    std::optional<engine::test::Raised> rate() {
-        return raisedBy([&] { DesignCalculationsMA(rs, state, context, tech); });
-    }
-
-    double value(const char* column) const { return textToNumber(rs.get(column).value_or("")); }
-    std::string text(const char* column) const { return rs.get(column).value_or("<Null>"); }
-
-    std::vector<std::optional<std::string>> snapshot() const {
-        std::vector<std::optional<std::string>> values;
-        for (const auto& c : columnsOf(ProjectTable::MAFieldData)) values.push_back(rs.get(c.name));
-        return values;
-    }
-
-    test::MATechTable tech;
-    AirHandlerState state;
-    AirHandlerContext context;
-    MemoryDesignRecord rs;
-};
+using test::Rating;
 
 // An electric-heat design in English units; 10 kW at 70 °F and 2000 CFM.
 MemoryDesignRecord electricDesign() {
@@ -99,36 +73,68 @@ TEST(ElectricHeat, NoHeatAtAllStillRatesTheFan) {
 
 // A design described in English units, rated as it stands and as its Metric
 // twin; the twin's results must be the English ones converted.
+// The air pressure drop is written in Pa (in. of water / 0.004), the
+// speed in rpm in both unit systems.
+enum class Unit {
+    None, Temperature, Difference, AirFlow, FluidFlow, StaticPressure, Altitude, Capacity, FluidPD, AirPD,
+    FaceVelocity
+};
+
+struct TwinColumn {
+    const char* column;
+    double english;
+    Unit unit;
+};
+
+double toMetric(double v, Unit unit) {
+    switch (unit) {
+    case Unit::None: return v;
+    case Unit::Temperature: return (v - 32) * 5 / 9;
+    case Unit::Difference: return v * 5 / 9;
+    case Unit::AirFlow: return v * 0.4719;
+    case Unit::FluidFlow: return v * 0.0631;
+    case Unit::StaticPressure: return v * 248.8;
+    case Unit::Altitude: return v * 0.3048;
+    case Unit::Capacity: return v / 3413;
+    case Unit::FluidPD: return v * 2.99;
+    case Unit::AirPD: return v / 0.004;
+    case Unit::FaceVelocity: return v * 0.00508;
+    }
+    return v;
+}
+
 struct TwinCase {
     const char* name;
-    float cfm, esp, altFt, ekw, hdbeF;
+    const char* model;
     const char* filter;
-    float cfmr, odbeF, owbeF, rdbeF, rwbeF, hcfmr, hodbeF, hrdbeF;  // all 0: no mixing box
+    const char* cFluid;               // nullptr: no cooling coil; a glycol at 30 %
+    const char* hFluid;               // nullptr: no hot-water coil
+    std::vector<TwinColumn> columns;  // the numbers, English
     friend std::ostream& operator<<(std::ostream& os, const TwinCase& c) { return os << c.name; }
 };
 
 class MetricTwin : public ::testing::TestWithParam<TwinCase> {};
 
-std::string text(double v) { return formatNumber(v); }
-double celsius(double f) { return (f - 32) * 5 / 9; }
+// The results and their units.
+constexpr std::pair<const char*, Unit> kResults[] = {
+    {"CTL", Unit::Capacity},        {"CSL", Unit::Capacity},     {"CDBL", Unit::Temperature},
+    {"CWBE", Unit::Temperature},    {"CWBL", Unit::Temperature}, {"CPD", Unit::FluidPD},
+    {"CDBE", Unit::Temperature},    {"CWE", Unit::Temperature},  {"CGPM", Unit::FluidFlow},
+    {"CWL", Unit::Temperature},     {"CDT", Unit::Difference},   {"HSL", Unit::Capacity},
+    {"HDBL", Unit::Temperature},    {"HDBE", Unit::Temperature}, {"HDPAJ", Unit::AirPD},
+    {"HDT", Unit::Difference},      {"HPD", Unit::FluidPD},      {"HWE", Unit::Temperature},
+    {"HGPM", Unit::FluidFlow},      {"EHSHA", Unit::Capacity},   {"EHAT2", Unit::Temperature},
+    {"RPM", Unit::None},            {"CFM", Unit::AirFlow},      {"Alt", Unit::Altitude},
+    {"FAV", Unit::FaceVelocity},
+};
 
 TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
     const auto& c = GetParam();
     auto design = [&](bool metric) {
-        auto t = [&](double f) { return text(metric ? celsius(f) : f); };
-        MemoryDesignRecord rs = test::designOf({{"Model", "QUN12C2400R"}, {"Filter", c.filter}, {"EVolt", "460/3"}});
-        rs.set("CFM", text(metric ? c.cfm * 0.4719 : c.cfm));
-        rs.set("ESP", text(metric ? c.esp * 248.8 : c.esp));
-        rs.set("Alt", text(metric ? c.altFt * 0.3048 : c.altFt));
-        rs.set("EKW", text(c.ekw));
-        rs.set("HDBE", t(c.hdbeF));
-        rs.set("CFMR", text(c.cfmr));
-        rs.set("HCFMR", text(c.hcfmr));
-        if (c.cfmr + c.odbeF + c.owbeF + c.rdbeF + c.rwbeF + c.hcfmr + c.hodbeF + c.hrdbeF != 0) {
-            for (auto [column, f] : {std::pair{"ODBE", c.odbeF}, {"OWBE", c.owbeF}, {"RDBE", c.rdbeF},
-                                     {"RWBE", c.rwbeF}, {"HODBE", c.hodbeF}, {"HRDBE", c.hrdbeF}})
-                rs.set(column, t(f));
-        }
+        MemoryDesignRecord rs = test::designOf({{"Model", c.model}, {"Filter", c.filter}, {"EVolt", "460/3"},
+                                                {"CFluid", c.cFluid}, {"CFluidP", "30"}, {"HFluid", c.hFluid}});
+        for (const auto& col : c.columns)
+            rs.set(col.column, formatNumber(metric ? toMetric(col.english, col.unit) : col.english));
         return rs;
     };
     Rating english, metric;
@@ -138,25 +144,46 @@ TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
     ASSERT_FALSE(english.rate());
     const auto raised = metric.rate();
     ASSERT_FALSE(raised) << raised->description;
+    EXPECT_EQ(english.value("CTL") > 0, c.cFluid != nullptr);
+    EXPECT_EQ(english.value("HSL") > 0, c.hFluid != nullptr);
 
-    auto near = [&](const char* column, double expected) {
-        EXPECT_NEAR(metric.value(column), expected, std::fabs(expected) * 0.005 + 1e-6) << column;
-    };
-    near("EHSHA", english.value("EHSHA") / 3413);
-    near("EHAT2", celsius(english.value("EHAT2")));
-    near("HDBE", celsius(english.value("HDBE")));
-    near("CFM", english.value("CFM") * 0.4719);
-    near("Alt", english.value("Alt") * 0.3048);
-    near("FAV", english.value("FAV") * 0.00508);
-    near("RPM", english.value("RPM"));
+    for (const auto& [column, unit] : kResults) {
+        if (english.text(column) == "0" && metric.text(column) == "0") continue;  // a block not written
+        const double expected = toMetric(english.value(column), unit);
+        EXPECT_NEAR(metric.value(column), expected, std::fabs(expected) * 0.005 + 1e-4) << column;
+    }
     EXPECT_EQ(metric.text("MHP"), english.text("MHP"));
 }
 
+using enum Unit;
+
 INSTANTIATE_TEST_SUITE_P(Designs, MetricTwin, ::testing::Values(
     // The acceptance pair: 10 kW, 70 °F, 2000 CFM gives 9.99707 kW and 29.846 °C in Metric.
-    TwinCase{"ElectricHeat", 2000, 1, 0, 10, 70, "2in Flat", 0, 0, 0, 0, 0, 0, 0, 0},
-    TwinCase{"MixingBoxAtAltitude", 1200, 0.5f, 5000, 6, 70, "2in Pleated", 25, 95, 78, 75, 62.5f, 20, 10, 70},
-    TwinCase{"WinterOutsideAirOnly", 1500, 1.5f, 1000, 4, 70, "2in Flat", 0, 0, 0, 0, 0, 100, 20, 0}),
+    TwinCase{"ElectricHeat", "QUN12C2400R", "2in Flat", nullptr, nullptr,
+             {{"CFM", 2000, AirFlow}, {"ESP", 1, StaticPressure}, {"EKW", 10, None}, {"HDBE", 70, Temperature}}},
+    TwinCase{"MixingBoxAtAltitude", "QUN12C2400R", "2in Pleated", nullptr, nullptr,
+             {{"CFM", 1200, AirFlow}, {"ESP", 0.5, StaticPressure}, {"Alt", 5000, Altitude}, {"EKW", 6, None},
+              {"HDBE", 70, Temperature}, {"CFMR", 25, None}, {"ODBE", 95, Temperature}, {"OWBE", 78, Temperature},
+              {"RDBE", 75, Temperature}, {"RWBE", 62.5, Temperature}, {"HCFMR", 20, None},
+              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}}},
+    TwinCase{"WinterOutsideAirOnly", "QUN12C2400R", "2in Flat", nullptr, nullptr,
+             {{"CFM", 1500, AirFlow}, {"ESP", 1.5, StaticPressure}, {"Alt", 1000, Altitude}, {"EKW", 4, None},
+              {"HDBE", 70, Temperature}, {"HCFMR", 100, None}, {"HODBE", 20, Temperature}}},
+    // Ethylene glycol cooling with the rise given and hot water with the drop given,
+    // both on mixed air; the fan sees both coils.
+    TwinCase{"CoilsOnMixedAir", "QUN12C442PR", "2in Flat", "EG", "WTR",
+             {{"CFM", 1200, AirFlow}, {"ESP", 0.5, StaticPressure}, {"CRow", 4, None}, {"CWE", 45, Temperature},
+              {"CDT", 10, Difference}, {"HRow", 2, None}, {"HWE", 180, Temperature}, {"HDT", 30, Difference},
+              {"HDBE", 70, Temperature}, {"CFMR", 25, None}, {"ODBE", 95, Temperature}, {"OWBE", 78, Temperature},
+              {"RDBE", 75, Temperature}, {"RWBE", 62.5, Temperature}, {"HCFMR", 20, None},
+              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}}},
+    // Propylene glycol and hot water with the flows given, at altitude, 6 rows
+    // heating on the cooling coil, with electric heat too.
+    TwinCase{"FlowsGivenTwoPipeAtAltitude", "QUN12C2600R", "2in Pleated", "PG", "WTR",
+             {{"CFM", 1400, AirFlow}, {"ESP", 1, StaticPressure}, {"Alt", 5000, Altitude}, {"CRow", 6, None},
+              {"CDBE", 78, Temperature}, {"CWBE", 65, Temperature}, {"CWE", 44, Temperature},
+              {"CGPM", 9, FluidFlow}, {"HWE", 160, Temperature}, {"HGPM", 4, FluidFlow},
+              {"HDBE", 60, Temperature}, {"EKW", 5, None}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MetricTwin, ElectricHeatNumbers) {
@@ -226,9 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"NoTechnicalData", "ZUN12C2400R", nullptr, nullptr,
              "ERROR :Technical data does not exist for this Model", true, false},
     ExitCase{"NullInTheRecord", "QUN12C2400R", "CWL", nullptr, "ERROR :Invalid use of Null", true, false},
-    ExitCase{"CoolingCoil", "QUN12C2400R", "CFluid", "WTR", "ERROR :Cooling coil rating is not available yet",
-             false, false},
-    ExitCase{"HotWaterCoil", "QUN12C441PR", "HFluid", "WTR", "ERROR :Hot-water coil rating is not available yet",
+    ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
+    // The record's HWE and HDT are 0: the water would leave below the air.
+    ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR", "ERROR :" + std::string(kHeatingDropTooHigh),
              false, false},
     ExitCase{"SizeWithoutFactors", "QUN10C2400R", nullptr, nullptr,
              "ERROR :No size factors for this unit size", false, false},
@@ -253,12 +280,15 @@ TEST(DesignParts, DecidedAfreshOnEveryRun) {
     Rating r;
     r.rs = electricDesign();
     r.rs.set("CFluid", "WTR");
-    ASSERT_TRUE(r.rate());
+    r.context.bCDefault = true;
+    ASSERT_FALSE(r.rate());
+    EXPECT_GT(r.value("CTL"), 0);
 
     // The next design names no cooling fluid: it has no cooling coil.
     r.rs = electricDesign();
     const auto raised = r.rate();
-    EXPECT_FALSE(raised) << raised->description;
+    ASSERT_FALSE(raised) << raised->description;
+    EXPECT_EQ(r.text("CTL"), "0");
 
     // Nor do the size factors of the last design carry over.
     r.rs.set("Model", "QUN10C2400R");

@@ -3,16 +3,19 @@
 // by the engine's own loading and configuration lies in the bands of
 // practice: face velocity at the nominal and the highest air flow, fan
 // speeds found and motors of at most 10 hp across the range and the static
-// pressures with a 6-row wet coil, and supplemental electric heat exactly
-// where the window offers it, rated through the engine.
+// pressures with a 6-row wet coil, every coil code cooling and heating
+// through the engine across the range, and supplemental electric heat
+// exactly where the window offers it, rated through the engine.
 #include "airhandler_engine/coil_configuration.h"
 #include "airhandler_engine/design_calculations.h"
 #include "airhandler_engine/fan_selection.h"
 #include "airhandler_engine/load_variables.h"
 #include "catalog/air_handler_catalog.h"
 #include "common/error.h"
+#include "common/project_tables.h"
 #include "common/numtext.h"
 #include "engine/core/coil_air_pressure_drop.h"
+#include "engine/core/fluid_properties.h"
 #include "techdata/sql_ma_tech_data.h"
 #include "techdata_data/shipped_data.h"
 
@@ -27,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::techdata_data {
@@ -147,6 +151,66 @@ TEST_P(AirHandlerData, FaceVelocityAndFanAcrossTheRange) {
                     ADD_FAILURE() << key << " " << where << ": " << e.description();
                 }
             }
+    }
+}
+
+// Every offered coil code of every size cools at the standard conditions
+// (80/67 °F air, 45 °F water rising 10 °F) and, with its hot-water coil or
+// on its cooling coil on 2 pipes, heats 70 °F air with 180 °F water
+// dropping 30 °F, at the ends and the middle of the air-flow range against
+// no and 1.5 in. of external static pressure. Each rating ends, writes only
+// finite numbers, cools and heats the air between its entering temperature
+// and the fluid's, and its water balances its capacities.
+TEST_P(AirHandlerData, EveryCoilCodeRatesAcrossTheRange) {
+    for (const auto& [size, codes] : offered(GetParam())) {
+        const std::string key = GetParam() + size;
+        const airhandler::MATechValues tech = load(key);
+        const double nominal = catalog::AirHandlerNominalCfm(static_cast<int>(airhandler::ReadModel(key).unitSize));
+        for (const auto& coil : catalog::kAirHandlerCoilCodes) {
+            if (!codes.contains(std::string(coil.code))) continue;
+            for (double cfm : {static_cast<double>(tech.CFM1), nominal, static_cast<double>(tech.CFM2)})
+                for (const char* esp : {"0", "1.5"}) {
+                    const std::string model = key + std::string(coil.code) + "R";
+                    const std::string where = model + " at " + formatNumber(cfm) + " CFM, " + esp + " in.";
+                    airhandler::MemoryDesignRecord rs;
+                    for (auto [column, value] :
+                         {std::pair<const char*, std::string>{"Model", model}, {"CFM", formatNumber(cfm)},
+                          {"ESP", esp}, {"Filter", std::string(airhandler::kFlatFilter)}, {"CFluid", "WTR"},
+                          {"HFluid", "WTR"}, {"CRow", std::to_string(coil.coolingRows)},
+                          {"HRow", std::to_string(coil.heatingRows)}})
+                        rs.set(column, value);
+                    airhandler::AirHandlerState state;
+                    airhandler::AirHandlerContext context;
+                    context.HeatingFluid = true;
+                    context.bCDefault = context.bHDefault = true;
+                    try {
+                        airhandler::DesignCalculationsMA(rs, state, context, *source);
+                    } catch (const Error& e) {
+                        ADD_FAILURE() << where << ": " << e.description();
+                        continue;
+                    }
+                    for (const auto& column : columnsOf(ProjectTable::MAFieldData)) {
+                        if (column.kind != ColumnKind::Single) continue;
+                        const std::string text = rs.get(column.name).value_or("");
+                        EXPECT_EQ(text.find_first_of("aif"), std::string::npos) << where << " " << column.name;
+                    }
+                    auto value = [&](const char* column) { return textToNumber(*rs.get(column)); };
+                    EXPECT_TRUE(value("CDBL") > 45 && value("CDBL") < 80) << where << ": CDBL " << value("CDBL");
+                    EXPECT_TRUE(value("HDBL") > 70 && value("HDBL") < 180) << where << ": HDBL " << value("HDBL");
+                    EXPECT_FALSE(rs.get("MHP").value_or("").empty()) << where;
+
+                    // The water carries what the air gave or took.
+                    auto waterSide = [&](const char* gpm, const char* difference, double meanF) {
+                        const engine::FluidProperties water = engine::SetFluidProperties("WTR", static_cast<float>(meanF), 0);
+                        return value(gpm) * value(difference) * 0.1337 * 60 * water.FluidDensity * water.FluidCp;
+                    };
+                    EXPECT_NEAR(waterSide("CGPM", "CDT", (value("CWE") + value("CWL")) / 2) / value("CTL"), 1, 0.005)
+                        << where;
+                    EXPECT_NEAR(value("CWL"), value("CWE") + value("CDT"), 1e-4) << where;
+                    EXPECT_NEAR(waterSide("HGPM", "HDT", value("HWE") - value("HDT") / 2) / value("HSL"), 1, 0.01)
+                        << where;
+                }
+        }
     }
 }
 

@@ -69,6 +69,10 @@ double BaroPressureAt(double altitudeFt) {
 }
 
 CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air) {
+    return CoilSurfaces(coil, air, TubeDimensionsFor(coil.TubeCode));
+}
+
+CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air, const TubeDimensions& tube) {
     using checked::div;
     CoilSurfaceValues g;
     g.CFM = checked::single(static_cast<double>(air.CFM) * air.AirFlowFactor * air.FpiFactor);
@@ -76,7 +80,6 @@ CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& 
     g.ConnectionCount = 2;
     g.StdCFM = air.Altitude != 0.0 ? div(g.BaroPressure * g.CFM, kSeaLevelPsia) : g.CFM;
 
-    const TubeDimensions tube = TubeDimensionsFor(coil.TubeCode);
     g.TubeSpacing = tube.TubeSpacing;
     g.RowSpacing = tube.RowSpacing;
     g.TubeOD = tube.TubeOD;

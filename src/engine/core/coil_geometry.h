@@ -85,6 +85,11 @@ struct CoilGeometryValues : CoilSurfaceValues, FinEfficiencyValues {};
 // whose fin and wall resistance the caller takes from another coil).
 CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air);
 
+// The same on the given tube dimensions, for a coil whose tube code names
+// none of its own (the code still chooses the air film, plain for any code
+// but 4).
+CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air, const TubeDimensions& tube);
+
 // The whole geometry: CoilSurfaces, then CalcFinEfficiency on them.
 // Faults: a zero height, length or fins per inch, or a tube code without
 // dimensions, divides by zero; a negative air flow has no film coefficient

@@ -1,0 +1,66 @@
+// The air handler's hot-water heating coil: its fluid check and load
+// estimate, the heating coil's geometry, then the coil-rating core with the
+// air handler's rules.
+#include "airhandler_engine/coil_phases.h"
+
+#include "airhandler_engine/rating_rules.h"
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "engine/core/hot_water_coil.h"
+
+#include <string>
+
+namespace vanto::airhandler {
+namespace {
+
+// Share of the air-side heat the first estimate takes: first row + per
+// further row, at the reference difference between entering water and air
+// (the share grows with the difference).
+constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
+constexpr double kShareFirstRow = 0.3;
+constexpr double kSharePerRow = 0.2;
+constexpr double kReferenceDifferenceF = 110.0;
+
+// With the drop given, the leaving water must stay this far above the
+// entering air.
+constexpr double kLeavingWaterAboveAirF = 6.0;
+
+} // namespace
+
+double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows) {
+    const double difference = hweF - hdbeF;
+    return checked::finite(cfmStd * kSensibleHeatFactor * difference * (kShareFirstRow + kSharePerRow * (rows - 1.0)) *
+                           difference / kReferenceDifferenceF);
+}
+
+void HotWaterHeating(Working& w, const HeatingCoilChoice& choice) {
+    const bool flowMissing = w.in.hgpm == 0.0f;
+    if (flowMissing && !(w.in.hweF - w.in.hdtF > w.in.hdbeF + kLeavingWaterAboveAirF))
+        throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kHeatingDropTooHigh));
+
+    const HeatingCoil coil = ConfigureHeatingCoil(choice, w.coil, w.in.cfm, w.in.altFt);
+    engine::HotWaterCoilInput in;
+    in.coil = coil.coil;
+    in.geometry = coil.geometry;
+    in.rows = coil.rows;
+    in.circuits = coil.circuits;
+    in.connectionIn = coil.connectionIn;
+    in.tdbF = w.in.hdbeF;
+    in.hweF = w.in.hweF;
+    in.gpm = w.in.hgpm;
+    in.dtF = w.in.hdtF;
+    in.fluidCode = w.in.hFluid;
+    in.fluidPct = w.in.hFluidPct;
+    in.loadEstimateBtuh = HeatingLoadEstimate(coil.geometry.StdCFM, w.in.hweF, w.in.hdbeF, coil.rows);
+
+    const engine::HotWaterCoilResult r =
+        engine::RateHotWaterCoil(in, HeatingRatingRules(w.model, w.coil.sizeFactors));
+    w.heating.capacityBtuh = r.capacityBtuh;
+    w.heating.leavingAirF = r.leavingAirF;
+    w.heating.fluidPDFtWater = r.fluidPDFtWater;
+    w.heating.airPDInWater = r.airPDInWater;
+    w.in.hgpm = r.gpm;
+    w.in.hdtF = r.dtF;
+}
+
+} // namespace vanto::airhandler
