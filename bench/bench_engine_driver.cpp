@@ -1,8 +1,8 @@
 // Speed of whole fan-coil and terminal ratings through DesignCalculations:
 // electric heat on a terminal and heating-only fan coils (catalogue air flow,
 // built-in fan curve in a Metric job, stored fan curve), hot-water coils on a
-// fan coil and a terminal, and a wet chilled-water cooling coil at the
-// standard rating conditions. The technical data
+// fan coil and a terminal, and wet chilled-water and refrigerant cooling
+// coils at the standard rating conditions. The technical data
 // come from rows in memory, so the figures are the engine's own; "allocs"
 // counts heap allocations per rating (replaced operator new).
 #include "common/project_state.h"
@@ -92,10 +92,15 @@ CalculationContext terminalWindow(EngineState& engineState, const char* rows) {
     return context;
 }
 
-void rate(benchmark::State& state, ProjectState& project, EngineState& engineState, const CalculationContext& context) {
+// Rates the design again and again; asNewDesign rates it at the standard
+// rating conditions every time, as a new design.
+void rate(benchmark::State& state, ProjectState& project, EngineState& engineState, const CalculationContext& context,
+          bool asNewDesign = false) {
+    project.NewDesign = asNewDesign;
     DesignCalculations(project, engineState, context, techData());  // first rating outside the count
     const long before = gAllocations.load();
     for (auto _ : state) {
+        project.NewDesign = asNewDesign;
         DesignCalculations(project, engineState, context, techData());
         benchmark::DoNotOptimize(project.designValues.data());
     }
@@ -184,6 +189,23 @@ void BM_FanCoilChilledWaterWet(benchmark::State& state) {
     rate(state, project, engineState, {});
 }
 BENCHMARK(BM_FanCoilChilledWaterWet);
+
+// Fan coil cooling 80/67 °F air with R-22 at 45 °F suction and 100 °F
+// liquid, its 3-row coil wet: a new design at the standard rating
+// conditions (the rating empties the liquid temperature's position).
+void BM_FanCoilRefrigerantWet(benchmark::State& state) {
+    ProjectState project;
+    project.designValues = design({{fd::Model, "QNT08-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "DX"},
+                                   {fd::REFTYP, "R-22"}});
+    project.NewDesign = true;
+    EngineState engineState;
+    DesignCalculations(project, engineState, {}, techData());
+    const double sensibleShare = std::stod(project.designValues[fd::CSL]) / std::stod(project.designValues[fd::CTL]);
+    if (sensibleShare > 0.85) state.SkipWithError("the coil did not rate wet");
+    state.counters["SHR"] = sensibleShare;
+    rate(state, project, engineState, {}, true);
+}
+BENCHMARK(BM_FanCoilRefrigerantWet);
 
 } // namespace
 

@@ -2,7 +2,6 @@
 #include "engine/coil_phases.h"
 
 #include "common/checked_math.h"
-#include "common/error.h"
 #include "engine/coil_configuration.h"
 #include "engine/coil_presets.h"
 #include "engine/core/cooling_coil.h"
@@ -24,6 +23,8 @@ constexpr double kBasisDifferenceF = 110.0;
 // to give: first + perRow × (rows − 1).
 constexpr double kFanCoilShareFirstRow = 0.3;
 constexpr double kFanCoilSharePerRow = 0.2;
+// A refrigerant enters the coil this far above its suction temperature.
+constexpr double kRefrigerantInletAboveSuctionF = 0.5;
 // Catalogue cooling basis: MBH at this difference between entering air and fluid.
 constexpr double kCoolingBasisDifferenceF = 35.0;
 // Fan-speed factors on a fan coil's estimates.
@@ -46,7 +47,7 @@ double FanCoilCoolingEstimate(double nominalMBH, char speedCode, double tdbF, do
 }
 
 void RateCoolingCoil(Working& w, EngineState& state) {
-    if (w.CoolingSystem != "CW") throw Error(kAppError, "RateCoolingCoil", std::string(kRefrigerantCoilNotAvailable));
+    const bool refrigerant = w.CoolingSystem == "DX";
     CoolingCoilInput in;
     in.coil = DescribeCoil(w);
     in.geometry = w.geometry;
@@ -57,17 +58,23 @@ void RateCoolingCoil(Working& w, EngineState& state) {
     in.tdbF = w.in.cdbeF;
     in.twbF = w.in.cwbeF;
     in.altitudeFt = w.in.altFt;
-    in.ewtF = w.in.cweF;
+    in.ewtF = refrigerant ? w.in.dxSuctF + kRefrigerantInletAboveSuctionF : w.in.cweF;
     in.gpm = w.in.cgpm;
     in.dtF = w.in.cdtF;
     in.fluidCode = w.in.cFluid;
     in.fluidPct = w.in.cFluidPct;
-    in.firstEstimateBtuh = FanCoilCoolingEstimate(w.tech.NominalCoolingMBH, w.SpeedCode, w.in.cdbeF, w.in.cweF);
+    in.firstEstimateBtuh = FanCoilCoolingEstimate(w.tech.NominalCoolingMBH, w.SpeedCode, w.in.cdbeF, in.ewtF);
 
     CoilRatingRules rules = kFanCoilRules;
-    if (std::string_view(w.ModelName).substr(0, 3) == "ZND") rules.coolingCapacityFactor = kLowProfileCoolingFactor;
+    const bool lowProfile = std::string_view(w.ModelName).substr(0, 3) == "ZND";
+    if (refrigerant)
+        rules.coolingCapacityFactor = kRefrigerantCoolingFactor * (lowProfile ? kLowProfileRefrigerantFactor : 1.0);
+    else if (lowProfile)
+        rules.coolingCapacityFactor = kLowProfileCoolingFactor;
 
-    const CoolingCoilResult r = RateChilledFluidCoil(in, rules);
+    const CoolingCoilResult r = refrigerant
+                                    ? RateRefrigerantCoil(in, {w.in.refrigerant, w.in.dxSuctF, w.in.cweF}, rules)
+                                    : RateChilledFluidCoil(in, rules);
     w.cooling.TotalCapacity = r.totalBtuh;
     w.cooling.SensibleCapacity = r.sensibleBtuh;
     w.cooling.LeavingDryBulb = r.leavingDryBulbF;
@@ -79,6 +86,7 @@ void RateCoolingCoil(Working& w, EngineState& state) {
     w.CoilAirPD = r.airPDInWater;
     w.tech.CoilHeight = r.heightIn;
     w.geometry.FaceArea = r.faceAreaFt2;
+    state.CoilCircuits = r.circuits;
 }
 
 double FanCoilHeatingLoadEstimate(double basisMBH, double cfmStd, double hweF, double tdbF, float rows,

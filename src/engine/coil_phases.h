@@ -8,12 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/working_values.h"
 
-#include <string_view>
-
 namespace vanto::engine {
-
-// Message of a refrigerant ("DX") cooling coil, whose rating is not built yet.
-inline constexpr std::string_view kRefrigerantCoilNotAvailable = "DX coil rating is not available yet";
 
 // First estimate of a fan coil's total cooling capacity, Btu/h, the seed of
 // its cooling-coil rating: the catalogue capacity (MBH at 35 °F between
@@ -21,12 +16,15 @@ inline constexpr std::string_view kRefrigerantCoilNotAvailable = "DX coil rating
 // entering difference, × 0.93 at medium and × 0.8 at low speed.
 double FanCoilCoolingEstimate(double nominalMBH, char speedCode, double tdbF, double ewtF);
 
-// Cooling coil of a fan coil: a chilled-fluid ("CW") coil with the fan
-// coil's rules (a ZND unit reports 0.92 of its converged capacity). Leaves
-// the cooling results, the solved flow or rise in w.in, the coil's air
-// pressure drop, and the height cut to whole tubes with its face area,
-// which the heating coil rated after it keeps. A refrigerant ("DX") coil
-// fails with kRefrigerantCoilNotAvailable.
+// Cooling coil of a fan coil with the fan coil's rules: a chilled-fluid
+// ("CW") coil (a ZND unit reports 0.92 of its converged capacity) or a
+// refrigerant ("DX") coil, its refrigerant entering 0.5 °F above the
+// suction temperature (it reports 0.95 of its converged capacity, a ZND
+// unit 0.95 of that). Leaves the cooling results, the solved flow or rise
+// in w.in, the coil's air pressure drop, and the height (a chilled-fluid
+// coil cuts it to whole tubes) with its face area, which the heating coil
+// rated after it keeps; a refrigerant coil leaves the circuits it rated in
+// state.CoilCircuits.
 void RateCoolingCoil(Working& w, EngineState& state);
 
 // First estimate of a fan coil's heating load, Btu/h, the seed of its

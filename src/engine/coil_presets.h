@@ -4,8 +4,9 @@
 // 1.5 times its fluid pressure drop plus 0.08 ft of water per GPM. A fan
 // coil's cooling coil takes the defaults: the early dew-point test, no
 // factor on capacities and pressure drops, wet air pressure-drop factors 1,
-// 0.9, 0.85 and 0.82; the low-profile series reports 0.92 of its converged
-// chilled-fluid capacity.
+// 0.9, 0.85 and 0.82; a refrigerant coil reports 0.95 of its converged
+// capacity; the low-profile series reports 0.92 of its converged
+// chilled-fluid capacity and 0.95 of a refrigerant coil's reported one.
 #pragma once
 
 #include "engine/core/coil_rules.h"
@@ -16,7 +17,9 @@ inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
 };
 
-inline constexpr double kLowProfileCoolingFactor = 0.92;  // series ZND, chilled fluid
+inline constexpr double kLowProfileCoolingFactor = 0.92;      // series ZND, chilled fluid
+inline constexpr double kRefrigerantCoolingFactor = 0.95;     // every refrigerant coil
+inline constexpr double kLowProfileRefrigerantFactor = 0.95;  // series ZND, on top of it
 
 inline constexpr CoilRatingRules kTerminalRules{
     .heatingCapacityFactor = 1.03,

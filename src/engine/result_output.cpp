@@ -42,7 +42,7 @@ void WriteCoolingResults(const Working& w, DesignValues& dv) {
         {fd::CDBE, out.temperature(w.in.cdbeF)},
         {fd::CWE, refrigerant ? std::string() : out.temperature(w.in.cweF)},
         {fd::CGPM, out.fluidFlow(w.in.cgpm)},
-        {fd::CWL, out.temperature(c.LeavingFluidTemp)},
+        {fd::CWL, refrigerant ? std::string() : out.temperature(c.LeavingFluidTemp)},
         {fd::CDT, out.difference(w.in.cdtF)},
         {fd::DXSuct, out.temperature(w.in.dxSuctF)},
     }};

@@ -11,7 +11,8 @@
 namespace vanto::engine {
 
 // Cooling block, after a "CW" or "DX" cooling coil: CTL, CSL, CDBL, CWBE,
-// CWBL, CPD, CDBE, CWE ("" for "DX"), CGPM, CWL, CDT, DXSuct. The fluid
+// CWBL, CPD, CDBE, CWE, CGPM, CWL, CDT, DXSuct; a refrigerant coil rates no
+// entering or leaving fluid, so CWE and CWL are "" for "DX". The fluid
 // pressure drop is in ft of water (kPa: × 2.99), a refrigerant coil's in psi
 // (kPa: × 6.895).
 void WriteCoolingResults(const Working& w, DesignValues& dv);

@@ -6,13 +6,9 @@
 // given and the rise given agreeing; the inputs on which the iterations
 // never settle ending with the not-converged error; and a sweep over a grid
 // of plausible designs.
-#include "common/numtext.h"
+#include "cooling_designs.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/fluid_properties.h"
-#include "engine/core/psychrometrics.h"
-#include "engine/design_calculations.h"
-#include "raises.h"
-#include "tech_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -27,60 +23,16 @@
 namespace vanto::engine {
 namespace {
 
-using Positions = std::vector<std::pair<std::size_t, std::string>>;
+using test::air;
+using test::Design;
+using test::enteringEnthalpy;
+using test::leavingEnthalpy;
+using test::Rated;
+using test::sitePsia;
+using test::standardCfm;
+using test::with;
 
-struct Design {
-    Positions values;  // English units
-    UnitSystem units = UnitSystem::English;
-    bool newDesign = false;
-};
-
-struct Rated {
-    std::optional<test::Raised> raised;
-    DesignValues dv;
-    double value(std::size_t p) const { return textToNumber(dv[p]); }
-};
-
-// The fixture fan coil (test::fanCoilRow) under a few keys: 3/8 in. QNT06 and
-// the low-profile ZND04 (14 FPI), 1/2 in. QQT08, and QNT03 and QNT10 whose
-// catalogue cooling is 12 and 30 MBH instead of 20.
-const test::TechTable& fixtureRows() {
-    static const test::TechTable tech = [] {
-        test::TechTable t;
-        t.add(test::fanCoilRow("QNT06"));
-        t.add(test::fanCoilRow("QQT08"));
-        t.add(test::fanCoilRow("ZND04", {{td::FPI, "14"}}));
-        t.add(test::fanCoilRow("QNT03", {{td::NominalCoolingMBH, "12"}}));
-        t.add(test::fanCoilRow("QNT10", {{td::NominalCoolingMBH, "30"}}));
-        return t;
-    }();
-    return tech;
-}
-
-Rated rate(const Design& d) {
-    EngineState state;
-    ProjectState project;
-    CalculationContext context;
-    context.units = d.units;
-    project.NewDesign = d.newDesign;
-    project.designValues = test::designOf({});
-    for (const auto& [p, text] : d.values) project.designValues[p] = text;
-    Rated r;
-    r.raised = test::raisedBy([&] { DesignCalculations(project, state, context, fixtureRows()); });
-    r.dv = project.designValues;
-    return r;
-}
-
-// The design with one position changed (or added).
-Design with(Design d, std::size_t p, const std::string& text) {
-    for (auto& [position, value] : d.values)
-        if (position == p) {
-            value = text;
-            return d;
-        }
-    d.values.emplace_back(p, text);
-    return d;
-}
+Rated rate(const Design& d) { return test::rateDesign(d); }
 
 // A QNT06 fan coil at high speed cooling 80/67 °F air with 45 °F water
 // rising 10 °F, at sea level, with the rows of its model.
@@ -91,10 +43,6 @@ Design chilledWater(const std::string& model = "QNT06-3-R-W", const std::string&
 
 // The flow given instead of the rise.
 Design flowGiven(Design d, const std::string& gpm) { return with(with(d, fd::CDT, ""), fd::CGPM, gpm); }
-
-Design air(Design d, const std::string& tdbF, const std::string& twbF) {
-    return with(with(d, fd::CDBE, tdbF), fd::CWBE, twbF);
-}
 
 Design glycol(Design d, const std::string& code, const std::string& pct) {
     return with(with(d, fd::CFluid, code), fd::CFluidP, pct);
@@ -184,25 +132,6 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
                      {fd::HSL, 11.092987}, {fd::HDBL, 51.3209009}, {fd::HPD, 2.99220258}, {fd::HDPAJ, 5.40292429},
                      {fd::CFM, 302.9598}, {fd::FAV, 1.08712}}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Standard air flow of a rated design and its site pressure.
-double sitePsia(const Rated& r) { return BaroPressureAt(r.value(fd::Alt)); }
-double standardCfm(const Rated& r) { return r.value(fd::CFM) * sitePsia(r) / kSeaLevelPsia; }
-
-// Air enthalpy as the engine takes it: at sea level from the wet bulb by
-// its saturation fit, away from it by moist-air relations at the site.
-double enteringEnthalpy(const Rated& r) {
-    return r.value(fd::Alt) == 0 ? SaturatedAirEnthalpy(r.value(fd::CWBE))
-                                 : CalcPsychrometrics(r.value(fd::CDBE), r.value(fd::CWBE), sitePsia(r)).h;
-}
-
-// The leaving air's: a wet coil's like the entering air's; a dry coil's
-// leaving wet bulb is found at its humidity ratio, so its enthalpy is the
-// moist-air one at any altitude.
-double leavingEnthalpy(const Rated& r, bool dry) {
-    return r.value(fd::Alt) == 0 && !dry ? SaturatedAirEnthalpy(r.value(fd::CWBL))
-                                         : CalcPsychrometrics(r.value(fd::CDBL), r.value(fd::CWBL), sitePsia(r)).h;
-}
 
 struct BalanceCase {
     const Design* design;

@@ -249,9 +249,6 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
         r.context.LstCGPMDT = 1;
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::CGPM, "1"}});
     }, "ERROR :Fluid Flow Rate for Cooling System too low"},
-    ExitCase{"RefrigerantCooling", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "DX"}, {fd::REFTYP, "R-22"}});
-    }, "ERROR :DX coil rating is not available yet"},
     ExitCase{"HotWaterFlowAndDropBothZero", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
                     {fd::HWE, "180"}, {fd::HDBE, "70"}});

@@ -6,8 +6,8 @@
 namespace vanto::engine {
 
 // rows ≤ 2: (1 − e^(−C(1 − e^(−NTU)))) / C; more rows: NTU / (1 + NTU) when
-// C is exactly 1, else (1 − E) / (1 − C·E) with E = e^(−NTU(1 − C)).
-// A capacity ratio of 0 divides by zero.
+// C is exactly 1, else (1 − E) / (1 − C·E) with E = e^(−NTU(1 − C)); both
+// 1 − e^(−NTU) when C is 0.
 double CoilEffectiveness(float rows, double capacityRatio, double ntu);
 
 } // namespace vanto::engine

@@ -25,10 +25,10 @@ void LoopBound::next() {
     if (++count_ > kCoolingPassLimit) raiseNotConverged();
 }
 
-State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules)
-    : in(input), rules(ratingRules), g(input.geometry), seaLevel(input.altitudeFt == 0.0), dtGiven(input.dtF != 0.0),
-      CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea), CoolingFlow(input.gpm),
-      CoolingDT(input.dtF) {}
+State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed)
+    : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry), seaLevel(input.altitudeFt == 0.0),
+      dtGiven(input.dtF != 0.0), CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
+      CoilCircuits(input.circuits), EnteringFluidTemp(input.ewtF), CoolingFlow(input.gpm), CoolingDT(input.dtF) {}
 
 double State::heatPerGpmF() const {
     return static_cast<double>(fluid.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * fluid.FluidCp;
@@ -50,7 +50,7 @@ void State::evaluateProperties() {
 void State::evaluateTubeSide() {
     TubeSideInput t;
     t.GPM = CoolingFlow;
-    t.CoilCircuits = in.circuits;
+    t.CoilCircuits = CoilCircuits;
     t.TubeID = TubeID;
     t.TubeCode = in.coil.TubeCode;
     t.MeanFluidTemp = MeanFluidTemp;
@@ -75,6 +75,8 @@ Step run(Step step, State& s) {
     switch (step) {
     case Step::EnteringAir: return EnteringAirState(s);
     case Step::FirstEstimate: return FirstCapacityEstimate(s);
+    case Step::RefrigerantSetup: return RefrigerantSetup(s);
+    case Step::RefrigerantFlow: return RefrigerantFlow(s);
     case Step::FluidSetup: return ChilledFluidSetup(s);
     case Step::TubeSetup: return TubeSetup(s);
     case Step::TubeSide: return TubeSide(s);
@@ -88,15 +90,11 @@ Step run(Step step, State& s) {
     return Step::Done;
 }
 
-} // namespace
-} // namespace cooling
-
-CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
-    using cooling::Step;
-    cooling::State s(in, rules);
+CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+    State s(in, rules, feed);
     // Every cycle of the steps passes the wet-coil analysis, which counts
     // its passes, and every loop inside a step is bounded: the machine ends.
-    for (Step step = Step::EnteringAir; step != Step::Done;) step = cooling::run(step, s);
+    for (Step step = Step::EnteringAir; step != Step::Done;) step = run(step, s);
 
     CoolingCoilResult r;
     r.totalBtuh = s.TotalCapacity;
@@ -109,10 +107,23 @@ CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRat
     r.fluidPDFtWater = s.CoolingFluidPD;
     r.airPDInWater = s.CoolingAirPD;
     r.dry = s.DryCoil;
+    r.circuits = s.CoilCircuits;
     r.wetPasses = s.wetPasses;
     r.heightIn = s.CoilHeight;
     r.faceAreaFt2 = s.FaceArea;
     return r;
+}
+
+} // namespace
+} // namespace cooling
+
+CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
+    return cooling::rate(in, nullptr, rules);
+}
+
+CoolingCoilResult RateRefrigerantCoil(const CoolingCoilInput& in, const RefrigerantFeed& feed,
+                                      const CoilRatingRules& rules) {
+    return cooling::rate(in, &feed, rules);
 }
 
 } // namespace vanto::engine

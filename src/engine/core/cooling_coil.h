@@ -1,13 +1,18 @@
-// The chilled-fluid (water or glycol) cooling coil, rated by the
-// enthalpy-potential method: the entering air's state decides early whether
-// the coil runs dry; from a first capacity estimate the fluid side is set
-// up (the flow or the rise that is not given, the tube-side film); then
+// The cooling coil, chilled fluid (water or glycol) or refrigerant (a
+// direct-expansion evaporator), rated by the enthalpy-potential method: the
+// entering air's state decides early whether the coil runs dry; from a
+// first capacity estimate the fluid side is set up (the flow or the rise
+// that is not given, the tube-side film); then
 // passes of the wet-coil analysis split the coil into a dry inlet part and
 // a wet part and correct the capacity until the outside surface it needs
 // matches the surface it has within 0.75 %; the leaving air (bypass-factor
 // method), the fluid side, the sensible capacity and the air pressure drop
 // follow. A coil with no wet part is rated dry by effectiveness and NTU, its
-// total capacity from the leaving air at the entering humidity ratio.
+// total capacity from the leaving air at the entering humidity ratio. A
+// refrigerant coil takes the refrigerant's film coefficient in place of the
+// fluid set-up, adds a circuit while its refrigerant pressure drop passes
+// 10 psi, and moves its refrigerant temperature to the mean evaporating
+// temperature that pressure drop gives when the two part too far.
 // English units throughout; the engine's own values come with
 // CoilRatingRules, the first estimate as an input value.
 #pragma once
@@ -50,6 +55,15 @@ struct CoolingCoilInput {
     double firstEstimateBtuh = 0;     // first estimate of the total capacity: it only seeds the iterations
 };
 
+// The refrigerant of a direct-expansion coil. It enters the coil at the
+// input's ewtF and leaves it at the suction temperature; the input's flow,
+// rise and fluid are not read (they come back as given).
+struct RefrigerantFeed {
+    std::string refrigerant;          // "R-22", "R-502", "R-134A", "R-404A"; any other name: general fits
+    double suctionF = 0;              // saturated suction temperature
+    double liquidF = 0;               // liquid ahead of the expansion
+};
+
 struct CoolingCoilResult {
     double totalBtuh = 0;
     double sensibleBtuh = 0;
@@ -58,12 +72,13 @@ struct CoolingCoilResult {
     double leavingFluidF = 0;
     double gpm = 0;                   // as given, or solved
     double dtF = 0;                   // as given, or solved
-    double fluidPDFtWater = 0;
+    double fluidPDFtWater = 0;        // a refrigerant coil's: psi
     double airPDInWater = 0;
     bool dry = false;                 // rated as a dry coil
+    float circuits = 0;               // the circuits rated: a refrigerant coil may have added some
     int wetPasses = 0;                // passes of the wet-coil analysis
-    float heightIn = 0;               // finned height cut to whole tubes
-    double faceAreaFt2 = 0;           // face area of the cut height
+    float heightIn = 0;               // finned height, a chilled-fluid coil's cut to whole tubes
+    double faceAreaFt2 = 0;           // face area of that height
 };
 
 // Rates the coil. Every loop is bounded by kCoolingPassLimit: an input on
@@ -72,5 +87,12 @@ struct CoolingCoilResult {
 // (a zero flow, face area or circuits; logarithms of crossing potentials)
 // raise the run-time errors; SetFluidProperties' faults pass through.
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);
+
+// Rates a refrigerant coil, bounded and failing like RateChilledFluidCoil;
+// the refrigerant's faults too (equal vapour and liquid enthalpies, a coil
+// inlet pressure that is not positive). Its leaving fluid is not rated (0)
+// and its height is not cut.
+CoolingCoilResult RateRefrigerantCoil(const CoolingCoilInput& in, const RefrigerantFeed& feed,
+                                      const CoilRatingRules& rules);
 
 } // namespace vanto::engine

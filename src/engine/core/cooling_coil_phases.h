@@ -7,6 +7,7 @@
 
 #include "engine/core/cooling_coil.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/refrigerant.h"
 #include "engine/core/tube_side.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ namespace vanto::engine::cooling {
 enum class Step {
     EnteringAir,         // state of the entering air, early dry tests
     FirstEstimate,       // first capacity estimate and its leaving wet-bulb check
+    RefrigerantSetup,    // a refrigerant coil's fits and enthalpies (once)
+    RefrigerantFlow,     // refrigerant flow and film, hand-off (after every new capacity or circuit)
     FluidSetup,          // properties, glycol derate, flow or rise, leaving-fluid check (once)
     TubeSetup,           // whole tubes, flow area, leaving fluid (after a secant step with the flow given)
     TubeSide,            // tube velocity and film, dew-point test, hand-off (after every other new capacity)
@@ -37,12 +40,17 @@ private:
     int count_ = 0;
 };
 
+// A refrigerant pressure drop that the coil reports, or checks against its
+// limit, is this share of the drop its capacity gives.
+inline constexpr double kReportedRefrigerantPDFactor = 0.9;
+
 // The working values of one rating, English units.
 struct State {
-    State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules);
+    State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed);
 
     const CoolingCoilInput& in;
     const CoilRatingRules& rules;
+    const RefrigerantFeed* const feed;  // a refrigerant coil's; none for chilled fluid
     const CoilGeometryValues& g;
     const bool seaLevel;              // altitude exactly 0
     const bool dtGiven;               // the rise is given and the flow solved
@@ -52,6 +60,7 @@ struct State {
     double FaceArea;
     double TubeID = 0;
     double FlowArea = 0;
+    float CoilCircuits;               // a refrigerant coil adds to them
     double CircuitLength = 0;
     double AvailableSurface = 0;
 
@@ -64,13 +73,20 @@ struct State {
     double WorkingCapacity = 0;       // the capacity being iterated, Btu/h
     double LeavingEnthalpy = 0;       // of WorkingCapacity
 
-    // Fluid.
+    // Fluid: a refrigerant coil's refrigerant temperature enters as the
+    // fluid's and may move to its mean evaporating temperature.
+    double EnteringFluidTemp;
     double CoolingFlow, CoolingDT;
     double MeanFluidTemp = 0;
     double WorkingLeavingFluidTemp = 0;
     FluidProperties fluid;
-    TubeSideValues tube;
+    TubeSideValues tube;              // a refrigerant coil's film coefficient too
     double FluidVelocity = 0;
+
+    // Refrigerant.
+    RefrigerantSet refrigerant;
+    double EnthalpyRise = 0;          // vapour less liquid, Btu/lb
+    double PDTempFactor = 0;          // of the refrigerant pressure drop
 
     // Wet-coil analysis and surface convergence.
     int wetPasses = 0;
@@ -105,10 +121,20 @@ struct State {
     double leavingEnthalpyOf(double capacityBtuh) const;
     // One more wet-coil analysis pass; the one past the limit ends the rating.
     void countWetPass();
+
+    // Refrigerant flow from WorkingCapacity and the film coefficient it
+    // gives in the current circuits.
+    void evaluateRefrigerantFlow();
+    // Refrigerant pressure drop of a capacity along CircuitLength, psi.
+    double refrigerantPressureDrop(double capacityBtuh, double factor) const;
+    // Mean evaporating temperature with a refrigerant pressure drop.
+    double meanEvaporatingTemp(double pressureDropPsi) const;
 };
 
 Step EnteringAirState(State& s);
 Step FirstCapacityEstimate(State& s);
+Step RefrigerantSetup(State& s);
+Step RefrigerantFlow(State& s);
 Step ChilledFluidSetup(State& s);
 Step TubeSetup(State& s);
 Step TubeSide(State& s);

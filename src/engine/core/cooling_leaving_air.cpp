@@ -82,6 +82,14 @@ constexpr double kFeetPerInch = 0.0833;
 // bulb, which rises by 0.1 °F until it does.
 constexpr double kDryBulbAboveLeavingWetBulbF = 0.2;
 constexpr double kDryBulbStepF = 0.1;
+// A refrigerant coil's temperature stays while its ratio to the mean
+// evaporating temperature lies in the band: 0.75 to 1.25 after the wet
+// coil's leaving air (for up to 8 rows), 0.9 to 1.1 in the dry rating.
+constexpr float kMostRowsMovingEvaporatingTemp = 8.0f;
+constexpr double kLeavingEvaporatingBandBottom = 0.75;
+constexpr double kLeavingEvaporatingBandTop = 1.25;
+constexpr double kDryEvaporatingBandBottom = 0.9;
+constexpr double kDryEvaporatingBandTop = 1.1;
 
 double airHeat(const State& s) { return kAirMassPerCfm * kAirSpecificHeat * s.g.StdCFM; }
 
@@ -143,9 +151,34 @@ void fluidSide(State& s) {
     if (s.dtGiven)
         s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     else
-        s.MeanFluidTemp = s.in.ewtF + s.CoolingDT / 2.0;
+        s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.CoolingFluidPD = fluidPressureDrop(s, false);
-    s.LeavingFluidTemp = s.in.ewtF + div(capacity, s.CoolingFlow * s.heatPerGpmF());
+    s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * s.heatPerGpmF());
+}
+
+// One rating of the dry coil by effectiveness and NTU at the current film
+// coefficient: sensible capacity, leaving air, circuit length and the
+// fluid's or refrigerant's pressure drop.
+void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
+    const CoolingCoilInput& in = s.in;
+    const CoilGeometryValues& g = s.g;
+    const double rows = in.designRows;
+    const double overall = g.AirFilmResistance + g.FinWallResistance + div(g.SurfaceRatio, s.tube.TubeSideCoefficient) +
+                           in.airSideFoulingResistance + in.tubeSideFoulingResistance * g.SurfaceRatio;
+    const double ntu = div(g.OutsideSurface * rows * s.FaceArea, airHeat(s) * overall);
+    s.SensibleCapacity = airHeat(s) * CoilEffectiveness(in.designRows, capacityRatio, ntu) * enteringDifference *
+                         s.rules.coolingDrySensibleFactor;
+    if (s.EnteringFluidTemp < kColdFluidBelowF) s.SensibleCapacity *= kColdFluidFactor;
+    s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
+
+    const double totalTubes = rows * s.CoilHeight / g.TubeSpacing;
+    if (!s.feed) {
+        s.LeavingFluidTemp = s.EnteringFluidTemp + div(s.SensibleCapacity, s.CoolingFlow * s.heatPerGpmF());
+        s.MeanFluidTemp = (s.EnteringFluidTemp + s.LeavingFluidTemp) / 2.0;
+    }
+    const double tubesPerCircuit = div(totalTubes, s.CoilCircuits);
+    s.CircuitLength = kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + g.BendAllowance * (tubesPerCircuit - 1.0));
+    s.CoolingFluidPD = s.feed ? s.refrigerantPressureDrop(s.SensibleCapacity, 1.0) : fluidPressureDrop(s, true);
 }
 
 // The wet bulb of an enthalpy corrected to the site pressure, from its
@@ -177,7 +210,7 @@ Step LeavingAirConditions(State& s) {
         double wetBulb = SaturatedAirTemperature(s.LeavingAirEnthalpy);
         if (!s.seaLevel) wetBulb = siteWetBulb(s, wetBulb, s.LeavingAirEnthalpy);
         s.LeavingWetBulb = wetBulb;
-        if (wetBulb > in.ewtF + kLeavingWetBulbAboveFluidF) break;
+        if (wetBulb > s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF) break;
         bound.next();
         s.TotalCapacity /= kLeavingCapacityDivisor;
     }
@@ -197,7 +230,24 @@ Step LeavingAirConditions(State& s) {
         s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass + kSeaLevelLeavingDryBulbF;
     }
 
-    fluidSide(s);
+    if (s.feed) {
+        s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
+        // A refrigerant temperature too far from the evaporating temperature
+        // its pressure drop gives moves there, and the coil is analysed again
+        // from this capacity (the wet-coil analysis counts these passes).
+        if (in.designRows <= kMostRowsMovingEvaporatingTemp) {
+            const double evaporatingF = s.meanEvaporatingTemp(s.CoolingFluidPD);
+            const double ratio = div(s.EnteringFluidTemp, evaporatingF);
+            if (ratio > kLeavingEvaporatingBandTop || ratio < kLeavingEvaporatingBandBottom) {
+                s.SurfaceIteration = 1;
+                s.EnteringFluidTemp = evaporatingF;
+                s.WorkingCapacity = s.TotalCapacity;
+                return Step::RefrigerantFlow;
+            }
+        }
+    } else {
+        fluidSide(s);
+    }
 
     if (s.LeavingDryBulb <= *s.LeavingWetBulb) s.LeavingDryBulb = *s.LeavingWetBulb + kDryBulbAboveWetBulbF;
     s.SensibleCapacity = kSensibleHeatFactor * stdCfm * (in.tdbF - s.LeavingDryBulb);
@@ -214,37 +264,47 @@ Step LeavingAirConditions(State& s) {
 Step RateDryCoil(State& s) {
     const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
-    const double rows = in.designRows;
+    double enteringDifference = 0, capacityRatio = 0;
     for (;;) {
-        const double overall = g.AirFilmResistance + g.FinWallResistance + div(g.SurfaceRatio, s.tube.TubeSideCoefficient) +
-                               in.airSideFoulingResistance + in.tubeSideFoulingResistance * g.SurfaceRatio;
-        const double enteringDifference = in.tdbF - in.ewtF;
-        const double capacityRatio = div(airHeat(s), s.CoolingFlow * s.heatPerGpmF());
-        const double ntu = div(g.OutsideSurface * rows * s.FaceArea, airHeat(s) * overall);
-        s.SensibleCapacity = airHeat(s) * CoilEffectiveness(in.designRows, capacityRatio, ntu) * enteringDifference *
-                             s.rules.coolingDrySensibleFactor;
-        if (in.ewtF < kColdFluidBelowF) s.SensibleCapacity *= kColdFluidFactor;
-        s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
-
-        const double totalTubes = rows * s.CoilHeight / g.TubeSpacing;
-        s.LeavingFluidTemp = in.ewtF + div(s.SensibleCapacity, s.CoolingFlow * s.heatPerGpmF());
-        s.MeanFluidTemp = (in.ewtF + s.LeavingFluidTemp) / 2.0;
-        const double tubesPerCircuit = div(totalTubes, in.circuits);
-        s.CircuitLength = kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + g.BendAllowance * (tubesPerCircuit - 1.0));
-        s.CoolingFluidPD = fluidPressureDrop(s, true);
+        enteringDifference = in.tdbF - s.EnteringFluidTemp;
+        // An evaporating refrigerant's capacity rate has no bound.
+        capacityRatio = s.feed ? 0.0 : div(airHeat(s), s.CoolingFlow * s.heatPerGpmF());
+        rateDryPass(s, enteringDifference, capacityRatio);
         if (s.RatingPass == kLastRatingPass) break;
 
-        // Another pass with the fluid of this one.
+        // Another pass with the fluid of this one (a refrigerant's flow
+        // follows the wet capacity, so its film stays).
         ++s.RatingPass;
+        if (s.feed) {
+            s.evaluateRefrigerantFlow();
+            continue;
+        }
         s.solveFlowOrRise(s.SensibleCapacity);
-        s.MeanFluidTemp = in.ewtF + s.CoolingDT / 2.0;
+        s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
         s.evaluateProperties();
         s.evaluateTubeSide();
     }
-    s.solveFlowOrRise(s.SensibleCapacity);
-    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-    s.TotalCapacity = 0;
-    s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, rows);
+    if (s.feed) {
+        // The refrigerant temperature moves to the evaporating temperature
+        // while the two part too far, and the coil rates again at the
+        // entering difference it had.
+        LoopBound bound;
+        for (;;) {
+            const double evaporatingF = s.meanEvaporatingTemp(s.CoolingFluidPD);
+            const double ratio = div(s.EnteringFluidTemp, evaporatingF);
+            if (ratio <= kDryEvaporatingBandTop && ratio >= kDryEvaporatingBandBottom) break;
+            bound.next();
+            s.EnteringFluidTemp = evaporatingF;
+            s.evaluateRefrigerantFlow();
+            rateDryPass(s, enteringDifference, capacityRatio);
+        }
+        s.CoolingFluidPD = s.refrigerantPressureDrop(s.SensibleCapacity, kReportedRefrigerantPDFactor);
+    } else {
+        s.solveFlowOrRise(s.SensibleCapacity);
+        if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+        s.TotalCapacity = 0;
+    }
+    s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
     return Step::DryLeaving;
 }
 
@@ -270,7 +330,10 @@ Step DryLeavingState(State& s) {
         s.LeavingDryBulb += kDryBulbStepF;
         s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
     }
-    fluidSide(s);
+    if (s.feed)
+        s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
+    else
+        fluidSide(s);
     return Step::Done;
 }
 

@@ -1,6 +1,7 @@
 // The cooling coil up to its hand-off: the entering air's state and the
 // early dry tests, the first capacity estimate, and the chilled-fluid
-// set-up with the tube steps that every new pass re-enters.
+// set-up with the tube steps that every new pass re-enters (a refrigerant
+// coil's steps stand in cooling_refrigerant.cpp).
 #include "common/checked_math.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
@@ -74,8 +75,9 @@ Step EnteringAirState(State& s) {
 }
 
 Step FirstCapacityEstimate(State& s) {
+    const Step next = s.feed ? Step::RefrigerantSetup : Step::FluidSetup;
     s.WorkingCapacity = s.in.firstEstimateBtuh;
-    if (s.DryCoil) return Step::FluidSetup;
+    if (s.DryCoil) return next;
     LoopBound bound;
     for (;;) {
         s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
@@ -86,7 +88,7 @@ Step FirstCapacityEstimate(State& s) {
         bound.next();
         s.WorkingCapacity *= kEstimateReduction;
     }
-    return Step::FluidSetup;
+    return next;
 }
 
 Step ChilledFluidSetup(State& s) {

@@ -54,6 +54,8 @@ constexpr double kFallbackAfterSecant = 0.8;
 constexpr double kLeavingFluidBelowAirF = 15.0;
 constexpr double kLeavingFluidPerRowF = 0.15;
 constexpr float kLeavingFluidRowsBase = 4.0f;
+// A refrigerant coil's pressure drop, psi, before it takes another circuit.
+constexpr double kMostRefrigerantPDPsi = 10.0;
 
 double surfaceEnthalpy(const State& s, double startF, double fluidF, double airEnthalpy) {
     WetSurfaceInput w;
@@ -84,7 +86,7 @@ Step dryRetry(State& s) {
     ++s.DryRetryCount;
     s.WorkingCapacity *= kDryRetryRaise;
     s.solveFlowOrRise(s.WorkingCapacity);
-    s.WorkingLeavingFluidTemp = s.in.ewtF + s.CoolingDT;
+    s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
     if (s.WorkingLeavingFluidTemp > s.in.tdbF) return rateDry(s);
     return Step::TubeSide;
 }
@@ -101,17 +103,20 @@ Step partlyDry(State& s, double fluidRiseRatio) {
     const double drySurface =
         div(dryPartCapacity * (s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance), dryLmtd);
     const double wetPartCapacity = s.WorkingCapacity - dryPartCapacity;
-    if (wetPartCapacity <= 0) return dryRetry(s);
+    // A refrigerant coil is dry at once; a chilled-fluid coil retries.
+    if (wetPartCapacity <= 0) return s.feed ? rateDry(s) : dryRetry(s);
 
     // The air-leaving end.
     double leavingSurfaceEnthalpy = 0;
-    if (!s.seaLevel || in.ewtF <= kWetFinTopOfSolvedFluidF) {
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, in.ewtF + kSurfaceStartAboveFluidF, in.ewtF, s.LeavingEnthalpy);
+    if (!s.seaLevel || s.EnteringFluidTemp <= kWetFinTopOfSolvedFluidF) {
+        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringFluidTemp + kSurfaceStartAboveFluidF,
+                                                 s.EnteringFluidTemp, s.LeavingEnthalpy);
     } else {
-        s.LeavingSurfaceTemp = SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, in.ewtF, s.LeavingEnthalpy);
+        s.LeavingSurfaceTemp =
+            SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.EnteringFluidTemp, s.LeavingEnthalpy);
         leavingSurfaceEnthalpy = SaturatedAirEnthalpy(s.LeavingSurfaceTemp);
         if (s.LeavingEnthalpy - leavingSurfaceEnthalpy <= 0)
-            leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, in.ewtF, s.LeavingEnthalpy);
+            leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
     }
     LoopBound bound;
     for (;;) {
@@ -120,7 +125,7 @@ Step partlyDry(State& s, double fluidRiseRatio) {
         bound.next();
         s.WorkingCapacity *= kSurfaceReduction;
         s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, in.ewtF, s.LeavingEnthalpy);
+        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
     }
     const double wetLmed =
         logMean(s.BoundaryEnthalpy - s.DewPointEnthalpy, s.LeavingEnthalpy - leavingSurfaceEnthalpy);
@@ -130,19 +135,20 @@ Step partlyDry(State& s, double fluidRiseRatio) {
 }
 
 Step fullyWet(State& s) {
-    const CoolingCoilInput& in = s.in;
     const double he = s.EnteringEnthalpy;
     const double wetPartCapacity = s.WorkingCapacity;
     double enteringSurfaceEnthalpy = 0, leavingSurfaceEnthalpy = 0;
     bool surfaceAboveAir = false;
-    if (!s.seaLevel || in.ewtF <= kWetFinTopOfSolvedFluidF) {
+    if (!s.seaLevel || s.EnteringFluidTemp <= kWetFinTopOfSolvedFluidF) {
         enteringSurfaceEnthalpy = surfaceEnthalpy(s, s.WorkingLeavingFluidTemp + kSurfaceStartAboveFluidF,
                                                   s.WorkingLeavingFluidTemp, he);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, in.ewtF + kSurfaceStartAboveFluidF, in.ewtF, s.LeavingEnthalpy);
+        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringFluidTemp + kSurfaceStartAboveFluidF,
+                                                 s.EnteringFluidTemp, s.LeavingEnthalpy);
         surfaceAboveAir = enteringSurfaceEnthalpy > he || leavingSurfaceEnthalpy > s.LeavingEnthalpy;
     } else {
         s.EnteringSurfaceTemp = SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.WorkingLeavingFluidTemp, he);
-        s.LeavingSurfaceTemp = SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, in.ewtF, s.LeavingEnthalpy);
+        s.LeavingSurfaceTemp =
+            SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.EnteringFluidTemp, s.LeavingEnthalpy);
         enteringSurfaceEnthalpy = SaturatedAirEnthalpy(s.EnteringSurfaceTemp);
         leavingSurfaceEnthalpy = SaturatedAirEnthalpy(s.LeavingSurfaceTemp);
         surfaceAboveAir = he - enteringSurfaceEnthalpy <= 0 || s.LeavingEnthalpy - leavingSurfaceEnthalpy <= 0;
@@ -152,10 +158,12 @@ Step fullyWet(State& s) {
         bound.next();
         s.WorkingCapacity *= kSurfaceReduction;
         s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        s.solveFlowOrRise(s.WorkingCapacity);
-        s.WorkingLeavingFluidTemp = in.ewtF + s.CoolingDT;
+        if (!s.feed) {  // the fluid follows; a refrigerant leaves at its suction temperature
+            s.solveFlowOrRise(s.WorkingCapacity);
+            s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
+        }
         enteringSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringSurfaceTemp, s.WorkingLeavingFluidTemp, he);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, in.ewtF, s.LeavingEnthalpy);
+        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
         surfaceAboveAir = enteringSurfaceEnthalpy > he || leavingSurfaceEnthalpy > s.LeavingEnthalpy;
     }
     const double wetLmed = logMean(he - enteringSurfaceEnthalpy, s.LeavingEnthalpy - leavingSurfaceEnthalpy);
@@ -166,10 +174,18 @@ Step fullyWet(State& s) {
 // The capacity scaled by available over required surface, the step limited.
 Step proportionalStep(State& s) {
     const CoolingCoilInput& in = s.in;
-    const double circuits = in.circuits;
     const double totalTubes = static_cast<double>(in.designRows) * s.CoilHeight / s.g.TubeSpacing;
-    const double tubesPerCircuit = div(totalTubes, circuits);
+    const double tubesPerCircuit = div(totalTubes, s.CoilCircuits);
     s.CircuitLength = kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + s.g.BendAllowance * (tubesPerCircuit - 1.0));
+    // A refrigerant coil takes another circuit while its pressure drop is
+    // too high, and analyses the same capacity again.
+    if (s.feed) {
+        s.CoolingFluidPD = s.refrigerantPressureDrop(s.WorkingCapacity, kReportedRefrigerantPDFactor);
+        if (s.CoolingFluidPD > kMostRefrigerantPDPsi) {
+            s.CoilCircuits += 1.0f;
+            return Step::RefrigerantFlow;
+        }
+    }
     s.AvailableSurface = in.rows * s.g.OutsideSurface * s.FaceArea;
 
     const double q0 = s.WorkingCapacity;
@@ -192,17 +208,18 @@ Step proportionalStep(State& s) {
         s.SurfaceIteration = 1;
     }
 
+    if (s.feed) return Step::RefrigerantFlow;
     // A leaving fluid above the entering air is pulled below it and the
     // capacity follows from the flow.
     LoopBound bound;
     for (;;) {
         s.solveFlowOrRise(s.WorkingCapacity);
-        s.WorkingLeavingFluidTemp = in.ewtF + s.CoolingDT;
+        s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
         if (!(s.WorkingLeavingFluidTemp > in.tdbF)) break;
         bound.next();
         s.WorkingLeavingFluidTemp =
             (in.tdbF - kLeavingFluidBelowAirF) + kLeavingFluidPerRowF * (in.designRows - kLeavingFluidRowsBase);
-        s.WorkingCapacity = s.CoolingFlow * s.heatPerGpmF() * (s.WorkingLeavingFluidTemp - in.ewtF);
+        s.WorkingCapacity = s.CoolingFlow * s.heatPerGpmF() * (s.WorkingLeavingFluidTemp - s.EnteringFluidTemp);
         s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
         s.SurfaceIteration = 1;
     }
@@ -220,7 +237,7 @@ Step WetCoilAnalysis(State& s) {
     s.AirSideResistance = g.AirFilmResistance + in.airSideFoulingResistance;
     const double airPotential = kAirSpecificHeat * s.AirSideResistance;
     const double potentialRatio = div(s.InsideResistance + g.FinWallResistance, airPotential);
-    const double fluidRiseRatio = div(s.WorkingLeavingFluidTemp - in.ewtF, he - s.LeavingEnthalpy);
+    const double fluidRiseRatio = div(s.WorkingLeavingFluidTemp - s.EnteringFluidTemp, he - s.LeavingEnthalpy);
     // Air enthalpy at which the surface reaches the dew point.
     const auto boundaryAt = [&](double ratio) {
         return div((s.DewPoint - s.WorkingLeavingFluidTemp) + fluidRiseRatio * he + ratio * s.DewPointEnthalpy,
@@ -231,15 +248,15 @@ Step WetCoilAnalysis(State& s) {
     double wetMeanFluidF = 0, wetMeanAirEnthalpy = 0;
     if (s.BoundaryEnthalpy >= he) {
         s.BoundaryEnthalpy = he;
-        wetMeanFluidF = 0.5 * (in.ewtF + s.WorkingLeavingFluidTemp);
+        wetMeanFluidF = 0.5 * (s.EnteringFluidTemp + s.WorkingLeavingFluidTemp);
         wetMeanAirEnthalpy = 0.5 * (he + s.LeavingEnthalpy);
     } else {
         const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - s.BoundaryEnthalpy);
-        wetMeanFluidF = 0.5 * (in.ewtF + boundaryFluidF);
+        wetMeanFluidF = 0.5 * (s.EnteringFluidTemp + boundaryFluidF);
         wetMeanAirEnthalpy = 0.5 * (s.LeavingEnthalpy + s.BoundaryEnthalpy);
     }
     double wetFinWallResistance = g.FinWallResistance;
-    if (in.ewtF > kWetFinTopOfSolvedFluidF) {
+    if (s.EnteringFluidTemp > kWetFinTopOfSolvedFluidF) {
         const double t = SurfaceTemperatureAtSeaLevel(potentialRatio, wetMeanFluidF, wetMeanAirEnthalpy);
         const double wetFinFactor = (kWetFin[0] + kWetFin[1] * t + kWetFin[2] * t * t) / kAirSpecificHeat;
         wetFinWallResistance = kWetFinResistance * div(wetFinFactor, s.AirSideResistance) + g.FinWallResistance;
@@ -285,10 +302,12 @@ Step SurfaceConvergence(State& s) {
     }
 
     // The fluid follows the new capacity: with the rise given a new flow,
-    // with the flow given a new rise and the properties at its mean.
+    // with the flow given a new rise and the properties at its mean; a
+    // refrigerant coil's flow and film follow it.
+    if (s.feed) return Step::RefrigerantFlow;
     s.solveFlowOrRise(s.WorkingCapacity);
     if (s.dtGiven) return Step::TubeSide;
-    s.MeanFluidTemp = s.in.ewtF + s.CoolingDT / 2.0;
+    s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.evaluateProperties();
     return Step::TubeSetup;
 }

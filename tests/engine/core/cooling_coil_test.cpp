@@ -1,17 +1,20 @@
-// The chilled-fluid cooling coil's own rules on a fixed coil: the wet
-// surface against moist-air saturation at sea level and at altitude, the
-// wet air pressure drop's bands, the early dry tests, the dry retry's
-// limits, the dry rating's cold-fluid factor, the height cut to whole
-// tubes, and the values an engine supplies through CoilRatingRules.
+// The cooling coil's own rules on a fixed coil: the wet surface against
+// moist-air saturation at sea level and at altitude, the wet air pressure
+// drop's bands, the early dry tests, the dry retry's limits, the dry
+// rating's cold-fluid factor, the height cut to whole tubes, the values an
+// engine supplies through CoilRatingRules; and a refrigerant coil's own:
+// its dry hand-off and the circuit its pressure drop adds.
 #include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/psychrometrics.h"
+#include "engine/core/refrigerant.h"
 #include "engine/core/wet_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -231,6 +234,88 @@ TEST(CoolingRules, WithoutTheEarlyDewPointTestTheFirstEstimateCannotSettle) {
         EXPECT_EQ(e.number(), kAppError);
         EXPECT_EQ(e.description(), kNotConvergedMessage);
     }
+}
+
+// The fixture coil fed with R-22 at 45 °F suction and 100 °F liquid in 2
+// circuits, its refrigerant entering 0.5 °F above the suction.
+const RefrigerantFeed kR22{"R-22", 45, 100};
+
+CoolingCoilInput refrigerantCoil(const RefrigerantFeed& feed = kR22) {
+    CoolingCoilInput in = coil();
+    in.ewtF = feed.suctionF + 0.5;
+    in.dtF = 0;
+    in.fluidCode.clear();
+    in.circuits = 2;
+    return in;
+}
+
+struct HandOffCase {
+    const char* name;
+    double twbF, suctionF, firstEstimateBtuh;
+    int chilledFluidPasses;  // of the same coil with fluid at the refrigerant's entering temperature
+    friend std::ostream& operator<<(std::ostream& os, const HandOffCase& c) { return os << c.name; }
+};
+
+class RefrigerantDryHandOff : public ::testing::TestWithParam<HandOffCase> {};
+
+// A refrigerant coil whose wet part is empty is rated dry after that one
+// pass: it neither retries with more capacity like a chilled-fluid coil nor
+// takes the fluid set-up's dew-point test before its first pass.
+TEST_P(RefrigerantDryHandOff, RatesDryAfterOneWetPass) {
+    const auto& c = GetParam();
+    CoolingCoilInput in = refrigerantCoil({"R-22", c.suctionF, 100});
+    in.twbF = c.twbF;
+    in.firstEstimateBtuh = c.firstEstimateBtuh;
+    const CoolingCoilResult r = RateRefrigerantCoil(in, {"R-22", c.suctionF, 100}, {});
+    EXPECT_TRUE(r.dry);
+    EXPECT_EQ(r.wetPasses, 1);
+    EXPECT_GT(r.sensibleBtuh, 0);
+
+    CoolingCoilInput fluid = flowGiven(in, 4);
+    fluid.fluidCode = "WTR";
+    const CoolingCoilResult f = RateChilledFluidCoil(fluid, {});
+    EXPECT_TRUE(f.dry);
+    EXPECT_EQ(f.wetPasses, c.chilledFluidPasses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coils, RefrigerantDryHandOff, ::testing::Values(
+    // 80/62 °F air, dew point 55.6 °F: a first estimate of 1000 Btu/h leaves no wet part.
+    HandOffCase{"NoWetPart", 62, 46.5, 1000, 7},
+    // 80/64 °F air, dew point 58.5 °F, below the refrigerant at 59 °F.
+    HandOffCase{"DewPointBelowTheRefrigerant", 64, 58.5, 20000, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pressure drop of the coil's first pass at a capacity, psi: the reported
+// drop's 0.9 of the drop along one circuit of the coil.
+double firstPassDrop(const CoolingCoilInput& in, const RefrigerantFeed& feed, double capacityBtuh) {
+    const RefrigerantSet set = RefrigerantSets(feed.refrigerant, feed.suctionF);
+    const double tubes =
+        static_cast<double>(in.designRows) * in.coil.CoilHeight / in.geometry.TubeSpacing / in.circuits;
+    const double lengthFt = 0.0833 * (in.coil.CoilLength * tubes + in.geometry.BendAllowance * (tubes - 1.0));
+    const double rise = VaporEnthalpy(set, feed.suctionF) - LiquidEnthalpy(set, feed.liquidF);
+    const double tempFactor = RefrigerantPDTempFactor(feed.liquidF, feed.suctionF);
+    return RefrigerantPressureDrop(set, {capacityBtuh, rise, in.circuits, in.geometry.TubeID, lengthFt, tempFactor, 0.9})
+        .PressureDrop;
+}
+
+// Seeded with a capacity whose first pass drops 10 psi (to the last bit
+// below), the coil keeps its 2 circuits (the capacity then rises by less
+// than the proportional step's limit, so no later pass checks again); at
+// 10.5 psi it takes a third.
+TEST(RefrigerantCircuits, APressureDropAbove10PsiAddsACircuit) {
+    CoolingCoilInput in = refrigerantCoil();
+    double q = std::sqrt(10.0 / firstPassDrop(in, kR22, 1.0));
+    while (firstPassDrop(in, kR22, q) > 10.0) q = std::nextafter(q, 0.0);
+    ASSERT_NEAR(firstPassDrop(in, kR22, q), 10.0, 1e-12);
+
+    in.firstEstimateBtuh = q;
+    const CoolingCoilResult atTen = RateRefrigerantCoil(in, kR22, {});
+    EXPECT_FALSE(atTen.dry);
+    EXPECT_EQ(atTen.circuits, 2.0f);
+    EXPECT_GT(atTen.totalBtuh, q);
+
+    in.firstEstimateBtuh = q * std::sqrt(1.05);
+    EXPECT_EQ(RateRefrigerantCoil(in, kR22, {}).circuits, 3.0f);
 }
 
 } // namespace

@@ -152,13 +152,16 @@ TEST_P(Effectiveness, CrossFlowUpToTwoRowsCounterFlowAbove) {
 }
 
 // Cross flow (1 − e^(−C(1 − e^(−NTU)))) / C; counter flow NTU / (1 + NTU) at
-// C = 1 and (1 − E) / (1 − C·E) otherwise, which meets it as C nears 1.
+// C = 1 and (1 − E) / (1 − C·E) otherwise, which meets it as C nears 1; an
+// evaporating refrigerant (C = 0) 1 − e^(−NTU) in both.
 INSTANTIATE_TEST_SUITE_P(Rows, Effectiveness, ::testing::Values(
     EffectivenessCase{2, 1.0, 1.0, 0.468536395},
     EffectivenessCase{1, 0.5, 2.0, 0.702012715},
     EffectivenessCase{3, 1.0, 1.0, 0.5},
     EffectivenessCase{3, 1.0 - 1e-7, 1.0, 0.5000000125},
-    EffectivenessCase{4, 0.5, 2.0, 0.774600326}));
+    EffectivenessCase{4, 0.5, 2.0, 0.774600326},
+    EffectivenessCase{2, 0.0, 1.0, 0.632120559},
+    EffectivenessCase{4, 0.0, 2.0, 0.864664717}));
 
 // A rated 4-circuit water coil's fluid side at 3 GPM.
 HotWaterPressureDropInput waterSide() {

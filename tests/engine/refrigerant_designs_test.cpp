@@ -1,0 +1,305 @@
+// Refrigerant (DX) cooling designs end to end through DesignCalculations:
+// against an independent calculation of the same steps (each refrigerant
+// set, wet and dry, the evaporating temperature moving, altitude, Metric,
+// a low-profile unit); the air and refrigerant sides closing on the written
+// results; the refrigerant feed's circuits and the circuit a high pressure
+// drop adds; the low-profile series' share; the errors of a refrigerant
+// design; and a sweep over refrigerants, suctions, rows and air.
+#include "cooling_designs.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/core/refrigerant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vanto::engine {
+namespace {
+
+using test::air;
+using test::Design;
+using test::Rated;
+using test::with;
+
+Rated rate(const Design& d) { return test::rateDesign(d); }
+
+// A QNT06 fan coil at high speed cooling 80/67 °F air with R-22 at 45 °F
+// suction and 100 °F liquid, at sea level, with the rows of its model.
+Design refrigerant(const std::string& model = "QNT06-3-R-W", const std::string& rows = "3") {
+    return {{{fd::Model, model}, {fd::SPD, "High"}, {fd::CRow, rows}, {fd::System1, "DX"}, {fd::REFTYP, "R-22"},
+             {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::DXSuct, "45"}, {fd::CWE, "100"}}};
+}
+
+Design feed(Design d, const std::string& name, const std::string& suctionF, const std::string& liquidF) {
+    return with(with(with(d, fd::REFTYP, name), fd::DXSuct, suctionF), fd::CWE, liquidF);
+}
+
+// A new design: the standard conditions, R-22 at 45 °F suction, 100 °F liquid.
+const Design kR22NewDesign{{{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "DX"}, {fd::REFTYP, "R-22"}},
+                           UnitSystem::English,
+                           true};
+const Design kGeneralSetMediumAt5000Ft =
+    with(with(air(feed(refrigerant(), "R-410A", "40", "105"), "85", "70"), fd::SPD, "Medium"), fd::Alt, "5000");
+// From 20 °F suction the pressure drop moves the refrigerant to 28 °F;
+// the coil takes two more circuits.
+const Design kR134ALowSuction = air(feed(refrigerant(), "R-134A", "20", "110"), "75", "63");
+const Design kR502DryFromTheStart = air(feed(refrigerant(), "R-502", "50", "100"), "80", "58");
+// No early dew-point test at altitude: the first pass finds no wet part.
+const Design kNoWetPartAt5000Ft =
+    with(air(with(refrigerant("QNT06-4-R-W", "4"), fd::DXSuct, "50"), "80", "60"), fd::Alt, "5000");
+// A flow and rise the design still holds come back as they were.
+const Design kR404ALargeTubeLetter =
+    with(with(air(feed(refrigerant("QQT08-C-R-W"), "R-404A", "40", "100"), "95", "78"), fd::CGPM, "3"), fd::CDT, "7");
+const Design kLowProfileMetricThenHotWater = [] {
+    Design d = air(feed(refrigerant("ZND04-3-R-W"), "R-22", "7.222222", "37.77778"), "26.66667", "19.44444");
+    for (auto [p, text] : {std::pair<std::size_t, const char*>{fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                           {fd::HWE, "82.22222"}, {fd::HDBE, "21.11111"}, {fd::HGPM, "0.2"}})
+        d = with(d, p, text);
+    d.units = UnitSystem::Metric;
+    return d;
+}();
+
+struct IndependentCase {
+    const char* name;
+    const Design* design;
+    std::map<std::size_t, double> expected;  // from an independent calculation of the same steps
+    float circuits;
+    friend std::ostream& operator<<(std::ostream& os, const IndependentCase& c) { return os << c.name; }
+};
+
+class RefrigerantDesign : public ::testing::TestWithParam<IndependentCase> {};
+
+// A refrigerant coil rates no entering or leaving fluid: CWE and CWL are
+// empty; the suction is written back.
+TEST_P(RefrigerantDesign, AgreesWithAnIndependentCalculation) {
+    const auto& c = GetParam();
+    const Rated r = rate(*c.design);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    for (const auto& [p, expected] : c.expected)
+        EXPECT_NEAR(r.value(p), expected, 2e-6 * std::fabs(expected)) << "position " << p;
+    EXPECT_EQ(r.dv[fd::CWE], "");
+    EXPECT_EQ(r.dv[fd::CWL], "");
+    EXPECT_EQ(r.circuits, c.circuits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
+    IndependentCase{"R22NewDesign", &kR22NewDesign,
+                    {{fd::CTL, 23523.2790907294}, {fd::CSL, 15326.683505039}, {fd::CDBL, 56.4567073655314},
+                     {fd::CWBL, 54.4757545799715}, {fd::CPD, 10.6519120486676}, {fd::DXSuct, 45}, {fd::CDBE, 80},
+                     {fd::CWBE, 67}, {fd::CGPM, 0}, {fd::CDT, 10}, {fd::CFM, 600}, {fd::FAV, 200}},
+                    2},
+    IndependentCase{"GeneralSetMediumAt5000Ft", &kGeneralSetMediumAt5000Ft,
+                    {{fd::CTL, 25243.1433918539}, {fd::CSL, 13510.7145311786}, {fd::CDBL, 53.8211913586095},
+                     {fd::CWBL, 52.3384702627542}, {fd::CPD, 3.8922246441756}, {fd::DXSuct, 40}, {fd::CFM, 480},
+                     {fd::FAV, 160}},
+                    3},
+    IndependentCase{"R134ALowSuction", &kR134ALowSuction,
+                    {{fd::CTL, 34697.5721825996}, {fd::CSL, 21303.8675812112}, {fd::CDBL, 42.27516500582},
+                     {fd::CWBL, 41.113252243023}, {fd::CPD, 7.0890995630505}, {fd::DXSuct, 20}},
+                    4},
+    IndependentCase{"R502DryFromTheStart", &kR502DryFromTheStart,
+                    {{fd::CTL, 14607.9632419454}, {fd::CSL, 14471.0818732432}, {fd::CDBL, 57.7607470827675},
+                     {fd::CWBL, 49.0775524394114}, {fd::CPD, 5.95834783420111}},
+                    2},
+    IndependentCase{"NoWetPartAt5000Ft", &kNoWetPartAt5000Ft,
+                    {{fd::CTL, 12648.2460034798}, {fd::CSL, 12498.2839905856}, {fd::CDBL, 55.1778836129409},
+                     {fd::CWBL, 51.2355425040335}, {fd::CPD, 1.09110108936279}, {fd::CFM, 558}, {fd::FAV, 186}},
+                    3},
+    IndependentCase{"R404ALargeTubeLetter", &kR404ALargeTubeLetter,
+                    {{fd::CTL, 44055.5356399962}, {fd::CSL, 22654.3013186362}, {fd::CDBL, 57.581468842581},
+                     {fd::CWBL, 56.2474307686496}, {fd::CPD, 4.69493029457446}, {fd::CGPM, 3}, {fd::CDT, 7},
+                     {fd::CFM, 558}, {fd::FAV, 186}},
+                    3},
+    // The pressure drop in kPa (psi × 6.895); the hot-water coil rates on
+    // the cooling coil's full height (a refrigerant coil cuts none).
+    IndependentCase{"LowProfileMetricThenHotWater", &kLowProfileMetricThenHotWater,
+                    {{fd::CTL, 6.99399794660244}, {fd::CSL, 4.69042905638574}, {fd::CDBL, 13.0052648537356},
+                     {fd::CWBL, 12.3684912991313}, {fd::CPD, 22.2508549336378}, {fd::DXSuct, 7.22222185134888},
+                     {fd::HSL, 17.4630653075937}, {fd::HDBL, 71.9977134836138}, {fd::HPD, 7.93334863591488},
+                     {fd::HDPAJ, 9.2251882606403}, {fd::CFM, 283.14}, {fd::FAV, 1.016}},
+                    3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The refrigerant flow the written pressure drop of a QNT06 design stands
+// for, lb/h (its 12 × 36 in. coil of 3/8 in. tubes, 0.014 in. wall): the
+// drop, 0.9 of the drop along one circuit, solved for the flow per circuit.
+double refrigerantFlow(const Rated& r, double liquidF) {
+    const double suctionF = r.value(fd::DXSuct);
+    const RefrigerantSet set = RefrigerantSets(r.dv[fd::REFTYP], suctionF);
+    const TubeDimensions tube = TubeDimensionsFor(3);
+    const double tubeIdIn = tube.TubeOD - 2 * 0.014;
+    const double tubes = r.value(fd::CRow) * 12 / tube.TubeSpacing / r.circuits;
+    const double lengthFt = 0.0833 * (36 * tubes + tube.BendAllowance * (tubes - 1));
+    const double perFoot = r.value(fd::CPD) / (lengthFt * RefrigerantPDTempFactor(liquidF, suctionF) * 0.9);
+    return 100 * std::sqrt(perFoot / (set.PDCoefficient * std::pow(tubeIdIn, -5))) * r.circuits;
+}
+
+// Heat a pound of refrigerant takes up from liquid to vapour, Btu/lb.
+double enthalpyRise(const Rated& r, double liquidF) {
+    const RefrigerantSet set = RefrigerantSets(r.dv[fd::REFTYP], r.value(fd::DXSuct));
+    return VaporEnthalpy(set, r.value(fd::DXSuct)) - LiquidEnthalpy(set, liquidF);
+}
+
+struct BalanceCase {
+    const Design* design;
+    double liquidF;
+    bool dry;
+};
+
+class RefrigerantBalance : public ::testing::TestWithParam<BalanceCase> {};
+
+// The total is what the air gives up (the engine's own fits, within 1 %) and
+// what the refrigerant flow of the written pressure drop takes up between
+// liquid and vapour; the sensible part is the air's dry-bulb drop unless
+// it was capped at 0.9 of the total.
+TEST_P(RefrigerantBalance, AirAndRefrigerantSidesCloseOnTheWrittenResults) {
+    const Rated r = rate(*GetParam().design);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    const double total = r.value(fd::CTL);
+    const double airSide =
+        4.5 * test::standardCfm(r) * (test::enteringEnthalpy(r) - test::leavingEnthalpy(r, GetParam().dry));
+    EXPECT_NEAR(airSide / total, 1.0, 0.01);
+    const double liquidF = GetParam().liquidF;
+    EXPECT_NEAR(refrigerantFlow(r, liquidF) * enthalpyRise(r, liquidF) / total, 1.0, 1e-5);
+    const double sensible = r.value(fd::CSL);
+    if (std::fabs(sensible / total - 0.9) > 1e-6) {
+        EXPECT_NEAR(1.085 * test::standardCfm(r) * (r.value(fd::CDBE) - r.value(fd::CDBL)) / sensible, 1.0, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantBalance, ::testing::Values(
+    BalanceCase{&kR22NewDesign, 100, false}, BalanceCase{&kGeneralSetMediumAt5000Ft, 105, false},
+    BalanceCase{&kR134ALowSuction, 110, false}, BalanceCase{&kR502DryFromTheStart, 100, true},
+    BalanceCase{&kNoWetPartAt5000Ft, 100, true}));
+
+struct CircuitCase {
+    const char* name;
+    const char* circuits;  // the arrangement's, from the technical data
+    float rated;           // after the refrigerant feed's remap and any circuit added
+    bool small;            // a 250 CFM unit whose drop stays below 10 psi on one circuit
+    friend std::ostream& operator<<(std::ostream& os, const CircuitCase& c) { return os << c.name; }
+};
+
+class RefrigerantCircuits : public ::testing::TestWithParam<CircuitCase> {};
+
+// The feed joins the arrangement's circuits (2 to 1; 3, 4 to 2; 5, 6 to 3;
+// more to 4), seen in the pressure drop of the flow that gives the total.
+TEST_P(RefrigerantCircuits, FeedJoinsTheCircuitsAndAHighDropAddsOne) {
+    const auto& c = GetParam();
+    const TechDataRow row =
+        c.small ? test::fanCoilRow("QNT06", {{td::Circuits2Row, c.circuits}, {td::CatalogCFMLow, "250"},
+                                             {td::NominalCoolingMBH, "8"}})
+                : test::fanCoilRow("QNT06", {{td::CircuitsStd, c.circuits}});
+    test::TechTable tech;
+    tech.add(row);
+    const Design d = c.small ? with(air(refrigerant("QNT06-2-R-W", "2"), "75", "62"), fd::SPD, "Low") : refrigerant();
+    const Rated r = test::rateDesign(d, tech);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    EXPECT_EQ(r.circuits, c.rated);
+    EXPECT_NEAR(refrigerantFlow(r, 100) * enthalpyRise(r, 100) / r.value(fd::CTL), 1.0, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, RefrigerantCircuits, ::testing::Values(
+    CircuitCase{"One", "1", 1, true},
+    CircuitCase{"Two", "2", 1, true},
+    CircuitCase{"Three", "3", 2, true},
+    CircuitCase{"Four", "4", 2, true},
+    CircuitCase{"Five", "5", 3, true},
+    CircuitCase{"Six", "6", 3, true},
+    CircuitCase{"Seven", "7", 4, true},
+    CircuitCase{"Twelve", "12", 4, true},
+    // 600 CFM through a single circuit passes 10 psi: a second one is added.
+    CircuitCase{"OneAtHighFlowTakesASecond", "1", 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LowProfileCase {
+    const char* system;
+    double share;
+    friend std::ostream& operator<<(std::ostream& os, const LowProfileCase& c) { return os << c.system; }
+};
+
+class LowProfileSeries : public ::testing::TestWithParam<LowProfileCase> {};
+
+// A ZND unit reports 0.92 of a chilled-fluid coil's total and 0.95 of a
+// refrigerant coil's (which takes 0.95 already), against the same coil at
+// the same air flow in another series (whose 14 FPI cost it 0.928 of its
+// catalogue air flow, given back here).
+TEST_P(LowProfileSeries, ReportsItsShareOfTheSameCoil) {
+    test::TechTable tech;
+    tech.add(test::fanCoilRow("ZND04", {{td::FPI, "14"}}));
+    tech.add(test::fanCoilRow("ZNJ04", {{td::FPI, "14"}, {td::CatalogCFMHigh, "646.551724"}}));
+    Design d = with(refrigerant("ZND04-3-R-W"), fd::System1, GetParam().system);
+    if (std::string(GetParam().system) == "CW")
+        d = with(with(with(d, fd::CFluid, "WTR"), fd::CWE, "45"), fd::CDT, "10");
+    const Rated lowProfile = test::rateDesign(d, tech);
+    const Rated other = test::rateDesign(with(d, fd::Model, "ZNJ04-3-R-W"), tech);
+    ASSERT_FALSE(lowProfile.raised || other.raised);
+    ASSERT_NEAR(other.value(fd::CFM), 600, 1e-3);
+    EXPECT_NEAR(lowProfile.value(fd::CTL) / other.value(fd::CTL), GetParam().share, 2e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, LowProfileSeries,
+                         ::testing::Values(LowProfileCase{"CW", 0.92}, LowProfileCase{"DX", 0.95}),
+                         [](const auto& info) { return std::string(info.param.system); });
+
+struct ErrorCase {
+    const char* name;
+    Design design;
+    std::string description;
+    friend std::ostream& operator<<(std::ostream& os, const ErrorCase& c) { return os << c.name; }
+};
+
+class RefrigerantErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(RefrigerantErrors, EndTheCalculationAndWriteNoCoolingResults) {
+    const Rated r = rate(GetParam().design);
+    ASSERT_TRUE(r.raised);
+    EXPECT_EQ(r.raised->number, kEngineError);
+    EXPECT_EQ(r.raised->description, GetParam().description);
+    EXPECT_EQ(r.dv[fd::CTL], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantErrors, ::testing::Values(
+    // At altitude no early dew-point test: the first estimate would have to
+    // leave the air at a wet bulb of 54.5 °F, above the entering 52 °F.
+    ErrorCase{"WetBulbBelowTheSuctionPlusFourAtAltitude",
+              with(air(with(refrigerant(), fd::DXSuct, "50"), "80", "52"), fd::Alt, "1000"),
+              "ERROR :" + std::string(kNotConvergedMessage)},
+    ErrorCase{"NoCircuits", refrigerant("QNT09-3-R-W"), std::string(kDivisionByZeroMessage)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every design of a grid (five refrigerants, suction 35 to 50 °F, 2 to 6
+// rows on 3/8 and 1/2 in. tubes, wet, partly dry and dry air, at sea level
+// and 5000 ft) rates with finite, positive results.
+TEST(RefrigerantSweep, EveryDesignRates) {
+    int designs = 0;
+    for (const auto& [model, rows] : std::vector<std::pair<const char*, int>>{
+             {"QNT06", 2}, {"QNT06", 3}, {"QNT06", 4}, {"QNT06", 5},
+             {"QQT08", 2}, {"QQT08", 3}, {"QQT08", 4}, {"QQT08", 5}, {"QQT08", 6}})
+        for (const char* name : {"R-22", "R-502", "R-134A", "R-404A", "R-410A"})
+            for (int suctionF : {35, 40, 45, 50})
+                for (const auto& [tdbF, twbF] : std::vector<std::pair<int, int>>{
+                         {80, 67}, {95, 78}, {75, 62}, {80, 60}, {85, 55}})
+                    for (const char* alt : {"0", "5000"}) {
+                        const std::string r = std::to_string(rows);
+                        Design d = feed(refrigerant(std::string(model) + "-" + r + "-R-W", r), name,
+                                        std::to_string(suctionF), "100");
+                        d = with(air(d, std::to_string(tdbF), std::to_string(twbF)), fd::Alt, alt);
+                        const Rated rated = rate(d);
+                        const std::string where = std::string(model) + "-" + r + " " + name + " " +
+                                                  std::to_string(suctionF) + " " + std::to_string(tdbF) + "/" +
+                                                  std::to_string(twbF) + " " + alt;
+                        ++designs;
+                        ASSERT_FALSE(rated.raised) << where << ": " << rated.raised->description;
+                        for (std::size_t p : {fd::CTL, fd::CSL, fd::CDBL, fd::CWBL, fd::CPD})
+                            EXPECT_TRUE(std::isfinite(rated.value(p)) && rated.value(p) > 0) << where << " " << p;
+                    }
+    EXPECT_EQ(designs, 1800);
+}
+
+} // namespace
+} // namespace vanto::engine
