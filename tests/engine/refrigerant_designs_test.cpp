@@ -258,7 +258,7 @@ class RefrigerantErrors : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(RefrigerantErrors, EndTheCalculationAndWriteNoCoolingResults) {
     const Rated r = rate(GetParam().design);
     ASSERT_TRUE(r.raised);
-    EXPECT_EQ(r.raised->number, kEngineError);
+    EXPECT_EQ(r.raised->number, kRoutineError);
     EXPECT_EQ(r.raised->description, GetParam().description);
     EXPECT_EQ(r.dv[fd::CTL], "");
 }
