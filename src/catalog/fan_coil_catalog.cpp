@@ -117,7 +117,53 @@ std::size_t basicStepCount(int unitSize) {
     return 3;
 }
 
+// Electric heater ratings (lowest, highest kW) by line letter and size, one
+// range per heater voltage in the order of kMotorVoltages.
+struct HeaterKwRow {
+    char line;
+    Texts size;
+    std::array<HeaterKwRange, 4> byVoltage;
+};
+constexpr std::array<HeaterKwRow, 21> kHeaterKw{{
+    {'K', "3", {{{1, 1.5}, {1, 2}, {1, 2}, {1, 2.5}}}},
+    {'K', "4", {{{1, 1.5}, {1, 2}, {1, 2}, {1, 2.5}}}},
+    {'K', "6", {{{1, 2.5}, {1, 3}, {1, 3}, {1, 3.5}}}},
+    {'K', "8", {{{1, 2.5}, {1, 3}, {1, 3}, {1, 3.5}}}},
+    {'K', "10", {{{1, 3}, {1, 3}, {1, 3.5}, {1, 5}}}},
+    {'K', "12", {{{1, 3}, {1, 3}, {1, 3.5}, {1, 5}}}},
+    {'N', "2", {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}}},
+    {'N', "3", {{{1, 3}, {1, 3}, {1, 3}, {1, 3}}}},
+    {'N', "4", {{{1, 4}, {1, 4}, {1, 4}, {1, 4}}}},
+    {'N', "6", {{{1, 4}, {1, 6}, {1, 6}, {1, 6}}}},
+    {'N', "8", {{{1, 4}, {1, 6}, {1, 6}, {1, 6}}}},
+    {'N', "10", {{{2, 4}, {2, 9}, {2, 10}, {2, 10}}}},
+    {'N', "12", {{{2, 4}, {2, 9}, {2, 10}, {2, 12}}}},
+    {'Q', "6", {{{1, 4}, {1, 6}, {1, 6}, {1, 6}}}},
+    {'Q', "8", {{{1, 4}, {1, 6}, {1, 6}, {1, 6}}}},
+    {'Q', "10", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+    {'Q', "12", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+    {'Q', "14", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+    {'Q', "16", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+    {'Q', "18", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+    {'Q', "20", {{{1, 4}, {1, 9}, {1, 10}, {1, 10}}}},
+}};
+
 } // namespace
+
+std::span<const std::string_view> HeaterVoltages(int motorVoltagePosition) {
+    if (motorVoltagePosition < 0 || motorVoltagePosition >= static_cast<int>(kMotorVoltages.size())) return {};
+    return std::span<const std::string_view>(kMotorVoltages).subspan(static_cast<std::size_t>(motorVoltagePosition));
+}
+
+HeaterKwRange FanCoilHeaterKw(std::string_view seriesCode, std::string_view heaterVolts, std::string_view sizeText) {
+    if (seriesCode.size() < 2) return {};
+    std::size_t volts = 0;
+    while (volts < kMotorVoltages.size() && kMotorVoltages[volts] != heaterVolts) ++volts;
+    if (volts == kMotorVoltages.size()) return {};
+    for (const auto& row : kHeaterKw)
+        if (row.line == seriesCode[1] && row.size == sizeText) return row.byVoltage[volts];
+    return {};
+}
 
 std::span<const FanCoilSeries> FanCoilSeriesList() { return kSeries; }
 

@@ -1,12 +1,15 @@
 // The fan-coil selection tables: the series list with its models, unit
 // sizes, pipe entries and high-static motor, the pipe configurations, the
 // coil arrangements each model offers per pipe configuration (caption, rows
-// and the code the model number carries), the fan speeds and the external
-// static-pressure steps. The fan-coil window fills its lists from these, and
+// and the code the model number carries), the fan speeds, the external
+// static-pressure steps, the fixed lists of fluids, refrigerants, voltages
+// and filters, and the electric heater ratings. The fan-coil window fills its lists from these, and
 // the technical-data generator and its checks expand every unit key from
 // them, so a list and its data cannot drift apart. Texts are the window's own
 // captions. Nothing here knows a unit's performance.
 #pragma once
+
+#include "catalog/heater_kw.h"
 
 #include <array>
 #include <span>
@@ -82,6 +85,36 @@ std::span<const CoilArrangement> CoilArrangements(std::string_view seriesCode, P
 // in. of water, by family, unit size and high-static motor; empty for a code
 // of no family.
 std::span<const double> StaticPressureSteps(std::string_view seriesCode, int unitSize, bool highStaticMotor);
+
+// The cooling and heating fluid lists, in list order, with the code a
+// design keeps for each.
+struct FluidChoice {
+    std::string_view caption;
+    std::string_view code;
+};
+inline constexpr std::array<FluidChoice, 3> kFluids{{
+    {"Water", "WTR"},
+    {"Ethylene Glycol", "EG"},
+    {"Propylene Glycol", "PG"},
+}};
+
+// The refrigerant list of DX cooling, in list order.
+inline constexpr std::array<std::string_view, 5> kRefrigerants{"R-22", "R-502", "R-134A", "R-404A", "R-410A"};
+
+// "Motor Voltage", in list order; the heater voltages are the same texts.
+inline constexpr std::array<std::string_view, 4> kMotorVoltages{"115", "208", "230", "277"};
+
+// "Electric Heat Volt" with a motor voltage (its list position): the
+// voltages not below it. Empty for a position outside the list.
+std::span<const std::string_view> HeaterVoltages(int motorVoltagePosition);
+
+// "Filter Type", in list order.
+inline constexpr std::array<std::string_view, 2> kFilters{"STD", "Washable"};
+
+// The electric heater ratings of a unit, by the line letter of its series
+// code (N basic, Q high output, K stack), the heater voltage and the unit
+// size as list texts ("6", not "06"); 0 to 0 where the table has no cell.
+HeaterKwRange FanCoilHeaterKw(std::string_view seriesCode, std::string_view heaterVolts, std::string_view sizeText);
 
 // The technical-data key of a fan-coil unit: series code and two-digit size
 // ("QNT08"), the model number up to its first "-".

@@ -6,6 +6,8 @@
 // Texts are the window's own captions.
 #pragma once
 
+#include "catalog/heater_kw.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -39,12 +41,6 @@ inline constexpr std::array<std::string_view, 2> kTerminalSystems{"Water", "Elec
 // "Electric Heat Volt", in list order: the columns of the heater kW table.
 inline constexpr std::array<std::string_view, 4> kTerminalHeaterVoltages{"208/240 1Ph", "277 1Ph", "208 3Ph",
                                                                         "480 3Ph"};
-
-// Lowest and highest heater rating, kW; the list offers every 0.5 kW between.
-struct HeaterKwRange {
-    double lowest = 0;
-    double highest = 0;
-};
 
 // The heater ratings of a model, heater-voltage position and size text;
 // 0 to 0 where the table has no cell (JDK, a size or voltage not listed).

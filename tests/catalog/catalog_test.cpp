@@ -120,5 +120,27 @@ TEST(TerminalHeaterRatings, ByModelVoltageAndSize) {
     EXPECT_EQ(kw("XKZ", 4, "4"), std::make_pair(0.0, 0.0));
 }
 
+// The fan-coil heater list by line letter, heater voltage and size: a
+// range in half-kW steps, or the single "0" where the table has no cell.
+TEST(FanCoilHeaterRatings, ListEveryHalfKilowattOfTheCell) {
+    const auto steps = [](const char* series, const char* volts, const char* size) {
+        return HeaterKwSteps(FanCoilHeaterKw(series, volts, size));
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(steps("QNT", "230", "3"), (Texts{"1", "1.5", "2", "2.5", "3"}));
+    EXPECT_EQ(steps("ZNU", "277", "12"), (Texts{"2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6", "6.5", "7", "7.5",
+                                                "8", "8.5", "9", "9.5", "10", "10.5", "11", "11.5", "12"}));
+    EXPECT_EQ(steps("ZKK", "277", "12").size(), 9u);
+    EXPECT_EQ(steps("QQT", "208", "14").back(), "9");
+    EXPECT_EQ(steps("QQT", "115", "4"), Texts{"0"});   // a size the line does not have
+    EXPECT_EQ(steps("QNT", "08", "6"), Texts{"0"});    // voltages compare as listed
+    EXPECT_EQ(steps("QNT", "230", "06"), Texts{"0"});  // and sizes too
+    EXPECT_EQ(steps("", "230", "6"), Texts{"0"});      // no model chosen
+
+    EXPECT_EQ(std::vector<std::string_view>(HeaterVoltages(2).begin(), HeaterVoltages(2).end()),
+              (std::vector<std::string_view>{"230", "277"}));
+    EXPECT_TRUE(HeaterVoltages(-1).empty());
+}
+
 } // namespace
 } // namespace vanto::catalog

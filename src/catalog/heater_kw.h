@@ -1,0 +1,21 @@
+// Electric heater ratings as the windows offer them: a range of kW from the
+// maker's table, listed in steps of half a kW.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vanto::catalog {
+
+// Lowest and highest heater rating, kW; the list offers every 0.5 kW between.
+struct HeaterKwRange {
+    double lowest = 0;
+    double highest = 0;
+};
+
+// The list of a range: every 0.5 kW from the lowest to the highest, counted
+// in single precision, each in its shortest decimal text ("1", "1.5", "2").
+// The range 0 to 0 (no cell in the table) gives the single item "0".
+std::vector<std::string> HeaterKwSteps(const HeaterKwRange& range);
+
+} // namespace vanto::catalog
