@@ -31,9 +31,24 @@ void ListSelection::select(int index) {
     if (handler_) handler_(box_->currentIndex());
 }
 
-void ListSelection::clearSelection() {
+void ListSelection::clearSelection() { preset(-1); }
+
+void ListSelection::preset(int index) {
     const QSignalBlocker quiet(box_);
-    box_->setCurrentIndex(-1);
+    box_->setCurrentIndex(index);
+}
+
+void ListSelection::addItem(const QString& text) {
+    const QSignalBlocker quiet(box_);
+    box_->addItem(text);
+}
+
+void ListSelection::removeItem(int index) {
+    const QSignalBlocker quiet(box_);
+    const int current = box_->currentIndex();
+    box_->removeItem(index);
+    // The toolkit moves a removed selection to a neighbour: put it back.
+    box_->setCurrentIndex(current == index ? -1 : current > index ? current - 1 : current);
 }
 
 OptionGroup::OptionGroup(QObject* parent, const QList<QAbstractButton*>& buttons, Handler handler)
@@ -52,6 +67,17 @@ void OptionGroup::select(int index) {
     if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
     selecting_ = false;
     if (handler_) handler_(index);
+}
+
+void OptionGroup::clearSelection() {
+    QAbstractButton* checked = group_->checkedButton();
+    if (!checked) return;
+    // An exclusive group keeps one option checked: let go of it for a moment.
+    selecting_ = true;
+    group_->setExclusive(false);
+    checked->setChecked(false);
+    group_->setExclusive(true);
+    selecting_ = false;
 }
 
 int OptionGroup::selected() const { return group_->checkedId(); }

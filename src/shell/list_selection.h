@@ -38,6 +38,13 @@ public:
     void select(int index);
     // Removes the selection without running the handler.
     void clearSelection();
+    // Selects an item without running the handler: a list put back to an
+    // item as part of a reset, not chosen.
+    void preset(int index);
+    // Adds an item at the end, or removes one; the selection stays on its
+    // item (none when that item goes) and the handler does not run.
+    void addItem(const QString& text);
+    void removeItem(int index);
 
     QComboBox* box() const { return box_; }
 
@@ -55,6 +62,8 @@ public:
 
     // Selects an option and runs the handler once, also when it was selected.
     void select(int index);
+    // Deselects every option without running the handler.
+    void clearSelection();
     // The selected option's index, -1 when none is.
     int selected() const;
     QButtonGroup* group() const { return group_; }

@@ -37,6 +37,23 @@ TEST(ListSelection, StartsEmptyAndRunsOncePerSelection) {
     EXPECT_EQ(runs, std::vector<int>{1});
 }
 
+TEST(ListSelection, ChangesItsItemsQuietlyAndKeepsTheSelectionOnItsItem) {
+    QComboBox box;
+    std::vector<int> runs;
+    ListSelection list(&box, [&](int i) { runs.push_back(i); });
+    list.fill({"a", "b", "c", "d"});
+    list.preset(2);
+    EXPECT_EQ(box.currentText(), "c");
+    list.removeItem(0);
+    EXPECT_EQ(box.currentText(), "c");
+    list.removeItem(1);  // the selected item goes: nothing is selected in its place
+    EXPECT_EQ(box.currentIndex(), -1);
+    list.addItem("e");
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_TRUE(runs.empty());
+}
+
 TEST(OptionGroup, ChangesByClickOrCodeRunOnce) {
     QWidget form;
     auto* a = new QRadioButton("a", &form);
@@ -54,6 +71,14 @@ TEST(OptionGroup, ChangesByClickOrCodeRunOnce) {
     EXPECT_EQ(runs, (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(group.selected(), 0);
     EXPECT_TRUE(a->isChecked());
+
+    // Cleared by code: no option stays selected, and a click selects again.
+    group.clearSelection();
+    EXPECT_EQ(group.selected(), -1);
+    EXPECT_FALSE(a->isChecked());
+    a->click();
+    EXPECT_EQ(group.selected(), 0);
+    EXPECT_EQ(runs, (std::vector<int>{1, 0, 0, 0}));
 }
 
 } // namespace
