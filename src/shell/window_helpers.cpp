@@ -56,6 +56,41 @@ private:
     std::function<int(int)> filter_;
 };
 
+// Text pasted or dropped into a numeric box keeps only the characters a key
+// could have typed; the rest of the box stays as it was (a value the program
+// showed, such as a negative temperature, keeps its sign).
+class PastedTextFilter : public QObject {
+public:
+    explicit PastedTextFilter(QLineEdit* box) : QObject(box), before_(box->text()) {
+        // The box reports an edit before it reports the change: before_ still
+        // holds the text the edit started from.
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& now) { keepTypable(box, now); });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = now; });
+    }
+
+private:
+    void keepTypable(QLineEdit* box, const QString& now) {
+        // The inserted part lies between what the edit left unchanged at
+        // either end.
+        qsizetype head = 0;
+        while (head < now.size() && head < before_.size() && now[head] == before_[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < now.size() - head && tail < before_.size() - head &&
+               now[now.size() - 1 - tail] == before_[before_.size() - 1 - tail])
+            ++tail;
+        const QString inserted = now.mid(head, now.size() - head - tail);
+        QString kept;
+        for (const QChar c : inserted)
+            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) kept += c;
+        if (kept.size() == inserted.size()) return;
+        QApplication::beep();
+        box->setText(now.left(head) + kept + now.right(tail));
+        box->setCursorPosition(int(head + kept.size()));
+    }
+
+    QString before_;
+};
+
 class SelectOnFocus : public QObject {
 public:
     using QObject::QObject;
@@ -155,6 +190,7 @@ int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii) {
 
 void installNumericKeyFilter(QLineEdit* box) {
     box->installEventFilter(new KeyFilter(box, [](int code) { return NumericKeyFilter(code); }));
+    new PastedTextFilter(box);
 }
 
 void installTextLengthLimit(QLineEdit* box, int maxLength) {

@@ -52,7 +52,8 @@ inline constexpr int kBackspace = 8;
 int NumericKeyFilter(int keyAscii);  // digits, "." and backspace; otherwise beeps
 int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii);
 
-// Applies a filter to every key typed into the box.
+// Applies a filter to every key typed into the box; a numeric box also
+// drops the characters of pasted or dropped text that no key could type.
 void installNumericKeyFilter(QLineEdit* box);
 void installTextLengthLimit(QLineEdit* box, int maxLength);
 
