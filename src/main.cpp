@@ -3,6 +3,7 @@
 // window, summary report and the batch override, as their libraries arrive;
 // the one rating service goes to the design windows and the batch override
 // through their factories.
+#include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
@@ -23,9 +24,10 @@ int main(int argc, char* argv[]) {
     vanto::shell::ShellContext ctx;
     vanto::rating::RatingService rating(ctx);
     // Design windows (one per family), the two summary reports and the batch
-    // override are registered here, the windows with the rating service:
-    //   ctx.designWindows().registerWindow(vanto::Family::FanCoil,
-    //       [&rating](vanto::shell::ShellContext& c) { return new FrmFanCoil(c, rating); });
+    // override are registered here, the windows with the rating service.
+    ctx.designWindows().registerWindow(vanto::Family::FanCoil, [&rating](vanto::shell::ShellContext& c) {
+        return new vanto::fancoil::FrmFanCoil(c, rating);
+    });
     //   ctx.reports().registerSummary(kind, launcher);
     //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
 

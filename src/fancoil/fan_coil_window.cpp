@@ -1,0 +1,222 @@
+// The fan-coil window: its handlers wired to the built controls, the steps
+// of its opening and closing, the unit switch, the calculation through the
+// rating service, and the moves of the focus that its Model and Performance
+// tabs make (the tab advance, the filter, the static-pressure check).
+#include "fancoil/fan_coil_window.h"
+
+#include "catalog/fan_coil_catalog.h"
+#include "common/numtext.h"
+#include "common/project_kinds.h"
+#include "common/text_pieces.h"
+#include "platform/message.h"
+#include "shell/job_session.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/window_helpers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vanto::fancoil {
+namespace {
+
+// The boxes whose edits mark the design as changed.
+constexpr const char* kConditionBoxes[] = {"TxtQty",  "TxtAlt",        "TxtCDBE",   "TxtCWBE",
+                                           "TxtCWE",  "TxtCGPMDTSuct", "TxtCFPerc", "TxtHDBE",
+                                           "TxtHWESTMP", "TxtHGPMDT",  "TxtHFPerc"};
+
+// A focus move the window reacts to: one to another control of the window,
+// not the window losing the focus to another window or to a list's popup.
+bool isMoveWithinWindow(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
+    : DesignForm(ctx, fanCoilLayout(), parent), rating_(rating) {
+    using shell::ListSelection;
+    const auto on = [this](const char* name, void (FrmFanCoil::*handler)()) {
+        return new ListSelection(list(name), [this, handler](int) { (this->*handler)(); });
+    };
+    type_ = on("CmbType", &FrmFanCoil::CmbType_Click);
+    model_ = on("CmbModel", &FrmFanCoil::CmbModel_Click);
+    size_ = on("CmbSize", &FrmFanCoil::CmbSize_Click);
+    pipe_ = on("CmbPipe", &FrmFanCoil::CmbPipe_Click);
+    pipeSystem_ = on("CmbPipeSystem", &FrmFanCoil::CmbPipeSystem_Click);
+    pipeEntry_ = on("CmbPipeEntry", &FrmFanCoil::CmbPipeEntry_Click);
+    highStatic_ = on("CmbHighStat", &FrmFanCoil::CmbHighStat_Click);
+    coolingFluid_ = on("CmbCFluid", &FrmFanCoil::CmbCFluid_Click);
+    heatingFluid_ = on("CmbHFluid", &FrmFanCoil::CmbHFluid_Click);
+    motorVolts_ = on("CmbMotorVolt", &FrmFanCoil::CmbMotorVolt_Click);
+    heaterVolts_ = on("CmbHVolt", &FrmFanCoil::PopulateHeaterKW);
+    coolingQuantity_ = on("LstCGPMDT", &FrmFanCoil::LstCGPMDT_Click);
+    heatingQuantity_ = on("LstHGPMDT", &FrmFanCoil::LstHGPMDT_Click);
+    filter_ = new ListSelection(list("CmbFilter"), [this](int) { ClearOutput(false); });
+    refrigerant_ = new ListSelection(list("CmbRefTyp"), [this](int) { ClearOutput(true); });
+    heaterKw_ = new ListSelection(list("CmbHKW"), [this](int) { ClearOutput(true); });
+    speed_ = new ListSelection(list("CmbCFM"), [this](int) {
+        ClearOutput(false);
+        text("TxtCFM")->clear();
+        text("TxtFV")->clear();
+    });
+    staticPressure_ = new ListSelection(list("CmbESP"), [this](int) { ClearOutput(false); });
+    connect(list("CmbESP"), &QComboBox::editTextChanged, this, [this] { ClearOutput(false); });
+
+    const auto options = [this](const char* prefix, int count) {
+        QList<QAbstractButton*> buttons;
+        for (int i = 0; i < count; ++i) buttons << controls().option(qPrintable(QStringLiteral("%1_%2").arg(prefix).arg(i)));
+        return buttons;
+    };
+    cooling_ = new shell::OptionGroup(this, options("OptSysCool", 2), [this](int i) { OptSysCool_Click(i); });
+    heating_ = new shell::OptionGroup(this, options("OptSysHeat", 3), [this](int i) { OptSysHeat_Click(i); });
+
+    for (const char* box : kConditionBoxes)
+        connect(text(box), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
+    connect(text("TxtModel"), &QLineEdit::textChanged, this, [this] { TxtModel_Change(); });
+
+    for (const char* name : {"CmbHVolt", "TxtPDSTML", "CmbFilter", "CmbESP"}) widget(name)->installEventFilter(this);
+
+    // Catalog documents and the data sheet come with their own commands.
+    const auto notYet = [this](const char* button, const char* title, const char* message) {
+        connect(controls().button(button), &QAbstractButton::clicked, this, [this, title, message] {
+            platform::showMessage(this, QLatin1String(title), QLatin1String(message), platform::Icon::None);
+        });
+    };
+    notYet("CmdReport", "Error in Generating Report", "The data sheet is not available in this version.");
+    for (const char* button : {"CmdPrnUnitconfig", "CmdPrnInstal", "CmdPrnSpecs"})
+        notYet(button, "Error Loading Document", "Catalog documents are not available in this version.");
+}
+
+FrmFanCoil::~FrmFanCoil() = default;
+
+// ---- opening and closing --------------------------------------------------------
+
+void FrmFanCoil::prepareControls() {
+    PopulateComboBox();
+    DisablePropertyFrame();
+}
+
+// The cooling and heating systems preset from the design list's current
+// row, for a new design too.
+void FrmFanCoil::presetControls() {
+    bTabAdvanceSkip_ = true;
+    shell::JobSession& session = job();
+    if (!session.hasDesigns()) return;
+    DesignValues row = session.currentDesignValues();
+    row.resize(kFileDataColumns);
+    record() = row;
+    selectCooling(row);
+    selectHeating(row);
+}
+
+void FrmFanCoil::finishOpening() {
+    refreshCaptions();
+    selectTab(kModelTab);
+}
+
+void FrmFanCoil::Form_Unload() { text("TxtAlt")->setReadOnly(false); }
+
+// ---- units and calculation --------------------------------------------------------
+
+void FrmFanCoil::SetUnitsForForm() {
+    ClearOutput(true);
+    if (list("CmbModel")->currentIndex() >= 0) PopulateComboModel();
+    refreshCaptions();
+    selectTab(kModelTab);
+}
+
+bool FrmFanCoil::readyToRate() const {
+    const std::string model = shell::ss(text("TxtModel")->text());
+    const std::string first = xg_GetSubString(model, 1, "-");
+    const std::string second = xg_GetSubString(model, 2, "-");
+    const bool electricOnly = pipeChoice() == static_cast<int>(catalog::PipeConfiguration::ElectricOnly);
+    return (first.size() == 3 || first.size() == 5) && (second.size() == 4 || second.size() == 1 || electricOnly);
+}
+
+void FrmFanCoil::calculate() { rating_.DesignCalculations(); }
+
+void FrmFanCoil::readChoices(rating::WindowChoices& choices) const {
+    choices.LstCGPMDT = list("LstCGPMDT")->currentIndex();
+}
+
+void FrmFanCoil::afterTabCalculation() {
+    // No calculation took up the new design: its static pressure is the first step.
+    if (ctx().state().NewDesign) staticPressure_->select(0);
+}
+
+// ---- focus moves --------------------------------------------------------------------
+
+bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == list("CmbESP")) {
+        if (QLineEdit* edit = list("CmbESP")->lineEdit()) shell::SelectAllText(edit);
+        return false;
+    }
+    if (event->type() != QEvent::FocusOut) return false;
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    if (!isMoveWithinWindow(focus)) return false;
+    const bool byMouse = focus->reason() == Qt::MouseFocusReason || CheckForMouse();
+    if (watched == list("CmbHVolt")) CmbHVolt_LostFocus(!byMouse);
+    else if (watched == text("TxtPDSTML")) TxtPDSTML_LostFocus(!byMouse);
+    else if (watched == list("CmbFilter")) CmbFilter_LostFocus(focus->reason() == Qt::TabFocusReason);
+    else if (watched == list("CmbESP") && !CmbESP_Validate()) list("CmbESP")->setFocus();
+    return false;
+}
+
+// The keyboard leaves the Model tab's last control: on to Performance, once
+// the first exit after the window opened has passed.
+void FrmFanCoil::CmbHVolt_LostFocus(bool byKeyboard) {
+    if (byKeyboard && !bTabAdvanceSkip_) selectNextTab();
+    bTabAdvanceSkip_ = false;
+}
+
+void FrmFanCoil::TxtPDSTML_LostFocus(bool byKeyboard) {
+    if (byKeyboard) selectNextTab();
+    bTabAdvanceSkip_ = false;
+}
+
+// Tab from the filter goes to the cooling system, or to the motor voltage
+// of an "Electric Only" unit; a control that cannot take the focus leaves
+// the ordinary tab order. Locked systems (standard values) stay untouched.
+void FrmFanCoil::CmbFilter_LostFocus(bool byTab) {
+    if (!byTab || standardValuesSet()) return;
+    if (pipeChoice() == static_cast<int>(catalog::PipeConfiguration::ElectricOnly)) list("CmbMotorVolt")->setFocus();
+    else controls().option("OptSysCool_0")->setFocus();
+}
+
+// A typed static pressure must lie between 0 and the list's last step,
+// both included; a text that is no number passes here.
+bool FrmFanCoil::CmbESP_Validate() {
+    QComboBox* esp = list("CmbESP");
+    const std::string typed = shell::ss(esp->currentText());
+    if (!isNumber(typed)) return true;
+    const double value = strictNumber(typed);
+    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+    if (value >= 0 && value <= last) return true;
+    platform::showMessage(this, QStringLiteral("Data input Error"),
+                          QStringLiteral("External Static Pressure is beyond expected limits"), platform::Icon::None);
+    return false;
+}
+
+// ---- small readers ----------------------------------------------------------------
+
+QLineEdit* FrmFanCoil::text(const char* name) const { return controls().text(name); }
+QComboBox* FrmFanCoil::list(const char* name) const { return controls().list(name); }
+QWidget* FrmFanCoil::widget(const char* name) const { return controls().widget(name); }
+void FrmFanCoil::show(const char* name, bool visible) const { widget(name)->setVisible(visible); }
+bool FrmFanCoil::standardValuesSet() const { return ctx().state().StdValuesSet; }
+int FrmFanCoil::pipeChoice() const { return list("CmbPipe")->currentIndex(); }
+int FrmFanCoil::coolingOption() const { return cooling_->selected(); }
+int FrmFanCoil::heatingOption() const { return heating_->selected(); }
+
+std::string FrmFanCoil::seriesCode() const {
+    return shell::ss(list("CmbModel")->currentText().left(3));
+}
+
+} // namespace vanto::fancoil

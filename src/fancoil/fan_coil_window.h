@@ -1,0 +1,190 @@
+// FrmFanCoil: the fan-coil design window. On the Model tab the user picks
+// series, model, size, pipe configuration, coil arrangement, pipe entry,
+// filter, high-static motor, cooling and heating systems with their fluids,
+// and the motor and heater voltages and heater kW; every dependent list
+// follows and the model number is built from the choices. Leaving the Model
+// tab checks the input and rates the design; the Performance tab shows the
+// conditions and results; the Submittal tab shows the series picture.
+//
+// The window is a DesignForm: its controls and field bindings are tables
+// (fan_coil_tables.cpp), and the shared flow (tabs, check, calculate and
+// show, Recalculate, Save and Save As New, the design flags) is the base
+// class's. This class adds the window's own rules, one file per part:
+//   fan_coil_window.cpp   wiring, opening and closing, units, focus moves
+//   model_tab.cpp         the Model tab's selection handlers
+//   system_options.cpp    the system options, CheckInitProperty, the fixed,
+//                         static-pressure and heater kW lists
+//   model_number.cpp      BuildModelNumber and LoadModel
+//   standard_values.cpp   the project standard values
+//   performance.cpp       values between controls and the design record,
+//                         quantity lists, unit captions
+//   validation.cpp        CheckModelInput and its plausibility checks
+//   submittal.cpp         the Submittal tab
+//
+// Controls carry their given names as object names; control arrays are
+// "Name_0", "Name_1", ... (OptSysCool_0 "Fluid", Label3_7, FraTab_1).
+#pragma once
+
+#include "rating/rating_service.h"
+#include "shell/design_form.h"
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+namespace vanto::shell {
+class ListSelection;
+class OptionGroup;
+} // namespace vanto::shell
+
+namespace vanto::fancoil {
+
+// The window's tables.
+shell::DesignForm::Layout fanCoilLayout();
+
+class FrmFanCoil : public shell::DesignForm, public rating::RatedWindow {
+public:
+    FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent = nullptr);
+    ~FrmFanCoil() override;
+
+    // ---- the design-window operations ------------------------------------------
+    // The unit switch of the job window: the results, which are in the other
+    // unit system, are emptied and the next calculation returns to the
+    // standard conditions; the static-pressure list is offered in the new
+    // units; the captions follow and the Model tab becomes current.
+    void SetUnitsForForm() override;
+    void LoadProjectStandardValues() override;
+    void SaveProjectStandardValues() override;
+    QString CheckModelInput() override;
+    void InitializeInputs() override;
+    void InitializeOutputs() override;
+    void LoadPerformance() override;
+    // Restores a stored design's selections from its model number and the
+    // record. A value the lists cannot hold (a size that is not a number, a
+    // voltage the list does not offer) raises; the project standard values
+    // are then as they were.
+    void LoadModel(const std::string& model) override;
+
+    void PopulateComboBox();
+    void DisablePropertyFrame();
+    void CheckInitProperty();
+    void PropertySelectControls(bool active);
+    void PopulateComboModel();
+
+    // The calculation reads the cooling quantity list.
+    void readChoices(rating::WindowChoices& choices) const override;
+
+    // The fan-speed letter of the chosen speed ("H", "M", "L").
+    std::string SPD;
+
+protected:
+    void prepareControls() override;
+    void presetControls() override;
+    void finishOpening() override;
+    void Form_Unload() override;
+    bool holds(int when) const override;
+    bool readyToRate() const override;
+    void calculate() override;
+    void restoreStandardChoices() override;
+    void afterTabCalculation() override;
+    void showSubmittal() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Model tab handlers (model_tab.cpp).
+    void CmbType_Click();
+    void CmbModel_Click();
+    void CmbSize_Click();
+    void CmbPipe_Click();
+    void CmbPipeSystem_Click();
+    void CmbPipeEntry_Click();
+    void CmbHighStat_Click();
+    void CmbCFluid_Click();
+    void CmbHFluid_Click();
+    void CmbMotorVolt_Click();
+    void TxtModel_Change();
+    // The arrangement list and the "Right and Left" entry for the chosen
+    // pipe configuration and model.
+    void fillPipeLists();
+    // "Electric Only" hides the cooling column of the Performance tab and
+    // slides the heating column into its place; false puts both back.
+    void slideHeatingColumns(bool electricOnly);
+
+    // System options (system_options.cpp).
+    void OptSysCool_Click(int index);
+    void OptSysHeat_Click(int index);
+    void PopulateHeaterKW();
+
+    // Model number and stored designs (model_number.cpp).
+    void BuildModelNumber();
+    // The systems and fluids of a design record: cooling "CW" or "DX",
+    // heating "HW", "STM" or electric for anything else.
+    void selectCooling(const DesignValues& design);
+    void selectHeating(const DesignValues& design);
+    // A fluid list on the fluid of a code ("WTR", "EG", "PG"), the
+    // concentration box given its percentage for a glycol; false for
+    // another code, which changes nothing.
+    bool selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
+                     const std::string& percent);
+    void selectPipeSystemOfRows(const std::string& model, const DesignValues& design);
+
+    // Standard values (standard_values.cpp).
+    void applyStandardValues();
+    void lockStandardControls();
+
+    // Values and captions (performance.cpp).
+    void LstCGPMDT_Click();
+    void LstHGPMDT_Click();
+    void refreshCaptions();
+
+    // Focus moves (fan_coil_window.cpp).
+    void CmbHVolt_LostFocus(bool byKeyboard);
+    void TxtPDSTML_LostFocus(bool byKeyboard);
+    void CmbFilter_LostFocus(bool byTab);
+    bool CmbESP_Validate();
+    void clearStaticPressure();
+
+    // Plausibility checks (validation.cpp).
+    bool CheckHeatingEnteringWaterTemp() const;
+    bool CheckHeatingWaterTempDiff() const;
+    bool CheckCoolingEnteringWaterTemp() const;
+    bool CheckCoolingWaterTempDiff() const;
+    bool CheckSuctionTemp() const;
+
+    // ---- small readers ---------------------------------------------------------
+    QLineEdit* text(const char* name) const;
+    QComboBox* list(const char* name) const;
+    QWidget* widget(const char* name) const;
+    void show(const char* name, bool visible) const;
+    bool standardValuesSet() const;
+    int pipeChoice() const;         // position in the pipe configurations, -1 none
+    std::string seriesCode() const;  // of the chosen model, "" none
+    int coolingOption() const;      // 0 fluid, 1 DX, -1 none
+    int heatingOption() const;      // 0 fluid, 1 steam, 2 electric, -1 none
+
+    rating::RatingService& rating_;
+    shell::ListSelection* type_ = nullptr;
+    shell::ListSelection* model_ = nullptr;
+    shell::ListSelection* size_ = nullptr;
+    shell::ListSelection* pipe_ = nullptr;
+    shell::ListSelection* pipeSystem_ = nullptr;
+    shell::ListSelection* pipeEntry_ = nullptr;
+    shell::ListSelection* filter_ = nullptr;
+    shell::ListSelection* highStatic_ = nullptr;
+    shell::ListSelection* coolingFluid_ = nullptr;
+    shell::ListSelection* heatingFluid_ = nullptr;
+    shell::ListSelection* refrigerant_ = nullptr;
+    shell::ListSelection* motorVolts_ = nullptr;
+    shell::ListSelection* heaterVolts_ = nullptr;
+    shell::ListSelection* heaterKw_ = nullptr;
+    shell::ListSelection* speed_ = nullptr;
+    shell::ListSelection* staticPressure_ = nullptr;
+    shell::ListSelection* coolingQuantity_ = nullptr;
+    shell::ListSelection* heatingQuantity_ = nullptr;
+    shell::OptionGroup* cooling_ = nullptr;
+    shell::OptionGroup* heating_ = nullptr;
+    bool bTabAdvanceSkip_ = true;
+};
+
+} // namespace vanto::fancoil

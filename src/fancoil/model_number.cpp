@@ -1,0 +1,198 @@
+// The model number: BuildModelNumber composes it from the selection after
+// every choice that enters it, and LoadModel sets the selection back from a
+// stored model number and its design record, in the order of the cascade
+// (series, model, size, pipe configuration, entry, arrangement, systems,
+// voltages, filter, speed, static pressure, high-static motor).
+#include "fancoil/fan_coil_window.h"
+
+#include "catalog/fan_coil_catalog.h"
+#include "catalog/fan_coil_model_number.h"
+#include "common/error.h"
+#include "common/numtext.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cctype>
+
+namespace vanto::fancoil {
+namespace {
+
+using catalog::PipeConfiguration;
+
+// Selects the first item equal to the text; false when none is.
+bool selectFirstEqual(shell::ListSelection* list, const std::string& text) {
+    const int index = list->box()->findText(shell::qs(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return false;
+    list->select(index);
+    return true;
+}
+
+// A stored value the list does not offer: the design cannot be shown as stored.
+[[noreturn]] void notOffered(const char* what, const std::string& value) {
+    throw Error(kAppError, "LoadModel",
+                std::string("The design's ") + what + " " + value + " is not one of the values offered.");
+}
+
+char characterAt(const std::string& text, std::size_t position) {
+    return position < text.size() ? text[position] : '\0';
+}
+
+} // namespace
+
+void FrmFanCoil::BuildModelNumber() {
+    if (isLoading()) return;
+    const std::string model = shell::ss(list("CmbModel")->currentText());
+    const std::string size = shell::ss(list("CmbSize")->currentText());
+    catalog::FanCoilSelection s;
+    s.modelCaption = model;
+    s.sizeText = size;
+    s.pipe = pipeChoice();
+    s.pipeSystem = list("CmbPipeSystem")->currentIndex();
+    s.pipeEntry = list("CmbPipeEntry")->currentIndex();
+    s.coolingOption = coolingOption();
+    s.coolingFluid = list("CmbCFluid")->currentIndex();
+    s.heatingOption = heatingOption();
+    s.heatingFluid = list("CmbHFluid")->currentIndex();
+    s.highStaticMotor = list("CmbHighStat")->currentText() == QLatin1String("Yes");
+    text("TxtModel")->setText(shell::qs(catalog::FanCoilModelNumber(s)));
+}
+
+void FrmFanCoil::LoadModel(const std::string& model) {
+    ProjectState& state = ctx().state();
+    const DesignValues design = [&] {
+        DesignValues v = record();
+        v.resize(kFileDataColumns);
+        return v;
+    }();
+    // A design that cannot be loaded leaves the project's standard values as they were.
+    struct KeepStandardValues {
+        bool& flag;
+        bool before;
+        bool loaded = false;
+        ~KeepStandardValues() {
+            if (!loaded) flag = before;
+        }
+    } keep{state.StdValuesSet, state.StdValuesSet};
+
+    text("TxtQty")->setText(shell::qs(design[fd::QTY]));
+    state.StdValuesSet = true;  // the series and model keep the pipe configuration
+
+    const std::string prefix = model.substr(0, 2);
+    const auto seriesList = catalog::FanCoilSeriesList();
+    for (std::size_t i = 0; i < seriesList.size(); ++i)
+        if (seriesList[i].models.front().familyPrefix() == prefix) type_->select(static_cast<int>(i));
+    QComboBox* models = list("CmbModel");
+    for (int i = 0; i < models->count(); ++i)
+        if (shell::ss(models->itemText(i).left(3)) == model.substr(0, 3)) {
+            model_->select(i);
+            break;
+        }
+    const std::int32_t size = strictInteger(model.size() > 3 ? model.substr(3, 2) : std::string());
+    QComboBox* sizes = list("CmbSize");
+    for (int i = 0; i < sizes->count(); ++i)
+        if (strictInteger(shell::ss(sizes->itemText(i))) == size) {
+            size_->select(i);
+            break;
+        }
+
+    if (model.size() > 5) {
+        const bool rowsDigit = std::isdigit(static_cast<unsigned char>(characterAt(model, 6))) != 0;
+        pipe_->select(static_cast<int>(rowsDigit ? PipeConfiguration::TwoPipe : PipeConfiguration::FourPipe));
+    }
+    if (design[fd::System1].empty()) {
+        pipe_->select(static_cast<int>(PipeConfiguration::ElectricOnly));
+    } else {
+        const char entry = static_cast<char>(std::toupper(static_cast<unsigned char>(characterAt(model, 8))));
+        if (entry == 'X') pipeEntry_->select(2);
+        else if (entry == 'U') pipeEntry_->clearSelection();
+        else pipeEntry_->select(strictInteger(entry ? std::string(1, entry) : std::string()) - 1);
+        selectPipeSystemOfRows(model, design);
+        selectCooling(design);
+    }
+    selectHeating(design);
+
+    if (!selectFirstEqual(motorVolts_, design[fd::MVolt]) && !design[fd::MVolt].empty())
+        notOffered("motor voltage", design[fd::MVolt]);
+    if (heatingOption() == 2) {
+        if (!selectFirstEqual(heaterVolts_, design[fd::EVolt]) && !design[fd::EVolt].empty())
+            notOffered("heater voltage", design[fd::EVolt]);
+        selectFirstEqual(heaterKw_, design[fd::EKW]);
+    }
+    filter_->select(design[fd::Filter] == "STD" ? 0 : 1);
+    SPD = design[fd::SPD].substr(0, 1);
+    const int speed = SPD == "H" ? 0 : SPD == "M" ? 1 : SPD == "L" ? 2 : -1;
+    if (speed >= 0) speed_->select(speed);
+    list("CmbESP")->setEditText(shell::qs(design[fd::ESP]));
+    highStatic_->select(model.find("-HI") != std::string::npos ? 0 : 1);
+    text("TxtUnitTag")->setText(shell::qs(design[fd::Tag]));
+    text("TxtModel")->setText(shell::qs(model));
+
+    SaveProjectStandardValues();
+    keep.loaded = true;
+    state.NewDesign = false;
+    state.EditDesign = true;
+}
+
+// "CW" is fluid cooling, "DX" refrigerant; any other code leaves the cooling
+// options as they are (an "Electric Only" design has none).
+void FrmFanCoil::selectCooling(const DesignValues& design) {
+    const std::string& system = design[fd::System1];
+    if (system == "CW") {
+        cooling_->select(0);
+        selectFluid(coolingFluid_, design[fd::CFluid], "TxtCFPerc", design[fd::CFluidP]);
+    } else if (system == "DX") {
+        cooling_->select(1);
+        selectFirstEqual(refrigerant_, design[fd::REFTYP]);
+    }
+}
+
+void FrmFanCoil::selectHeating(const DesignValues& design) {
+    const std::string& system = design[fd::System2];
+    if (system == "HW") {
+        heating_->select(0);
+        selectFluid(heatingFluid_, design[fd::HFluid], "TxtHFPerc", design[fd::HFluidP]);
+    } else {
+        heating_->select(system == "STM" ? 1 : 2);
+    }
+}
+
+bool FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
+                             const std::string& percent) {
+    for (std::size_t i = 0; i < catalog::kFluids.size(); ++i) {
+        if (catalog::kFluids[i].code != code) continue;
+        fluids->select(static_cast<int>(i));
+        if (i > 0) text(percentBox)->setText(shell::qs(percent));  // a glycol's concentration
+        return true;
+    }
+    return false;
+}
+
+// The arrangement of the stored rows: a 2-pipe coil by its rows, a 4-pipe
+// coil by its cooling and heating rows and whether the model number's
+// arrangement letter is one with pre-heat. Rows the model's list does not
+// hold leave the arrangement as it is.
+void FrmFanCoil::selectPipeSystemOfRows(const std::string& model, const DesignValues& design) {
+    const int pipe = pipeChoice();
+    if (pipe != static_cast<int>(PipeConfiguration::TwoPipe) && pipe != static_cast<int>(PipeConfiguration::FourPipe))
+        return;
+    const double coolingRows = textToNumber(design[fd::CRow]);
+    const double heatingRows = textToNumber(design[fd::HRow]);
+    const bool preHeat = catalog::IsPreHeatArrangement(characterAt(model, 6));
+    const auto arrangements = catalog::CoilArrangements(seriesCode(), static_cast<PipeConfiguration>(pipe));
+    for (std::size_t i = 0; i < arrangements.size(); ++i) {
+        const catalog::CoilArrangement& a = arrangements[i];
+        const bool rows = a.coolingRows == coolingRows &&
+                          (pipe == static_cast<int>(PipeConfiguration::TwoPipe) ||
+                           (a.heatingRows == heatingRows && catalog::IsPreHeatArrangement(a.code) == preHeat));
+        if (rows) {
+            pipeSystem_->select(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+} // namespace vanto::fancoil

@@ -1,0 +1,201 @@
+// The Model tab's selection handlers: a choice refills or resets the lists
+// below it, shows the rows of the chosen coil, hides what it rules out,
+// rebuilds the model number, lets the window re-derive its system options
+// and marks the results as stale. A series, model or refrigerant choice
+// also returns the design to the standard rating conditions.
+//
+// While the project's standard values keep the pipe configuration over a
+// series or model choice, the arrangement list is rebuilt for the new model
+// at once, so its rows and codes always belong to the chosen model.
+#include "fancoil/fan_coil_window.h"
+#include "fancoil/list_texts.h"
+
+#include "catalog/fan_coil_catalog.h"
+#include "common/numtext.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vanto::fancoil {
+namespace {
+
+using catalog::PipeConfiguration;
+
+constexpr int kNoHighStatic = 1;  // "No" in the high-static list
+constexpr int kBothSidesEntry = 4;  // "Right and Left" of the horizontal families
+
+bool isHorizontal(const std::string& series) {
+    const std::string family = series.substr(0, 2);
+    return family == "QN" || family == "QQ";
+}
+
+void setPointSize(QWidget* w, double points) {
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+} // namespace
+
+void FrmFanCoil::CmbType_Click() {
+    show("lblHighStat", false);
+    show("CmbHighStat", false);
+    highStatic_->select(kNoHighStatic);
+    const auto seriesList = catalog::FanCoilSeriesList();
+    const int chosen = list("CmbType")->currentIndex();
+    if (chosen >= 0 && chosen < static_cast<int>(seriesList.size())) {
+        const catalog::FanCoilSeries& series = seriesList[static_cast<std::size_t>(chosen)];
+        QStringList models;
+        for (const auto& m : series.models) models << QString::fromUtf8(m.caption.data(), static_cast<qsizetype>(m.caption.size()));
+        model_->fill(models);
+        size_->fill(listTexts(series.sizes));
+        pipeEntry_->fill(listTexts(series.pipeEntries));
+        show("lblHighStat", series.highStaticMotor);
+        show("CmbHighStat", series.highStaticMotor);
+    }
+    if (!standardValuesSet()) pipe_->clearSelection();
+    pipeEntry_->clearSelection();
+    pipeSystem_->clearSelection();
+    if (standardValuesSet()) fillPipeLists();
+    CheckInitProperty();
+    ClearOutput(true);
+}
+
+void FrmFanCoil::CmbModel_Click() {
+    PopulateComboModel();
+    const catalog::FanCoilChoice choice = catalog::FindFanCoilModel(seriesCode());
+    widget("CmbESP")->setEnabled(!choice.model || choice.model->staticPressureOffered);
+    if (choice.model) size_->fill(listTexts(catalog::SizesOf(*choice.series, *choice.model)));
+    ClearOutput(true);
+    size_->clearSelection();
+    if (!standardValuesSet()) pipe_->clearSelection();
+    pipeEntry_->clearSelection();
+    pipeSystem_->clearSelection();
+    if (standardValuesSet()) fillPipeLists();
+    CheckInitProperty();
+    BuildModelNumber();
+}
+
+void FrmFanCoil::CmbSize_Click() {
+    ClearOutput(false);
+    PopulateComboModel();
+    heaterVolts_->clearSelection();  // the heater ratings depend on the size
+    BuildModelNumber();
+}
+
+void FrmFanCoil::CmbPipe_Click() {
+    const int pipe = pipeChoice();
+    const bool electricOnly = pipe == static_cast<int>(PipeConfiguration::ElectricOnly);
+    if (electricOnly) {
+        pipeSystem_->clearSelection();
+        pipeEntry_->clearSelection();
+        slideHeatingColumns(true);
+    } else if (pipe >= 0) {
+        fillPipeLists();
+        slideHeatingColumns(false);
+    }
+    widget("CmbPipeSystem")->setEnabled(!electricOnly);
+    widget("CmbPipeEntry")->setEnabled(!electricOnly);
+    CheckInitProperty();
+    BuildModelNumber();
+    ClearOutput(false);
+}
+
+void FrmFanCoil::fillPipeLists() {
+    const int pipe = pipeChoice();
+    if (pipe != static_cast<int>(PipeConfiguration::TwoPipe) && pipe != static_cast<int>(PipeConfiguration::FourPipe))
+        return;
+    const std::string series = seriesCode();
+    const bool fourPipe = pipe == static_cast<int>(PipeConfiguration::FourPipe);
+    QStringList arrangements;
+    for (const auto& a : catalog::CoilArrangements(series, static_cast<PipeConfiguration>(pipe)))
+        arrangements << QString::fromUtf8(a.caption.data(), static_cast<qsizetype>(a.caption.size()));
+    pipeSystem_->fill(arrangements);
+    setPointSize(list("CmbPipeSystem"), fourPipe ? 8 : 10);  // the 4-pipe captions are long
+
+    // "Right and Left" is offered with 4 pipes only.
+    if (!isHorizontal(series)) return;
+    const int entries = list("CmbPipeEntry")->count();
+    const auto choice = catalog::FindFanCoilModel(series);
+    if (fourPipe && entries == kBothSidesEntry && choice.series) {
+        const std::string_view bothSides = choice.series->pipeEntries[kBothSidesEntry];
+        pipeEntry_->addItem(QString::fromUtf8(bothSides.data(), static_cast<qsizetype>(bothSides.size())));
+    } else if (!fourPipe && entries == kBothSidesEntry + 1) {
+        pipeEntry_->removeItem(kBothSidesEntry);
+    }
+}
+
+void FrmFanCoil::slideHeatingColumns(bool electricOnly) {
+    show("Frame2", !electricOnly);
+    show("Frame7", !electricOnly);
+    QWidget* results = widget("Frame3");
+    QWidget* inputs = widget("Frame8");
+    results->move(widget(electricOnly ? "Frame2" : "Frame9")->x(), results->y());
+    inputs->move(widget(electricOnly ? "Frame7" : "Frame5")->x(), inputs->y());
+}
+
+void FrmFanCoil::CmbPipeSystem_Click() {
+    const int pipe = pipeChoice();
+    if (pipe == static_cast<int>(PipeConfiguration::TwoPipe) || pipe == static_cast<int>(PipeConfiguration::FourPipe)) {
+        const auto arrangements = catalog::CoilArrangements(seriesCode(), static_cast<PipeConfiguration>(pipe));
+        const int chosen = list("CmbPipeSystem")->currentIndex();
+        if (chosen >= 0 && chosen < static_cast<int>(arrangements.size())) {
+            const catalog::CoilArrangement& a = arrangements[static_cast<std::size_t>(chosen)];
+            text("TxtCRow")->setText(QString::number(a.coolingRows));
+            text("TxtHRow")->setText(QString::number(a.heatingRows));
+        }
+    }
+    ClearOutput(false);
+    CheckInitProperty();
+}
+
+void FrmFanCoil::CmbPipeEntry_Click() {
+    ClearOutput(false);
+    BuildModelNumber();
+}
+
+void FrmFanCoil::CmbHighStat_Click() {
+    PopulateComboModel();
+    BuildModelNumber();
+}
+
+void FrmFanCoil::CmbCFluid_Click() {
+    const bool glycol = list("CmbCFluid")->currentText() != QLatin1String("Water");
+    show("TxtCFPerc", glycol);
+    show("Label10", glycol);
+    BuildModelNumber();
+    ClearOutput(false);
+}
+
+void FrmFanCoil::CmbHFluid_Click() {
+    const bool glycol = list("CmbHFluid")->currentText() != QLatin1String("Water");
+    show("TxtHFPerc", glycol);
+    show("Label9", glycol);
+    BuildModelNumber();
+    ClearOutput(false);
+}
+
+void FrmFanCoil::CmbMotorVolt_Click() {
+    const int chosen = list("CmbMotorVolt")->currentIndex();
+    if (chosen >= 0) heaterVolts_->fill(listTexts(catalog::HeaterVoltages(chosen)));
+}
+
+// A new model number: the static pressure and the altitude are chosen
+// again, except a standard altitude: it is locked and stays.
+void FrmFanCoil::TxtModel_Change() {
+    clearStaticPressure();
+    const ProjectState& state = ctx().state();
+    text("TxtAlt")->setText(state.StdValuesSet ? shell::qs(formatNumber(state.StdAltitude)) : QString());
+}
+
+void FrmFanCoil::clearStaticPressure() {
+    staticPressure_->clearSelection();
+    QComboBox* esp = list("CmbESP");
+    const QSignalBlocker quiet(esp);
+    esp->setEditText(QString());
+}
+
+} // namespace vanto::fancoil

@@ -1,0 +1,157 @@
+// The design between the window and its record: what the binding table
+// cannot say (the system and fluid codes, the fan-speed letter, which
+// quantity each quantity list says is entered), the conditions the table's
+// rows depend on, the two quantity lists, and the captions that follow the
+// chosen systems and the job's units.
+#include "fancoil/fan_coil_conditions.h"
+#include "fancoil/fan_coil_window.h"
+
+#include "catalog/fan_coil_catalog.h"
+#include "common/project_tables.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace vanto::fancoil {
+namespace {
+
+constexpr int kFlowEntered = 1;  // "Water Flow Rate" in a quantity list
+
+std::string& at(DesignValues& v, std::size_t position) {
+    if (v.size() <= position) v.resize(kFileDataColumns);
+    return v[position];
+}
+
+// The caption of the computed quantity: the one the list does not enter.
+QString computedQuantity(int entered) {
+    return entered == kFlowEntered ? QStringLiteral("Water Temp Diff.") : QStringLiteral("Water Flow Rate");
+}
+
+} // namespace
+
+bool FrmFanCoil::holds(int when) const {
+    const int cooling = coolingOption();
+    const int heating = heatingOption();
+    const bool coolingFlow = list("LstCGPMDT")->currentIndex() == kFlowEntered;
+    const bool heatingFlow = list("LstHGPMDT")->currentIndex() == kFlowEntered;
+    const auto glycol = [this](const char* fluids) {
+        const int fluid = list(fluids)->currentIndex();
+        return fluid == 1 || fluid == 2;
+    };
+    switch (static_cast<When>(when)) {
+    case Always: return true;
+    case AnyCooling: return cooling == 0 || cooling == 1;
+    case FluidCooling: return cooling == 0;
+    case CoolingGlycol: return cooling == 0 && glycol("CmbCFluid");
+    case DXCooling: return cooling == 1;
+    case NotFluidCooling: return cooling != 0;
+    case CoolingDiffGiven: return cooling == 0 && !coolingFlow;
+    case CoolingFlowGiven: return cooling == 0 && coolingFlow;
+    case FluidHeating: return heating == 0;
+    case HeatingGlycol: return heating == 0 && glycol("CmbHFluid");
+    case SteamHeating: return heating == 1;
+    case ElectricHeating: return heating == 2;
+    case FluidOrElectric: return heating == 0 || heating == 2;
+    case HeatingDiffGiven: return heating == 0 && !heatingFlow;
+    case HeatingFlowGiven: return heating == 0 && heatingFlow;
+    case HeatingListDiff: return !heatingFlow;
+    case HeatingListFlow: return heatingFlow;
+    }
+    return false;
+}
+
+void FrmFanCoil::InitializeInputs() {
+    DesignForm::InitializeInputs();
+    moveValues([this] {
+        DesignValues& v = record();
+        const int speed = list("CmbCFM")->currentIndex();
+        if (speed >= 0) SPD = std::string(catalog::kFanSpeeds[static_cast<std::size_t>(speed)].substr(0, 1));
+        const auto fluidCode = [this](const char* fluids) {
+            const int fluid = list(fluids)->currentIndex();
+            return fluid >= 0 ? std::string(catalog::kFluids[static_cast<std::size_t>(fluid)].code) : std::string();
+        };
+        if (coolingOption() == 0) {
+            at(v, fd::System1) = "CW";
+            at(v, fd::CFluid) = fluidCode("CmbCFluid");
+        } else if (coolingOption() == 1) {
+            at(v, fd::System1) = "DX";
+        }
+        const int heating = heatingOption();
+        if (heating == 0) {
+            at(v, fd::System2) = "HW";
+            at(v, fd::HFluid) = fluidCode("CmbHFluid");
+        } else if (heating == 1) {
+            at(v, fd::System2) = "STM";
+        } else if (heating == 2) {
+            at(v, fd::System2) = "ELE";
+        }
+    });
+}
+
+void FrmFanCoil::InitializeOutputs() {
+    DesignForm::InitializeOutputs();
+    moveValues([this] {
+        DesignValues& v = record();
+        if (coolingOption() == 0) at(v, fd::C_G_D) = holds(CoolingFlowGiven) ? "GPM" : "CDT";
+        if (heatingOption() == 0) at(v, fd::H_G_D) = holds(HeatingFlowGiven) ? "GPM" : "HDT";
+    });
+}
+
+void FrmFanCoil::LoadPerformance() {
+    moveValues([this] {
+        DesignValues& v = record();
+        // The quantity lists first: which box shows which quantity follows them.
+        const std::string& cooling = at(v, fd::C_G_D);
+        if (cooling == "CDT" || cooling == "GPM") coolingQuantity_->select(cooling == "GPM" ? kFlowEntered : 0);
+        const std::string& heating = at(v, fd::H_G_D);
+        if (heating == "HDT" || heating == "GPM") heatingQuantity_->select(heating == "GPM" ? kFlowEntered : 0);
+        // The speed before the air flow: choosing a speed empties it.
+        const int speed = list("CmbCFM")->findText(QString::fromStdString(at(v, fd::SPD)));
+        if (speed >= 0) speed_->select(speed);
+        binder().show(v, ctx().units(), conditions());
+    });
+}
+
+void FrmFanCoil::LstCGPMDT_Click() {
+    refreshCaptions();
+    ClearOutput(false);
+}
+
+void FrmFanCoil::LstHGPMDT_Click() {
+    refreshCaptions();
+    ClearOutput(false);
+}
+
+void FrmFanCoil::restoreStandardChoices() {
+    if (list("LstCGPMDT")->count() > 0) coolingQuantity_->select(0);
+    if (list("LstHGPMDT")->count() > 0) heatingQuantity_->select(0);
+}
+
+// Every caption that depends on the job's units, the chosen systems or the
+// quantity lists, from their state now.
+void FrmFanCoil::refreshCaptions() {
+    binder().setUnitCaptions(ctx().units(), conditions());
+    controls().label("Label7")->setText(computedQuantity(list("LstCGPMDT")->currentIndex()));
+    controls().label("Label8")->setText(computedQuantity(list("LstHGPMDT")->currentIndex()));
+    if (coolingOption() == 0) {
+        controls().label("Label35")->setText(QStringLiteral("Fl. Pressure Drop"));
+        controls().groupBox("Frame7")->setTitle(QStringLiteral("Fluid Cooling"));
+    } else if (coolingOption() == 1) {
+        controls().label("Label35")->setText(QStringLiteral("Ref. Pressure Drop"));
+        controls().groupBox("Frame7")->setTitle(QStringLiteral("DX Cooling"));
+    }
+    if (heatingOption() == 0) {
+        controls().label("Label32")->setText(QStringLiteral("Entering Fluid Temp"));
+        controls().label("Label37")->setText(QStringLiteral("Fl. Pressure Drop"));
+        controls().groupBox("Frame8")->setTitle(QStringLiteral("Fluid Heating"));
+    } else if (heatingOption() == 1) {
+        controls().label("Label32")->setText(QStringLiteral("Steam Pressure"));
+        controls().label("Label37")->setText(QStringLiteral("Steam Load"));
+        controls().groupBox("Frame8")->setTitle(QStringLiteral("Steam Heating"));
+    }
+}
+
+} // namespace vanto::fancoil

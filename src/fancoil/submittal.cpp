@@ -1,0 +1,51 @@
+// The Submittal tab's series picture: "Images/<series>.jpg" in the catalog
+// folder, in a frame captioned with the model number. The stack series'
+// pictures show unscaled in the picture box; the others are stretched
+// inside the frame line. A missing picture hides the frame without a word.
+#include "fancoil/fan_coil_window.h"
+
+#include "common/error.h"
+#include "shell/document.h"
+#include "shell/text_convert.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace vanto::fancoil {
+namespace {
+
+// A picture file that cannot be read as a picture.
+constexpr long kErrInvalidPicture = 481;
+
+} // namespace
+
+void FrmFanCoil::showSubmittal() {
+    QGroupBox* frame = controls().groupBox("FrmPicModel");
+    const QString model = text("TxtModel")->text();
+    frame->setTitle(model);
+    frame->setVisible(true);
+    const QFileInfo file(QDir(shell::GetCatalogPath()).filePath(QStringLiteral("Images/") + model.left(3) + ".jpg"));
+    if (!file.exists() || !file.isFile()) {
+        frame->setVisible(false);
+        return;
+    }
+    const QImage picture(file.absoluteFilePath());
+    if (picture.isNull()) throw Error(kErrInvalidPicture, "SSTMain", "Invalid picture");
+
+    const bool unscaled = model.startsWith(QLatin1String("ZK"));
+    QLabel* stretched = controls().label("picmodel");
+    QLabel* box = controls().label("Picture1");
+    stretched->setVisible(!unscaled);
+    show("Shape1", !unscaled);
+    box->setVisible(unscaled);
+    stretched->setScaledContents(true);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    (unscaled ? box : stretched)->setPixmap(QPixmap::fromImage(picture));
+}
+
+} // namespace vanto::fancoil

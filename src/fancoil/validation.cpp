@@ -1,0 +1,111 @@
+// Whether a design may be rated: a complete unit with its systems and
+// fluids, and entering temperatures that a coil can work with. The first
+// failing plausibility check gives the message; a check whose boxes do not
+// all hold numbers passes, and equal temperatures pass.
+#include "fancoil/fan_coil_window.h"
+
+#include "catalog/fan_coil_catalog.h"
+#include "common/numtext.h"
+#include "shell/text_convert.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <initializer_list>
+#include <vector>
+
+namespace vanto::fancoil {
+
+QString FrmFanCoil::CheckModelInput() {
+    QString message;
+    bool proceed = false;
+    const auto chosen = [this](const char* name) { return list(name)->currentIndex() >= 0; };
+    const int pipe = pipeChoice();
+    const int cooling = coolingOption();
+    const int heating = heatingOption();
+
+    if (!chosen("CmbType") || !chosen("CmbModel") || !chosen("CmbSize")) {
+        message = QStringLiteral("Unit model not selected");
+    } else {
+        if ((pipe >= 0 && chosen("CmbPipeSystem")) || pipe == static_cast<int>(catalog::PipeConfiguration::ElectricOnly))
+            proceed = true;
+        else
+            message = QStringLiteral("Unit model not selected");
+        if (pipe == static_cast<int>(catalog::PipeConfiguration::TwoPipe)) {
+            if (cooling >= 0 || heating >= 0) proceed = true;
+            else message = QStringLiteral("Heating or Cooling system has to be selected");
+        } else if (pipe == static_cast<int>(catalog::PipeConfiguration::FourPipe)) {
+            if (cooling >= 0 && heating >= 0) proceed = true;
+            else message = QStringLiteral("Heating and Cooling system has to be selected");
+        }
+    }
+
+    const auto refuse = [&](const char* text) {
+        message = QLatin1String(text);
+        proceed = false;
+    };
+    if (proceed && cooling == 0 && list("CmbCFluid")->currentIndex() != 0 && text("TxtCFPerc")->text().trimmed().isEmpty())
+        refuse("Glycol Conc. for Cooling System  not entered");
+    if (proceed && heating == 0 && list("CmbHFluid")->currentIndex() != 0 && text("TxtHFPerc")->text().trimmed().isEmpty())
+        refuse("Glycol Conc. for Heating System  not entered");
+    if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered");
+    if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low");
+    if (proceed && !CheckHeatingWaterTempDiff()) refuse("Heating mode: Water Temperature Differrence Too High");
+    if (proceed && !CheckCoolingEnteringWaterTemp()) refuse("Cooling mode: Entering Water Temperature Too High");
+    if (proceed && !CheckCoolingWaterTempDiff()) refuse("Cooling mode: Water Temperature Difference Too High");
+    if (proceed && !CheckSuctionTemp()) refuse("Cooling mode: Suction Temperature Too High");
+    return message;
+}
+
+namespace {
+
+// The boxes' values, and whether every one of them holds a number: a check
+// applies only then.
+struct Numbers {
+    bool all = true;
+    std::vector<double> values;
+};
+
+Numbers readNumbers(std::initializer_list<const QLineEdit*> boxes) {
+    Numbers n;
+    for (const QLineEdit* box : boxes) {
+        const std::string t = shell::ss(box->text());
+        n.all = n.all && isNumber(t);
+        n.values.push_back(isNumber(t) ? textToNumber(t) : 0.0);
+    }
+    return n;
+}
+
+} // namespace
+
+bool FrmFanCoil::CheckHeatingEnteringWaterTemp() const {
+    const Numbers n = readNumbers({text("TxtHWESTMP"), text("TxtHDBE")});
+    return !(n.all && n.values[0] < n.values[1]);
+}
+
+bool FrmFanCoil::CheckHeatingWaterTempDiff() const {
+    if (heatingOption() != 0 || list("LstHGPMDT")->currentIndex() != 0) return true;
+    const Numbers n = readNumbers({text("TxtHDBE"), text("TxtHWESTMP"), text("TxtHGPMDT")});
+    return !(n.all && n.values[0] > n.values[1] - n.values[2]);
+}
+
+bool FrmFanCoil::CheckCoolingEnteringWaterTemp() const {
+    if (coolingOption() != 0) return true;
+    const Numbers n = readNumbers({text("TxtCWE"), text("TxtCDBE"), text("TxtCWBE")});
+    return !(n.all && (n.values[0] > n.values[1] || n.values[0] > n.values[2]));
+}
+
+bool FrmFanCoil::CheckCoolingWaterTempDiff() const {
+    if (coolingOption() != 0 || list("LstCGPMDT")->currentIndex() != 0) return true;
+    const Numbers n = readNumbers({text("TxtCDBE"), text("TxtCWBE"), text("TxtCWE"), text("TxtCGPMDTSuct")});
+    const double leavingFluid = n.values[2] + n.values[3];
+    return !(n.all && (n.values[0] < leavingFluid || n.values[1] < leavingFluid));
+}
+
+bool FrmFanCoil::CheckSuctionTemp() const {
+    if (coolingOption() != 1) return true;
+    const Numbers n = readNumbers({text("TxtCGPMDTSuct"), text("TxtCDBE"), text("TxtCWBE")});
+    return !(n.all && (n.values[0] > n.values[1] || n.values[0] > n.values[2]));
+}
+
+} // namespace vanto::fancoil
