@@ -1,6 +1,7 @@
 #include "fan_coil_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -72,6 +73,7 @@ QWidget* FanCoilTest::control(const char* name) const {
 
 QString FanCoilTest::shown(const char* name) const {
     if (auto* l = window->findChild<QComboBox*>(QLatin1String(name))) return l->currentText();
+    if (auto* label = window->findChild<QLabel*>(QLatin1String(name))) return label->text();
     return box(name)->text();
 }
 

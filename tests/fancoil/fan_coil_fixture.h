@@ -27,7 +27,7 @@ struct UnitChoice {
 };
 
 class FanCoilTest : public shell::ShellTest {
-protected:
+public:
     FanCoilTest();
 
     // New Design: a fresh window on the Model tab.
@@ -43,7 +43,7 @@ protected:
     QComboBox* list(const char* name) const;
     QLineEdit* box(const char* name) const;
     QWidget* control(const char* name) const;
-    // A box's text, or a list's current item.
+    // A box's or a label's text, or a list's current item.
     QString shown(const char* name) const;
     QStringList items(const char* listName) const;
     bool checked(const char* optionName) const;

@@ -328,6 +328,19 @@ TEST_F(FanCoilTest, TheKeyboardLeavesTheModelTabFromTheHeaterVoltage) {
     QTest::keyClick(volts, Qt::Key_Tab);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(shown("TxtHSL").isEmpty());  // the design was rated on the way
+
+    // Tab from the filter goes to the cooling system; the Performance tab's
+    // last box leads on to the Submittal tab.
+    toTab(shell::DesignForm::kModelTab);
+    choose(kQnt08);
+    list("CmbFilter")->setFocus();
+    QTest::keyClick(list("CmbFilter"), Qt::Key_Tab);
+    EXPECT_TRUE(control("OptSysCool_0")->hasFocus());
+    toTab(shell::DesignForm::kPerformanceTab);
+    box("TxtPDSTML")->setFocus();
+    ASSERT_TRUE(box("TxtPDSTML")->hasFocus());
+    QTest::keyClick(box("TxtPDSTML"), Qt::Key_Tab);
+    EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
 // Pictures of the window with a complete 4-pipe selection, rated, for a

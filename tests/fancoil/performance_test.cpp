@@ -1,0 +1,290 @@
+// Leaving the Model tab: the input check with its messages, the first
+// rating of a new design at the standard rating conditions, what an edit
+// does to the results, Recalculate, the engine's own refusals, and how the
+// Performance tab shows the numbers.
+#include "fan_coil_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+#include <cmath>
+#include <functional>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+
+constexpr UnitChoice kFourPipe{"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating",
+                               "Right"};
+
+// The conditions a user typed: box name and text, in order.
+void typeAll(FanCoilTest& t, std::initializer_list<std::pair<const char*, const char*>> boxes) {
+    for (const auto& [name, text] : boxes) t.type(name, QString::fromUtf8(text));
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(FanCoilTest&)> setUp;
+    const char* message;  // "" when the input passes
+};
+
+class InputCheck : public FanCoilTest, public ::testing::WithParamInterface<CheckCase> {};
+
+// A refused input keeps the Model tab and says why in a critical box;
+// an accepted one reaches the Performance tab rated.
+TEST_P(InputCheck, LeavingTheModelTab) {
+    const CheckCase& c = GetParam();
+    newDesign();
+    c.setUp(*this);
+    if (*c.message) messages.expect("Error in Calculation", QString::fromUtf8(c.message));
+    toTab(DesignForm::kPerformanceTab);
+    if (*c.message) {
+        EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
+    } else {
+        EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+        EXPECT_FALSE(shown("TxtCFM").isEmpty());
+    }
+}
+
+const auto kUnit = [](FanCoilTest& t) { t.choose(kFourPipe); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, InputCheck,
+    ::testing::Values(
+        CheckCase{"NoUnit", [](FanCoilTest&) {}, "Unit model not selected"},
+        CheckCase{"TwoPipeWithoutSystems",
+                  [](FanCoilTest& t) { t.choose({"Horizontal Basic Series", "QNT", "8", "2-Pipe"}); },
+                  "Heating or Cooling system has to be selected"},
+        CheckCase{"FourPipeWithoutSystems",
+                  [](FanCoilTest& t) { t.choose({"Horizontal Basic Series", "QNT", "8", "4-Pipe"}); },
+                  "Heating and Cooling system has to be selected"},
+        CheckCase{"CoolingGlycolWithoutConcentration",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbCFluid", "Ethylene Glycol");
+                      t.type("TxtCFPerc", "   ");
+                  },
+                  "Glycol Conc. for Cooling System  not entered"},
+        CheckCase{"HeatingGlycolWithoutConcentration",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbHFluid", "Propylene Glycol");
+                  },
+                  "Glycol Conc. for Heating System  not entered"},
+        CheckCase{"DXWithoutRefrigerant",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.click("OptSysCool_1");
+                  },
+                  "Refrigerant type has to be entered"},
+        CheckCase{"HeatingFluidBelowTheAir",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "60"}});
+                  },
+                  "Heating mode: Entering Water Temperature Too Low"},
+        CheckCase{"HeatingDifferenceBeyondTheAir",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "100"}, {"TxtHGPMDT", "40"}});
+                  },
+                  "Heating mode: Water Temperature Differrence Too High"},
+        CheckCase{"CoolingFluidAboveTheWetBulb",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "45"}, {"TxtCWE", "46"}});
+                  },
+                  "Cooling mode: Entering Water Temperature Too High"},
+        CheckCase{"CoolingDifferenceBeyondTheWetBulb",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "56"}, {"TxtCWE", "45"}, {"TxtCGPMDTSuct", "12"}});
+                  },
+                  "Cooling mode: Water Temperature Difference Too High"},
+        CheckCase{"SuctionAboveTheWetBulb",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.click("OptSysCool_1");
+                      t.choose("CmbRefTyp", "R-22");
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "67"}, {"TxtCGPMDTSuct", "70"}});
+                  },
+                  "Cooling mode: Suction Temperature Too High"},
+        // Equal temperatures pass, and so does what no check covers.
+        CheckCase{"CoolingFluidAtTheWetBulb",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "46"}, {"TxtCWE", "46"}});
+                  },
+                  ""},
+        CheckCase{"CoolingDifferenceReachingTheWetBulb",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "57"}, {"TxtCWE", "45"}, {"TxtCGPMDTSuct", "12"}});
+                  },
+                  ""},
+        CheckCase{"CoolingFlowEnteredHasNoDifferenceToCheck",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("LstCGPMDT", "Water Flow Rate");
+                      typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "56"}, {"TxtCWE", "45"}, {"TxtCGPMDTSuct", "12"}});
+                  },
+                  ""},
+        CheckCase{"HeatingFluidAtTheAir",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "70"}});
+                  },
+                  ""},
+        CheckCase{"ElectricOnlyWithoutArrangement",
+                  [](FanCoilTest& t) { t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"}); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StandardConditions {
+    UnitSystem units;
+    QStringList shown;  // TxtCDBE, TxtCWBE, TxtCWE, TxtCGPMDTSuct, TxtHDBE, TxtHWESTMP, TxtHGPMDT
+    const char* airFlow;     // pattern of the air flow and face velocity
+    const char* load;        // pattern of the loads
+    const char* pressureDrop;
+};
+
+class FirstRating : public FanCoilTest, public ::testing::WithParamInterface<StandardConditions> {};
+
+// A new design is rated at the standard rating conditions on its first way
+// to the Performance tab, and shown in the job's units and formats.
+TEST_P(FirstRating, ShowsTheStandardConditionsAndTheResults) {
+    const StandardConditions& c = GetParam();
+    job()->selectUnits(indexOf(c.units));
+    newDesign();
+    choose(kFourPipe);
+    EXPECT_TRUE(ctx.state().NewDesign);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_FALSE(ctx.state().NewDesign);
+    QStringList conditions;
+    for (const char* name : {"TxtCDBE", "TxtCWBE", "TxtCWE", "TxtCGPMDTSuct", "TxtHDBE", "TxtHWESTMP", "TxtHGPMDT"})
+        conditions << shown(name);
+    EXPECT_EQ(conditions, c.shown);
+    EXPECT_EQ(shown("CmbCFM"), "High");
+    EXPECT_EQ(shown("CmbESP"), "0");
+
+    const auto matches = [this](const char* name, const char* pattern) {
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(pattern)).match(shown(name)).hasMatch())
+            << name << " shows " << shown(name).toStdString();
+    };
+    for (const char* name : {"TxtCFM", "TxtFV"}) matches(name, c.airFlow);
+    for (const char* name : {"TxtCTL", "TxtCSL", "TxtCDBL", "TxtWBL", "TxtCGPMDTO", "TxtHSL", "TxtHDBL", "TxtHGPMDTO"})
+        matches(name, c.load);
+    for (const char* name : {"TxtCPD", "TxtPDSTML"}) matches(name, c.pressureDrop);
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("CmdSaveasNew"))->isEnabled());
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, FirstRating,
+    ::testing::Values(StandardConditions{UnitSystem::English,
+                                         {"80.0", "67.0", "45.0", "10.0", "70.0", "180.0", "30.0"},
+                                         "^[1-9][0-9]*$", "^[0-9]*\\.[0-9]$", "^[0-9]*\\.[0-9]{2}$"},
+                      StandardConditions{UnitSystem::Metric,
+                                         {"26.67", "19.44", "7.22", "5.56", "21.11", "82.22", "16.67"},
+                                         "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{3}$"}),
+    [](const auto& info) { return info.param.units == UnitSystem::Metric ? "Metric" : "English"; });
+
+TEST_F(FanCoilTest, AnEditEmptiesTheResultsAndRecalculateRatesAgain) {
+    newDesign();
+    choose(kFourPipe);
+    toTab(DesignForm::kPerformanceTab);
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+    auto* saveAsNew = window->findChild<QPushButton*>(QStringLiteral("CmdSaveasNew"));
+    const QString load = shown("TxtCTL");
+    ASSERT_FALSE(load.isEmpty());
+
+    type("TxtCDBE", "78");
+    for (const char* result : {"TxtCTL", "TxtCSL", "TxtCGPMDTO", "TxtHSL", "TxtPDSTML"}) EXPECT_EQ(shown(result), "") << result;
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(saveAsNew->isEnabled());
+    window->findChild<QPushButton*>(QStringLiteral("CmdRefresh"))->click();
+    EXPECT_EQ(shown("TxtCDBE"), "78.0");  // rated at the entered conditions
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_NE(shown("TxtCTL"), load);
+    EXPECT_TRUE(saveAsNew->isEnabled());
+
+    // A model chosen again returns the next rating to the standard conditions.
+    toTab(DesignForm::kModelTab);
+    choose("CmbModel", "QNT");
+    EXPECT_TRUE(ctx.state().NewDesign);
+    choose({"", "", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating"});
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("TxtCDBE"), "80.0");
+    EXPECT_EQ(shown("TxtCTL"), load);
+
+    // So does a refrigerant; the other choices only mark the results stale.
+    toTab(DesignForm::kModelTab);
+    choose("CmbFilter", "Washable");
+    EXPECT_FALSE(ctx.state().NewDesign);
+    click("OptSysCool_1");
+    choose("CmbRefTyp", "R-410A");
+    EXPECT_TRUE(ctx.state().NewDesign);
+}
+
+// The engine refuses an entered cooling flow below the coil's minimum,
+// MinFlowBasis / 3.3; the flow at the limit is rated.
+TEST_F(FanCoilTest, AnEnteredCoolingFlowBelowTheCoilsMinimumIsRefused) {
+    QSqlQuery row(ctx.store().database());
+    ASSERT_TRUE(row.exec(QStringLiteral("select * from TechData where model = 'QNT08'")) && row.next());
+    const double minimum = row.value(15).toDouble() / 3.3;  // MinFlowBasis
+    const QString atTheLimit = QString::number(std::ceil(minimum * 1e6) / 1e6, 'f', 6);
+    const QString below = QString::number(std::floor(minimum * 1e6) / 1e6, 'f', 6);
+
+    newDesign();
+    choose(kFourPipe);
+    toTab(DesignForm::kPerformanceTab);
+    choose("LstCGPMDT", "Water Flow Rate");
+    EXPECT_EQ(shown("Label7"), "Water Temp Diff.");
+    type("TxtCGPMDTSuct", below);
+    messages.expect("Design Calculation", "ERROR :Fluid Flow Rate for Cooling System too low");
+    window->findChild<QPushButton*>(QStringLiteral("CmdRefresh"))->click();
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::None);
+    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_FALSE(window->isCalculating());
+
+    type("TxtCGPMDTSuct", atTheLimit);
+    window->findChild<QPushButton*>(QStringLiteral("CmdRefresh"))->click();
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_FALSE(shown("TxtCGPMDTO").isEmpty());  // the temperature difference it gives
+}
+
+// Without the unit's technical data the engine says so in its box.
+TEST_F(FanCoilTest, MissingTechnicalDataIsTheEnginesMessage) {
+    QSqlQuery remove(ctx.store().database());
+    ASSERT_TRUE(remove.exec(QStringLiteral("delete from TechData where model = 'QNT08'")));
+    newDesign();
+    choose(kFourPipe);
+    messages.expect("Design Calculation", "ERROR :Technical data does not exist for this Model");
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_FALSE(window->isCalculating());
+}
+
+// A complete input goes straight from Model to Submittal, without rating;
+// an incomplete one stays on Model.
+TEST_F(FanCoilTest, TheSubmittalTabStraightFromACompleteModelTab) {
+    newDesign();
+    messages.expect("Error in Calculation", "Unit model not selected");
+    toTab(DesignForm::kSubmittalTab);
+    EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+
+    choose(kFourPipe);
+    toTab(DesignForm::kSubmittalTab);
+    EXPECT_EQ(window->currentTab(), DesignForm::kSubmittalTab);
+    EXPECT_EQ(shown("TxtCTL"), "");
+}
+
+} // namespace
+} // namespace vanto::fancoil

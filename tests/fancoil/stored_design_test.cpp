@@ -1,0 +1,291 @@
+// A stored design opened from the design list comes back with every
+// selection as stored; its values go back into the design record as they
+// came; a design that cannot be shown as stored is refused whole; and the
+// Submittal tab shows the series picture from the catalog folder.
+#include "fan_coil_fixture.h"
+
+#include "platform/app_env.h"
+#include "support/design_values.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+using vanto::testing::designWith;
+
+// A 4-pipe high-output unit: glycol cooling with the flow entered, hot
+// water with the temperature difference entered.
+DesignValues highOutputDesign() {
+    return designWith({{fd::Tag, "FC-7"},       {fd::Model, "QQT12-E-5-F"}, {fd::QTY, "3"},       {fd::SPD, "Medium"},
+                       {fd::CFM, "905"},        {fd::FAV, "231.4"},         {fd::CDBE, "78"},     {fd::CWBE, "65"},
+                       {fd::CWE, "44"},         {fd::CGPM, "3.5"},          {fd::CDT, "9.8"},     {fd::CTL, "17150.45"},
+                       {fd::CSL, "0.46"},       {fd::CDBL, "58.2"},         {fd::CWBL, "56.9"},   {fd::CPD, "0.456"},
+                       {fd::CRow, "4"},         {fd::HRow, "2"},            {fd::HDBE, "68"},     {fd::HWE, "160"},
+                       {fd::HGPM, "1.2"},       {fd::HDT, "30"},            {fd::HPD, "2.345"},   {fd::HDBL, "101.3"},
+                       {fd::HSL, "25000"},      {fd::System1, "CW"},        {fd::System2, "HW"},  {fd::CFluid, "EG"},
+                       {fd::CFluidP, "30"},     {fd::HFluid, "WTR"},        {fd::MVolt, "208"},   {fd::ESP, ".25"},
+                       {fd::Alt, "0"},          {fd::Filter, "Washable"},   {fd::C_G_D, "GPM"},   {fd::H_G_D, "HDT"}});
+}
+
+// A stack unit with electric heat only and a high-static motor.
+DesignValues electricStackDesign() {
+    return designWith({{fd::Tag, "FC-8"},     {fd::Model, "ZKW08-HI"}, {fd::QTY, "1"},    {fd::SPD, "High"},
+                       {fd::System2, "ELE"},  {fd::EKW, "2"},          {fd::EVolt, "277"}, {fd::MVolt, "230"},
+                       {fd::HDBE, "70"},      {fd::ESP, "0"},          {fd::Alt, "0"},    {fd::Filter, "STD"}});
+}
+
+class StoredDesignTest : public FanCoilTest {
+protected:
+    // Opens the first listed design as the job window does.
+    FrmFanCoil* openListed() {
+        job()->DGFileData_DblClick();
+        return window;
+    }
+};
+
+TEST_F(StoredDesignTest, AHighOutputDesignComesBackAsStored) {
+    storeDesign(highOutputDesign());
+    FrmFanCoil* w = openListed();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(shown("CmbType"), "Horizontal High Output Series");
+    EXPECT_EQ(shown("CmbModel"), "QQT Concealed Ceiling");
+    EXPECT_EQ(shown("CmbSize"), "12");
+    EXPECT_EQ(shown("CmbPipe"), "4-Pipe");
+    EXPECT_EQ(shown("CmbPipeSystem"), "4-Row Cooling & 2-Row Heating");
+    EXPECT_EQ(shown("CmbPipeEntry"), "Right and Left");
+    EXPECT_TRUE(checked("OptSysCool_0"));
+    EXPECT_EQ(shown("CmbCFluid"), "Ethylene Glycol");
+    EXPECT_EQ(shown("TxtCFPerc"), "30");
+    EXPECT_TRUE(checked("OptSysHeat_0"));
+    EXPECT_EQ(shown("CmbHFluid"), "Water");
+    EXPECT_EQ(shown("CmbMotorVolt"), "208");
+    EXPECT_EQ(shown("CmbFilter"), "Washable");
+    EXPECT_EQ(shown("CmbCFM"), "Medium");
+    EXPECT_EQ(shown("TxtQty"), "3");
+    EXPECT_EQ(shown("TxtUnitTag"), "FC-7");
+    EXPECT_EQ(shown("TxtModel"), "QQT12-E-5-F");
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isHidden());
+    EXPECT_FALSE(w->isLoading());
+    // The design fixed the project's standard values.
+    EXPECT_TRUE(ctx.state().StdValuesSet);
+    EXPECT_EQ(ctx.state().StdCoolingFluid, "EG");
+    EXPECT_EQ(ctx.state().StdCoolingFluidPct, 30);
+    EXPECT_EQ(ctx.state().StdHeatingFluid, "WTR");
+
+    // Built from the restored selection, the model number is the stored one.
+    choose("CmbPipeEntry", "Right and Left");
+    EXPECT_EQ(shown("TxtModel"), "QQT12-E-5-F");
+}
+
+TEST_F(StoredDesignTest, AnElectricDesignWithoutCoolingComesBackElectricOnly) {
+    storeDesign(electricStackDesign());
+    ASSERT_TRUE(openListed());
+    EXPECT_EQ(shown("CmbType"), "Vertical Stack Series");
+    EXPECT_EQ(shown("CmbPipe"), "Electric Only");
+    EXPECT_EQ(shown("CmbHighStat"), "Yes");
+    EXPECT_FALSE(checked("OptSysCool_0"));
+    EXPECT_FALSE(checked("OptSysCool_1"));  // no refrigerant cooling for an empty cooling system
+    EXPECT_TRUE(checked("OptSysHeat_2"));
+    EXPECT_EQ(shown("CmbMotorVolt"), "230");
+    EXPECT_EQ(shown("CmbHVolt"), "277");
+    EXPECT_EQ(shown("CmbHKW"), "2");
+    EXPECT_EQ(shown("TxtModel"), "ZKW08-HI");
+    EXPECT_EQ(ctx.state().StdHeatingFluid, "ELE");
+}
+
+// A new design starts from the systems of the design list's current row;
+// a row without a cooling system leaves the cooling options alone.
+TEST_F(StoredDesignTest, ANewDesignStartsFromTheListedDesignsSystems) {
+    storeDesign(designWith({{fd::Model, "QNT08-B-1-C"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::System2, "HW"},
+                            {fd::HFluid, "PG"}, {fd::HFluidP, "40"}}));
+    newDesign();
+    EXPECT_TRUE(checked("OptSysCool_0"));
+    EXPECT_EQ(shown("CmbCFluid"), "Water");
+    EXPECT_TRUE(checked("OptSysHeat_0"));
+    EXPECT_EQ(shown("CmbHFluid"), "Propylene Glycol");
+    EXPECT_EQ(shown("TxtHFPerc"), "40");
+
+    ctx.store().DeleteAllfromDB();
+    storeDesign(designWith({{fd::Model, "QNT08-B-1-K"}, {fd::System1, "DX"}, {fd::REFTYP, "R-410A"},
+                            {fd::System2, "ELE"}}));
+    newDesign();
+    EXPECT_TRUE(checked("OptSysCool_1"));
+    EXPECT_EQ(shown("CmbRefTyp"), "R-410A");
+    EXPECT_TRUE(checked("OptSysHeat_2"));
+
+    ctx.store().DeleteAllfromDB();
+    storeDesign(electricStackDesign());
+    newDesign();
+    EXPECT_FALSE(checked("OptSysCool_0"));
+    EXPECT_FALSE(checked("OptSysCool_1"));
+    EXPECT_TRUE(control("CmbRefTyp")->isHidden());
+    EXPECT_TRUE(checked("OptSysHeat_2"));
+}
+
+struct ShownAs {
+    UnitSystem units;
+    std::vector<std::pair<const char*, const char*>> boxes;
+};
+
+class StoredValues : public StoredDesignTest, public ::testing::WithParamInterface<ShownAs> {};
+
+// The window shows the record in the job's formats and gives it back to the
+// record as it came: entered and computed quantities by the lists' choice.
+TEST_P(StoredValues, ShowInTheJobsFormatsAndGoBackAsTheyCame) {
+    job()->selectUnits(indexOf(GetParam().units));
+    DesignValues stored = highOutputDesign();
+    stored[fd::ID] = std::to_string(storeDesign(stored));
+    // The window on the stored design, without the job window's standard values.
+    ctx.state().designValues = stored;
+    ctx.state().EditDesign = true;
+    ctx.state().NewDesign = false;
+    ASSERT_TRUE(ctx.designWindows().show(Family::FanCoil));
+    for (const auto& [name, text] : GetParam().boxes) EXPECT_EQ(shown(name), text) << name;
+    EXPECT_EQ(shown("LstCGPMDT"), "Water Flow Rate");
+    EXPECT_EQ(shown("LstHGPMDT"), "Water Temp Diff");
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label7"))->text(), "Water Temp Diff.");
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label8"))->text(), "Water Flow Rate");
+
+    window->InitializeInputs();
+    window->InitializeOutputs();
+    const DesignValues& back = ctx.state().designValues;
+    for (std::size_t i : {fd::CGPM, fd::CDT, fd::HGPM, fd::HDT, fd::C_G_D, fd::H_G_D, fd::CFluid, fd::CFluidP,
+                          fd::CRow, fd::HRow, fd::System1, fd::System2, fd::Model, fd::Tag, fd::QTY})
+        EXPECT_EQ(back[i], stored[i]) << "position " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, StoredValues,
+    ::testing::Values(ShownAs{UnitSystem::English,
+                              {{"TxtCFM", "905"},
+                               {"TxtFV", "231"},
+                               {"TxtCGPMDTSuct", "3.5"},
+                               {"TxtCGPMDTO", "9.8"},
+                               {"TxtHGPMDT", "30.0"},
+                               {"TxtHGPMDTO", "1.2"},
+                               {"TxtCTL", "17150.5"},
+                               {"TxtCSL", ".5"},
+                               {"TxtCPD", ".46"},
+                               {"TxtPDSTML", "2.35"},
+                               {"CmbESP", "0.25"},
+                               {"Label3_7", "(GPM)"}}},
+                      ShownAs{UnitSystem::Metric,
+                              {{"TxtCFM", "905.00"},
+                               {"TxtFV", "231.40"},
+                               {"TxtCGPMDTSuct", "3.50"},
+                               {"TxtCTL", "17150.45"},
+                               {"TxtCSL", ".46"},
+                               {"TxtCPD", ".456"},
+                               {"TxtPDSTML", "2.345"},
+                               {"Label3_7", "(L/Sec)"}}}),
+    [](const auto& info) { return info.param.units == UnitSystem::Metric ? "Metric" : "English"; });
+
+struct Unfit {
+    const char* name;
+    std::size_t position;
+    const char* value;
+    const char* message;
+};
+
+class UnfitDesign : public StoredDesignTest, public ::testing::WithParamInterface<Unfit> {};
+
+// A design the window cannot show as stored is refused in the design list's
+// box, and its window goes: nothing stays half loaded.
+TEST_P(UnfitDesign, IsRefusedAndItsWindowCloses) {
+    const Unfit& c = GetParam();
+    DesignValues design = electricStackDesign();
+    design[c.position] = c.value;
+    storeDesign(design);
+    messages.expect("Error in Data Grid", QString::fromUtf8(c.message));
+    job()->DGFileData_DblClick();
+    settle();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(ctx.designWindows().anyLoaded());
+    EXPECT_TRUE(job()->CmdDesign()->isEnabled());
+    EXPECT_FALSE(ctx.state().StdValuesSet);
+
+    // The next window works as ever.
+    storeDesign(electricStackDesign());
+    job()->setCurrentDesignRow(1);
+    ASSERT_TRUE(openListed());
+    EXPECT_EQ(shown("TxtModel"), "ZKW08-HI");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, UnfitDesign,
+    ::testing::Values(Unfit{"SizeNotANumber", fd::Model, "ZKWx8-HI", "Type mismatch"},
+                      Unfit{"MotorVoltageNotOffered", fd::MVolt, "480",
+                            "The design's motor voltage 480 is not one of the values offered."},
+                      Unfit{"HeaterVoltageNotOffered", fd::EVolt, "600",
+                            "The design's heater voltage 600 is not one of the values offered."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the Submittal tab ------------------------------------------------------------------
+
+class SeriesPicture : public FanCoilTest {
+protected:
+    // The catalog folder beside the program's folder, with the pictures of
+    // two series and one file that is no picture.
+    SeriesPicture() {
+        QDir root(folder.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("Catalog/Images"));
+        platform::setProgramFolder(root.filePath(QStringLiteral("bin")));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QDir images(root.filePath(QStringLiteral("Catalog/Images")));
+        EXPECT_TRUE(picture.save(images.filePath(QStringLiteral("QNT.jpg"))));
+        EXPECT_TRUE(picture.save(images.filePath(QStringLiteral("ZKY.jpg"))));
+        QFile notAPicture(images.filePath(QStringLiteral("ZNT.jpg")));
+        EXPECT_TRUE(notAPicture.open(QIODevice::WriteOnly) && notAPicture.write("text") == 4);
+    }
+
+    QGroupBox* frame() const { return window->findChild<QGroupBox*>(QStringLiteral("FrmPicModel")); }
+    QLabel* label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name)); }
+};
+
+TEST_F(SeriesPicture, ShowsInItsFrameStretchedOrUnscaled) {
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
+    toTab(DesignForm::kSubmittalTab);
+    EXPECT_FALSE(frame()->isHidden());
+    EXPECT_EQ(frame()->title(), "QNT03");
+    EXPECT_FALSE(label("picmodel")->isHidden());
+    EXPECT_TRUE(label("picmodel")->hasScaledContents());
+    EXPECT_FALSE(label("picmodel")->pixmap().isNull());
+    EXPECT_FALSE(label("Shape1")->isHidden());
+    EXPECT_TRUE(label("Picture1")->isHidden());
+
+    // The stack series' picture shows unscaled, without the frame line.
+    toTab(DesignForm::kModelTab);
+    choose({"Vertical Stack Series", "ZKY", "4", "Electric Only"});
+    toTab(DesignForm::kSubmittalTab);
+    EXPECT_EQ(frame()->title(), "ZKY04");
+    EXPECT_FALSE(label("Picture1")->isHidden());
+    EXPECT_EQ(label("Picture1")->pixmap().size(), QSize(40, 30));
+    EXPECT_TRUE(label("picmodel")->isHidden());
+    EXPECT_TRUE(label("Shape1")->isHidden());
+
+    // A series without a picture hides the frame without a word.
+    toTab(DesignForm::kModelTab);
+    choose({"Horizontal High Output Series", "QQT", "6", "Electric Only"});
+    toTab(DesignForm::kSubmittalTab);
+    EXPECT_TRUE(frame()->isHidden());
+
+    // A file that is no picture is said.
+    toTab(DesignForm::kModelTab);
+    choose({"Vertical Basic Series", "ZNT", "4", "Electric Only"});
+    messages.expect("Error in Calculation", "Invalid picture");
+    toTab(DesignForm::kSubmittalTab);
+}
+
+} // namespace
+} // namespace vanto::fancoil
