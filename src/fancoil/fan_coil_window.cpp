@@ -52,8 +52,8 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
     pipeSystem_ = on("CmbPipeSystem", &FrmFanCoil::CmbPipeSystem_Click);
     pipeEntry_ = on("CmbPipeEntry", &FrmFanCoil::CmbPipeEntry_Click);
     highStatic_ = on("CmbHighStat", &FrmFanCoil::CmbHighStat_Click);
-    coolingFluid_ = on("CmbCFluid", &FrmFanCoil::CmbCFluid_Click);
-    heatingFluid_ = on("CmbHFluid", &FrmFanCoil::CmbHFluid_Click);
+    coolingFluid_ = new ListSelection(list("CmbCFluid"), [this](int) { Fluid_Click("CmbCFluid", "TxtCFPerc", "Label10"); });
+    heatingFluid_ = new ListSelection(list("CmbHFluid"), [this](int) { Fluid_Click("CmbHFluid", "TxtHFPerc", "Label9"); });
     motorVolts_ = on("CmbMotorVolt", &FrmFanCoil::CmbMotorVolt_Click);
     heaterVolts_ = on("CmbHVolt", &FrmFanCoil::PopulateHeaterKW);
     coolingQuantity_ = on("LstCGPMDT", &FrmFanCoil::LstCGPMDT_Click);

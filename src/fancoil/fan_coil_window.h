@@ -100,8 +100,7 @@ private:
     void CmbPipeSystem_Click();
     void CmbPipeEntry_Click();
     void CmbHighStat_Click();
-    void CmbCFluid_Click();
-    void CmbHFluid_Click();
+    void Fluid_Click(const char* fluids, const char* percentBox, const char* percentLabel);
     void CmbMotorVolt_Click();
     void TxtModel_Change();
     // The arrangement list and the "Right and Left" entry for the chosen
@@ -131,6 +130,8 @@ private:
 
     // Standard values (standard_values.cpp).
     void applyStandardValues();
+    void applyStandardFluid(shell::OptionGroup* system, shell::ListSelection* fluids, const std::string& code,
+                            const char* percentBox, int percent);
     void lockStandardControls();
 
     // Values and captions (performance.cpp).

@@ -162,18 +162,11 @@ void FrmFanCoil::CmbHighStat_Click() {
     BuildModelNumber();
 }
 
-void FrmFanCoil::CmbCFluid_Click() {
-    const bool glycol = list("CmbCFluid")->currentText() != QLatin1String("Water");
-    show("TxtCFPerc", glycol);
-    show("Label10", glycol);
-    BuildModelNumber();
-    ClearOutput(false);
-}
-
-void FrmFanCoil::CmbHFluid_Click() {
-    const bool glycol = list("CmbHFluid")->currentText() != QLatin1String("Water");
-    show("TxtHFPerc", glycol);
-    show("Label9", glycol);
+// A cooling or heating fluid: a glycol asks for its concentration.
+void FrmFanCoil::Fluid_Click(const char* fluids, const char* percentBox, const char* percentLabel) {
+    const bool glycol = list(fluids)->currentText() != QLatin1String("Water");
+    show(percentBox, glycol);
+    show(percentLabel, glycol);
     BuildModelNumber();
     ClearOutput(false);
 }

@@ -45,29 +45,27 @@ void FrmFanCoil::applyStandardValues() {
     if (!state.StdValuesSet) return;
     if (pipeChoice() != static_cast<int>(catalog::PipeConfiguration::ElectricOnly)) {
         const std::string cooling = state.StdCoolingFluid;
-        if (!cooling.empty()) {
-            if (isFluidCode(cooling)) {
-                cooling_->select(0);
-                selectFluid(coolingFluid_, cooling, "TxtCFPerc", {});
-                text("TxtCFPerc")->setText(QString::number(state.StdCoolingFluidPct));
-            } else {
-                cooling_->select(1);
-                const int refrigerant = list("CmbRefTyp")->findText(shell::qs(cooling), Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (refrigerant >= 0) refrigerant_->select(refrigerant);
-            }
+        if (isFluidCode(cooling)) {
+            applyStandardFluid(cooling_, coolingFluid_, cooling, "TxtCFPerc", state.StdCoolingFluidPct);
+        } else if (!cooling.empty()) {
+            cooling_->select(1);  // a refrigerant
+            const int refrigerant = list("CmbRefTyp")->findText(shell::qs(cooling), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (refrigerant >= 0) refrigerant_->select(refrigerant);
         }
         const std::string heating = state.StdHeatingFluid;
-        if (isFluidCode(heating)) {
-            heating_->select(0);
-            selectFluid(heatingFluid_, heating, "TxtHFPerc", {});
-            text("TxtHFPerc")->setText(QString::number(state.StdHeatingFluidPct));
-        } else {
-            heating_->select(2);
-        }
+        if (isFluidCode(heating)) applyStandardFluid(heating_, heatingFluid_, heating, "TxtHFPerc", state.StdHeatingFluidPct);
+        else heating_->select(2);
     }
     // The altitude in its plain form (1000, not 1000.0).
     text("TxtAlt")->setText(shell::qs(formatNumber(state.StdAltitude)));
     lockStandardControls();
+}
+
+void FrmFanCoil::applyStandardFluid(shell::OptionGroup* system, shell::ListSelection* fluids, const std::string& code,
+                                    const char* percentBox, int percent) {
+    system->select(0);
+    selectFluid(fluids, code, percentBox, {});
+    text(percentBox)->setText(QString::number(percent));
 }
 
 void FrmFanCoil::lockStandardControls() {
