@@ -66,7 +66,7 @@ DesignWindow* DesignWindows::show(Family family) {
     created_[f] = true;
     pendingSaveAsNew_[f] = false;
     ctx_.commands().setEnabled(Command::NewDesign, false);
-    if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->showChildWindow(w);
+    if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->showFixedChildWindow(w);
     else w->show();
     try {
         w->Form_Load();
