@@ -6,6 +6,7 @@
 #include "rating/rating_service.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
+#include "terminal/frm_terminal.h"
 
 #include <QApplication>
 
@@ -28,6 +29,9 @@ int main(int argc, char* argv[]) {
     //       [&rating](vanto::shell::ShellContext& c) { return new FrmFanCoil(c, rating); });
     //   ctx.reports().registerSummary(kind, launcher);
     //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
+    ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
+        return new vanto::terminal::FrmTerminal(c, rating);
+    });
 
     vanto::shell::StartUp startUp(ctx);
     if (!startUp.start()) return 1;
