@@ -67,47 +67,52 @@ void FrmTerminal::LoadPerformance() {
 }
 
 // Each selection runs its handler as the user's would: the model string is
-// composed again, the range read. Values the lists do not offer (a size that
-// is not a number, a heater voltage not offered) refuse the design; rows or a
-// heater rating not offered are left unchosen.
+// composed again, the range read. A stored design whose model, size, rows or
+// heater voltage the lists do not offer cannot be loaded: it is refused
+// whole rather than shown half chosen. A heater rating not offered is left
+// unchosen, for the user to choose.
 void FrmTerminal::LoadModel(const std::string& model) {
     const DesignValues stored = record();
+    const auto quoted = [&model] { return "The stored model \"" + model + "\""; };
 
-    const std::string code = model.substr(0, 3);
     const auto types = catalog::TerminalTypes();
-    int typePosition = 1;  // any code but the single-duct one is taken as fan powered
+    int typePosition = -1;
     int modelPosition = -1;
     for (std::size_t t = 0; t < types.size(); ++t)
         for (std::size_t m = 0; m < types[t].models.size(); ++m)
-            if (types[t].models[m].code == code) {
+            if (types[t].models[m].code == model.substr(0, 3)) {
                 typePosition = static_cast<int>(t);
                 modelPosition = static_cast<int>(m);
             }
+    if (modelPosition < 0) refuseStoredDesign(quoted() + " is no terminal unit.");
     type_->select(typePosition);
-    if (modelPosition >= 0) model_->select(modelPosition);
+    model_->select(modelPosition);
 
-    if (model.size() >= 8 && model.substr(3, 5) == "24X16") {
-        if (const int entry = size_->box()->findText(QStringLiteral("24X16")); entry >= 0) size_->select(entry);
-    } else {
-        const std::string size = model.size() > 3 ? model.substr(3, 2) : std::string();
-        if (!isNumber(size)) refuseStoredDesign("The stored model \"" + model + "\" has no unit size.");
-        if (const int entry = entryNumbered(size_->box(), strictNumber(size)); entry >= 0) size_->select(entry);
-    }
+    // The size: "24X16" as it stands, any other as the number of its two digits.
+    int size = -1;
+    if (model.size() >= 8 && model.substr(3, 5) == "24X16")
+        size = size_->box()->findText(QStringLiteral("24X16"), Qt::MatchExactly);
+    else if (const std::string digits = model.size() > 3 ? model.substr(3, 2) : std::string(); isNumber(digits))
+        size = entryNumbered(size_->box(), strictNumber(digits));
+    if (size < 0) refuseStoredDesign(quoted() + " has no unit size of its model.");
+    size_->select(size);
 
     if (at(stored, fd::System2) == "HW") {
         system_->select(0);
         // The rows: the digit after the first "-".
         const std::size_t dash = model.find('-');
-        const std::string rows = dash == std::string::npos ? std::string() : model.substr(dash + 1, 1);
-        if (isNumber(rows))
-            if (const int entry = entryNumbered(rows_->box(), strictNumber(rows)); entry >= 0) rows_->select(entry);
+        const std::string digit = dash == std::string::npos ? std::string() : model.substr(dash + 1, 1);
+        const int rows = isNumber(digit) ? entryNumbered(rows_->box(), strictNumber(digit)) : -1;
+        if (rows < 0) refuseStoredDesign(quoted() + " has no coil rows of its model.");
+        rows_->select(rows);
     } else {
         system_->select(1);
     }
 
     if (const std::string& volt = at(stored, fd::EVolt); !volt.empty()) {
         const int entry = voltage_->box()->findText(qs(volt), Qt::MatchExactly);
-        if (entry < 0) refuseStoredDesign("The stored heater voltage \"" + volt + "\" is not one of the voltages offered.");
+        if (entry < 0)
+            refuseStoredDesign("The stored heater voltage \"" + volt + "\" is not one of the voltages offered.");
         voltage_->select(entry);
         PopulateHeaterKW();
         if (const int rating = heaterKw_->box()->findText(qs(at(stored, fd::EKW)), Qt::MatchExactly); rating >= 0)

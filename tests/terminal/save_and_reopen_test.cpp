@@ -178,8 +178,13 @@ TEST_P(BrokenStoredDesign, ShowsItsErrorAndClosesTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, BrokenStoredDesign, ::testing::Values(
+    BrokenCase{"ModelNotOffered", "ABC04-2Row", "HW", "", "The stored model \"ABC04-2Row\" is no terminal unit."},
     BrokenCase{"SizeThatIsNoNumber", "XKZab-2Row", "HW", "",
-               "The stored model \"XKZab-2Row\" has no unit size."},
+               "The stored model \"XKZab-2Row\" has no unit size of its model."},
+    BrokenCase{"SizeNotOfItsModel", "FHK24X16-1Row", "HW", "",
+               "The stored model \"FHK24X16-1Row\" has no unit size of its model."},
+    BrokenCase{"RowsNotOfItsModel", "JDG02-3Row", "HW", "",
+               "The stored model \"JDG02-3Row\" has no coil rows of its model."},
     BrokenCase{"VoltageNotOffered", "XKZ04", "ELE", "999 1Ph",
                "The stored heater voltage \"999 1Ph\" is not one of the voltages offered."}),
     [](const auto& info) { return std::string(info.param.name); });
