@@ -25,9 +25,9 @@
 // - the air flow stays as entered across calculations;
 // - a reopened design is no new design: a Recalculate after an edit rates the
 //   user's conditions;
-// - a unit switch in the job window empties the results, reads the range
+// - a switch of the job's unit system empties the results, reads the range
 //   again in the new units (emptying the air flow and altitude, as every
-//   change of unit does), and calculates nothing.
+//   new choice of terminal does), and calculates nothing.
 #pragma once
 
 #include "platform/report/data_sheet_window.h"
@@ -37,7 +37,6 @@
 
 #include <string>
 
-class QComboBox;
 class QLineEdit;
 
 namespace vanto::shell {
