@@ -7,6 +7,7 @@
 #include "rating/rating_service.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
+#include "terminal/frm_terminal.h"
 
 #include <QApplication>
 
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     // override are registered here, the windows with the rating service.
     ctx.designWindows().registerWindow(vanto::Family::FanCoil, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::fancoil::FrmFanCoil(c, rating);
+    });
+    ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
+        return new vanto::terminal::FrmTerminal(c, rating);
     });
     //   ctx.reports().registerSummary(kind, launcher);
     //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });

@@ -85,6 +85,13 @@ HeaterKwRange TerminalHeaterKw(std::string_view modelCode, int voltagePosition, 
     return {};
 }
 
+std::string TerminalModelString(std::string_view modelCode, std::string_view sizeText, std::string_view rowsText) {
+    std::string model(modelCode);
+    if (!sizeText.empty()) model += SizeCode(sizeText);
+    if (!rowsText.empty()) model += "-" + std::string(rowsText) + "Row";
+    return model;
+}
+
 std::string TerminalKey(std::string_view modelCode, std::string_view sizeText, std::string_view rowsText) {
     std::string key = std::string(modelCode) + SizeCode(sizeText);
     key.resize(std::min<std::size_t>(key.size(), 5));

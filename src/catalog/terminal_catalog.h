@@ -38,6 +38,10 @@ const TerminalModel* FindTerminalModel(std::string_view code);
 // "System": position 0 hot water, 1 electric heat.
 inline constexpr std::array<std::string_view, 2> kTerminalSystems{"Water", "Electric"};
 
+// The heating quantity list: entry 0 the water temperature difference is
+// entered (the flow computed), entry 1 the flow.
+inline constexpr std::array<std::string_view, 2> kTerminalHeatingQuantities{"Water Temp Diff", "Water Flow Rate"};
+
 // "Electric Heat Volt", in list order: the columns of the heater kW table.
 inline constexpr std::array<std::string_view, 4> kTerminalHeaterVoltages{"208/240 1Ph", "277 1Ph", "208 3Ph",
                                                                         "480 3Ph"};
@@ -45,6 +49,13 @@ inline constexpr std::array<std::string_view, 4> kTerminalHeaterVoltages{"208/24
 // The heater ratings of a model, heater-voltage position and size text;
 // 0 to 0 where the table has no cell (JDK, a size or voltage not listed).
 HeaterKwRange TerminalHeaterKw(std::string_view modelCode, int voltagePosition, std::string_view sizeText);
+
+// The model string a choice shows and stores: the model code, then the size
+// in two digits when one is chosen, then "-", the rows and "Row" when rows
+// are chosen ("XKZ" "4" "2" gives "XKZ04-2Row", "XKZ" "24X16" "3"
+// "XKZ24X16-3Row", electric heat "JDG" "2" "" "JDG02"). Empty texts are
+// pieces not chosen.
+std::string TerminalModelString(std::string_view modelCode, std::string_view sizeText, std::string_view rowsText);
 
 // Rows of the technical-data key of an electric-heat unit.
 inline constexpr std::string_view kElectricHeatRows = "01";

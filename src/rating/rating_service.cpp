@@ -82,6 +82,10 @@ bool RatingService::LoadTechDatafromDB(std::string_view key) {
     return engine::LoadTechDatafromDB(key, engineState_, techData);
 }
 
+std::optional<techdata::TerminalAirFlows> RatingService::terminalAirFlows(std::string_view key) {
+    return techdata::SqlTechDataSource(connectionOf(ctx_, "TechData")).findTerminalAirFlows(key);
+}
+
 void RatingService::DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices) {
     const techdata::SqlMATechDataSource techData(connectionOf(ctx_, "Design Calculations"));
     choices.CmbSIUnit = ctx_.units() == UnitSystem::Metric ? "Metric" : "English";

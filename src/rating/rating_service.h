@@ -16,6 +16,7 @@
 #include "airhandler_engine/airhandler_inputs.h"
 #include "common/project_state.h"
 #include "engine/engine_state.h"
+#include "techdata/sql_tech_data.h"
 
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ public:
     // window does so before each calculation); false when there is none.
     // Failures are raised with the source "LoadTechDatafromDB".
     bool LoadTechDatafromDB(std::string_view key);
+
+    // The air-flow columns of a terminal's TechData row (the window's range),
+    // nothing when the key has no row. Failures are raised with the source
+    // "TechData".
+    std::optional<techdata::TerminalAirFlows> terminalAirFlows(std::string_view key);
 
     // Rates an air-handler design, the 53 texts of an MAFieldData row ("" a
     // Null column), in place (DesignCalculationsMA) in the job's units. The

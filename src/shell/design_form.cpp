@@ -22,12 +22,6 @@ using platform::runCommand;
 
 const QString kCheckTitle = QStringLiteral("Error in Calculation");
 
-const platform::CommandBox kWrongData{QStringLiteral("Wrong Data"), Icon::None, [](const Error& e) {
-                                          return e.number() == kErrTypeMismatch
-                                                     ? QStringLiteral("Make sure all values are entered.")
-                                                     : QString::fromStdString(e.description());
-                                      }};
-
 // Sets a window flag for the length of a step; a failure never leaves it set.
 class FlagGuard {
 public:
@@ -51,6 +45,15 @@ void placeWindow(QWidget* w, MDIFrmAppVanto* main) {
 }
 
 } // namespace
+
+const platform::CommandBox& DesignForm::wrongDataBox() {
+    static const platform::CommandBox box{QStringLiteral("Wrong Data"), Icon::None, [](const Error& e) {
+                                              return e.number() == kErrTypeMismatch
+                                                         ? QStringLiteral("Make sure all values are entered.")
+                                                         : QString::fromStdString(e.description());
+                                          }};
+    return box;
+}
 
 DesignForm::DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent)
     : DesignWindow(parent), ctx_(ctx), layout_(layout) {
@@ -123,7 +126,7 @@ FieldBinder::Condition DesignForm::conditions() const {
     return [this](int when) { return holds(when); };
 }
 
-bool DesignForm::moveValues(const std::function<void()>& step) { return runCommand(this, kWrongData, step); }
+bool DesignForm::moveValues(const std::function<void()>& step) { return runCommand(this, wrongDataBox(), step); }
 
 void DesignForm::InitializeInputs() {
     DesignValues& values = record();

@@ -112,6 +112,10 @@ public:
     virtual void SaveProjectStandardValues() {}
     // Whether the left mouse button is down.
     static bool CheckForMouse();
+    // "Wrong Data" (no icon): "Make sure all values are entered." for a type
+    // mismatch, the description otherwise. The box of a failed move of
+    // values, and of the terminal's failed calculation.
+    static const platform::CommandBox& wrongDataBox();
 
     // ---- commands, wired to the table's tabs and buttons ---------------------
     void SSTMain_Click(int previousTab);

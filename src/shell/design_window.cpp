@@ -66,14 +66,8 @@ DesignWindow* DesignWindows::show(Family family) {
     created_[f] = true;
     pendingSaveAsNew_[f] = false;
     ctx_.commands().setEnabled(Command::NewDesign, false);
-    // A fixed single border with a close box only, as the job window's.
-    if (MDIFrmAppVanto* main = ctx_.mainWindow()) {
-        QMdiSubWindow* sub = main->showChildWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->setFixedSize(sub->sizeHint());
-    } else {
-        w->show();
-    }
+    if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->showFixedChildWindow(w);
+    else w->show();
     try {
         w->Form_Load();
     } catch (...) {

@@ -12,7 +12,10 @@ namespace vanto::shell {
 
 QString displayText(const std::string& text, Display display, UnitSystem units) {
     if (text.empty() || display == Display::AsStored) return qs(text);
+    if (display == Display::OneDecimal) return qs(formatPattern(textToNumber(text), "##.0"));
+    if (display == Display::TwoDecimals) return qs(formatPattern(textToNumber(text), "##.00"));
     const bool metric = units == UnitSystem::Metric;
+    if (display == Display::WaterFlow) return qs(formatPattern(textToNumber(text), metric ? "##.000" : "##.0"));
     const char* pattern = metric ? "##.00" : "##.0";
     if (display == Display::FmtPlusOne) pattern = metric ? "##.000" : "##.00";
     if (display == Display::WholeInEnglish && !metric) pattern = "##0";

@@ -44,6 +44,9 @@ enum class Display {
     Fmt,             // one decimal in English ("##.0"), two in Metric ("##.00")
     FmtPlusOne,      // one decimal more than Fmt (pressure drops)
     WholeInEnglish,  // no decimals in English ("##0"), Fmt in Metric (air flow, face velocity)
+    OneDecimal,      // "##.0" in either unit system
+    TwoDecimals,     // "##.00" in either unit system
+    WaterFlow,       // "##.0" in English (GPM), "##.000" in Metric: litres per second are small
 };
 
 // Directions of a binding, or-ed together.

@@ -109,6 +109,13 @@ QMdiSubWindow* MDIFrmAppVanto::showChildWindow(QWidget* window, Qt::WindowFlags 
     return sub;
 }
 
+QMdiSubWindow* MDIFrmAppVanto::showFixedChildWindow(QWidget* window) {
+    QMdiSubWindow* sub = showChildWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sub->setFixedSize(sub->sizeHint());
+    return sub;
+}
+
 FrmJob* MDIFrmAppVanto::jobWindow() const { return ctx_.jobWindow(); }
 
 QWidget* MDIFrmAppVanto::batchWindow() const { return batchSub_ ? batchSub_->widget() : nullptr; }
@@ -129,9 +136,7 @@ FrmJob* MDIFrmAppVanto::createJobWindow() {
         delete job;
         throw;
     }
-    jobSub_ = showChildWindow(job, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    jobSub_->setFixedSize(jobSub_->sizeHint());
+    jobSub_ = showFixedChildWindow(job);
     CenterInParent(this, jobSub_);
     return job;
 }

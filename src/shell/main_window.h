@@ -69,6 +69,9 @@ public:
     // Child windows.
     QMdiArea* workArea() const { return workArea_; }
     QMdiSubWindow* showChildWindow(QWidget* window, Qt::WindowFlags flags = {});
+    // A child window of a fixed size, with a caption and a close button but
+    // no minimize or maximize button: the job window and the design windows.
+    QMdiSubWindow* showFixedChildWindow(QWidget* window);
     FrmJob* jobWindow() const;
     QWidget* batchWindow() const;
     void closeBatchWindow();

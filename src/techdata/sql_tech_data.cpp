@@ -16,6 +16,7 @@
 namespace vanto::techdata {
 namespace {
 
+// A number column; a text that is not a number raises Type mismatch.
 std::optional<double> coefficient(const QVariant& value) {
     if (value.isNull()) return std::nullopt;
     switch (value.typeId()) {
@@ -42,6 +43,18 @@ bool SqlTechDataSource::findTechData(std::string_view key, engine::TechDataRow& 
         throw Error(kAppError, "TechData", "The TechData table has fewer than 32 columns");
     for (std::size_t i = 0; i < engine::kTechDataColumns; ++i) row[i] = columnText(q.value(static_cast<int>(i)));
     return true;
+}
+
+std::optional<TerminalAirFlows> SqlTechDataSource::findTerminalAirFlows(std::string_view key) const {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select CFM1, CFM2, CFM4, CFM5 from TechData where model = ?")))
+        raiseQueryError("TechData", q);
+    q.addBindValue(boundText(key));
+    if (!q.exec()) raiseQueryError("TechData", q);
+    if (!q.next()) return std::nullopt;
+    return TerminalAirFlows{coefficient(q.value(0)), coefficient(q.value(1)), coefficient(q.value(2)),
+                            coefficient(q.value(3))};
 }
 
 std::optional<engine::PolyFactorsRow> SqlTechDataSource::findPolyFactors(std::string_view model, bool highStatic,

@@ -10,6 +10,12 @@
 
 namespace vanto::techdata {
 
+// The air-flow columns of a terminal's TechData row, CFM: CFM1 to CFM2 the
+// unit's range, CFM4 to CFM5 its range with electric heat; Null as nothing.
+struct TerminalAirFlows {
+    std::optional<double> CFM1, CFM2, CFM4, CFM5;
+};
+
 class SqlTechDataSource final : public engine::TechDataSource {
 public:
     // db must stay open while the source is used.
@@ -25,6 +31,11 @@ public:
     // coefficient held as text that is not a number raises Type mismatch.
     std::optional<engine::PolyFactorsRow> findPolyFactors(std::string_view model, bool highStatic,
                                                           std::string_view speed) const override;
+
+    // The air-flow columns of the first TechData row whose model is key,
+    // read by name; nothing when there is no such row. A failing query
+    // raises kAppError with source "TechData".
+    std::optional<TerminalAirFlows> findTerminalAirFlows(std::string_view key) const;
 
 private:
     QSqlDatabase db_;

@@ -24,6 +24,12 @@ TEST(CatalogKeys, SizesAndRowsInTwoDigits) {
     EXPECT_EQ(TerminalKey("XKZ", "24X16", "3"), "XKZ2403");
     EXPECT_EQ(TerminalKey("FHK", "7", "4"), "FHK0704");
     EXPECT_EQ(TerminalKey("JDG", "2", kElectricHeatRows), "JDG0201");
+    EXPECT_EQ(TerminalModelString("XKZ", "4", "2"), "XKZ04-2Row");
+    EXPECT_EQ(TerminalModelString("XKZ", "24X16", "3"), "XKZ24X16-3Row");
+    EXPECT_EQ(TerminalModelString("JDG", "2", ""), "JDG02");
+    // Pieces not chosen are left out, the model code too.
+    EXPECT_EQ(TerminalModelString("", "4", "2"), "04-2Row");
+    EXPECT_EQ(TerminalModelString("XKZ", "", ""), "XKZ");
 }
 
 struct ArrangementCase {

@@ -7,6 +7,7 @@
 #include "shell/pictures.h"
 #include "shell/splash.h"
 #include "shell/window_helpers.h"
+#include "support/screenshots.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,19 +21,8 @@
 namespace vanto::shell {
 namespace {
 
-QString screenshotPath(const char* name) {
-    QDir().mkpath(QStringLiteral(VANTO_SCREENSHOT_DIR));
-    return QDir(QStringLiteral(VANTO_SCREENSHOT_DIR)).filePath(QLatin1String(name));
-}
-
-// The number of pixels of a region that are darker than mid-grey: text.
-int darkPixels(const QImage& picture, const QRect& region) {
-    int dark = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            if (qGray(picture.pixel(x, y)) < 96) ++dark;
-    return dark;
-}
+using vanto::testing::darkPixels;
+using vanto::testing::screenshotPath;
 
 TEST_F(ShellTest, MainWindowWithTheJobWindow) {
     main->showMaximized();

@@ -107,6 +107,25 @@ TEST_F(TechDataDatabase, KeysHoldingAQuoteAreValuesNotStatements) {
     EXPECT_EQ(row[engine::td::Model], "AB'12");
 }
 
+TEST_F(TechDataDatabase, TerminalAirFlowsByName) {
+    exec(QStringLiteral("insert into TechData (model, CFM1, CFM2, CFM4, CFM5) values (?, ?, ?, ?, ?)"),
+         {QStringLiteral("XKZ0401"), 150, 600, 200, 550.5});
+    exec(QStringLiteral("insert into TechData (model, CFM1, CFM2) values ('XKZ0402', 150, 600)"));
+    const SqlTechDataSource source(db);
+    const auto electric = source.findTerminalAirFlows("xkz0401");
+    ASSERT_TRUE(electric);
+    EXPECT_EQ(electric->CFM1, 150);
+    EXPECT_EQ(electric->CFM2, 600);
+    EXPECT_EQ(electric->CFM4, 200);
+    EXPECT_EQ(electric->CFM5, 550.5);
+    const auto water = source.findTerminalAirFlows("XKZ0402");
+    ASSERT_TRUE(water);
+    EXPECT_EQ(water->CFM2, 600);
+    EXPECT_FALSE(water->CFM4.has_value());  // Null
+    EXPECT_FALSE(source.findTerminalAirFlows("XKZ0403").has_value());
+    EXPECT_FALSE(source.findTerminalAirFlows("XKZ0402' or '1'='1").has_value());
+}
+
 struct PolyCase {
     bool highStatic;
     const char* speed;

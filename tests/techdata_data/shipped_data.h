@@ -1,4 +1,4 @@
-// The technical data the build ships (build/bin/VantoData.db), read once
+// The technical data the build ships (build/data/VantoData.db, the fresh copy), read once
 // per test program, the unit keys the selection lists give (expanded from
 // src/catalog, never typed again here), and the coil a fan-coil model number
 // configures to, as the rating engine reads it. The checks compare the data

@@ -1,0 +1,151 @@
+// The terminal window's life: its handlers wired to the tables' controls,
+// the opening sequence, the unit captions, the calculation and the closing.
+#include "terminal/frm_terminal.h"
+
+#include "common/project_tables.h"
+#include "platform/command.h"
+#include "shell/list_selection.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/window_helpers.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace vanto::terminal {
+
+using shell::ListSelection;
+using shell::qs;
+using shell::ss;
+
+FrmTerminal::FrmTerminal(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
+    : DesignForm(ctx, terminalLayout(), parent), rating_(rating) {
+    wireHandlers();
+}
+
+FrmTerminal::~FrmTerminal() = default;
+
+void FrmTerminal::wireHandlers() {
+    const shell::Controls& c = controls();
+    // A selection runs its handler at the command boundary: a failure (the
+    // range not readable) is shown and the window goes on.
+    const auto handler = [this](void (FrmTerminal::*click)()) {
+        return [this, click](int) { platform::runCommand(this, windowTitle(), [this, click] { (this->*click)(); }); };
+    };
+    type_ = new ListSelection(c.list("CmbType"), handler(&FrmTerminal::CmbType_Click));
+    model_ = new ListSelection(c.list("CmbModel"), handler(&FrmTerminal::CmbModel_Click));
+    size_ = new ListSelection(c.list("CmbSize"), handler(&FrmTerminal::CmbSize_Click));
+    rows_ = new ListSelection(c.list("CmbRows"), handler(&FrmTerminal::CmbRows_Click));
+    system_ = new ListSelection(c.list("CmbSystem"), handler(&FrmTerminal::CmbSystem_Click));
+    voltage_ = new ListSelection(c.list("CmbHVolt"), handler(&FrmTerminal::markChanged));
+    heaterKw_ = new ListSelection(c.list("CmbEKW"), handler(&FrmTerminal::markChanged));
+    quantity_ = new ListSelection(c.list("LstHGPMDT"), handler(&FrmTerminal::LstHGPMDT_Click));
+    // Leaving the voltage list refills the heater ratings.
+    c.list("CmbHVolt")->installEventFilter(this);
+
+    // The air flow and the altitude decide the unit's rating conditions; the
+    // other entries and the results only mark the design changed.
+    for (const char* name : {"TxtCFM", "TxtAlt"})
+        connect(box(name), &QLineEdit::textChanged, this, [this] { ClearOutput(true); });
+    for (const char* name : {"TxtHDBE", "TxtHWE", "TxtHGPMDT", "TxtHSL", "TxtHDBL"})
+        connect(box(name), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
+
+    connect(c.button("CmdReport"), &QPushButton::clicked, this, [this] { CmdReport_Click(); });
+}
+
+bool FrmTerminal::eventFilter(QObject* watched, QEvent* event) {
+    // Not when the list opens its own popup: that is no leaving.
+    if (watched == voltage_->box() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        platform::runCommand(this, windowTitle(), [this] { PopulateHeaterKW(); });
+    return DesignForm::eventFilter(watched, event);
+}
+
+QLineEdit* FrmTerminal::box(const char* name) const { return controls().text(name); }
+
+QString FrmTerminal::chosen(const ListSelection* list) const { return list->box()->currentText(); }
+
+int FrmTerminal::position(const ListSelection* list) const { return list->box()->currentIndex(); }
+
+// ---- opening and closing ------------------------------------------------------
+
+void FrmTerminal::prepareControls() {
+    DesignForm::SetUnitsForForm();
+    ClearOutput(true);
+    PopulateComboBox();
+}
+
+void FrmTerminal::presetControls() { PropertySelectControls(false); }
+
+void FrmTerminal::finishOpening() {
+    // A reopened design is rated at its own conditions, not the standard ones.
+    ProjectState& state = ctx().state();
+    if (state.EditDesign) state.NewDesign = false;
+}
+
+void FrmTerminal::Form_Unload() { dataSheet_.close(); }
+
+void FrmTerminal::mousePressEvent(QMouseEvent* event) {
+    shell::CenterInParent(ctx().mainWindow(), this);
+    DesignForm::mousePressEvent(event);
+}
+
+// ---- units ------------------------------------------------------------------
+
+void FrmTerminal::SetUnitsForForm() {
+    DesignForm::SetUnitsForForm();
+    ClearOutput(true);
+    // The range in the new units; the air flow and altitude go with the old.
+    CheckInitProperty();
+    if (currentTab() != kModelTab) selectTab(kPerformanceTab);
+}
+
+void FrmTerminal::LstHGPMDT_Click() {
+    controls().label("Label8")->setText(flowGiven() ? QStringLiteral("Water Temp Diff.")
+                                                    : QStringLiteral("Water Flow Rate"));
+    DesignForm::SetUnitsForForm();
+}
+
+bool FrmTerminal::holds(int when) const {
+    switch (when) {
+    case Water: return waterHeat();
+    case Electric: return !waterHeat();
+    case WaterFlowGiven: return waterHeat() && flowGiven();
+    case WaterDiffGiven: return waterHeat() && !flowGiven();
+    case FlowGiven: return flowGiven();
+    case DiffGiven: return !flowGiven();
+    default: return when == Always;
+    }
+}
+
+void FrmTerminal::restoreStandardChoices() {
+    if (quantity_->box()->count() > 0) quantity_->select(0);
+}
+
+// ---- calculation ------------------------------------------------------------
+
+bool FrmTerminal::readyToRate() const { return box("TxtModel")->text().size() >= 5; }
+
+void FrmTerminal::calculate() {
+    const std::string enteredAirFlow = record()[fd::CFM];
+    // A unit without technical data finds none: the engine then refuses to
+    // rate it rather than rate the unit loaded before.
+    rating_.LoadTechDatafromDB(technicalDataKey());
+    rating_.DesignCalculations();
+    // The engine writes back the air flow it rated (through the coil's fin
+    // factor and the unit conversions); the design keeps the one entered.
+    record()[fd::CFM] = enteredAirFlow;
+}
+
+void FrmTerminal::readChoices(rating::WindowChoices& choices) const {
+    choices.TxtModel = ss(box("TxtModel")->text());
+    choices.CmbSystem = position(system_);
+    choices.CmbRows = ss(chosen(rows_));
+}
+
+} // namespace vanto::terminal

@@ -1,0 +1,146 @@
+// FrmTerminal: the design window of single-duct and fan-powered terminal
+// units, on the shared design-window flow (shell/design_form.h). The user
+// picks the type, model, size and heating (hot water with its coil rows, or
+// electric heat with its voltage and heater rating) on the Model tab, enters
+// the air flow within the unit's range and the altitude, gets the heating
+// performance on the Performance tab, saves the design and shows its data
+// sheet from the Submittal tab.
+//
+// The window is split by tab and command:
+// - frm_terminal_tables.cpp: the controls and the field bindings;
+// - frm_terminal.cpp: opening, units, the calculation, closing;
+// - model_tab.cpp: the selection lists and their cascade, the model string,
+//   the heater ratings, the air-flow range and the enabling of the inputs;
+// - model_check.cpp: the check before a calculation;
+// - design_record.cpp: the design record to and from the controls, and the
+//   reopening of a stored design;
+// - terminal_data_sheet.cpp: "Technical Data".
+//
+// Unlike the fan-coil window it applies no project standard values, checks
+// the air flow against the unit's range and loads the unit's technical data
+// itself before each calculation. Its own rules beside the shared flow:
+// - a unit without technical data shows "(Range Undefined)", refuses every
+//   air flow, and its calculation stops with the engine's missing-data
+//   message: a design is never rated with another unit's data;
+// - the air flow stays as entered across calculations;
+// - a reopened design is no new design: a Recalculate after an edit rates the
+//   user's conditions;
+// - a switch of the job's unit system empties the results, reads the range
+//   again in the new units (emptying the air flow and altitude, as every
+//   new choice of terminal does), and calculates nothing.
+#pragma once
+
+#include "platform/report/data_sheet_window.h"
+#include "rating/rating_service.h"
+#include "shell/design_form.h"
+#include "terminal/air_flow_range.h"
+
+#include <string>
+
+class QLineEdit;
+
+namespace vanto::shell {
+class ListSelection;
+}
+
+namespace vanto::terminal {
+
+class FrmTerminal : public shell::DesignForm, public rating::RatedWindow {
+    Q_OBJECT
+public:
+    FrmTerminal(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent = nullptr);
+    ~FrmTerminal() override;
+
+    // The conditions of the field bindings: the heating system, and which
+    // quantity the heating quantity list says is entered (the flow, entry 1,
+    // or the temperature difference).
+    enum When { Always, Water, Electric, WaterFlowGiven, WaterDiffGiven, FlowGiven, DiffGiven };
+
+    // ---- the design-window operations ----------------------------------------
+    // Captions for the job's units, results emptied, the range read again;
+    // the Performance tab is made current unless the Model tab is (leaving
+    // it would check an air flow that was just emptied).
+    void SetUnitsForForm() override;
+    QString CheckModelInput() override;
+    void InitializeInputs() override;
+    void InitializeOutputs() override;
+    void LoadPerformance() override;
+    void LoadModel(const std::string& model) override;
+
+    // ---- Model tab ---------------------------------------------------------------
+    // The fixed lists: types, the heating quantity list (entry 0 chosen),
+    // systems, heater voltages; nothing else chosen.
+    void PopulateComboBox();
+    // After every selection change: the inputs enabled once the selection is
+    // complete, the unit's range read, the air flow and altitude emptied.
+    void CheckInitProperty();
+    // Enables or disables the heating inputs (FraTemp) and the air flow,
+    // altitude and heater lists (FmProperty).
+    void PropertySelectControls(bool active);
+    const AirFlowRange& airFlowRange() const { return range_; }
+    // The technical-data key of the chosen unit and heating system: model
+    // code and size in five characters, then the rows in two digits, "01"
+    // for electric heat.
+    std::string technicalDataKey() const;
+
+    // ---- Submittal tab -------------------------------------------------------
+    // "Technical Data": the data sheet of the design as the window shows it.
+    void CmdReport_Click();
+    platform::ReportViewer* dataSheet() const { return dataSheet_.current(); }
+
+    // What the calculation reads of the window: model, system and rows.
+    void readChoices(rating::WindowChoices& choices) const override;
+
+protected:
+    void prepareControls() override;
+    void presetControls() override;
+    void finishOpening() override;
+    bool holds(int when) const override;
+    bool readyToRate() const override;
+    void calculate() override;
+    void restoreStandardChoices() override;
+    void Form_Unload() override;
+    // A click on the window's background centres it in the main window.
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Selection handlers.
+    void CmbType_Click();
+    void CmbModel_Click();
+    void CmbSize_Click();
+    void CmbRows_Click();
+    void CmbSystem_Click();
+    void LstHGPMDT_Click();
+    // The design marked changed, back to the standard rating conditions.
+    void markChanged() { ClearOutput(true); }
+    void BuildModelNumber();
+    void PopulateHeaterKW();
+    void showHeatingSystem();
+    void wireHandlers();
+
+    // The lists' current texts and positions.
+    QString chosen(const shell::ListSelection* list) const;
+    int position(const shell::ListSelection* list) const;
+    bool selectionComplete() const;
+    bool waterHeat() const { return position(system_) == 0; }
+    bool flowGiven() const { return position(quantity_) == 1; }
+    QLineEdit* box(const char* name) const;
+
+    rating::RatingService& rating_;
+    AirFlowRange range_;
+    platform::DataSheetSlot dataSheet_;
+    shell::ListSelection* type_ = nullptr;
+    shell::ListSelection* model_ = nullptr;
+    shell::ListSelection* size_ = nullptr;
+    shell::ListSelection* rows_ = nullptr;
+    shell::ListSelection* system_ = nullptr;
+    shell::ListSelection* voltage_ = nullptr;
+    shell::ListSelection* heaterKw_ = nullptr;
+    shell::ListSelection* quantity_ = nullptr;  // LstHGPMDT
+};
+
+// The window's tables.
+shell::DesignForm::Layout terminalLayout();
+
+} // namespace vanto::terminal

@@ -1,0 +1,30 @@
+// "Technical Data" on the Submittal tab: the terminal data sheet of the
+// design as the window shows it at the click, calculated or not, saved or
+// not, with the job's fields. The window holds one sheet: the next click
+// replaces it and closing the window closes it.
+#include "terminal/frm_terminal.h"
+
+#include "fancoil/fan_coil_data_sheet.h"
+#include "report/data_sheet_record.h"
+#include "shell/job_session.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
+#include "terminal/rpt_terminal.h"
+
+namespace vanto::terminal {
+
+void FrmTerminal::CmdReport_Click() {
+    platform::showDataSheet(
+        ctx().mainWindow(), this, dataSheet_,
+        [this] {
+            InitializeInputs();
+            InitializeOutputs();
+            job().InitializeJobInfo();
+            const ProjectState& state = ctx().state();
+            return RptTerminal(report::dataSheetRecord(state.jobValues, state.designValues),
+                               fancoil::unitCaptionsOf(ctx().units()));
+        },
+        fancoil::dataSheetPictures());
+}
+
+} // namespace vanto::terminal

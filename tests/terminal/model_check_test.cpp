@@ -1,0 +1,115 @@
+// The check on leaving the Model tab: each case builds its input through
+// the controls; a refused input shows its message in "Error in Calculation"
+// and keeps the Model tab, an accepted one passes the check.
+#include "terminal_fixture.h"
+
+namespace vanto::terminal {
+namespace {
+
+constexpr int kModel = FrmTerminal::kModelTab;
+constexpr int kPerformance = FrmTerminal::kPerformanceTab;
+
+// XKZ 4 with two rows and 300 CFM, rated once at the standard conditions;
+// then the heating boxes as given, and back to the Model tab.
+void waterUnit(TerminalTest& t, const char* hwe = nullptr, const char* hdbe = nullptr, const char* diff = nullptr) {
+    t.chooseUnit("Single Duct", "", "4", "Water", "2");
+    t.type("TxtCFM", "300");
+    t.clickTab(kPerformance);
+    if (hwe) t.type("TxtHWE", hwe);
+    if (hdbe) t.type("TxtHDBE", hdbe);
+    if (diff) t.type("TxtHGPMDT", diff);
+    t.clickTab(kModel);
+}
+
+void electricUnit(TerminalTest& t, const char* cfm, const char* kw) {
+    t.chooseUnit("Single Duct", "", "4", "Electric");
+    t.choose("CmbHVolt", "277 1Ph");
+    t.leave("CmbHVolt");
+    if (*kw) t.choose("CmbEKW", kw);
+    t.type("TxtCFM", cfm);
+}
+
+struct CheckCase {
+    const char* name;
+    void (*input)(TerminalTest&);
+    const char* message;  // "" when the input passes
+    friend std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.name; }
+};
+
+class ModelCheck : public TerminalTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ModelCheck, RefusesWithItsMessageOrPasses) {
+    setAirFlows("XKZ0402", 150, 600);
+    setAirFlows("XKZ0401", 150, 600);
+    newDesign();
+    GetParam().input(*this);
+    const QString message = QString::fromLatin1(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_EQ(window->CheckModelInput(), "");
+        return;
+    }
+    messages.expect("Error in Calculation", message);
+    clickTab(kPerformance);
+    EXPECT_EQ(window->currentTab(), kModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
+    CheckCase{"NothingChosen", [](TerminalTest&) {}, "Unit model not selected"},
+    CheckCase{"WaterWithoutRows", [](TerminalTest& t) { t.chooseUnit("Single Duct", "", "4", "Water"); },
+              "Unit model not selected"},
+    CheckCase{"NoAirFlow", [](TerminalTest& t) { t.chooseUnit("Single Duct", "", "4", "Water", "2"); },
+              "CFM not entered"},
+    CheckCase{"LowestAirFlowPasses",
+              [](TerminalTest& t) {
+                  waterUnit(t);
+                  t.type("TxtCFM", "150");
+              },
+              ""},
+    CheckCase{"HighestAirFlowPasses",
+              [](TerminalTest& t) {
+                  waterUnit(t);
+                  t.type("TxtCFM", "600");
+              },
+              ""},
+    CheckCase{"OneAboveTheRange",
+              [](TerminalTest& t) {
+                  waterUnit(t);
+                  t.type("TxtCFM", "601");
+              },
+              "CFM has to be within specfied range"},
+    CheckCase{"AirFlowThatIsNoNumber",
+              [](TerminalTest& t) {
+                  waterUnit(t);
+                  t.type("TxtCFM", "1.2.3");
+              },
+              "CFM has to be a number"},
+    CheckCase{"UnitWithoutTechnicalData",
+              [](TerminalTest& t) {
+                  t.removeTechData("XKZ0403");
+                  t.chooseUnit("Single Duct", "", "4", "Water", "3");
+                  t.type("TxtCFM", "300");
+              },
+              "CFM has to be within specfied range"},
+    CheckCase{"ElectricWithoutRating", [](TerminalTest& t) { electricUnit(t, "300", ""); },
+              "Electric KW value needs to be entered"},
+    CheckCase{"ElectricRatingAndAirFlowOutOfRange", [](TerminalTest& t) { electricUnit(t, "700", "2"); },
+              "CFM has to be within specfied range"},
+    CheckCase{"ElectricRatingPasses", [](TerminalTest& t) { electricUnit(t, "300", "2"); }, ""},
+    CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "180", "190"); },
+              "Heating mode: Entering Water Temperature Too Low"},
+    CheckCase{"DifferenceOf115TooHigh", [](TerminalTest& t) { waterUnit(t, "180", "70", "115"); },
+              "Heating mode: Water Temperature Differrence Too High"},
+    CheckCase{"DifferenceOf110Passes", [](TerminalTest& t) { waterUnit(t, "180", "70", "110"); }, ""},
+    CheckCase{"FlowGivenIsNoDifference",
+              [](TerminalTest& t) {
+                  waterUnit(t, "180", "70");
+                  t.clickTab(kPerformance);
+                  t.choose("LstHGPMDT", "Water Flow Rate");
+                  t.type("TxtHGPMDT", "115");
+                  t.clickTab(kModel);
+              },
+              ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vanto::terminal
