@@ -42,8 +42,11 @@ char twoPipeLetter(Medium cooling, Medium heating) {
 // 4-pipe: rows water, glycol, DX cooling; columns water, glycol, steam heating.
 char fourPipeLetter(Medium cooling, Medium heating) {
     constexpr char kLetters[3][3] = {{'B', 'C', 'D'}, {'F', 'G', 'H'}, {'K', 'L', 'M'}};
-    const int row = cooling == Medium::Water ? 0 : cooling == Medium::Glycol ? 1 : cooling == Medium::Refrigerant ? 2 : -1;
-    const int column = heating == Medium::Water ? 0 : heating == Medium::Glycol ? 1 : heating == Medium::Steam ? 2 : -1;
+    const auto place = [](Medium m, Medium third) {
+        return m == Medium::Water ? 0 : m == Medium::Glycol ? 1 : m == third ? 2 : -1;
+    };
+    const int row = place(cooling, Medium::Refrigerant);
+    const int column = place(heating, Medium::Steam);
     if (row < 0 || column < 0) return '\0';
     return kLetters[row][column];
 }

@@ -6,7 +6,6 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/numtext.h"
-#include "common/project_kinds.h"
 #include "common/text_pieces.h"
 #include "platform/message.h"
 #include "shell/job_session.h"
@@ -18,7 +17,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,8 +50,11 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
     pipeSystem_ = on("CmbPipeSystem", &FrmFanCoil::CmbPipeSystem_Click);
     pipeEntry_ = on("CmbPipeEntry", &FrmFanCoil::CmbPipeEntry_Click);
     highStatic_ = on("CmbHighStat", &FrmFanCoil::CmbHighStat_Click);
-    coolingFluid_ = new ListSelection(list("CmbCFluid"), [this](int) { Fluid_Click("CmbCFluid", "TxtCFPerc", "Label10"); });
-    heatingFluid_ = new ListSelection(list("CmbHFluid"), [this](int) { Fluid_Click("CmbHFluid", "TxtHFPerc", "Label9"); });
+    const auto fluids = [this](const char* name, const char* percentBox, const char* percentLabel) {
+        return new ListSelection(list(name), [=, this](int) { Fluid_Click(name, percentBox, percentLabel); });
+    };
+    coolingFluid_ = fluids("CmbCFluid", "TxtCFPerc", "Label10");
+    heatingFluid_ = fluids("CmbHFluid", "TxtHFPerc", "Label9");
     motorVolts_ = on("CmbMotorVolt", &FrmFanCoil::CmbMotorVolt_Click);
     heaterVolts_ = on("CmbHVolt", &FrmFanCoil::PopulateHeaterKW);
     coolingQuantity_ = on("LstCGPMDT", &FrmFanCoil::LstCGPMDT_Click);
@@ -71,7 +72,8 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
 
     const auto options = [this](const char* prefix, int count) {
         QList<QAbstractButton*> buttons;
-        for (int i = 0; i < count; ++i) buttons << controls().option(qPrintable(QStringLiteral("%1_%2").arg(prefix).arg(i)));
+        for (int i = 0; i < count; ++i)
+            buttons << controls().option(qPrintable(QStringLiteral("%1_%2").arg(prefix).arg(i)));
         return buttons;
     };
     cooling_ = new shell::OptionGroup(this, options("OptSysCool", 2), [this](int i) { OptSysCool_Click(i); });

@@ -122,9 +122,9 @@ private:
     void selectCooling(const DesignValues& design);
     void selectHeating(const DesignValues& design);
     // A fluid list on the fluid of a code ("WTR", "EG", "PG"), the
-    // concentration box given its percentage for a glycol; false for
-    // another code, which changes nothing.
-    bool selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
+    // concentration box given its percentage for a glycol; another code
+    // changes nothing.
+    void selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
                      const std::string& percent);
     void selectPipeSystemOfRows(const std::string& model, const DesignValues& design);
 

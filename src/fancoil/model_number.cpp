@@ -4,6 +4,7 @@
 // (series, model, size, pipe configuration, entry, arrangement, systems,
 // voltages, filter, speed, static pressure, high-static motor).
 #include "fancoil/fan_coil_window.h"
+#include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
@@ -22,14 +23,6 @@ namespace vanto::fancoil {
 namespace {
 
 using catalog::PipeConfiguration;
-
-// Selects the first item equal to the text; false when none is.
-bool selectFirstEqual(shell::ListSelection* list, const std::string& text) {
-    const int index = list->box()->findText(shell::qs(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) return false;
-    list->select(index);
-    return true;
-}
 
 // A stored value the list does not offer: the design cannot be shown as stored.
 [[noreturn]] void notOffered(const char* what, const std::string& value) {
@@ -84,7 +77,10 @@ void FrmFanCoil::LoadModel(const std::string& model) {
     const std::string prefix = model.substr(0, 2);
     const auto seriesList = catalog::FanCoilSeriesList();
     for (std::size_t i = 0; i < seriesList.size(); ++i)
-        if (seriesList[i].models.front().familyPrefix() == prefix) type_->select(static_cast<int>(i));
+        if (seriesList[i].models.front().familyPrefix() == prefix) {
+            type_->select(static_cast<int>(i));
+            break;
+        }
     QComboBox* models = list("CmbModel");
     for (int i = 0; i < models->count(); ++i)
         if (shell::ss(models->itemText(i).left(3)) == model.substr(0, 3)) {
@@ -160,15 +156,14 @@ void FrmFanCoil::selectHeating(const DesignValues& design) {
     }
 }
 
-bool FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
+void FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
                              const std::string& percent) {
     for (std::size_t i = 0; i < catalog::kFluids.size(); ++i) {
         if (catalog::kFluids[i].code != code) continue;
         fluids->select(static_cast<int>(i));
         if (i > 0) text(percentBox)->setText(shell::qs(percent));  // a glycol's concentration
-        return true;
+        return;
     }
-    return false;
 }
 
 // The arrangement of the stored rows: a 2-pipe coil by its rows, a 4-pipe

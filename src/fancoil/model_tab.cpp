@@ -8,7 +8,7 @@
 // series or model choice, the arrangement list is rebuilt for the new model
 // at once, so its rows and codes always belong to the chosen model.
 #include "fancoil/fan_coil_window.h"
-#include "fancoil/list_texts.h"
+#include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/numtext.h"
@@ -48,9 +48,7 @@ void FrmFanCoil::CmbType_Click() {
     const int chosen = list("CmbType")->currentIndex();
     if (chosen >= 0 && chosen < static_cast<int>(seriesList.size())) {
         const catalog::FanCoilSeries& series = seriesList[static_cast<std::size_t>(chosen)];
-        QStringList models;
-        for (const auto& m : series.models) models << QString::fromUtf8(m.caption.data(), static_cast<qsizetype>(m.caption.size()));
-        model_->fill(models);
+        model_->fill(captionsOf(series.models));
         size_->fill(listTexts(series.sizes));
         pipeEntry_->fill(listTexts(series.pipeEntries));
         show("lblHighStat", series.highStaticMotor);
@@ -110,10 +108,7 @@ void FrmFanCoil::fillPipeLists() {
         return;
     const std::string series = seriesCode();
     const bool fourPipe = pipe == static_cast<int>(PipeConfiguration::FourPipe);
-    QStringList arrangements;
-    for (const auto& a : catalog::CoilArrangements(series, static_cast<PipeConfiguration>(pipe)))
-        arrangements << QString::fromUtf8(a.caption.data(), static_cast<qsizetype>(a.caption.size()));
-    pipeSystem_->fill(arrangements);
+    pipeSystem_->fill(captionsOf(catalog::CoilArrangements(series, static_cast<PipeConfiguration>(pipe))));
     setPointSize(list("CmbPipeSystem"), fourPipe ? 8 : 10);  // the 4-pipe captions are long
 
     // "Right and Left" is offered with 4 pipes only.
@@ -121,8 +116,7 @@ void FrmFanCoil::fillPipeLists() {
     const int entries = list("CmbPipeEntry")->count();
     const auto choice = catalog::FindFanCoilModel(series);
     if (fourPipe && entries == kBothSidesEntry && choice.series) {
-        const std::string_view bothSides = choice.series->pipeEntries[kBothSidesEntry];
-        pipeEntry_->addItem(QString::fromUtf8(bothSides.data(), static_cast<qsizetype>(bothSides.size())));
+        pipeEntry_->addItem(shell::qs(choice.series->pipeEntries[kBothSidesEntry]));
     } else if (!fourPipe && entries == kBothSidesEntry + 1) {
         pipeEntry_->removeItem(kBothSidesEntry);
     }

@@ -3,6 +3,7 @@
 // design added or opened fixes them; every window then applies them and
 // locks the controls that hold them.
 #include "fancoil/fan_coil_window.h"
+#include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/numtext.h"
@@ -10,7 +11,6 @@
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -49,12 +49,13 @@ void FrmFanCoil::applyStandardValues() {
             applyStandardFluid(cooling_, coolingFluid_, cooling, "TxtCFPerc", state.StdCoolingFluidPct);
         } else if (!cooling.empty()) {
             cooling_->select(1);  // a refrigerant
-            const int refrigerant = list("CmbRefTyp")->findText(shell::qs(cooling), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (refrigerant >= 0) refrigerant_->select(refrigerant);
+            selectFirstEqual(refrigerant_, cooling);
         }
         const std::string heating = state.StdHeatingFluid;
-        if (isFluidCode(heating)) applyStandardFluid(heating_, heatingFluid_, heating, "TxtHFPerc", state.StdHeatingFluidPct);
-        else heating_->select(2);
+        if (isFluidCode(heating))
+            applyStandardFluid(heating_, heatingFluid_, heating, "TxtHFPerc", state.StdHeatingFluidPct);
+        else
+            heating_->select(2);
     }
     // The altitude in its plain form (1000, not 1000.0).
     text("TxtAlt")->setText(shell::qs(formatNumber(state.StdAltitude)));

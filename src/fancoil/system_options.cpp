@@ -3,7 +3,7 @@
 // the system frames once a unit is chosen (CheckInitProperty), the static
 // pressures a unit offers and the electric heater ratings.
 #include "fancoil/fan_coil_window.h"
-#include "fancoil/list_texts.h"
+#include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/number_pattern.h"
@@ -34,12 +34,6 @@ constexpr int kElectric = 2;
 // The quantity lists: what the user enters, the other one is computed.
 const QStringList kQuantities{QStringLiteral("Water Temp Diff"), QStringLiteral("Water Flow Rate")};
 
-QStringList fluidCaptions() {
-    QStringList items;
-    for (const auto& f : catalog::kFluids) items << QString::fromUtf8(f.caption.data(), static_cast<qsizetype>(f.caption.size()));
-    return items;
-}
-
 // Pascals per inch of water, as the static-pressure list of a Metric job
 // counts them (a single-precision factor).
 constexpr float kPascalPerInchOfWater = 248.8f;
@@ -47,14 +41,13 @@ constexpr float kPascalPerInchOfWater = 248.8f;
 } // namespace
 
 void FrmFanCoil::PopulateComboBox() {
-    QStringList series;
-    for (const auto& s : catalog::FanCoilSeriesList()) series << QString::fromUtf8(s.caption.data(), static_cast<qsizetype>(s.caption.size()));
-    type_->fill(series);
+    type_->fill(captionsOf(catalog::FanCoilSeriesList()));
     pipe_->fill(listTexts(std::span<const std::string_view>(catalog::kPipeConfigurations)));
     motorVolts_->fill(listTexts(std::span<const std::string_view>(catalog::kMotorVoltages)));
     motorVolts_->select(0);
-    coolingFluid_->fill(fluidCaptions());
-    heatingFluid_->fill(fluidCaptions());
+    const QStringList fluids = captionsOf(std::span<const catalog::FluidChoice>(catalog::kFluids));
+    coolingFluid_->fill(fluids);
+    heatingFluid_->fill(fluids);
     refrigerant_->fill(listTexts(std::span<const std::string_view>(catalog::kRefrigerants)));
     coolingQuantity_->fill(kQuantities);
     coolingQuantity_->select(0);

@@ -27,7 +27,8 @@ QString FrmFanCoil::CheckModelInput() {
     if (!chosen("CmbType") || !chosen("CmbModel") || !chosen("CmbSize")) {
         message = QStringLiteral("Unit model not selected");
     } else {
-        if ((pipe >= 0 && chosen("CmbPipeSystem")) || pipe == static_cast<int>(catalog::PipeConfiguration::ElectricOnly))
+        const bool electricOnly = pipe == static_cast<int>(catalog::PipeConfiguration::ElectricOnly);
+        if ((pipe >= 0 && chosen("CmbPipeSystem")) || electricOnly)
             proceed = true;
         else
             message = QStringLiteral("Unit model not selected");
@@ -40,13 +41,16 @@ QString FrmFanCoil::CheckModelInput() {
         }
     }
 
-    const auto refuse = [&](const char* text) {
-        message = QLatin1String(text);
+    const auto refuse = [&](const char* why) {
+        message = QLatin1String(why);
         proceed = false;
     };
-    if (proceed && cooling == 0 && list("CmbCFluid")->currentIndex() != 0 && text("TxtCFPerc")->text().trimmed().isEmpty())
+    const auto glycolWithoutConcentration = [this](const char* fluids, const char* percentBox) {
+        return list(fluids)->currentIndex() != 0 && text(percentBox)->text().trimmed().isEmpty();
+    };
+    if (proceed && cooling == 0 && glycolWithoutConcentration("CmbCFluid", "TxtCFPerc"))
         refuse("Glycol Conc. for Cooling System  not entered");
-    if (proceed && heating == 0 && list("CmbHFluid")->currentIndex() != 0 && text("TxtHFPerc")->text().trimmed().isEmpty())
+    if (proceed && heating == 0 && glycolWithoutConcentration("CmbHFluid", "TxtHFPerc"))
         refuse("Glycol Conc. for Heating System  not entered");
     if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered");
     if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low");
