@@ -85,15 +85,17 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
 
     for (const char* name : {"CmbHVolt", "TxtPDSTML", "CmbFilter", "CmbESP"}) widget(name)->installEventFilter(this);
 
-    // Catalog documents and the data sheet come with their own commands.
-    const auto notYet = [this](const char* button, const char* title, const char* message) {
-        connect(controls().button(button), &QAbstractButton::clicked, this, [this, title, message] {
-            platform::showMessage(this, QLatin1String(title), QLatin1String(message), platform::Icon::None);
-        });
+    const auto command = [this](const char* button, void (FrmFanCoil::*handler)()) {
+        connect(controls().button(button), &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    notYet("CmdReport", "Error in Generating Report", "The data sheet is not available in this version.");
-    for (const char* button : {"CmdPrnUnitconfig", "CmdPrnInstal", "CmdPrnSpecs"})
-        notYet(button, "Error Loading Document", "Catalog documents are not available in this version.");
+    connect(controls().button("CmdReport"), &QAbstractButton::clicked, this, [this] {
+        platform::showMessage(this, QStringLiteral("Error in Generating Report"),
+                              QStringLiteral("The data sheet is not available in this version."),
+                              platform::Icon::None);
+    });
+    command("CmdPrnInstal", &FrmFanCoil::CmdPrnInstal_Click);
+    command("CmdPrnSpecs", &FrmFanCoil::CmdPrnSpecs_Click);
+    command("CmdPrnUnitconfig", &FrmFanCoil::CmdPrnUnitconfig_Click);
 }
 
 FrmFanCoil::~FrmFanCoil() = default;

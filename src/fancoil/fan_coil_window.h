@@ -4,7 +4,8 @@
 // and the motor and heater voltages and heater kW; every dependent list
 // follows and the model number is built from the choices. Leaving the Model
 // tab checks the input and rates the design; the Performance tab shows the
-// conditions and results; the Submittal tab shows the series picture.
+// conditions and results; the Submittal tab shows the series picture and
+// opens the series' catalog documents.
 //
 // The window is a DesignForm: its controls and field bindings are tables
 // (fan_coil_tables.cpp), and the shared flow (tabs, check, calculate and
@@ -19,7 +20,8 @@
 //   performance.cpp       values between controls and the design record,
 //                         quantity lists, unit captions
 //   validation.cpp        CheckModelInput and its plausibility checks
-//   submittal.cpp         the Submittal tab
+//   submittal.cpp         the Submittal tab: series picture, catalog
+//                         documents
 //
 // Controls carry their given names as object names; control arrays are
 // "Name_0", "Name_1", ... (OptSysCool_0 "Fluid", Label3_7, FraTab_1).
@@ -77,6 +79,14 @@ public:
 
     // The fan-speed letter of the chosen speed ("H", "M", "L").
     std::string SPD;
+
+    // ---- Submittal tab (submittal.cpp) ----------------------------------------
+    // The series' documents in the catalog folder: "Submittal Drawing"
+    // (Submittals/<series>.pdf), "Specifications" (<family prefix>_Spec.pdf),
+    // "Product Information" (<series>_Desc.pdf).
+    void CmdPrnInstal_Click();
+    void CmdPrnSpecs_Click();
+    void CmdPrnUnitconfig_Click();
 
 protected:
     void prepareControls() override;

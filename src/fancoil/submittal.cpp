@@ -1,7 +1,9 @@
-// The Submittal tab's series picture: "Images/<series>.jpg" in the catalog
-// folder, in a frame captioned with the model number. The stack series'
-// pictures show unscaled in the picture box; the others are stretched
-// inside the frame line. A missing picture hides the frame without a word.
+// The Submittal tab. The series picture: "Images/<series>.jpg" in the
+// catalog folder, in a frame captioned with the model number; the stack
+// series' pictures show unscaled in the picture box, the others stretched
+// inside the frame line; a missing picture hides the frame without a word.
+// The series' catalog documents, named after the model number's first
+// characters.
 #include "fancoil/fan_coil_window.h"
 
 #include "common/error.h"
@@ -46,6 +48,18 @@ void FrmFanCoil::showSubmittal() {
     stretched->setScaledContents(true);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (unscaled ? box : stretched)->setPixmap(QPixmap::fromImage(picture));
+}
+
+void FrmFanCoil::CmdPrnInstal_Click() {
+    shell::openCatalogDocument(this, QStringLiteral("Submittals/") + text("TxtModel")->text().left(3) + ".pdf");
+}
+
+void FrmFanCoil::CmdPrnSpecs_Click() {
+    shell::openCatalogDocument(this, text("TxtModel")->text().left(2) + "_Spec.pdf");
+}
+
+void FrmFanCoil::CmdPrnUnitconfig_Click() {
+    shell::openCatalogDocument(this, text("TxtModel")->text().left(3) + "_Desc.pdf");
 }
 
 } // namespace vanto::fancoil

@@ -2,6 +2,7 @@
 
 #include "platform/app_env.h"
 #include "platform/document_opener.h"
+#include "platform/command.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,9 @@ bool ShellEx(const QString& file, int showCommand, const QString& parameters, co
     (void)operation;
     (void)ownerWindow;
     QString path = file;
-    if (!workingFolder.isEmpty() && QFileInfo(file).isRelative()) path = QDir(workingFolder).filePath(file);
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    if (!workingFolder.isEmpty() && QFileInfo(path).isRelative()) path = QDir(workingFolder).filePath(path);
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) throw shellError(kShellPathNotFound);
     if (!info.exists()) throw shellError(kShellFileNotFound);
@@ -62,6 +65,19 @@ bool ShellEx(const QString& file, int showCommand, const QString& parameters, co
         throw shellError(kShellAccessDenied);
     if (!platform::openDocument(info.absoluteFilePath())) throw shellError(kShellNoAssociation);
     return true;
+}
+
+void openCatalogDocument(QWidget* parent, const QString& name) {
+    // The quotes are part of the name the shell gets and of the message.
+    const QString fullName = QLatin1Char('"') + GetCatalogPath() + name + QLatin1Char('"');
+    constexpr long kErrFileNotFound = 53;
+    const platform::CommandBox box{QStringLiteral("Error Loading Document"), platform::Icon::None,
+                                   [&](const Error& e) {
+                                       return e.number() == kErrFileNotFound
+                                                  ? QStringLiteral("Document not found in path ") + fullName
+                                                  : QString::fromStdString(e.description());
+                                   }};
+    platform::runCommand(parent, box, [&] { ShellEx(fullName, 10, QString(), QString(), QStringLiteral("open"), 0); });
 }
 
 } // namespace vanto::shell

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vanto::shell {
 
 // The program folder up to and including its last separator, then "Catalog"
@@ -24,10 +26,17 @@ inline constexpr int kShellNoAssociation = 31;
 Error shellError(int result);
 
 // Opens file (relative to workingFolder when that is given) with the desktop.
+// A name in double quotes, as the shell takes one, is the name inside them.
 // True on success; otherwise raises shellError. The show command, parameters,
 // operation and owner are kept for the callers' sake: a document always opens
 // in a normal window of its own handler.
 bool ShellEx(const QString& file, int showCommand, const QString& parameters, const QString& workingFolder,
              const QString& operation, long ownerWindow);
+
+// A design window's catalog button: opens `name` (such as "Submittals/QNT.pdf")
+// in the catalog folder. A failure shows in "Error Loading Document" (OK, no
+// icon): "Document not found in path " and the full name in double quotes for
+// a missing file, the opener's description otherwise.
+void openCatalogDocument(QWidget* parent, const QString& name);
 
 } // namespace vanto::shell

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -47,6 +48,14 @@ void FanCoilTest::click(const char* optionName) {
     auto* option = window->findChild<QRadioButton*>(QLatin1String(optionName));
     ASSERT_TRUE(option) << optionName;
     option->click();
+}
+
+void FanCoilTest::press(const char* buttonName) {
+    auto* button = window->findChild<QPushButton*>(QLatin1String(buttonName));
+    ASSERT_TRUE(button) << buttonName;
+    ASSERT_FALSE(button->isHidden()) << buttonName << " is hidden";
+    ASSERT_TRUE(button->isEnabled()) << buttonName << " is disabled";
+    button->click();
 }
 
 void FanCoilTest::type(const char* boxName, const QString& text) { box(boxName)->setText(text); }

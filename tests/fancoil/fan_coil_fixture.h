@@ -37,6 +37,8 @@ public:
     void choose(const char* listName, const QString& item);
     void choose(const UnitChoice& unit);
     void click(const char* optionName);
+    // Clicks a command button; it must be on show and enabled.
+    void press(const char* buttonName);
     void type(const char* boxName, const QString& text);
     void toTab(int tab);
 

@@ -212,13 +212,17 @@ TEST(ShellEx, OpensExistingDocumentsOnlyAndMapsFailures) {
     testing::RecordedDocuments desktop;
     EXPECT_TRUE(ShellEx(pdf, 0, {}, {}, "open", 0));
     EXPECT_TRUE(ShellEx("submittal sheet.pdf", 3, "", dir.path(), "open", 0));
-    EXPECT_EQ(desktop.opened().size(), 2);
+    // A quoted name, as the catalog buttons give it, is the name inside the quotes.
+    EXPECT_TRUE(ShellEx('"' + pdf + '"', 10, {}, {}, "open", 0));
+    ASSERT_EQ(desktop.opened().size(), 3);
+    EXPECT_EQ(desktop.opened()[2], pdf);
 
     EXPECT_EQ(shellFailure(QDir(dir.path()).filePath("missing.pdf")), 53);
+    EXPECT_EQ(shellFailure('"' + QDir(dir.path()).filePath("missing.pdf") + '"'), 53);
     EXPECT_EQ(shellFailure(QDir(dir.path()).filePath("no-folder/a.pdf")), 76);
     EXPECT_EQ(shellFailure(program), 75);
     EXPECT_EQ(shellFailure(dir.path()), 75);
-    EXPECT_EQ(desktop.opened().size(), 2);  // nothing else reached the desktop
+    EXPECT_EQ(desktop.opened().size(), 3);  // nothing else reached the desktop
 
     testing::RecordedDocuments noHandler(false);
     EXPECT_EQ(shellFailure(pdf), -2147220425);

@@ -1,0 +1,274 @@
+// Designs into the project through the window's buttons: Save As New adds a
+// row that the next refresh makes current, Save changes the design the
+// window holds and no other, a failing store is said and changes nothing;
+// and the first design's media and altitude become the project's standard
+// values, which the next window applies and locks.
+#include "fan_coil_fixture.h"
+
+#include "support/design_values.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <functional>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+
+constexpr UnitChoice kTwoPipe{"Horizontal Basic Series", "QNT", "8", "2-Pipe", "3-Row Coil", "Right"};
+constexpr UnitChoice kFourPipe{"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating",
+                               "Right"};
+const QString kSaveTitle = QStringLiteral("Error in Saving to Database");
+
+class SaveTest : public FanCoilTest {
+public:
+    using FanCoilTest::job;
+    // A new 4-pipe design with its tag, rated at the standard conditions.
+    void ratedDesign(const QString& tag) {
+        newDesign();
+        choose(kFourPipe);
+        type("TxtUnitTag", tag);
+        toTab(DesignForm::kPerformanceTab);
+    }
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QLatin1String(name)); }
+    std::vector<DesignValues> stored() { return ctx.store().readDesigns(ProjectTable::FileData); }
+    void closeWindow() {
+        ctx.designWindows().close(Family::FanCoil);
+        settle();
+    }
+};
+
+TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
+    const qint64 earlier = addDesign("EARLIER");
+    main->Refresh_DataGrid();
+    ratedDesign("FC-1");
+    EXPECT_TRUE(button("CmdSave")->isHidden());
+    const QString cooling = shown("TxtCTL");
+    ASSERT_FALSE(cooling.isEmpty());
+
+    press("CmdSaveasNew");
+    const qint64 first = window->designKey();
+    ASSERT_GT(first, earlier);
+    ASSERT_EQ(stored().size(), 2u);
+    EXPECT_EQ(stored()[1][fd::Tag], "FC-1");
+    EXPECT_EQ(stored()[1][fd::Model], shown("TxtModel").toStdString());
+    EXPECT_FALSE(stored()[1][fd::CTL].empty());
+    EXPECT_FALSE(button("CmdSave")->isHidden());
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_FALSE(job()->FmProduct()->isEnabled());
+    EXPECT_FALSE(job()->CmbSIUnit()->isEnabled());
+    // The list follows after the deferred refresh.
+    EXPECT_EQ(main->RefreshTimer()->interval(), 1500);
+    EXPECT_EQ(job()->currentDesignKey(), earlier);
+    fireRefresh();
+    EXPECT_EQ(job()->currentDesignKey(), first);
+    EXPECT_FALSE(window->BSaveAsNew);
+
+    // Twice gives two rows; Save then changes the one added last.
+    type("TxtUnitTag", "FC-2");
+    press("CmdSaveasNew");
+    const qint64 second = window->designKey();
+    EXPECT_NE(second, first);
+    fireRefresh();
+    EXPECT_EQ(job()->currentDesignKey(), second);
+    type("TxtUnitTag", "FC-2b");
+    press("CmdSave");
+    fireRefresh();
+    ASSERT_EQ(stored().size(), 3u);
+    EXPECT_EQ(stored()[1][fd::Tag], "FC-1");
+    EXPECT_EQ(stored()[2][fd::Tag], "FC-2b");
+
+    // The project now holds unsaved designs: closing the job asks first.
+    closeWindow();
+    auto* jobSub = qobject_cast<QMdiSubWindow*>(job()->parentWidget());
+    ASSERT_TRUE(jobSub);
+    messages.expect("Alert", "Please Save Project.Click OK to Proceed and Lose Data", platform::Answer::Cancel);
+    EXPECT_FALSE(jobSub->close());
+    EXPECT_TRUE(ctx.jobWindow());
+}
+
+TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
+    ratedDesign("FC-1");
+    press("CmdSaveasNew");
+    for (const char* tag : {"FC-2", "FC-3"}) {
+        type("TxtUnitTag", tag);
+        press("CmdSaveasNew");
+    }
+    fireRefresh();
+    closeWindow();
+    const std::vector<DesignValues> before = stored();
+    ASSERT_EQ(before.size(), 3u);
+
+    // Design 2 of 3, saved twice with a refresh of the list in between
+    // (which makes the first row current). Reopened, it is rated again
+    // before it can be saved: the project's altitude was written over the
+    // one shown.
+    job()->setCurrentDesignRow(1);
+    job()->DGFileData_DblClick();
+    ASSERT_TRUE(window);
+    const qint64 key = window->designKey();
+    EXPECT_EQ(std::to_string(key), before[1][fd::ID]);
+    EXPECT_FALSE(button("CmdSave")->isEnabled());
+    type("TxtUnitTag", "FC-2a");
+    toTab(DesignForm::kPerformanceTab);
+    press("CmdSave");
+    EXPECT_EQ(stored()[1][fd::Tag], "FC-2a");  // the list shows it at once
+    fireRefresh();
+    type("TxtUnitTag", "FC-2b");
+    press("CmdSave");
+    fireRefresh();
+
+    const std::vector<DesignValues> after = stored();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[2]);
+    DesignValues expected = before[1];
+    expected[fd::Tag] = "FC-2b";
+    EXPECT_EQ(after[1], expected);
+
+    // The design is gone from the project: Save says so and adds nothing.
+    ctx.store().DeleteDesignfromDB(key, ProjectTable::FileData);
+    messages.expect(kSaveTitle,
+                    QStringLiteral("The design to update (key %1) is no longer in the project.").arg(key));
+    press("CmdSave");
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+    EXPECT_EQ(stored().size(), 2u);
+}
+
+TEST_F(SaveTest, AFailingStoreIsSaidAndNothingIsLockedOrRefreshed) {
+    ratedDesign("FC-1");
+    QSqlQuery refuse(ctx.store().database());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("create temp trigger refuse before insert on FileData "
+                                           "begin select raise(abort, 'database or disk is full'); end")));
+    EXPECT_FALSE(main->RefreshTimer()->isActive());
+
+    messages.expect(kSaveTitle);
+    press("CmdSaveasNew");
+    const vanto::testing::ShownMessage& said = messages.shown().back();
+    EXPECT_TRUE(said.text.contains(QLatin1String("database or disk is full"))) << said.text.toStdString();
+    EXPECT_EQ(said.icon, platform::Icon::Critical);
+    EXPECT_TRUE(stored().empty());
+    EXPECT_EQ(window->designKey(), 0);
+    EXPECT_TRUE(button("CmdSave")->isHidden());
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);  // marked before the store was asked
+    EXPECT_TRUE(job()->FmProduct()->isEnabled());
+    EXPECT_TRUE(job()->CmbSIUnit()->isEnabled());
+    EXPECT_FALSE(main->RefreshTimer()->isActive());
+}
+
+// ---- the project standard values ---------------------------------------------------
+
+// What the next New Design shows of the first design's media and altitude.
+struct StandardCase {
+    const char* name;
+    std::function<void(SaveTest&)> firstDesign;  // leaves a rated design to Save As New, or none to save
+    const char* coolingOption;                   // the option checked, or "" for neither
+    const char* coolingFluid;
+    const char* coolingPercent;
+    const char* refrigerant;
+    const char* heatingOption;
+    const char* heatingFluid;
+    const char* heatingPercent;
+    const char* altitude;
+    friend std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.name; }
+};
+
+class StandardValues : public SaveTest, public ::testing::WithParamInterface<StandardCase> {};
+
+TEST_P(StandardValues, OfTheFirstDesignAreAppliedAndLockedInTheNextWindow) {
+    const StandardCase& c = GetParam();
+    c.firstDesign(*this);
+    if (window) {
+        press("CmdSaveasNew");
+        fireRefresh();
+        // The window that fixed them locks them at once.
+        EXPECT_FALSE(control("FrmSysCooling")->isEnabled());
+        EXPECT_TRUE(box("TxtAlt")->isReadOnly());
+        closeWindow();
+    }
+
+    newDesign();
+    EXPECT_TRUE(QString::fromLatin1(c.coolingOption).isEmpty() || checked(c.coolingOption)) << c.coolingOption;
+    if (*c.coolingFluid) {
+        EXPECT_EQ(shown("CmbCFluid"), c.coolingFluid);
+        EXPECT_EQ(shown("TxtCFPerc"), c.coolingPercent);
+    }
+    if (*c.refrigerant) {
+        EXPECT_EQ(shown("CmbRefTyp"), c.refrigerant);
+    }
+    EXPECT_TRUE(checked(c.heatingOption)) << c.heatingOption;
+    if (*c.heatingFluid) {
+        EXPECT_EQ(shown("CmbHFluid"), c.heatingFluid);
+        EXPECT_EQ(shown("TxtHFPerc"), c.heatingPercent);
+    }
+    EXPECT_EQ(shown("TxtAlt"), c.altitude);
+    EXPECT_TRUE(box("TxtAlt")->isReadOnly());
+    EXPECT_FALSE(control("FrmSysCooling")->isEnabled());
+    EXPECT_FALSE(control("FrmSysHeating")->isEnabled());
+
+    // They hold over the choice of a unit too.
+    choose(kFourPipe);
+    EXPECT_TRUE(checked(c.heatingOption)) << c.heatingOption;
+    EXPECT_EQ(shown("TxtAlt"), c.altitude);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstDesigns, StandardValues,
+    ::testing::Values(
+        StandardCase{"GlycolHeatingAtAltitude",
+                     [](SaveTest& t) {
+                         t.ratedDesign("FC-1");
+                         t.toTab(DesignForm::kModelTab);
+                         t.choose("CmbHFluid", "Propylene Glycol");
+                         t.type("TxtHFPerc", "30");
+                         t.toTab(DesignForm::kPerformanceTab);
+                         t.type("TxtAlt", "1000");
+                         t.press("CmdRefresh");
+                     },
+                     "OptSysCool_0", "Water", "0", "", "OptSysHeat_0", "Propylene Glycol", "30", "1000"},
+        // Concentrations round to whole numbers, halves to the even one.
+        StandardCase{"HalfPercentsToEven",
+                     [](SaveTest& t) {
+                         t.newDesign();
+                         t.choose(kFourPipe);
+                         t.choose("CmbCFluid", "Ethylene Glycol");
+                         t.type("TxtCFPerc", "30.5");
+                         t.choose("CmbHFluid", "Propylene Glycol");
+                         t.type("TxtHFPerc", "31.5");
+                         t.toTab(DesignForm::kPerformanceTab);
+                     },
+                     "OptSysCool_0", "Ethylene Glycol", "30", "", "OptSysHeat_0", "Propylene Glycol", "32", "0"},
+        StandardCase{"RefrigerantAndElectricHeat",
+                     [](SaveTest& t) {
+                         t.newDesign();
+                         t.choose(kTwoPipe);
+                         t.click("OptSysCool_1");
+                         t.choose("CmbRefTyp", "R-410A");
+                         t.click("OptSysHeat_2");
+                         t.toTab(DesignForm::kPerformanceTab);
+                     },
+                     "OptSysCool_1", "", "", "R-410A", "OptSysHeat_2", "", "", "0"},
+        // Steam comes only from a stored design; opening it fixes the values.
+        StandardCase{"SteamBecomesElectric",
+                     [](SaveTest& t) {
+                         t.storeDesign(vanto::testing::designWith(
+                             {{fd::Tag, "FC-S"}, {fd::Model, "QNT08-B-1-D"}, {fd::System1, "CW"},
+                              {fd::CFluid, "WTR"}, {fd::System2, "STM"}, {fd::Alt, "250"}, {fd::MVolt, "115"},
+                              {fd::CRow, "3"}, {fd::HRow, "1"},
+                              {fd::SPD, "High"}, {fd::ESP, "0"}, {fd::Filter, "STD"}, {fd::QTY, "1"}}));
+                         t.job()->DGFileData_DblClick();
+                         ASSERT_TRUE(t.window);
+                         t.closeWindow();
+                     },
+                     "OptSysCool_0", "Water", "0", "", "OptSysHeat_2", "", "", "250"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vanto::fancoil
