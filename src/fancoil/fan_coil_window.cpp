@@ -88,11 +88,7 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
     const auto command = [this](const char* button, void (FrmFanCoil::*handler)()) {
         connect(controls().button(button), &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
-    connect(controls().button("CmdReport"), &QAbstractButton::clicked, this, [this] {
-        platform::showMessage(this, QStringLiteral("Error in Generating Report"),
-                              QStringLiteral("The data sheet is not available in this version."),
-                              platform::Icon::None);
-    });
+    command("CmdReport", &FrmFanCoil::CmdReport_Click);
     command("CmdPrnInstal", &FrmFanCoil::CmdPrnInstal_Click);
     command("CmdPrnSpecs", &FrmFanCoil::CmdPrnSpecs_Click);
     command("CmdPrnUnitconfig", &FrmFanCoil::CmdPrnUnitconfig_Click);

@@ -4,8 +4,8 @@
 // and the motor and heater voltages and heater kW; every dependent list
 // follows and the model number is built from the choices. Leaving the Model
 // tab checks the input and rates the design; the Performance tab shows the
-// conditions and results; the Submittal tab shows the series picture and
-// opens the series' catalog documents.
+// conditions and results; the Submittal tab shows the series picture, the
+// design's data sheet and the series' catalog documents.
 //
 // The window is a DesignForm: its controls and field bindings are tables
 // (fan_coil_tables.cpp), and the shared flow (tabs, check, calculate and
@@ -20,13 +20,14 @@
 //   performance.cpp       values between controls and the design record,
 //                         quantity lists, unit captions
 //   validation.cpp        CheckModelInput and its plausibility checks
-//   submittal.cpp         the Submittal tab: series picture, catalog
-//                         documents
+//   submittal.cpp         the Submittal tab: series picture, data sheet,
+//                         catalog documents
 //
 // Controls carry their given names as object names; control arrays are
 // "Name_0", "Name_1", ... (OptSysCool_0 "Fluid", Label3_7, FraTab_1).
 #pragma once
 
+#include "platform/report/data_sheet_window.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
 
@@ -81,6 +82,11 @@ public:
     std::string SPD;
 
     // ---- Submittal tab (submittal.cpp) ----------------------------------------
+    // "Selected Design Data": the data sheet of the design as the window
+    // shows it, saved or not, with the job's fields. It replaces the sheet
+    // the window showed before and stays open when the window closes.
+    void CmdReport_Click();
+    platform::ReportViewer* dataSheet() const { return dataSheet_.current(); }
     // The series' documents in the catalog folder: "Submittal Drawing"
     // (Submittals/<series>.pdf), "Specifications" (<family prefix>_Spec.pdf),
     // "Product Information" (<series>_Desc.pdf).
@@ -175,6 +181,7 @@ private:
     int heatingOption() const;      // 0 fluid, 1 steam, 2 electric, -1 none
 
     rating::RatingService& rating_;
+    platform::DataSheetSlot dataSheet_;
     shell::ListSelection* type_ = nullptr;
     shell::ListSelection* model_ = nullptr;
     shell::ListSelection* size_ = nullptr;

@@ -2,12 +2,17 @@
 // catalog folder, in a frame captioned with the model number; the stack
 // series' pictures show unscaled in the picture box, the others stretched
 // inside the frame line; a missing picture hides the frame without a word.
-// The series' catalog documents, named after the model number's first
-// characters.
+// The data sheet of the design as the window shows it, and the series'
+// catalog documents, named after the model number's first characters.
 #include "fancoil/fan_coil_window.h"
 
 #include "common/error.h"
+#include "fancoil/fan_coil_data_sheet.h"
+#include "report/data_sheet_record.h"
 #include "shell/document.h"
+#include "shell/job_session.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
 #include <QDir>
@@ -48,6 +53,20 @@ void FrmFanCoil::showSubmittal() {
     stretched->setScaledContents(true);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (unscaled ? box : stretched)->setPixmap(QPixmap::fromImage(picture));
+}
+
+// The window's values (inputs and shown results), then the job's fields:
+// an invalid job date stops here, before the sheet shown before is closed.
+// The sheet stays above the main window, so it outlives this one.
+void FrmFanCoil::CmdReport_Click() {
+    showFanCoilDataSheet(ctx().mainWindow(), this, dataSheet_, [this] {
+        InitializeInputs();
+        InitializeOutputs();
+        job().InitializeJobInfo();
+        const ProjectState& state = ctx().state();
+        return DataSheetInput{report::dataSheetRecord(state.jobValues, state.designValues),
+                              unitCaptionsOf(ctx().units())};
+    });
 }
 
 void FrmFanCoil::CmdPrnInstal_Click() {

@@ -1,5 +1,8 @@
 // The Submittal tab's buttons: the series' catalog documents through the
-// document opener, with the message for a document that is not there.
+// document opener, with the message for a document that is not there; and
+// "Selected Design Data", the data sheet of the design as the window shows
+// it with the job's fields, one sheet at a time, left open when the window
+// goes, saved as Rich Text or closed from its toolbar.
 #include "fan_coil_fixture.h"
 
 #include "platform/app_env.h"
@@ -76,6 +79,118 @@ TEST_F(CatalogDocuments, AMissingDocumentNamesItsFullPath) {
     messages.expect("Error Loading Document", "Path not found");
     press("CmdPrnInstal");
     EXPECT_TRUE(desktop.opened().isEmpty());
+}
+
+// ---- the data sheet ------------------------------------------------------------------
+
+class WindowDataSheet : public FanCoilTest {
+protected:
+    // A 4-pipe unit in a named job, straight from the Model tab to the
+    // Submittal tab: neither rated nor saved.
+    void chosenDesign() {
+        job()->TxtJobName()->setText("Riverside Tower");
+        newDesign();
+        choose(kFourPipe);
+        type("TxtUnitTag", "FC-101");
+        toTab(DesignForm::kSubmittalTab);
+    }
+    void ratedDesign() {
+        chosenDesign();
+        toTab(DesignForm::kModelTab);
+        toTab(DesignForm::kPerformanceTab);
+        toTab(DesignForm::kSubmittalTab);
+    }
+    platform::ReportViewer* sheet() const { return window ? window->dataSheet() : nullptr; }
+    static QString printed(const platform::ReportViewer* viewer, const char* item) {
+        const report::PlacedText* t = viewer->document().pages.at(0).named(item);
+        return t ? QString::fromStdString(t->text) : QString();
+    }
+};
+
+TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
+    chosenDesign();
+    press("CmdReport");
+    QPointer<platform::ReportViewer> first = sheet();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->preview()->pageCount(), 1);
+    EXPECT_TRUE(first->tool(platform::kSaveTool)->isEnabled());
+    EXPECT_TRUE(first->tool(platform::kEditTool)->isEnabled());
+    EXPECT_EQ(printed(first, "Name"), "Riverside Tower");
+    EXPECT_EQ(printed(first, "Tag"), "FC-101");
+    EXPECT_EQ(printed(first, "Model"), shown("TxtModel"));
+    EXPECT_EQ(printed(first, "unitCFM"), "(CFM)");
+    EXPECT_EQ(printed(first, "CFluid"), "Water");
+    EXPECT_EQ(printed(first, "CTL").toDouble(), 0.0);  // never rated: no results
+
+    // Rated, the next click replaces the sheet with the values of that
+    // moment, in the sheet's own formats; nothing was saved.
+    toTab(DesignForm::kModelTab);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    toTab(DesignForm::kSubmittalTab);
+    press("CmdReport");
+    settle();
+    EXPECT_FALSE(first);
+    QPointer<platform::ReportViewer> second = sheet();
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(printed(second, "CTL").toDouble(), shown("TxtCTL").toDouble(), 0.05);
+    EXPECT_NEAR(printed(second, "HSL").toDouble(), shown("TxtHSL").toDouble(), 0.05);
+    EXPECT_TRUE(ctx.store().readDesigns(ProjectTable::FileData).empty());
+
+    // Closing the window leaves its sheet open.
+    ctx.designWindows().close(Family::FanCoil);
+    settle();
+    EXPECT_FALSE(window);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    second->close();
+}
+
+TEST_F(WindowDataSheet, AnInvalidJobDateShowsTheMessageAndNoNewSheet) {
+    ratedDesign();
+    press("CmdReport");
+    QPointer<platform::ReportViewer> shownBefore = sheet();
+    job()->TxtJobDate()->setText("next week");
+    type("TxtUnitTag", "FC-102");
+    messages.expect("Error in Generating Report", "Invalid date format. Please enter a valid date for job date");
+    press("CmdReport");
+    settle();
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+    ASSERT_TRUE(shownBefore);
+    EXPECT_EQ(sheet(), shownBefore.data());
+    EXPECT_EQ(printed(shownBefore, "Tag"), "FC-101");
+    shownBefore->close();
+}
+
+TEST_F(WindowDataSheet, SaveWritesRichTextAndEditCloses) {
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    ratedDesign();
+    press("CmdReport");
+    QPointer<platform::ReportViewer> viewer = sheet();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(printed(viewer, "unitCFM"), "(L/Sec)");
+
+    QTemporaryDir dir;
+    const QString rtf = QDir(dir.path()).filePath("FC-101.rtf");
+    dialogs.answer(std::nullopt);
+    viewer->tool(platform::kSaveTool)->trigger();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    dialogs.answer(rtf);
+    viewer->tool(platform::kSaveTool)->trigger();
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = vanto::testing::richTextPlainText(file.readAll());
+    for (const QString& expected : {QStringLiteral("Riverside Tower"), shown("TxtModel"), QStringLiteral("Total Cooling:"),
+                                    printed(viewer, "CTL"), QStringLiteral("(L/Sec)")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+
+    viewer->tool(platform::kEditTool)->trigger();
+    settle();
+    EXPECT_FALSE(viewer);
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_TRUE(window);
 }
 
 } // namespace
