@@ -1,8 +1,8 @@
 #include "shell/document.h"
 
 #include "platform/app_env.h"
-#include "platform/document_opener.h"
 #include "platform/command.h"
+#include "platform/document_opener.h"
 
 #include <QDir>
 #include <QFileInfo>

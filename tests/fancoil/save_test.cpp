@@ -7,7 +7,6 @@
 
 #include "support/design_values.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -50,8 +49,7 @@ TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
     main->Refresh_DataGrid();
     ratedDesign("FC-1");
     EXPECT_TRUE(button("CmdSave")->isHidden());
-    const QString cooling = shown("TxtCTL");
-    ASSERT_FALSE(cooling.isEmpty());
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
 
     press("CmdSaveasNew");
     const qint64 first = window->designKey();
@@ -168,8 +166,10 @@ TEST_F(SaveTest, AFailingStoreIsSaidAndNothingIsLockedOrRefreshed) {
 // What the next New Design shows of the first design's media and altitude.
 struct StandardCase {
     const char* name;
-    std::function<void(SaveTest&)> firstDesign;  // leaves a rated design to Save As New, or none to save
-    const char* coolingOption;                   // the option checked, or "" for neither
+    // Leaves its window open on a rated design to Save As New, or closed
+    // when opening a stored design fixed the values.
+    std::function<void(SaveTest&)> firstDesign;
+    const char* coolingOption;
     const char* coolingFluid;
     const char* coolingPercent;
     const char* refrigerant;
@@ -195,7 +195,7 @@ TEST_P(StandardValues, OfTheFirstDesignAreAppliedAndLockedInTheNextWindow) {
     }
 
     newDesign();
-    EXPECT_TRUE(QString::fromLatin1(c.coolingOption).isEmpty() || checked(c.coolingOption)) << c.coolingOption;
+    EXPECT_TRUE(checked(c.coolingOption)) << c.coolingOption;
     if (*c.coolingFluid) {
         EXPECT_EQ(shown("CmbCFluid"), c.coolingFluid);
         EXPECT_EQ(shown("TxtCFPerc"), c.coolingPercent);

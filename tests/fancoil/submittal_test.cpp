@@ -30,7 +30,7 @@ constexpr UnitChoice kFourPipe{"Horizontal Basic Series", "QNT", "8", "4-Pipe", 
 class CatalogDocuments : public FanCoilTest {
 protected:
     // The catalog folder beside the program's folder holds the QNT series'
-    // documents and the QN family's specification.
+    // three documents; the one named after the prefix QN serves the family.
     CatalogDocuments() {
         root.mkpath(QStringLiteral("bin"));
         root.mkpath(QStringLiteral("Catalog/Submittals"));
