@@ -101,8 +101,7 @@ TEST_F(ReportViewerTest, SaveCancelledWritesAndShowsNothing) {
     viewer->close();
 }
 
-// A summary's setup: the added tools usable from the start, "Save" writing
-// PDF.
+// A summary's setup: the added tools usable from the start, "Save" writing PDF.
 TEST_F(ReportViewerTest, PdfSaveWritesTheProducedPagesUnderTheGivenName) {
     ViewerSetup setup;
     setup.saveAs = ViewerSetup::SaveAs::Pdf;
