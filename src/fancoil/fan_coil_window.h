@@ -64,9 +64,10 @@ public:
     void InitializeOutputs() override;
     void LoadPerformance() override;
     // Restores a stored design's selections from its model number and the
-    // record. A value the lists cannot hold (a size that is not a number, a
-    // voltage the list does not offer) raises; the project standard values
-    // are then as they were.
+    // record. A value the lists cannot hold (a model or unit size the lists
+    // do not offer, a size that is not a number, a system or fluid code the
+    // window does not know, a voltage the list does not offer) raises; the
+    // project standard values are then as they were.
     void LoadModel(const std::string& model) override;
 
     void PopulateComboBox();

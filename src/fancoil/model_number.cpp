@@ -17,7 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 namespace vanto::fancoil {
 namespace {
@@ -27,7 +30,29 @@ using catalog::PipeConfiguration;
 // A stored value the list does not offer: the design cannot be shown as stored.
 [[noreturn]] void notOffered(const char* what, const std::string& value) {
     throw Error(kAppError, "LoadModel",
-                std::string("The design's ") + what + " " + value + " is not one of the values offered.");
+                std::string("The design's ") + what + " " + (value.empty() ? "(none)" : value) +
+                    " is not one of the values offered.");
+}
+
+// The system codes a design record may hold: the empty cooling system is an
+// "Electric Only" unit's; an empty heating system reads as electric heat.
+constexpr std::string_view kCoolingSystems[] = {"CW", "DX", ""};
+constexpr std::string_view kHeatingSystems[] = {"HW", "STM", "ELE", ""};
+
+bool isFluidCode(std::string_view code) {
+    return std::ranges::any_of(catalog::kFluids, [code](const catalog::FluidChoice& f) { return f.code == code; });
+}
+
+// A stored design whose systems or fluids the window does not know would
+// show other systems than the stored ones: it is refused before anything is
+// chosen.
+void refuseUnknownSystems(const DesignValues& design) {
+    const std::string& cooling = design[fd::System1];
+    const std::string& heating = design[fd::System2];
+    if (std::ranges::find(kCoolingSystems, cooling) == std::end(kCoolingSystems)) notOffered("cooling system", cooling);
+    if (std::ranges::find(kHeatingSystems, heating) == std::end(kHeatingSystems)) notOffered("heating system", heating);
+    if (cooling == "CW" && !isFluidCode(design[fd::CFluid])) notOffered("cooling fluid", design[fd::CFluid]);
+    if (heating == "HW" && !isFluidCode(design[fd::HFluid])) notOffered("heating fluid", design[fd::HFluid]);
 }
 
 char characterAt(const std::string& text, std::size_t position) {
@@ -71,6 +96,11 @@ void FrmFanCoil::LoadModel(const std::string& model) {
         }
     } keep{state.StdValuesSet, state.StdValuesSet};
 
+    refuseUnknownSystems(design);
+    // The series code must be a model of the lists: the series and the
+    // model lists then both select it.
+    if (!catalog::FindFanCoilModel(model.substr(0, 3)).model) notOffered("model", model);
+
     text("TxtQty")->setText(shell::qs(design[fd::QTY]));
     state.StdValuesSet = true;  // the series and model keep the pipe configuration
 
@@ -87,13 +117,15 @@ void FrmFanCoil::LoadModel(const std::string& model) {
             model_->select(i);
             break;
         }
-    const std::int32_t size = strictInteger(model.size() > 3 ? model.substr(3, 2) : std::string());
+    const std::string sizeDigits = model.size() > 3 ? model.substr(3, 2) : std::string();
+    const std::int32_t size = strictInteger(sizeDigits);
     QComboBox* sizes = list("CmbSize");
     for (int i = 0; i < sizes->count(); ++i)
         if (strictInteger(shell::ss(sizes->itemText(i))) == size) {
             size_->select(i);
             break;
         }
+    if (sizes->currentIndex() < 0) notOffered("unit size", sizeDigits);
 
     if (model.size() > 5) {
         const bool rowsDigit = std::isdigit(static_cast<unsigned char>(characterAt(model, 6))) != 0;

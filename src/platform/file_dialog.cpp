@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/message.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -25,17 +27,31 @@ std::optional<QString> askReal(QWidget* parent, const FileDialogRequest& r) {
     return dialog.selectedFiles().first();
 }
 
+// The name a save writes: one without an extension (no "." in the file name)
+// gets the default one, as the real dialog gives it.
+QString withDefaultSuffix(const QString& path, const FileDialogRequest& r) {
+    if (r.mode != FileDialogRequest::Mode::Save || r.defaultSuffix.isEmpty() ||
+        QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + r.defaultSuffix;
+}
+
 } // namespace
 
 std::optional<QString> FileDialog::ask(QWidget* parent, const FileDialogRequest& request) {
-    std::optional<QString> chosen =
-        handlerSlot() ? handlerSlot()(parent, request) : askReal(parent, request);
-    if (!chosen || chosen->isEmpty()) return std::nullopt;
-    // A saved name without an extension gets the default one, as the real dialog does.
-    if (request.mode == FileDialogRequest::Mode::Save && !request.defaultSuffix.isEmpty() &&
-        QFileInfo(*chosen).suffix().isEmpty())
-        return *chosen + "." + request.defaultSuffix;
-    return chosen;
+    for (;;) {
+        const std::optional<QString> chosen =
+            handlerSlot() ? handlerSlot()(parent, request) : askReal(parent, request);
+        if (!chosen || chosen->isEmpty()) return std::nullopt;
+        const QString path = withDefaultSuffix(*chosen, request);
+        // The dialog asked about replacing the name it gave; a name completed
+        // here is asked about here, and "No" asks for another name.
+        if (path == *chosen || !QFileInfo::exists(path)) return path;
+        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (showMessage(parent, request.title, question, Icon::Exclamation, Buttons::YesNo) == Answer::Yes)
+            return path;
+    }
 }
 
 void FileDialog::setHandler(FileDialogHandler handler) { handlerSlot() = std::move(handler); }

@@ -1,5 +1,7 @@
 // The common file dialog. A cancel gives no file and is silent; tests replace
-// the real dialog with a handler that answers.
+// the real dialog with a handler that answers. A saved name without an
+// extension gets the request's default one; when the file so named exists,
+// the user is asked whether to replace it ("No" shows the dialog again).
 #pragma once
 
 #include <QString>

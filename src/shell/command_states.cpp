@@ -13,10 +13,20 @@ CommandStates::CommandStates() {
     enabled_[index(Command::FamilyAndUnits)] = true;
 }
 
+bool CommandStates::isEnabled(Command command) const {
+    if (command == Command::NewDesign && designWindowOpen_) return false;
+    return enabled_[index(command)];
+}
+
 void CommandStates::setEnabled(Command command, bool enabled) {
     enabled_[index(command)] = enabled;
     // Always told: a control switched by hand follows the state again.
-    emit changed(command, enabled);
+    emit changed(command, isEnabled(command));
+}
+
+void CommandStates::setDesignWindowOpen(bool open) {
+    designWindowOpen_ = open;
+    emit changed(Command::NewDesign, isEnabled(Command::NewDesign));
 }
 
 void CommandStates::bind(Command command, QWidget* control) {

@@ -1,6 +1,11 @@
 // The enabled states of the project's commands, kept in one place. Windows
 // change a state here and never switch another window's buttons or menus;
 // each window binds its own controls, which then follow the state.
+//
+// One rule stands above the states asked for: while a design window is open
+// New Design is off (one design window at a time), whatever turns it on
+// meanwhile; it takes the state last asked for once no design window is
+// open.
 #pragma once
 
 #include <QObject>
@@ -28,8 +33,12 @@ class CommandStates : public QObject {
 public:
     CommandStates();
 
-    bool isEnabled(Command command) const { return enabled_[index(command)]; }
+    // The state the command's controls show.
+    bool isEnabled(Command command) const;
     void setEnabled(Command command, bool enabled);
+
+    // The design-window registry says whether a design window is open.
+    void setDesignWindowOpen(bool open);
 
     // The control follows the command's state from now on, for as long as
     // the control lives.
@@ -41,7 +50,8 @@ signals:
 
 private:
     static std::size_t index(Command command) { return static_cast<std::size_t>(command); }
-    std::array<bool, kCommandCount> enabled_{};
+    std::array<bool, kCommandCount> enabled_{};  // as last asked for
+    bool designWindowOpen_ = false;
 };
 
 } // namespace vanto::shell

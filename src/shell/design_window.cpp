@@ -65,7 +65,7 @@ DesignWindow* DesignWindows::show(Family family) {
     open_[f] = w;
     created_[f] = true;
     pendingSaveAsNew_[f] = false;
-    ctx_.commands().setEnabled(Command::NewDesign, false);
+    ctx_.commands().setDesignWindowOpen(true);
     if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->showFixedChildWindow(w);
     else w->show();
     try {
@@ -84,7 +84,7 @@ void DesignWindows::unloaded(DesignWindow* w) {
     open_[f] = nullptr;
     w->host_ = nullptr;
     if (w->BSaveAsNew) pendingSaveAsNew_[f] = true;
-    ctx_.commands().setEnabled(Command::NewDesign, true);
+    ctx_.commands().setDesignWindowOpen(anyLoaded());
 }
 
 void DesignWindows::close(Family family) {

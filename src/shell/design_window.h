@@ -9,11 +9,13 @@
 // Life of a window, as the registry runs it:
 // - show: the factory creates the window when none is open; the registry
 //   puts it into the main window's work area, runs its opening sequence
-//   (Form_Load) and turns New Design off while it is open. A window whose
-//   opening fails is closed again and the failure raised to the command that
-//   showed it. An open window is only brought to the front.
+//   (Form_Load) and tells the command states that a design window is open
+//   (New Design is off until none is). A window whose opening fails is
+//   closed again and the failure raised to the command that showed it. An
+//   open window is only brought to the front.
 // - close: the window is unloaded (what the user does with its close box);
-//   the design flags stay as they are and New Design is on again.
+//   the design flags stay as they are and New Design is on again once no
+//   design window is open.
 // - discard: close, then release, so the next show creates the window
 //   afresh; releasing sets NewDesign and clears EditDesign.
 #pragma once

@@ -39,11 +39,14 @@ constexpr ControlSpec kControls[] = {
     {"FraNotes", K::GroupBox, "Notes", "", {4200, 2520, 3975, 1575}, kOnBlue},
     {"txtNotes", K::TextArea, "", "FraNotes", {120, 420, 3735, 975}, look::FormFont},
 
-    // Project buttons.
-    {"CmdClear", K::Button, "Clear Project", "", {120, 4200, 1455, 375}},
+    // Project buttons. Clear Project empties the project without a question,
+    // so it comes last in the tab order, after the other buttons and away
+    // from the boxes the user types in: Tab out of the notes reaches New
+    // Design.
     {"CmdDesign", K::Button, "New Design", "", {1680, 4200, 1455, 375}},
     {"CmdDelUnit", K::Button, "Delete Design", "", {3360, 4200, 1455, 375}},
     {"CmdPrtSummary", K::Button, "View Summary Report", "", {5040, 4200, 3135, 375}},
+    {"CmdClear", K::Button, "Clear Project", "", {120, 4200, 1455, 375}},
 
     // The two design lists share one place; one shows at a time.
     {"lblProjectData", K::Label, "Project Data", "", {120, 4680, 8175, 270}, look::Centered | look::Boxed},

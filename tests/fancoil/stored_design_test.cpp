@@ -193,6 +193,7 @@ struct Unfit {
     std::size_t position;
     const char* value;
     const char* message;
+    DesignValues (*base)() = electricStackDesign;  // the design before the change
 };
 
 class UnfitDesign : public StoredDesignTest, public ::testing::WithParamInterface<Unfit> {};
@@ -201,7 +202,7 @@ class UnfitDesign : public StoredDesignTest, public ::testing::WithParamInterfac
 // box, and its window goes: nothing stays half loaded.
 TEST_P(UnfitDesign, IsRefusedAndItsWindowCloses) {
     const Unfit& c = GetParam();
-    DesignValues design = electricStackDesign();
+    DesignValues design = c.base();
     design[c.position] = c.value;
     storeDesign(design);
     messages.expect("Error in Data Grid", QString::fromUtf8(c.message));
@@ -225,7 +226,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Unfit{"MotorVoltageNotOffered", fd::MVolt, "480",
                             "The design's motor voltage 480 is not one of the values offered."},
                       Unfit{"HeaterVoltageNotOffered", fd::EVolt, "600",
-                            "The design's heater voltage 600 is not one of the values offered."}),
+                            "The design's heater voltage 600 is not one of the values offered."},
+                      Unfit{"SeriesNotKnown", fd::Model, "XYZ08-3-1-A",
+                            "The design's model XYZ08-3-1-A is not one of the values offered."},
+                      Unfit{"ModelNotOfItsSeries", fd::Model, "QNZ08-3-1-A",
+                            "The design's model QNZ08-3-1-A is not one of the values offered."},
+                      Unfit{"SizeNotOffered", fd::Model, "ZKW07-HI",
+                            "The design's unit size 07 is not one of the values offered."},
+                      Unfit{"CoolingSystemNotKnown", fd::System1, "XX",
+                            "The design's cooling system XX is not one of the values offered."},
+                      Unfit{"HeatingSystemNotKnown", fd::System2, "GAS",
+                            "The design's heating system GAS is not one of the values offered."},
+                      Unfit{"CoolingFluidNotKnown", fd::CFluid, "BRN",
+                            "The design's cooling fluid BRN is not one of the values offered.", highOutputDesign},
+                      Unfit{"HeatingFluidMissing", fd::HFluid, "",
+                            "The design's heating fluid (none) is not one of the values offered.",
+                            highOutputDesign}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the Submittal tab ------------------------------------------------------------------

@@ -94,15 +94,14 @@ TEST_F(ReportViewerTest, SaveCancelledWritesAndShowsNothing) {
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(dialogs.requests()[0].mode, FileDialogRequest::Mode::Save);
     EXPECT_EQ(dialogs.requests()[0].filter, "Rich Text (*.rtf)");
-    EXPECT_TRUE(dialogs.requests()[0].defaultSuffix.isEmpty());
+    EXPECT_EQ(dialogs.requests()[0].defaultSuffix, "rtf");
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_FALSE(viewer.isNull());
     viewer->close();
 }
 
-// A summary's setup: the added tools usable from the start, "Save" writing
-// PDF under exactly the name typed, without adding an extension.
+// A summary's setup: the added tools usable from the start, "Save" writing PDF.
 TEST_F(ReportViewerTest, PdfSaveWritesTheProducedPagesUnderTheGivenName) {
     ViewerSetup setup;
     setup.saveAs = ViewerSetup::SaveAs::Pdf;
@@ -113,10 +112,11 @@ TEST_F(ReportViewerTest, PdfSaveWritesTheProducedPagesUnderTheGivenName) {
     EXPECT_FALSE(viewer->tool(0)->isVisible());
     EXPECT_TRUE(viewer->tool(8)->isVisible());
 
-    const QString path = QDir(dir.path()).filePath("summary");
+    const QString path = QDir(dir.path()).filePath("summary.pdf");
     dialogs.answer(path);
     viewer->tool(kSaveTool)->trigger();
     EXPECT_EQ(dialogs.requests().at(0).filter, "Adobe Writer (*.pdf)");
+    EXPECT_EQ(dialogs.requests().at(0).defaultSuffix, "pdf");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
@@ -124,6 +124,66 @@ TEST_F(ReportViewerTest, PdfSaveWritesTheProducedPagesUnderTheGivenName) {
     EXPECT_TRUE(text.contains("FC-101")) << text.toStdString();
     EXPECT_TRUE(text.contains("FC-102")) << text.toStdString();
     EXPECT_TRUE(messages.shown().empty());
+    viewer->close();
+}
+
+struct TypedName {
+    const char* name;
+    ViewerSetup::SaveAs saveAs;
+    const char* typed;
+    const char* written;  // the one file the folder then holds
+};
+
+class SavedName : public ReportViewerTest, public ::testing::WithParamInterface<TypedName> {};
+
+// A name typed without an extension gets the report's; one with an
+// extension is kept as typed.
+TEST_P(SavedName, GetsTheFormatsExtensionWhenItHasNone) {
+    const TypedName& c = GetParam();
+    ViewerSetup setup = ViewerSetup::unitDataSheet();
+    setup.saveAs = c.saveAs;
+    QPointer<ReportViewer> viewer = runViewer(setup);
+    dialogs.answer(QDir(dir.path()).filePath(QLatin1String(c.typed)));
+    viewer->tool(kSaveTool)->trigger();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(c.written)});
+    EXPECT_TRUE(messages.shown().empty());
+    viewer->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SavedName,
+    ::testing::Values(TypedName{"RichTextWithout", ViewerSetup::SaveAs::RichText, "tds1", "tds1.rtf"},
+                      TypedName{"PdfWithout", ViewerSetup::SaveAs::Pdf, "summary", "summary.pdf"},
+                      TypedName{"RichTextWithOwn", ViewerSetup::SaveAs::RichText, "tds1.txt", "tds1.txt"},
+                      TypedName{"TrailingDot", ViewerSetup::SaveAs::RichText, "tds1.", "tds1."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file a typed name becomes may exist already: the question names that
+// file; "No" asks for another name, "Yes" replaces it.
+TEST_F(ReportViewerTest, ReplacingTheFileTheNameBecomesIsAskedFirst) {
+    messages.setMode(testing::ScriptedMessages::Mode::Strict);
+    const QString typed = QDir(dir.path()).filePath("tds1");
+    QFile existing(typed + ".rtf");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+    existing.close();
+    QPointer<ReportViewer> viewer = runViewer(ViewerSetup::unitDataSheet());
+
+    const QString question = QStringLiteral("tds1.rtf already exists.\nDo you want to replace it?");
+    messages.expect("Save As", question, Answer::No);
+    dialogs.answer(typed);
+    dialogs.answer(std::nullopt);
+    viewer->tool(kSaveTool)->trigger();
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "old");
+    existing.close();
+
+    messages.expect("Save As", question, Answer::Yes);
+    dialogs.answer(typed);
+    viewer->tool(kSaveTool)->trigger();
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(testing::richTextPlainText(existing.readAll()).contains("FC-101"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("tds1.rtf")});
     viewer->close();
 }
 

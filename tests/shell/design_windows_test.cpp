@@ -76,6 +76,36 @@ TEST_F(ShellTest, NewDesignShowsAFreshWindowOfTheFamily) {
     EXPECT_TRUE(w->CmdDesign()->isEnabled());
 }
 
+// One design window at a time: the refresh of an emptied list, which turns
+// New Design on, leaves it off while the window is open, so New Design cannot
+// discard the open window's work.
+TEST_F(ShellTest, NewDesignStaysOffWhileADesignWindowIsOpen) {
+    messages.setMode(vanto::testing::ScriptedMessages::Mode::Strict);
+    registerFakeWindows();
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    w->CmdDesign_Click();
+    ASSERT_EQ(created.size(), 1u);
+    ASSERT_FALSE(w->CmdDesign()->isEnabled());
+
+    // The last design deleted.
+    messages.expect("Delete", QString(), Answer::Ok);
+    w->CmdDelUnit_Click();
+    fireRefresh();
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+    EXPECT_FALSE(w->CmdDesign()->isEnabled());
+    main->Refresh_DataGrid();
+    EXPECT_FALSE(w->CmdDesign()->isEnabled());
+    ASSERT_TRUE(created[0]);
+
+    // Closed, the window gives New Design back.
+    qobject_cast<QMdiSubWindow*>(created[0]->parentWidget())->close();
+    settle();
+    EXPECT_TRUE(w->CmdDesign()->isEnabled());
+}
+
 TEST_F(ShellTest, OpeningAListedDesignHandsTheRowToItsWindow) {
     registerFakeWindows();
     FrmJob* w = newProject();

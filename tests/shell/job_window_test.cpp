@@ -375,6 +375,35 @@ TEST_F(ShellTest, FieldsFilledByTheProgramLeaveTheProjectSavedAndTabLeavesTheNot
     EXPECT_NE(w->focusWidget(), w->txtNotes());
 }
 
+// Clear Project empties the project without a question, so neither Tab nor
+// Shift+Tab out of a box the user types in may land on it: Tab and then
+// Space from the notes would throw the project away.
+TEST_F(ShellTest, TabFromTheTypedFieldsNeverReachesClearProject) {
+    messages.setMode(vanto::testing::ScriptedMessages::Mode::Strict);
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    const auto focusAfter = [&](QWidget* from, Qt::Key key) {
+        from->setFocus();
+        QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        return w->focusWidget();
+    };
+    QList<QWidget*> typed{w->txtNotes()};
+    for (const char* name : {"TxtJobName", "TxtJobDate", "txtREp", "Txtlocation", "TxtQuote", "TxtContractor",
+                             "TxtEngr"})
+        typed << w->controls().text(name);
+    for (QWidget* field : typed) {
+        EXPECT_NE(focusAfter(field, Qt::Key_Tab), w->CmdClear()) << field->objectName().toStdString();
+        EXPECT_NE(focusAfter(field, Qt::Key_Backtab), w->CmdClear()) << field->objectName().toStdString();
+    }
+
+    // The notes hand on to New Design; Space there keeps the project.
+    ASSERT_EQ(focusAfter(w->txtNotes(), Qt::Key_Tab), w->CmdDesign());
+    QTest::keyClick(w->CmdDesign(), Qt::Key_Space);
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+}
+
 TEST_F(ShellTest, RestoredMainWindowMovesToTheTopLeftCorner) {
     main->showNormal();
     main->move(120, 80);

@@ -138,6 +138,7 @@ void ReportViewer::save() {
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("Save As");
     request.filter = pdf ? QStringLiteral("Adobe Writer (*.pdf)") : QStringLiteral("Rich Text (*.rtf)");
+    request.defaultSuffix = pdf ? QStringLiteral("pdf") : QStringLiteral("rtf");
     const std::optional<QString> path = FileDialog::ask(this, request);
     if (!path || path->isEmpty()) return;
     try {

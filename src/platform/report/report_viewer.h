@@ -4,8 +4,9 @@
 // (15). Which of the own tools show, whether the added ones can be pressed
 // while the pages are produced, and what "Save" writes are the report's
 // choice (ViewerSetup). "Edit" closes the preview; "Save" asks for a file
-// name and exports the produced pages there, a cancelled dialog writing
-// nothing and showing nothing.
+// name and exports the produced pages there (a name without an extension
+// gets the format's, ".rtf" or ".pdf"), a cancelled dialog writing nothing
+// and showing nothing.
 //
 // Running a report: report start (the toolbar is set up, the added tools
 // disabled unless the setup says otherwise), the pages are produced, report
