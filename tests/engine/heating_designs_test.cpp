@@ -290,6 +290,62 @@ INSTANTIATE_TEST_SUITE_P(Inputs, HotWaterSensitivity, ::testing::Values(
     SensitivityCase{"FanCoilFlow", with(kFanCoilPropyleneGlycol, fd::HGPM, "1"), fd::HGPM, {"1", "2", "3", "5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReachCase {
+    const char* name;
+    Design design;
+    friend std::ostream& operator<<(std::ostream& os, const ReachCase& c) { return os << c.name; }
+};
+
+class HotWaterReach : public ::testing::TestWithParam<ReachCase> {};
+
+// No coil heats the air beyond the entering water, nor cools the water below
+// the entering air: at low flows the first estimate seeds a drop far beyond
+// the entering difference (a film coefficient below zero, fluid curves far
+// out of range), and near the limit of a deep coil the capacity factor lifts
+// the capacity past what the air can take. These designs rated to negative
+// capacities, leaving air above the water or below the air, or ended in an
+// arithmetic error.
+TEST_P(HotWaterReach, StaysWithinWhatTheAirAndTheWaterCanExchange) {
+    const Rated r = rate(GetParam().design);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    const double air = r.value(fd::HDBE), water = r.value(fd::HWE);
+    const double capacity = r.value(fd::HSL);
+    EXPECT_GT(capacity, 0);
+    EXPECT_GT(r.value(fd::HDBL), air);
+    EXPECT_LE(r.value(fd::HDBL), water);
+    EXPECT_GT(r.value(fd::HDT), 0);
+    EXPECT_GE(water - r.value(fd::HDT), air - 1e-3);
+    EXPECT_GT(r.value(fd::HPD), 0);
+    EXPECT_NEAR(1.085 * standardCfm(r) * (r.value(fd::HDBL) - air) / capacity, 1.0, 0.005);
+}
+
+// A terminal at 170 °F water and a given flow.
+Design terminalAt(const char* rows, const char* cfm, const char* air, const char* gpm) {
+    return with(with(with(with(with(kTerminalTwoRows, fd::HRow, rows), fd::CFM, cfm), fd::HDBE, air), fd::HWE, "170"),
+                fd::HGPM, gpm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, HotWaterReach, ::testing::Values(
+    ReachCase{"TerminalThreeRowsLowFlow", terminalAt("3", "1200", "70", "0.3")},  // was 10.9 MBtu/h, 8455 °F
+    ReachCase{"TerminalTwoRowsTrickleColdAir", terminalAt("2", "500", "48", "0.1")},  // was "Overflow"
+    ReachCase{"TerminalOneRowTrickle", terminalAt("1", "500", "70", "0.05")},         // was "Overflow"
+    ReachCase{"FanCoilTwoRowsTrickle", with(with(kFanCoilThreeRowsDropGiven, fd::HDT, ""), fd::HGPM, "0.2")},
+    ReachCase{"FanCoilGlycolTrickle", with(with(kFanCoilPropyleneGlycol, fd::SPD, "High"), fd::HGPM, "0.05")},
+    ReachCase{"FanCoilDeepCoilLowSpeed",
+              with(with(with(with(kFanCoilThreeRowsDropGiven, fd::Model, "QQT08-6-R-W"), fd::CRow, "6"), fd::SPD,
+                        "Low"), fd::HWE, "180")}),  // was 185.8 °F leaving air
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A given drop that would leave the water colder than the entering air.
+TEST(HotWaterReach, DropBeyondTheEnteringDifferenceIsRefused) {
+    for (const Design& d : {with(kFanCoilThreeRowsDropGiven, fd::HDT, "100"),
+                            with(with(kTerminalTwoRows, fd::HGPM, ""), fd::HDT, "111")}) {
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.raised);
+        EXPECT_EQ(r.raised->description, "ERROR :Heating mode: Water Temperature Differrence Too High");
+    }
+}
+
 // A fan coil's steam coil: 2 rows at low speed, 1500 ft, 5 psig, 60 °F air.
 const Design kSteamFanCoil{Family::FanCoil,
                            {{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "2"}, {fd::System2, "STM"},

@@ -3,13 +3,16 @@
 #include "engine/core/hot_water_coil.h"
 
 #include "common/checked_math.h"
+#include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/fluid_pressure_drop.h"
 #include "engine/core/tube_side.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vanto::engine {
 namespace {
@@ -45,6 +48,18 @@ constexpr double kHeaderDiameterExponent = 4.66;
 // Turbulent Darcy factor of a fluid other than water and the glycols.
 constexpr double kDarcyTurbulent = 0.1054;
 
+// How a rating treats heat that no coil could exchange.
+enum class Exchange {
+    AsWritten,  // the steps as they stand
+    Bounded,    // the seed and every pass held within what the air and the fluid can exchange
+};
+
+// Heat held between 0 and the most an endless coil could exchange (either
+// sign: a fluid colder than the air takes heat from it).
+double withinExchange(double heatBtuh, double mostBtuh) {
+    return mostBtuh >= 0.0 ? std::clamp(heatBtuh, 0.0, mostBtuh) : std::clamp(heatBtuh, mostBtuh, 0.0);
+}
+
 // The fluid side as the passes leave it.
 class FluidSide {
 public:
@@ -63,11 +78,23 @@ public:
     // less half the drop; the properties follow only when asked.
     void setMean(double meanF) { meanF_ = meanF; }
     void setMeanFromDrop() { meanF_ = in_.hweF - dtF_ / 2.0; }
+
     void evaluateProperties() { props_ = SetFluidProperties(code_, checked::single(meanF_), in_.fluidPct); }
+
+    // False when the curves gave a fluid that cannot carry heat (a negative
+    // density or specific heat: a mean far outside the curves' range).
+    bool carriesHeat() const { return props_.FluidDensity >= 0.0f && props_.FluidCp >= 0.0f; }
 
     // Heat the fluid carries per GPM and °F, Btu/h.
     double heatPerGpmF() const {
         return static_cast<double>(props_.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * props_.FluidCp;
+    }
+
+    // Heat per °F of entering difference that an endless coil could pass:
+    // the smaller capacity rate of the air and, when its flow is given, the
+    // fluid (a solved flow grows to carry what the air takes), Btu/h·°F.
+    double mostHeatPerF(double airHeatPerF) const {
+        return flowMissing_ ? airHeatPerF : std::min(airHeatPerF, gpm_ * heatPerGpmF());
     }
 
     // Solves the quantity not given from a capacity, in single precision.
@@ -138,22 +165,42 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
     return div(checked::finite(drop), rules.heatingPDDivisor);
 }
 
-HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
+namespace {
+
+// One rating from the load estimate through the five passes to the pressure
+// drops. Nothing when it ends in a state no coil can be in: a fluid the
+// curves cannot give at the mean, a negative film coefficient, or a capacity
+// beyond what the air and the fluid can exchange; the bounded rating gives
+// nothing at the first such state on its way. (A zero flow, film or drop is
+// left to end in its division by zero.)
+std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRatingRules& rules, Exchange exchange) {
     const CoilGeometryValues& g = in.geometry;
     const double tubeId = g.TubeOD - 2.0 * in.coil.TubeWall;
     FluidSide fluid(in, rules, tubeId);
+    const double airHeat = kAirHeatPerCfm * g.StdCFM;
+    const double enteringDifference = in.hweF - in.tdbF;
+    const bool bounded = exchange == Exchange::Bounded;
+    auto mostBtuh = [&] { return fluid.mostHeatPerF(airHeat) * enteringDifference; };
 
     // Seed the quantity not given from the estimate, twice: the second time
     // with the properties at the mean temperature the first gave.
+    auto seed = [&] {
+        fluid.solveFrom(bounded ? withinExchange(in.loadEstimateBtuh, mostBtuh()) : in.loadEstimateBtuh);
+    };
     if (fluid.flowMissing())
         fluid.setMeanFromDrop();
     else
         fluid.setMean(in.hweF - kFirstMeanBelowEnteringF);
+    // The bounded rating stops at the first state no coil can be in; the
+    // steps as they stand are judged by where they end.
+    auto impossible = [&] { return bounded && !fluid.carriesHeat(); };
     fluid.evaluateProperties();
-    fluid.solveFrom(in.loadEstimateBtuh);
+    if (impossible()) return std::nullopt;
+    seed();
     fluid.setMeanFromDrop();
     fluid.evaluateProperties();
-    fluid.solveFrom(in.loadEstimateBtuh);
+    if (impossible()) return std::nullopt;
+    seed();
 
     // The heating coil's height is whole tubes.
     HotWaterCoilResult r;
@@ -166,9 +213,8 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
     fluid.setMeanFromDrop();
     fluid.evaluateTube(in);
     double filmCoefficient = fluid.tube().TubeSideCoefficient;
+    if (bounded && filmCoefficient < 0.0) return std::nullopt;
 
-    const double airHeat = kAirHeatPerCfm * g.StdCFM;
-    const double enteringDifference = in.hweF - in.tdbF;
     const double circuitShare = div(in.circuits, tubesPerRow);
     for (int pass = 0; pass < kRatingPasses; ++pass) {
         const double overall = g.AirFilmResistance + g.FinWallResistance + div(g.SurfaceRatio, filmCoefficient) +
@@ -178,16 +224,24 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
         const double ntu = div(g.OutsideSurface * in.rows * r.faceAreaFt2, airHeat * overall);
         double capacity = airHeat * CoilEffectiveness(in.rows, capacityRatio, ntu) * enteringDifference;
         if (circuitShare <= 1.0) capacity *= kFewCircuitsFactor;
-        r.capacityBtuh = checked::finite(capacity * rules.heatingCapacityFactor);
+        capacity = checked::finite(capacity * rules.heatingCapacityFactor);
+        if (bounded) capacity = withinExchange(capacity, mostBtuh());
+        r.capacityBtuh = capacity;
         r.leavingAirF = in.tdbF + div(r.capacityBtuh, airHeat);
 
         fluid.solveFrom(r.capacityBtuh);
         if (pass + 1 == kRatingPasses) break;
         fluid.setMeanFromDrop();
         fluid.evaluateProperties();
+        if (impossible()) return std::nullopt;
         fluid.evaluateTube(in);
-        if (rules.heatingFilmEachPass) filmCoefficient = fluid.tube().TubeSideCoefficient;
+        if (rules.heatingFilmEachPass) {
+            filmCoefficient = fluid.tube().TubeSideCoefficient;
+            if (bounded && filmCoefficient < 0.0) return std::nullopt;
+        }
     }
+    if (!fluid.carriesHeat() || filmCoefficient < 0.0 || withinExchange(r.capacityBtuh, mostBtuh()) != r.capacityBtuh)
+        return std::nullopt;
 
     r.gpm = fluid.gpm();
     r.dtF = fluid.dtF();
@@ -213,6 +267,28 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
     r.fluidPDFtWater = HotWaterPressureDrop(pd, rules);
     r.airPDInWater = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.rows);
     return r;
+}
+
+} // namespace
+
+HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
+    // A given drop that leaves the fluid colder than the entering air
+    // cannot be rated.
+    if (in.gpm == 0.0f && in.dtF > 0.0f && in.hweF - in.dtF < in.tdbF)
+        throw Error(kAppError, std::string(kHotWaterCoilSource), std::string(kHeatingDropTooHigh));
+
+    // The steps as they stand rate every coil that their seed and capacity
+    // factors keep within what the air and the fluid can exchange. Where they
+    // leave it (a low flow seeded with a drop far beyond the entering
+    // difference, whose mean lies outside the fluid's curves; a capacity
+    // factor on an effectiveness near its limit) or fail on the way there,
+    // the coil is rated again with the seed and every pass held within it.
+    try {
+        if (auto r = rate(in, rules, Exchange::AsWritten)) return *r;
+    } catch (const Error&) {
+    }
+    if (auto r = rate(in, rules, Exchange::Bounded)) return *r;
+    throw Error(kAppError, std::string(kHotWaterCoilSource), std::string(kHeatingFluidOutOfRange));
 }
 
 } // namespace vanto::engine

@@ -11,8 +11,18 @@
 #include "engine/core/tube_side.h"
 
 #include <string>
+#include <string_view>
 
 namespace vanto::engine {
+
+inline constexpr std::string_view kHotWaterCoilSource = "RateHotWaterCoil";
+// A given drop that would leave the fluid colder than the entering air (the
+// design windows refuse it with the same words).
+inline constexpr std::string_view kHeatingDropTooHigh = "Heating mode: Water Temperature Differrence Too High";
+// A coil that even its bounded rating cannot rate: the entered temperatures
+// lie where the fluid's curves give no fluid.
+inline constexpr std::string_view kHeatingFluidOutOfRange =
+    "Heating fluid temperatures outside the range of the fluid data. Check the entered temperatures.";
 
 struct HotWaterCoilInput {
     // The coil: its description (tube code, wall, fins, finned height and
@@ -74,9 +84,19 @@ struct HotWaterPressureDropInput {
 // rules' factor, per-GPM term and divisor.
 double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules);
 
-// Rates the coil. Faults end it: the seed divides by the given drop (gpm and
-// dtF both 0 divide by zero), a zero flow makes the film 0 and the overall
-// resistance a division by zero, and so on through the checked arithmetic.
+// Rates the coil. Its capacity lies between 0 and what an endless coil could
+// exchange: the smaller capacity rate of the air and the fluid times the
+// entering difference. So the leaving air stays between the entering air and
+// the entering fluid, and a solved drop leaves the fluid no colder than the
+// entering air. The steps as they stand are kept wherever they stay within
+// that; where they leave it, or fail on the way, the coil is rated again
+// with the seed and every pass held within it.
+// Errors (kAppError, source kHotWaterCoilSource): a given drop leaving the
+// fluid colder than the entering air, kHeatingDropTooHigh; a coil that the
+// bounded rating cannot rate either, kHeatingFluidOutOfRange. Faults end it:
+// the seed divides by the given drop (gpm and dtF both 0 divide by zero), a
+// zero flow makes the film 0 and the overall resistance a division by zero,
+// and so on through the checked arithmetic.
 HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules);
 
 } // namespace vanto::engine
