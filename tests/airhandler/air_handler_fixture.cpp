@@ -78,7 +78,10 @@ void AirHandlerTest::chooseUnit() {
     choose("CmbFilter", "2in Flat");
     choose("CmbCFluid", "Water");
     choose("CmbMotorVolt", "208/3");
+    // The model number and rows as the Model tab builds them.
     if (box(27).isEmpty()) window->txtMACTL(27)->setText(QStringLiteral("QUN12C441PR"));
+    if (box(28).isEmpty()) window->txtMACTL(28)->setText(QStringLiteral("4"));
+    if (box(29).isEmpty()) window->txtMACTL(29)->setText(QStringLiteral("1"));
     type(0, QStringLiteral("1200"));
     type(1, QStringLiteral("0.5"));
 }
