@@ -86,6 +86,16 @@ void AirHandlerTest::chooseUnit() {
     type(1, QStringLiteral("0.5"));
 }
 
+void AirHandlerTest::restoreCatalogueLists() {
+    for (const auto& [list, entry] :
+         {std::pair{"CmbModel", "QUN"}, {"CmbSize", "12"}, {"CmbPipeSystem", "4 Row Cooling, 1 Row Preheat"}}) {
+        QComboBox* box = window->controls().list(list);
+        if (box->count() > 0) continue;
+        box->addItem(QString::fromLatin1(entry));
+        box->setCurrentIndex(0);
+    }
+}
+
 QString AirHandlerTest::shown(const char* name) const {
     QWidget* w = window->controls().widget(name);
     if (auto* b = qobject_cast<QLineEdit*>(w)) return b->text();

@@ -40,6 +40,9 @@ public:
     // A complete unit on the Model tab: QUN, size 12, 4 pipes, its first
     // coil arrangement, water, 208/3, air flow and static pressure.
     void chooseUnit();
+    // The catalogue's lists of a reopened design, where the Model tab has
+    // not restored them (their entries come with the catalogue).
+    void restoreCatalogueLists();
 
     // What a control shows: a box's or label's text, a list's chosen entry.
     QString shown(const char* name) const;
