@@ -59,9 +59,7 @@ inline constexpr std::array<std::string_view, 2> kAirHandlerPipeEntries{"Right",
 // "Filter Type", in list order (the fan selection tells them apart by text).
 inline constexpr std::array<std::string_view, 2> kAirHandlerFilters{"2in Flat", "2in Pleated"};
 
-// The cooling and heating choice between a temperature difference and a flow
-// rate, in list order. The fluid lists are the fan coil's (kFluids).
-inline constexpr std::array<std::string_view, 2> kAirHandlerFlowChoices{"Water Temp Diff", "Water Flow Rate"};
+// The cooling and heating fluid lists are the fan coil's (kFluids).
 
 // A unit size is its nominal air flow in hundreds of CFM (size 12: 1200 CFM).
 constexpr double AirHandlerNominalCfm(int size) { return size * 100.0; }
