@@ -12,9 +12,9 @@ namespace {
 
 class CalculationTest : public AirHandlerTest {
 protected:
-    void calculateNew() {
+    void calculateNew(bool fourPipe = true) {
         newDesign();
-        chooseUnit();
+        chooseUnit(fourPipe);
         type(6, QStringLiteral("95"));
         clickTab(shell::DesignForm::kPerformanceTab);
     }
@@ -76,7 +76,7 @@ TEST_F(CalculationTest, TheGivenFluidQuantityFollowsTheListAndTravelsWithTheReco
 }
 
 TEST_F(CalculationTest, ADesignWithoutHeatingKeepsNoHeatingValues) {
-    calculateNew();
+    calculateNew(false);
     EXPECT_EQ(at("HFluid"), "");
     EXPECT_EQ(at("H_G_D"), "");
     EXPECT_EQ(at("HDT"), "");

@@ -16,7 +16,7 @@ protected:
     // A calculated new design with the user's wet bulb and tag, stored.
     void storeDesign(const QString& tag = QStringLiteral("AHU-1")) {
         newDesign();
-        chooseUnit();
+        chooseUnit(false);
         type(26, tag);
         clickTab(shell::DesignForm::kPerformanceTab);
         type(7, QStringLiteral("66"));
@@ -72,14 +72,14 @@ TEST_F(SaveAndReopenTest, AReopenedDesignComesBackAsStoredAndKeepsItsConditions)
     storeDesign();
     FrmAirHandler* w = reopen(0);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(box(27), "QUN12C441PR");
+    EXPECT_EQ(box(27), "QUN12C2400R");
     EXPECT_EQ(box(26), "AHU-1");
     EXPECT_EQ(box(0), "1200");
     EXPECT_EQ(box(1), "0.5");
     EXPECT_EQ(box(3), "0.5");
     EXPECT_EQ(box(7), "66.0");
     EXPECT_FALSE(box(13).isEmpty());
-    for (const auto& [list, entry] : {std::pair{"CmbType", "Horizontal"}, {"CmbPipe", "4-Pipe"},
+    for (const auto& [list, entry] : {std::pair{"CmbType", "Horizontal"}, {"CmbModel", "QUN"}, {"CmbSize", "12"}, {"CmbPipe", "2-Pipe"}, {"CmbPipeSystem", "4-Row"},
                                       {"CmbPipeEntry", "Right"}, {"CmbFilter", "2in Flat"},
                                       {"CmbCFluid", "Water"}, {"CmbMotorVolt", "208/3"}})
         EXPECT_EQ(shown(list), entry) << list;
@@ -89,7 +89,6 @@ TEST_F(SaveAndReopenTest, AReopenedDesignComesBackAsStoredAndKeepsItsConditions)
     EXPECT_TRUE(ctx.state().EditDesign);
 
     // The first recalculation rates the stored conditions, not the defaults.
-    restoreCatalogueLists();
     type(6, QStringLiteral("85"));
     EXPECT_FALSE(w->controls().button("CmdSave")->isEnabled());
     click("CmdRefresh");
