@@ -3,6 +3,7 @@
 // window, summary report and the batch override, as their libraries arrive;
 // the one rating service goes to the design windows and the batch override
 // through their factories.
+#include "airhandler/frm_air_handler.h"
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
 #include "shell/shell_context.h"
@@ -31,6 +32,9 @@ int main(int argc, char* argv[]) {
     });
     ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::terminal::FrmTerminal(c, rating);
+    });
+    ctx.designWindows().registerWindow(vanto::Family::AirHandler, [&rating](vanto::shell::ShellContext& c) {
+        return new vanto::airhandler::FrmAirHandler(c, rating);
     });
     //   ctx.reports().registerSummary(kind, launcher);
     //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });

@@ -1,8 +1,13 @@
 #include "airhandler/mixed_air_dialog.h"
 
+#include "airhandler/frm_air_handler.h"
 #include "airhandler/mixed_air.h"
+#include "airhandler/text_box_binding.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
 #include "shell/window_helpers.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,15 +69,9 @@ constexpr const char* kBoxes[] = {"txtMACTL_0", "txtMACTL_1", "txtMACTL_2", "txt
                                   "txtMACTL_4", "txtMACTL_5", "txtMACTL_6", "txtMACTL_7"};
 constexpr const char* kWinterContainers[] = {"frmWinter", "Frame5", "Frame6"};
 
-using shell::FieldKind;
-namespace bind = shell::bind;
-constexpr unsigned kBoth = bind::In | bind::Show;
-constexpr shell::FieldBinding kBindings[] = {
-    {"txtMACTL_0", mix::RDBE, FieldKind::Number, kBoth},  {"txtMACTL_1", mix::RWBE, FieldKind::Number, kBoth},
-    {"txtMACTL_2", mix::ODBE, FieldKind::Number, kBoth},  {"txtMACTL_3", mix::OWBE, FieldKind::Number, kBoth},
-    {"txtMACTL_4", mix::CFMR, FieldKind::Number, kBoth},  {"txtMACTL_5", mix::HCFMR, FieldKind::Number, kBoth},
-    {"txtMACTL_6", mix::HRDBE, FieldKind::Number, kBoth}, {"txtMACTL_7", mix::HODBE, FieldKind::Number, kBoth},
-};
+// The boxes' Tags: the columns they are bound to (text_box_binding.h).
+constexpr const char* kTags[] = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
+const QString kArray = QStringLiteral("txtMACTL");
 
 } // namespace
 
@@ -80,9 +79,9 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(row),
       clearOutput_(std::move(clearOutput)),
-      controls_(shell::buildForm(this, kForm)),
-      binder_(std::make_unique<shell::FieldBinder>(controls_, kBindings)) {
+      controls_(shell::buildForm(this, kForm)) {
     setModal(true);
+    setTags(this, kArray, kTags);
     for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
         controls_.text(share)->setText(QStringLiteral("0"));
         controls_.text(share)->setAlignment(Qt::AlignCenter);
@@ -103,7 +102,7 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
     shell::CenterFormOnScreen(this, 0, 0);
     shell::CenterInParent(mainWindow, this);
     bLoading_ = true;
-    binder_->show(row_, UnitSystem::English, shell::FieldBinder::always);
+    RecordsetToForm(this, row_, kArray);
     bLoading_ = false;
     // After loading: the zeros it may write over the winter values are edits.
     SetWinterConditionEnabled(heats);
@@ -139,7 +138,7 @@ void FrmMixAir::sliderChanged(int position, const char* share, const char* retur
 }
 
 void FrmMixAir::cmdOK_Click() {
-    binder_->write(bind::In, row_, shell::FieldBinder::always);
+    FormToRecordset(this, row_, kArray);
     accept();
 }
 
@@ -153,6 +152,13 @@ void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSyst
     }
     FrmMixAir dialog(mainWindow, row, heats, clearOutput);
     dialog.exec();
+}
+
+void showMixedAirDialog(FrmAirHandler& window) {
+    shell::ShellContext& ctx = window.shellContext();
+    const bool heats = window.optsys(0)->isChecked() || window.optsys(1)->isChecked();
+    openMixedAir(ctx.mainWindow(), window.mAHrs(), window.bMASet, ctx.units(), heats,
+                 [&window] { window.ClearOutput(false); });
 }
 
 } // namespace vanto::airhandler

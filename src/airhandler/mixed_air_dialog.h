@@ -13,14 +13,14 @@
 #include "common/project_state.h"
 #include "common/unit_system.h"
 #include "shell/control_table.h"
-#include "shell/field_binding.h"
 
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 
 namespace vanto::airhandler {
+
+class FrmAirHandler;
 
 class FrmMixAir : public QDialog {
     Q_OBJECT
@@ -48,7 +48,6 @@ private:
     DesignValues& row_;
     std::function<void()> clearOutput_;
     shell::Controls controls_;
-    std::unique_ptr<shell::FieldBinder> binder_;
     bool bLoading_ = false;
 };
 
@@ -59,5 +58,10 @@ private:
 // dialog is cancelled.
 void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
                   const std::function<void()>& clearOutput);
+
+// The same for the air-handler window: its row and bMASet, the job's units,
+// the winter conditions open while "Heating Fluid" or "Supplemental Electric
+// Heat" is ticked, edits clearing the window's results (ClearOutput(False)).
+void showMixedAirDialog(FrmAirHandler& window);
 
 } // namespace vanto::airhandler
