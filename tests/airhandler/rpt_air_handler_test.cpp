@@ -7,6 +7,7 @@
 #include "fancoil/fan_coil_data_sheet.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
+#include "support/printed_page.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@
 
 namespace vanto::airhandler {
 namespace {
+
+using vanto::testing::expectAbsent;
+using vanto::testing::expectPrinted;
+using vanto::testing::printed;
 
 using Values = std::map<std::string, std::optional<std::string>>;
 
@@ -52,19 +57,6 @@ report::Page sheetPage(const Values& design, bool mixingAir = false, UnitSystem 
                       mixingAir));
     EXPECT_EQ(doc.pages.size(), 1u);
     return doc.pages.at(0);
-}
-
-std::string printed(const report::Page& page, const char* item) {
-    const report::PlacedText* t = page.named(item);
-    return t ? t->text : std::string();
-}
-
-void expectPrinted(const report::Page& page, std::initializer_list<std::pair<const char*, const char*>> items) {
-    for (const auto& [item, text] : items) EXPECT_EQ(printed(page, item), text) << item;
-}
-
-void expectAbsent(const report::Page& page, std::initializer_list<const char*> items) {
-    for (const char* item : items) EXPECT_EQ(page.named(item), nullptr) << item;
 }
 
 constexpr std::initializer_list<const char*> kHeatingItems = {"lblHeating", "HSL", "HWE", "HGPM", "fldHFluid"};
