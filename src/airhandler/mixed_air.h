@@ -1,0 +1,43 @@
+// The mixing columns of an air-handler design row: the summer and winter
+// outside-air shares (percent of the supply air) and the return-air and
+// outside-air temperatures that the mixing box blends. What they start with
+// the first time the mixed-air dialog opens for a row, and how a share
+// positions the dialog's slider. Plain C++; the dialog is mixed_air_dialog.h.
+#pragma once
+
+#include "common/project_state.h"
+#include "common/unit_system.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace vanto::airhandler {
+
+// MAFieldData positions of the mixing columns.
+namespace mix {
+enum : std::size_t { CFMR = 24, HCFMR, RDBE, RWBE, ODBE, OWBE, HRDBE, HODBE };
+}
+
+// A column's starting value, in the order the seeding writes them. Metric
+// rows take the English temperatures in whole degrees Celsius (80 °F 27,
+// 67 °F 19, 70 °F 21), since the row's temperatures are in the job's units.
+struct MixingSeed {
+    std::size_t position;
+    int english;
+    int metric;
+};
+inline constexpr MixingSeed kMixingSeeds[] = {
+    {mix::CFMR, 0, 0},   {mix::HCFMR, 0, 0}, {mix::RDBE, 80, 27},  {mix::RWBE, 67, 19},
+    {mix::ODBE, 80, 27}, {mix::OWBE, 67, 19}, {mix::HODBE, 70, 21}, {mix::HRDBE, 70, 21},
+};
+
+// Writes the starting values into the row's eight mixing columns (the row
+// grows to hold them).
+void seedMixingColumns(DesignValues& row, UnitSystem units);
+
+// The slider position of a share as the dialog's box holds it: its number
+// (the text-to-number rule; none reads 0) rounded to a whole number with
+// halves to even, kept within 0 to 100.
+int sharePosition(std::string_view shareText);
+
+} // namespace vanto::airhandler
