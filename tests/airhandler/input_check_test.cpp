@@ -168,11 +168,15 @@ TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowKeepsItsValuesAndShowsTheMode
     clickTab(shell::DesignForm::kPerformanceTab);
     EXPECT_EQ(shown("Label3_0"), "(CFM)");
     EXPECT_EQ(shown("Label3_9"), "(\u00b0F)");  // the preheat coil's fluid
+    choose("LstCGPMDT", "Water Flow Rate");
     job()->CmbSIUnit()->setCurrentIndex(1);
     emit job()->CmbSIUnit()->activated(1);
     EXPECT_EQ(shown("Label3_0"), "(L/Sec)");
     EXPECT_EQ(shown("Label3_3"), "(Pa)");
     EXPECT_EQ(shown("Label3_9"), "(\u00b0C)");
+    // The given and computed fluid quantities keep the list's choice.
+    EXPECT_EQ(shown("Label3_7"), "(L/Sec)");
+    EXPECT_EQ(shown("Label3_20"), "(\u00b0C)");
     EXPECT_EQ(box(0), "1200");
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
 }
