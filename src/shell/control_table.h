@@ -34,6 +34,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +59,7 @@ enum class ControlKind {
     TabPage,       // a page of the Tabs named as its container; the caption is the tab's
     Picture,       // an image
     Grid,          // a data grid (the window gives it its model)
+    ListBox,       // a list of text lines, one selectable at a time
 };
 
 // Looks and behaviours of a control, or-ed together.
@@ -117,6 +119,7 @@ public:
     QGroupBox* groupBox(const char* name) const;
     QTabWidget* tabs(const char* name) const;
     QTableView* grid(const char* name) const;
+    QListWidget* listBox(const char* name) const;
 
 private:
     friend Controls buildForm(QWidget* form, const FormSpec& spec);
