@@ -32,32 +32,34 @@ namespace look = shell::look;
 
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
 
-// The check boxes stand at 360 and the value boxes at 1800 inside their
-// frame; the note above the frames wraps onto two lines.
+// The value boxes stand at 1800 inside their frame; the check boxes and
+// the fluid lists are as wide as the frame allows, so that the captions
+// and "Propylene Glycol" show whole in the window's font. The note above
+// the frames wraps onto two lines.
 constexpr ControlSpec kControls[] = {
     {"Label1", K::Label,
      "Select all parameters to be overriden and enter new value(s).  These will be applied to all items in this "
      "project file.",
      "", {0, 0, 8052, 460}, look::Centered},
     {"Frame1", K::GroupBox, "Cooling Parameters", "", {360, 480, 3615, 2295}},
-    {"chkOpt_0", K::CheckBox, "Ent. Dry Bulb", "Frame1", {360, 360, 1400, 285}},
+    {"chkOpt_0", K::CheckBox, "Ent. Dry Bulb", "Frame1", {150, 360, 1640, 285}},
     {"txtOpt_0", K::TextBox, "", "Frame1", {1800, 360, 735, 285}, kEntry},
-    {"chkOpt_1", K::CheckBox, "Ent. Wet Bulb", "Frame1", {360, 720, 1400, 285}},
+    {"chkOpt_1", K::CheckBox, "Ent. Wet Bulb", "Frame1", {150, 720, 1640, 285}},
     {"txtOpt_1", K::TextBox, "", "Frame1", {1800, 720, 735, 285}, kEntry},
-    {"chkOpt_2", K::CheckBox, "Ent. Fluid Temp", "Frame1", {360, 1080, 1400, 285}},
+    {"chkOpt_2", K::CheckBox, "Ent. Fluid Temp", "Frame1", {150, 1080, 1640, 285}},
     {"txtOpt_2", K::TextBox, "", "Frame1", {1800, 1080, 735, 285}, kEntry},
-    {"chkOpt_3", K::CheckBox, "Fluid Type", "Frame1", {360, 1440, 1400, 285}},
-    {"CmbOpt_3", K::List, "", "Frame1", {1800, 1440, 1572, 288}},
+    {"chkOpt_3", K::CheckBox, "Fluid Type", "Frame1", {150, 1440, 1640, 285}},
+    {"CmbOpt_3", K::List, "", "Frame1", {1800, 1440, 1740, 288}},
     {"lblCFLConc", K::Label, "Conc %", "Frame1", {1080, 1800, 700, 285}},
     {"txtOpt_4", K::TextBox, "", "Frame1", {1800, 1800, 735, 285}, kEntry},
 
     {"Frame2", K::GroupBox, "Heating Parameters", "", {4080, 480, 3735, 2295}},
-    {"chkOpt_5", K::CheckBox, "Ent. Dry Bulb", "Frame2", {360, 360, 1400, 285}},
+    {"chkOpt_5", K::CheckBox, "Ent. Dry Bulb", "Frame2", {150, 360, 1640, 285}},
     {"txtOpt_5", K::TextBox, "", "Frame2", {1800, 360, 735, 285}, kEntry},
-    {"chkOpt_6", K::CheckBox, "Ent. Fluid Temp", "Frame2", {360, 1080, 1400, 285}},
+    {"chkOpt_6", K::CheckBox, "Ent. Fluid Temp", "Frame2", {150, 1080, 1640, 285}},
     {"txtOpt_6", K::TextBox, "", "Frame2", {1800, 1080, 735, 285}, kEntry},
-    {"chkOpt_7", K::CheckBox, "Fluid Type", "Frame2", {360, 1440, 1400, 285}},
-    {"CmbOpt_7", K::List, "", "Frame2", {1800, 1440, 1572, 288}},
+    {"chkOpt_7", K::CheckBox, "Fluid Type", "Frame2", {150, 1440, 1640, 285}},
+    {"CmbOpt_7", K::List, "", "Frame2", {1800, 1440, 1740, 288}},
     {"lblHFLConc", K::Label, "Conc %", "Frame2", {960, 1800, 800, 285}},
     {"txtOpt_8", K::TextBox, "", "Frame2", {1800, 1800, 735, 285}, kEntry},
 

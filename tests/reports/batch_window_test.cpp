@@ -6,6 +6,7 @@
 
 #include "common/project_tables.h"
 #include "reports/batch_window.h"
+#include "support/screenshots.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -169,6 +170,7 @@ TEST_F(BatchWindowTest, ListsEveryDesignWithItsResultInColumnsAndStartsAfreshEac
     const QFontMetricsF metrics(window->font());
     const int tagPoints = int(std::lround(metrics.horizontalAdvance("FC-22") * 72.0 / window->logicalDpiX()));
     EXPECT_EQ(window->tabStops(), (std::vector<int>{tagPoints, tagPoints}));
+    EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_window.png")));
 
     qobject_cast<QPushButton*>(control("cmdBut_1"))->click();
     settle();
