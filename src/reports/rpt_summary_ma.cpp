@@ -22,9 +22,9 @@ constexpr const char* kElectric = "Supplemental Electric Heat";
 
 // The first table: blower, cooling and heating, 14400 wide.
 constexpr SummaryColumn kCoilColumns[] = {
-    {1080, "Tag", "", "", "", "", "txtTag", "Tag", ""},
+    {990, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
-    {1800, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {1530, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
     {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
     {360, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
     {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
@@ -36,7 +36,7 @@ constexpr SummaryColumn kCoilColumns[] = {
     {450, kCooling, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", ""},
     {450, kCooling, "Entering Fluid", "Temp", "TmpCF", "", "txtCWE", "CWE", "#,##0.0"},
     {540, kCooling, "Entering Fluid", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
-    {450, kCooling, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
+    {630, kCooling, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
     {450, kCooling, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
     {450, kCooling, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
     {450, kCooling, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
@@ -44,18 +44,18 @@ constexpr SummaryColumn kCoilColumns[] = {
     {540, kCooling, "Capacity", "Sensible", "CapCT", "", "txtCSL", "", ""},
     {450, kHeating, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
     {450, kHeating, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {540, kHeating, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
+    {450, kHeating, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
     {540, kHeating, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
-    {450, kHeating, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
+    {540, kHeating, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
     {450, kHeating, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "", ""},
-    {540, kHeating, "Capacity ", "", "CapCT", "", "txtHSL", "", ""},
+    {720, kHeating, "Capacity ", "", "CapCT", "", "txtHSL", "", ""},
 };
 
 // The second table: mixing box, fluids, electric heat, 14130 wide.
 constexpr SummaryColumn kMixingColumns[] = {
-    {1080, "Tag", "", "", "", "", "txtTag", "Tag", ""},
+    {990, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
-    {1620, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {1440, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
     {540, "Altd", "", "", "LEN", "", "txtAlt", "Alt", "0.0"},
     {720, "Fluids", "", "Cooling", "", "", "txtCFluid", "", ""},
     {720, "Fluids", "", "Heating", "", "", "txtHFluid", "", ""},
@@ -65,16 +65,16 @@ constexpr SummaryColumn kMixingColumns[] = {
     {540, kSummer, "Outside Air", "Dry Bulb", "TmpCF", "", "txtODBE", "ODBE", "###0.0"},
     {540, kSummer, "Outside Air", "Wet Bulb", "TmpCF", "", "txtOWBE", "OWBE", "#,##0.0"},
     {630, kSummer, "Outside Air", "Air Flow", "TmpCFM", "", "fldOCFM", "", ""},
-    {540, kWinter, "Return Air", "Dry Bulb", "TmpCF", "", "txtHRDBE", "HRDBE", "#,##0.0"},
+    {630, kWinter, "Return Air", "Dry Bulb", "TmpCF", "", "txtHRDBE", "HRDBE", "#,##0.0"},
     {630, kWinter, "Return Air", "Air Flow", "TmpCFM", "", "fldHRCFM", "", ""},
-    {540, kWinter, "Outside Air", "Temp", "TmpCF", "", "txtHODBE", "HODBE", "###0.0"},
+    {630, kWinter, "Outside Air", "Temp", "TmpCF", "", "txtHODBE", "HODBE", "###0.0"},
     {630, kWinter, "Outside Air", "Air Flow", "TmpCFM", "", "fldHOCFM", "", ""},
     {540, kElectric, "", "Volt", "", "(V)", "txtEVolt", "EVolt", ""},
     {540, kElectric, "", "Power", "", "Kw", "txtEKW", "EKW", "#,##0.0"},
     {720, kElectric, "", "Leaving  Temp.  Dry    Bulb", "TmpCF", "", "txtEHAT2", "EHAT2", "###0.0"},
     {630, kElectric, "", "Capacity ", "CapCT", "", "txtEHSHA", "", ""},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtMVolt", "MVolt", ""},
-    {450, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
+    {540, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
 };
 
 // A table's bands around its columns; the notes band holds the notes when

@@ -138,30 +138,51 @@ Twips tableWidth(std::span<const SummaryColumn> columns) {
 }
 
 void addColumnHeadings(Band& band, std::span<const SummaryColumn> columns) {
-    // Levels 300 apart from the top; the unit captions in the band's last 300.
-    const Twips levelTop[3] = {0, 300, 600};
+    // A line for the groups, two for the sub-groups, the rest for the
+    // headings; the unit captions in the band's last 300, or higher up where
+    // a column has no heading of its own over it.
+    const Twips levelTop[3] = {0, 270, 600};
     const Twips unitTop = band.height - 300;
     const Twips width = tableWidth(columns);
 
+    // A unit caption that stands alone under a heading its column shares
+    // with a neighbour (such as the fluid flow under "Entering Fluid")
+    // reaches up to that heading.
+    auto unitLabelTop = [&](std::size_t c) {
+        const auto l = levels(columns[c]);
+        if (!l[2].empty()) return unitTop;
+        for (std::size_t level = 2; level-- > 0;) {
+            if (l[level].empty()) continue;
+            const bool shared = (c > 0 && sameLabel(columns[c - 1], columns[c], level)) ||
+                                (c + 1 < columns.size() && sameLabel(columns[c], columns[c + 1], level));
+            return shared ? levelTop[level + 1] : unitTop;
+        }
+        return unitTop;
+    };
     // Where a column's next text below a level begins.
-    auto nextTop = [&](const SummaryColumn& c, std::size_t level) {
-        const auto l = levels(c);
+    auto nextTop = [&](std::size_t c, std::size_t level) {
+        const auto l = levels(columns[c]);
         for (std::size_t below = level + 1; below < 3; ++below)
             if (!l[below].empty()) return levelTop[below];
-        return hasUnit(c) ? unitTop : band.height;
+        return hasUnit(columns[c]) ? unitLabelTop(c) : band.height;
     };
 
     std::vector<Twips> lefts(columns.size(), 0);
     for (std::size_t c = 1; c < columns.size(); ++c) lefts[c] = lefts[c - 1] + columns[c - 1].width;
+    // The lower end of the label over each column at each level.
+    std::array<std::vector<Twips>, 3> labelBottom;
 
     for (std::size_t level = 0; level < 3; ++level) {
+        labelBottom[level].assign(columns.size(), levelTop[level]);
         for (std::size_t first = 0; first < columns.size();) {
             std::size_t end = first + 1;
             while (end < columns.size() && sameLabel(columns[first], columns[end], level)) ++end;
             const std::string_view text = levels(columns[first])[level];
             if (!text.empty()) {
                 Twips bottom = band.height;
-                for (std::size_t c = first; c < end; ++c) bottom = std::min(bottom, nextTop(columns[c], level));
+                for (std::size_t c = first; c < end; ++c) bottom = std::min(bottom, nextTop(c, level));
+                std::fill(labelBottom[level].begin() + static_cast<std::ptrdiff_t>(first),
+                          labelBottom[level].begin() + static_cast<std::ptrdiff_t>(end), bottom);
                 const Twips left = lefts[first];
                 const Twips right = lefts[end - 1] + columns[end - 1].width;
                 const char* prefix = level == 0 ? "lblGroup" : level == 1 ? "lblSub" : "lbl";
@@ -183,7 +204,8 @@ void addColumnHeadings(Band& band, std::span<const SummaryColumn> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const SummaryColumn& col = columns[c];
         if (hasUnit(col)) {
-            Item unit = label("unit" + std::string(col.cell), lefts[c], unitTop, col.width, 300,
+            const Twips top = unitLabelTop(c);
+            Item unit = label("unit" + std::string(col.cell), lefts[c], top, col.width, band.height - top,
                               *col.unitTag ? *summaryUnitCaption(col.unitTag, UnitSystem::English, true)
                                            : std::string(col.fixedUnit));
             unit.tag = col.unitTag;
@@ -191,11 +213,11 @@ void addColumnHeadings(Band& band, std::span<const SummaryColumn> columns) {
             unit.align = Align::Center;
             band.items.push_back(std::move(unit));
         }
-        // A boundary runs down from the first level its two columns do not share.
+        // A boundary runs down from under the lowest label its two columns share.
         if (c > 0) {
             std::size_t shared = 0;
             while (shared < 3 && sameLabel(columns[c - 1], col, shared)) ++shared;
-            const Twips top = shared < 3 ? levelTop[shared] : unitTop;
+            const Twips top = shared == 0 ? 0 : labelBottom[shared - 1][c];
             band.items.push_back(line("lineHead" + std::string(col.cell), lefts[c], top, lefts[c], band.height));
         }
     }
