@@ -6,6 +6,7 @@
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
 #include "reports/batch_window.h"
+#include "reports/summary_window.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
 #include "terminal/frm_terminal.h"
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
     ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::terminal::FrmTerminal(c, rating);
     });
-    //   ctx.reports().registerSummary(kind, launcher);
+    vanto::reports::registerSummaryReports(ctx.reports());
     ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) {
         return new vanto::reports::FrmBatch(c, rating);
     });
