@@ -121,6 +121,9 @@ void ApplyOverrides(std::span<const Override> overrides, DesignValues& design) {
 
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink) {
+    // The window may outlive the family it was opened for (Clear Project
+    // unlocks the family); other families' designs take no fan-coil overrides.
+    if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
     shell::ProjectStore& store = ctx.store();
     // The designs as they are now; each is then written by its key, so one
     // that cannot be written holds up none of the others.

@@ -66,6 +66,7 @@ struct BatchResult {
     std::string result;  // kSuccessful, or the description of the error
 };
 inline constexpr const char* kSuccessful = "Successful";
+inline constexpr const char* kFanCoilsOnly = "Batch Override recalculates the designs of a fan-coil project only.";
 using ResultSink = std::function<void(const BatchResult&)>;
 
 // Rates every FileData design of the open project under the overrides and
@@ -76,7 +77,7 @@ using ResultSink = std::function<void(const BatchResult&)>;
 // as before afterwards. When a stored row changed, the project is marked
 // unsaved and the standard values follow the first design as stored, as
 // opening the saved work file would fix them. Fails, with nothing rated,
-// when the project's designs cannot be read.
+// when the project is not a fan-coil project or its designs cannot be read.
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink);
 

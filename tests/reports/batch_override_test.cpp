@@ -9,6 +9,7 @@
 #include "reports/batch_override.h"
 #include "support/design_values.h"
 
+#include <QRadioButton>
 #include <QSqlQuery>
 
 namespace vanto::reports {
@@ -205,17 +206,31 @@ TEST_F(BatchRunTest, EachDesignAtItsOwnAltitudeWhateverTheOpenWindowChose) {
     EXPECT_FALSE(state.StdValuesSet);
 }
 
-TEST_F(BatchRunTest, WithoutAnOpenProjectNothingIsRated) {
-    storeRated("FC-1");
-    ctx.store().close();
+// A project the run cannot work on: nothing is rated or listed.
+class RefusedRunTest : public BatchRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedRunTest, RatesNothing) {
+    // A terminal design, its family chosen after Clear Project; or no database.
+    if (GetParam()) job()->optFamily(indexOf(Family::Terminal))->click();
+    const qint64 key = storeUnrated("T-1");
+    const DesignValues before = stored(key);
+    if (!GetParam()) ctx.store().close();
     ctx.state().NewDesign = true;
     bool listed = false;
-    EXPECT_THROW(RunBatchOverride(ctx, rating, std::vector<Override>{{0, true, "78", ""}},
-                                  [&](const BatchResult&) { listed = true; }),
-                 Error);
+    try {
+        RunBatchOverride(ctx, rating, std::vector<Override>{{0, true, "78", ""}},
+                         [&](const BatchResult&) { listed = true; });
+        ADD_FAILURE() << "the run went on";
+    } catch (const Error& e) {
+        if (GetParam()) EXPECT_EQ(e.description(), kFanCoilsOnly);
+    }
     EXPECT_FALSE(listed);
     EXPECT_TRUE(ctx.state().NewDesign);
+    if (GetParam()) EXPECT_EQ(stored(key), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Projects, RefusedRunTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "NotAFanCoilProject" : "NoOpenProject"; });
 
 } // namespace
 } // namespace vanto::reports
