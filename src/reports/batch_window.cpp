@@ -2,6 +2,7 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
+#include "fancoil/list_items.h"
 #include "platform/command.h"
 #include "shell/control_table.h"
 #include "shell/list_selection.h"
@@ -152,9 +153,7 @@ FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWid
             platform::runCommand(this, QString::fromLatin1(kTitle), [&] { CmbOpt_Click(i); });
         });
         list->setParent(this);
-        QStringList captions;
-        for (const catalog::FluidChoice& f : catalog::kFluids) captions << shell::qs(f.caption);
-        list->fill(captions);
+        list->fill(fancoil::captionsOf<catalog::FluidChoice>(catalog::kFluids));
         return list;
     };
     coolingFluids_ = fluidList(3);
