@@ -72,7 +72,7 @@ constexpr shell::FormSpec kForm{"frmBatch", "Process Batch", 8145, 7650, kContro
 
 constexpr const char* kTitle = "Batch Override";
 constexpr const char* kValidateSource = "ValidateForm";
-const QString kWater = QStringLiteral("Water");
+constexpr QLatin1StringView kWater("Water");
 
 QString nameOf(const char* array, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index); }
 
@@ -139,7 +139,8 @@ std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double
 
 FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
     : QWidget(parent), ctx_(ctx), rating_(rating) {
-    const shell::Controls controls = buildForm(this, kForm);
+    controls_ = buildForm(this, kForm);
+    const shell::Controls& controls = controls_;
     controls.label("Label1")->setWordWrap(true);
     results_ = controls.listBox("lstResult");
     results_->setItemDelegate(new TabStopDelegate(results_, tabStops_));
@@ -166,30 +167,28 @@ FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWid
     if (windows.isLoaded(Family::FanCoil)) windows.discard(Family::FanCoil);
 }
 
-QWidget* FrmBatch::control(const char* array, int index) const {
-    QWidget* w = findChild<QWidget*>(nameOf(array, index));
-    if (!w) throw Error(kAppError, "frmBatch", ss(QStringLiteral("no control %1").arg(nameOf(array, index))));
-    return w;
-}
+QCheckBox* FrmBatch::tickBox(int index) const { return controls_.check(qPrintable(nameOf("chkOpt", index))); }
+
+QLineEdit* FrmBatch::valueBox(int index) const { return controls_.text(qPrintable(nameOf("txtOpt", index))); }
 
 shell::ListSelection* FrmBatch::fluids(int index) const { return index == 3 ? coolingFluids_ : heatingFluids_; }
 
 // Unticking empties the override's value; a fluid keeps its concentration.
 void FrmBatch::chkOpt_Click(int index) {
-    if (qobject_cast<QCheckBox*>(control("chkOpt", index))->isChecked()) return;
+    if (tickBox(index)->isChecked()) return;
     if (const OverrideTarget* t = overrideTarget(index); t && t->isFluid()) fluids(index)->select(-1);
-    else qobject_cast<QLineEdit*>(control("txtOpt", index))->clear();
+    else valueBox(index)->clear();
 }
 
 // A fluid is chosen only while its box is ticked; the concentration and its
 // label show for a glycol, and water empties the concentration.
 void FrmBatch::CmbOpt_Click(int index) {
     shell::ListSelection* list = fluids(index);
-    if (!qobject_cast<QCheckBox*>(control("chkOpt", index))->isChecked()) list->clearSelection();
+    if (!tickBox(index)->isChecked()) list->clearSelection();
     const bool glycol = list->box()->currentText() != kWater;
-    auto* concentration = qobject_cast<QLineEdit*>(control("txtOpt", index + 1));
+    QLineEdit* concentration = valueBox(index + 1);
     concentration->setVisible(glycol);
-    findChild<QLabel*>(index == 3 ? QStringLiteral("lblCFLConc") : QStringLiteral("lblHFLConc"))->setVisible(glycol);
+    controls_.label(index == 3 ? "lblCFLConc" : "lblHFLConc")->setVisible(glycol);
     if (!glycol) concentration->clear();
 }
 
@@ -198,12 +197,12 @@ std::vector<Override> FrmBatch::overrides() const {
     for (const OverrideTarget& t : overrideTargets()) {
         Override o;
         o.index = t.index;
-        o.ticked = qobject_cast<QCheckBox*>(control("chkOpt", t.index))->isChecked();
+        o.ticked = tickBox(t.index)->isChecked();
         if (t.isFluid()) {
             o.value = ss(fluids(t.index)->box()->currentText());
-            o.concentration = ss(qobject_cast<QLineEdit*>(control("txtOpt", t.index + 1))->text());
+            o.concentration = ss(valueBox(t.index + 1)->text());
         } else {
-            o.value = ss(qobject_cast<QLineEdit*>(control("txtOpt", t.index))->text());
+            o.value = ss(valueBox(t.index)->text());
         }
         all.push_back(std::move(o));
     }
@@ -229,7 +228,8 @@ void FrmBatch::ValidateForm() {
     const std::vector<Override> all = overrides();
     if (const int incomplete = firstIncomplete(all); incomplete >= 0) {
         const OverrideTarget* t = overrideTarget(incomplete);
-        control(t->isFluid() ? "CmbOpt" : "txtOpt", incomplete)->setFocus();
+        if (t->isFluid()) fluids(incomplete)->box()->setFocus();
+        else valueBox(incomplete)->setFocus();
         throw Error(kRoutineError, kValidateSource, "Selected Parameter is not entered");
     }
     if (!anyTicked(all)) throw Error(kRoutineError, kValidateSource, "No parameter is selected");

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "reports/batch_override.h"
+#include "shell/control_table.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +23,8 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
+class QLineEdit;
 class QListWidget;
 
 namespace vanto::shell {
@@ -65,11 +68,13 @@ private:
     void CmbOpt_Click(int index);
     // The overrides as the controls hold them.
     std::vector<Override> overrides() const;
-    QWidget* control(const char* array, int index) const;
-    shell::ListSelection* fluids(int index) const;
+    QCheckBox* tickBox(int index) const;    // chkOpt_<index>
+    QLineEdit* valueBox(int index) const;   // txtOpt_<index>
+    shell::ListSelection* fluids(int index) const;  // CmbOpt_<index>
 
     shell::ShellContext& ctx_;
     rating::RatingService& rating_;
+    shell::Controls controls_;
     shell::ListSelection* coolingFluids_ = nullptr;
     shell::ListSelection* heatingFluids_ = nullptr;
     QListWidget* results_ = nullptr;
