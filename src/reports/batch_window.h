@@ -9,9 +9,11 @@
 // Opening it unloads an open fan-coil design window, whose unsaved input is
 // dropped without a question.
 //
-// Controls carry their given names; the arrays are chkOpt_0..chkOpt_7 (no
-// chkOpt_4), txtOpt_0..txtOpt_8 (txtOpt_4 and txtOpt_8 the concentrations),
-// CmbOpt_3 and CmbOpt_7, cmdBut_0 "Batch Override" and cmdBut_1 "Exit".
+// Controls carry their given names; an override's check box, value box and
+// fluid list share its index: chkOpt_0..chkOpt_7 without chkOpt_4, the value
+// boxes txtOpt_0, 1, 2, 5 and 6, the fluid lists CmbOpt_3 and CmbOpt_7 with
+// their concentrations txtOpt_4 and txtOpt_8; cmdBut_0 "Batch Override" and
+// cmdBut_1 "Exit".
 #pragma once
 
 #include "reports/batch_override.h"
