@@ -16,7 +16,6 @@ namespace vanto::reports {
 namespace {
 
 using testing::designWith;
-using Positions = std::initializer_list<std::pair<std::size_t, const char*>>;
 
 // ---- the overrides, without a project ----------------------------------------
 

@@ -9,7 +9,6 @@
 #include "support/screenshots.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
