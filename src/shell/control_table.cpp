@@ -44,6 +44,7 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
         list->setEditable(c.kind == ControlKind::EditableList);
         return list;
     }
+    case ControlKind::ListBox: return new QListWidget(parent);
     case ControlKind::OptionButton: return new QRadioButton(caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(caption, parent);
     case ControlKind::Button: return new QPushButton(caption, parent);
@@ -57,7 +58,6 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
     }
     case ControlKind::Picture: return new QLabel(parent);
     case ControlKind::Grid: return new QTableView(parent);
-    case ControlKind::ListBox: return new QListWidget(parent);
     }
     tableFault(QStringLiteral("the control %1 has no kind").arg(QLatin1String(c.name)));
 }
@@ -105,11 +105,11 @@ bool takesFocus(ControlKind kind) {
     case ControlKind::TextArea:
     case ControlKind::List:
     case ControlKind::EditableList:
+    case ControlKind::ListBox:
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
     case ControlKind::Button:
-    case ControlKind::Grid:
-    case ControlKind::ListBox: return true;
+    case ControlKind::Grid: return true;
     default: return false;
     }
 }
@@ -163,12 +163,12 @@ QLabel* Controls::label(const char* name) const { return typed<QLabel>(name); }
 QLineEdit* Controls::text(const char* name) const { return typed<QLineEdit>(name); }
 QPlainTextEdit* Controls::textArea(const char* name) const { return typed<QPlainTextEdit>(name); }
 QComboBox* Controls::list(const char* name) const { return typed<QComboBox>(name); }
+QListWidget* Controls::listBox(const char* name) const { return typed<QListWidget>(name); }
 QRadioButton* Controls::option(const char* name) const { return typed<QRadioButton>(name); }
 QCheckBox* Controls::check(const char* name) const { return typed<QCheckBox>(name); }
 QPushButton* Controls::button(const char* name) const { return typed<QPushButton>(name); }
 QGroupBox* Controls::groupBox(const char* name) const { return typed<QGroupBox>(name); }
 QTabWidget* Controls::tabs(const char* name) const { return typed<QTabWidget>(name); }
 QTableView* Controls::grid(const char* name) const { return typed<QTableView>(name); }
-QListWidget* Controls::listBox(const char* name) const { return typed<QListWidget>(name); }
 
 } // namespace vanto::shell

@@ -52,6 +52,7 @@ enum class ControlKind {
     TextArea,      // a multi-line text box with a vertical scroll bar; Tab moves on
     List,          // a drop-down list (nothing selected until code or the user selects)
     EditableList,  // a drop-down list with its own edit box
+    ListBox,       // a list of text lines, one selectable at a time
     OptionButton,  // one option of a group (the buttons of one container exclude each other)
     CheckBox,
     Button,
@@ -59,7 +60,6 @@ enum class ControlKind {
     TabPage,       // a page of the Tabs named as its container; the caption is the tab's
     Picture,       // an image
     Grid,          // a data grid (the window gives it its model)
-    ListBox,       // a list of text lines, one selectable at a time
 };
 
 // Looks and behaviours of a control, or-ed together.
@@ -113,13 +113,13 @@ public:
     QLineEdit* text(const char* name) const;
     QPlainTextEdit* textArea(const char* name) const;
     QComboBox* list(const char* name) const;
+    QListWidget* listBox(const char* name) const;
     QRadioButton* option(const char* name) const;
     QCheckBox* check(const char* name) const;
     QPushButton* button(const char* name) const;
     QGroupBox* groupBox(const char* name) const;
     QTabWidget* tabs(const char* name) const;
     QTableView* grid(const char* name) const;
-    QListWidget* listBox(const char* name) const;
 
 private:
     friend Controls buildForm(QWidget* form, const FormSpec& spec);
