@@ -2,6 +2,7 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/sheet_rows.h"
 
 #include <cctype>
 #include <string>
@@ -64,7 +65,7 @@ Item systemField(const char* name, Twips left, Twips top, Twips width) {
 }
 
 Band pageHeader() {
-    Band b = summaryBand(BandKind::PageHeader, "PageHeader", 2295);
+    Band b = sheetBand(BandKind::PageHeader, "PageHeader", 2295);
     addJobBlock(b);
     b.items.push_back(line("SystemTop", 5760, 1260, 10080, 1260));
     b.items.push_back(line("SystemBottom", 5760, 2250, 10080, 2250));
@@ -174,11 +175,7 @@ void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units
     }
     nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), system1);
 
-    const std::string hwe = row.text("HWE"), hdt = row.text("HDT");
-    detail.item("txtHWL").text =
-        hwe.empty() || hdt.empty()
-            ? std::string()
-            : formatPattern(static_cast<float>(textToNumber(hwe)) - static_cast<float>(textToNumber(hdt)), "#0.0#");
+    detail.item("txtHWL").text = heatingLeavingWater(row);
 
     detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
     detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
@@ -192,44 +189,40 @@ void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units
 Report rptSummary(const SummaryData& data) {
     Report r;
     r.title = kSummaryTitle;
-    r.page.landscape = true;
-    r.page.marginLeft = 250;
-    r.page.marginRight = 100;
-    r.page.marginTop = 500;
-    r.page.marginBottom = 500;
+    r.page = summaryPage();
 
     Band header = pageHeader();
     header.format = [title = data.appTitle](Report& report, Band&, const Record*) {
         report.band("PageFooter").item("FldApp").text = title;
     };
 
-    Band headings = summaryBand(BandKind::GroupHeader, "GroupHeader1", 1380);
+    Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", 1380);
     addColumnHeadings(headings, kColumns);
     headings.item("lblSubtxtDXSuct").name = "LblEntRef";
     headings.format = [](Report&, Band& band, const Record* first) {
         if (first) nameEnteringHeading(band.item("LblEntRef"), first->text("System1"));
     };
 
-    Band detail = summaryBand(BandKind::Detail, "Detail", 300);
+    Band detail = sheetBand(BandKind::Detail, "Detail", 300);
     addDetailCells(detail, kColumns);
     detail.item("txtPipe").text = "2";
     detail.format = [units = data.units](Report& report, Band& band, const Record* row) {
         if (row) formatRow(report, band, *row, units);
     };
 
-    Band notes = summaryBand(BandKind::GroupFooter, "GroupFooter2", 1890);
+    Band notes = sheetBand(BandKind::GroupFooter, "GroupFooter2", 1890);
     addNotes(notes, 14310);
 
-    Band footer = summaryBand(BandKind::PageFooter, "PageFooter", 990);
+    Band footer = sheetBand(BandKind::PageFooter, "PageFooter", 990);
     addFooter(footer, kWidth);
     addPageLabel(footer, kWidth, 540);
     footer.format = [](Report&, Band& band, const Record*) { band.item("Label56").text = kSummaryFooter; };
 
     r.bands.push_back(std::move(header));
-    r.bands.push_back(summaryBand(BandKind::GroupHeader, "GroupHeader2", 0));
+    r.bands.push_back(sheetBand(BandKind::GroupHeader, "GroupHeader2", 0));
     r.bands.push_back(std::move(headings));
     r.bands.push_back(std::move(detail));
-    r.bands.push_back(summaryBand(BandKind::GroupFooter, "GroupFooter1", 0));
+    r.bands.push_back(sheetBand(BandKind::GroupFooter, "GroupFooter1", 0));
     r.bands.push_back(std::move(notes));
     r.bands.push_back(std::move(footer));
 

@@ -2,6 +2,7 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/sheet_rows.h"
 #include "reports/rpt_summary.h"
 
 #include <memory>
@@ -84,19 +85,15 @@ Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, 
     const Twips width = tableWidth(columns);
     Report r;
     r.title = kSummaryTitle;
-    r.page.landscape = true;
-    r.page.marginLeft = 250;
-    r.page.marginRight = 100;
-    r.page.marginTop = 500;
-    r.page.marginBottom = 500;
+    r.page = summaryPage();
 
-    Band jobBand = summaryBand(BandKind::GroupHeader, "GroupHeader2", 1320);
+    Band jobBand = sheetBand(BandKind::GroupHeader, "GroupHeader2", 1320);
     addJobBlock(jobBand);
-    Band headings = summaryBand(BandKind::GroupHeader, "GroupHeader1", headingHeight);
+    Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", headingHeight);
     addColumnHeadings(headings, columns);
-    Band detail = summaryBand(BandKind::Detail, "Detail", rowHeight);
+    Band detail = sheetBand(BandKind::Detail, "Detail", rowHeight);
     addDetailCells(detail, columns);
-    Band notesBand = summaryBand(BandKind::GroupFooter, "GroupFooter1", notesHeight);
+    Band notesBand = sheetBand(BandKind::GroupFooter, "GroupFooter1", notesHeight);
     if (notes) {
         addNotes(notesBand, 14310);
     } else {
@@ -104,12 +101,12 @@ Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, 
         blank.visible = false;
         notesBand.items.push_back(std::move(blank));
     }
-    Band footer = summaryBand(BandKind::GroupFooter, "GroupFooter2", footerHeight);
+    Band footer = sheetBand(BandKind::GroupFooter, "GroupFooter2", footerHeight);
     addFooter(footer, width);
-    Band pageFooter = summaryBand(BandKind::PageFooter, "PageFooter", 0);
+    Band pageFooter = sheetBand(BandKind::PageFooter, "PageFooter", 0);
     addPageLabel(pageFooter, width, 0);
 
-    r.bands.push_back(summaryBand(BandKind::PageHeader, "PageHeader", 0));
+    r.bands.push_back(sheetBand(BandKind::PageHeader, "PageHeader", 0));
     r.bands.push_back(std::move(jobBand));
     r.bands.push_back(std::move(headings));
     r.bands.push_back(std::move(detail));
@@ -139,11 +136,7 @@ void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     stretchDetailLines(detail);
     const std::string model = row.text("Model");
     detail.item("txtPipe").text = model.size() >= 7 ? model.substr(6, 1) : std::string();
-    const std::string hwe = row.text("HWE"), hdt = row.text("HDT");
-    detail.item("txtHWL").text =
-        hwe.empty() || hdt.empty()
-            ? std::string()
-            : formatPattern(static_cast<float>(textToNumber(hwe)) - static_cast<float>(textToNumber(hdt)), "#0.0#");
+    detail.item("txtHWL").text = heatingLeavingWater(row);
     detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
     detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
     detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
@@ -206,19 +199,19 @@ Report rptSummaryMA(const SummaryData& data) {
     r.page.marginLeft = 500;
     r.page.marginRight = 200;
 
-    Band first = summaryBand(BandKind::GroupHeader, "GroupHeader1", 360);
+    Band first = sheetBand(BandKind::GroupHeader, "GroupHeader1", 360);
     first.items.push_back(subReport("sbrpt1", 0, 0, kBodyWidth, 360, nullptr));
-    Band hidden = summaryBand(BandKind::Detail, "Detail", 0);
+    Band hidden = sheetBand(BandKind::Detail, "Detail", 0);
     hidden.visible = false;
-    Band second = summaryBand(BandKind::GroupFooter, "GroupFooter1", 360);
+    Band second = sheetBand(BandKind::GroupFooter, "GroupFooter1", 360);
     second.newPage = true;
     second.items.push_back(subReport("sbrpt2", 0, 0, kBodyWidth, 360, nullptr));
 
-    r.bands.push_back(summaryBand(BandKind::PageHeader, "PageHeader", 15));
+    r.bands.push_back(sheetBand(BandKind::PageHeader, "PageHeader", 15));
     r.bands.push_back(std::move(first));
     r.bands.push_back(std::move(hidden));
     r.bands.push_back(std::move(second));
-    r.bands.push_back(summaryBand(BandKind::PageFooter, "PageFooter", 360));
+    r.bands.push_back(sheetBand(BandKind::PageFooter, "PageFooter", 360));
 
     r.start = [data](Report& report) {
         report.page.marginRight = 500;

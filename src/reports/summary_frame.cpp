@@ -73,14 +73,38 @@ bool sameLabel(const SummaryColumn& a, const SummaryColumn& b, std::size_t level
     return true;
 }
 
+void fillJobBlock(Band& band, const Record& job) {
+    for (Item& i : band.items)
+        if (i.kind == ItemKind::Field && !isBlank(i.tag)) i.text = job.text(i.tag);
+}
+
+std::string decodeNotes(std::string_view stored) {
+    return replaceAll(replaceAll(std::string(stored), " ;13; ", "\r"), " ;10; ", "\n");
+}
+
+void setHeadingUnitCaptions(Band& band, std::string_view unitsText, bool withLength) {
+    const UnitSystem units = isMetricUnitsText(unitsText) ? UnitSystem::Metric : UnitSystem::English;
+    for (Item& i : band.items)
+        if (i.kind == ItemKind::Label)
+            if (std::optional<std::string> caption = summaryUnitCaption(i.tag, units, withLength)) i.text = *caption;
+}
+
 } // namespace
 
-Band summaryBand(BandKind kind, const char* name, Twips height) {
-    Band b;
-    b.kind = kind;
-    b.name = name;
-    b.height = height;
-    return b;
+PageSetup summaryPage() {
+    PageSetup page;
+    page.landscape = true;
+    page.marginLeft = 250;
+    page.marginRight = 100;
+    page.marginTop = 500;
+    page.marginBottom = 500;
+    return page;
+}
+
+std::string heatingLeavingWater(const Record& row) {
+    const std::string hwe = row.text("HWE"), hdt = row.text("HDT");
+    if (hwe.empty() || hdt.empty()) return {};
+    return formatPattern(static_cast<float>(textToNumber(hwe)) - static_cast<float>(textToNumber(hdt)), "#0.0#");
 }
 
 // ---- the job block -----------------------------------------------------------
@@ -104,25 +128,9 @@ void addJobBlock(Band& band) {
     band.items.push_back(std::move(units));
 }
 
-void fillJobBlock(Band& band, const Record& job) {
-    for (Item& i : band.items)
-        if (i.kind == ItemKind::Field && !isBlank(i.tag)) i.text = job.text(i.tag);
-}
-
-std::string decodeNotes(std::string_view stored) {
-    return replaceAll(replaceAll(std::string(stored), " ;13; ", "\r"), " ;10; ", "\n");
-}
-
 // ---- units -------------------------------------------------------------------
 
 bool isMetricUnitsText(std::string_view unitsText) { return textToNumber(unitsText) != 0; }
-
-void setHeadingUnitCaptions(Band& band, std::string_view unitsText, bool withLength) {
-    const UnitSystem units = isMetricUnitsText(unitsText) ? UnitSystem::Metric : UnitSystem::English;
-    for (Item& i : band.items)
-        if (i.kind == ItemKind::Label)
-            if (std::optional<std::string> caption = summaryUnitCaption(i.tag, units, withLength)) i.text = *caption;
-}
 
 std::string capacityText(std::string_view value, UnitSystem units) {
     const double divisor = units == UnitSystem::English ? 1000 : 1;

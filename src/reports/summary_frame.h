@@ -47,24 +47,15 @@ inline constexpr const char* kSummaryFooter =
 // (Tag "Units") and nothing else.
 void addJobBlock(report::Band& band);
 
-// Every field of the band whose Tag is not blank takes the job column the
-// Tag names; the date prints as the job record holds it (the store's reader
-// gives it as mm/dd/yyyy).
-void fillJobBlock(report::Band& band, const report::Record& job);
-
-// The stored notes as they print: " ;13; " a carriage return, then " ;10; "
-// a line feed.
-std::string decodeNotes(std::string_view stored);
-
 // ---- units -----------------------------------------------------------------
 
 // Whether a units text (TxtUnit's, the job's Units) means Metric: its
 // number is not 0.
 bool isMetricUnitsText(std::string_view unitsText);
 
-// Every label of the band whose Tag names a unit caption takes the caption
-// of the units text's system; withLength also for the altitude Tag.
-void setHeadingUnitCaptions(report::Band& band, std::string_view unitsText, bool withLength);
+// The heating leaving water: HWE minus HDT as single-precision numbers,
+// "#0.0#"; empty unless both are there.
+std::string heatingLeavingWater(const report::Record& row);
 
 // A capacity cell: the column's number (empty counts as 0) divided by 1000
 // for English jobs (thousands of Btu/h) and by 1 for Metric ones, "#0.0#".
@@ -123,8 +114,11 @@ void addPageLabel(report::Band& band, Twips width, Twips top);
 // ---- starting a summary ----------------------------------------------------
 
 // The frame's part of a summary's start: with a job record, the job block of
-// jobBand, the notes (when notesBand is given) and the unit captions of
-// headingBand from the job's Units; then the design rows. Without a job
+// jobBand (each field whose Tag is not blank shows the job column the Tag
+// names; readSummaryData gives the date as mm/dd/yyyy), the notes (when
+// notesBand is given; " ;13; " prints as a carriage return and " ;10; " as a
+// line feed) and the unit captions of headingBand from the job's Units (the
+// altitude's too withLength); then the design rows. Without a job
 // record the job block, notes and unit captions keep their layout texts.
 struct SummaryBands {
     const char* job;
@@ -134,7 +128,8 @@ struct SummaryBands {
 };
 void startSummary(report::Report& report, const SummaryData& data, const SummaryBands& bands);
 
-// A summary band.
-report::Band summaryBand(report::BandKind kind, const char* name, Twips height);
+// Landscape letter with the margins the summary tables are laid out for:
+// 250 left, 100 right, 500 top and bottom.
+report::PageSetup summaryPage();
 
 } // namespace vanto::reports

@@ -13,14 +13,8 @@ namespace {
 using testing::printed;
 using testing::printedOnce;
 using testing::project;
+using testing::CellCase;
 using testing::Values;
-
-struct CellCase {
-    const char* units;
-    Values design;
-    const char* cell;
-    const char* text;
-};
 
 class AirHandlerSummaryCell : public ::testing::TestWithParam<CellCase> {};
 

@@ -14,14 +14,8 @@ namespace {
 using testing::printed;
 using testing::printedOnce;
 using testing::project;
+using testing::CellCase;
 using testing::Values;
-
-struct CellCase {
-    const char* units;
-    Values design;
-    const char* cell;
-    const char* text;
-};
 
 class SummaryCell : public ::testing::TestWithParam<CellCase> {};
 

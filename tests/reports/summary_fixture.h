@@ -7,6 +7,7 @@
 #include "reports/summary_frame.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,19 @@ inline std::vector<std::string> printed(const report::Document& doc, const std::
 inline std::string printedOnce(const report::Document& doc, const std::string& name) {
     const std::vector<std::string> all = printed(doc, name);
     return all.empty() ? std::string() : all.front();
+}
+
+// One design of a project in those units, and the text one of its cells prints.
+struct CellCase {
+    const char* units;
+    Values design;
+    const char* cell;
+    const char* text;
+};
+
+inline void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.cell << " from";
+    for (const auto& [name, value] : c.design) *os << " " << name << "=" << value;
 }
 
 } // namespace vanto::reports::testing

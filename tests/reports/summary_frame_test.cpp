@@ -2,13 +2,15 @@
 // their own: the stretching of a row's separators, the emptying of zeros.
 #include "reports/summary_frame.h"
 
+#include "report/sheet_rows.h"
+
 #include <gtest/gtest.h>
 
 namespace vanto::reports {
 namespace {
 
 TEST(SummaryFrame, SeparatorsRunFromTheRowsTopToTheLowerEndOfTheLeftLine) {
-    report::Band detail = summaryBand(report::BandKind::Detail, "Detail", 400);
+    report::Band detail = sheetBand(report::BandKind::Detail, "Detail", 400);
     detail.items.push_back(report::line("LineDetail", 0, 0, 0, 390));
     detail.items.push_back(report::line("Sep", 500, 100, 520, 270));
     detail.items.push_back(report::line("Under", 0, 270, 900, 270));
@@ -20,7 +22,7 @@ TEST(SummaryFrame, SeparatorsRunFromTheRowsTopToTheLowerEndOfTheLeftLine) {
 }
 
 TEST(SummaryFrame, OnlyFieldsThatReadAsZeroPrintEmpty) {
-    report::Band detail = summaryBand(report::BandKind::Detail, "Detail", 300);
+    report::Band detail = sheetBand(report::BandKind::Detail, "Detail", 300);
     const std::vector<std::pair<std::string, std::string>> cells{
         {"0", ""}, {"0.0", ""}, {"0.00", ""}, {"-0.0", ""}, {"0.5", "0.5"}, {"NA", "NA"}, {"", ""}, {"Ele", "Ele"}};
     for (std::size_t i = 0; i < cells.size(); ++i) {

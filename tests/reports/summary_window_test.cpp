@@ -95,6 +95,7 @@ TEST_F(SummaryWindow, FanCoilProjectShowsItsSummaryAndSavesItAsPdf) {
     shell::FrmJob* w = project(0);
     storeFanCoil("FC-1", "QNT08-2-1-A");
     storeFanCoil("FC-2", "QNT08-A-1-B");
+    w->TxtJobDate()->setText("3/5/2024 9:15 AM");
     QPointer<ReportViewer> viewer = viewSummary(w, "tower");
     ASSERT_TRUE(viewer);
     EXPECT_EQ(shownTitles(), QStringList{"Status: Project has been saved"});
@@ -102,7 +103,7 @@ TEST_F(SummaryWindow, FanCoilProjectShowsItsSummaryAndSavesItAsPdf) {
     EXPECT_EQ(viewer->windowTitle(), "Job Summary ");
     EXPECT_TRUE(viewer->document().landscape);
     EXPECT_EQ(printed(viewer, "txtName"), "Harbor Tower");
-    EXPECT_EQ(printed(viewer, "Field9"), "03/05/2024");  // the job date "03-05-24  14:07"
+    EXPECT_EQ(printed(viewer, "Field9"), "03/05/2024");  // month first, two digits each, four for the year
     EXPECT_EQ(printed(viewer, "txtNotes"), "Roof units\r\nLevel 9");
     EXPECT_EQ(printed(viewer, "lblCooling"), "Water Cooling");
     EXPECT_EQ(printed(viewer, "txtCTL"), "12.0");
