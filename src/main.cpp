@@ -5,6 +5,8 @@
 // through their factories.
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
+#include "reports/batch_window.h"
+#include "reports/summary_window.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
 #include "terminal/frm_terminal.h"
@@ -32,8 +34,10 @@ int main(int argc, char* argv[]) {
     ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::terminal::FrmTerminal(c, rating);
     });
-    //   ctx.reports().registerSummary(kind, launcher);
-    //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
+    vanto::reports::registerSummaryReports(ctx.reports());
+    ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) {
+        return new vanto::reports::FrmBatch(c, rating);
+    });
 
     vanto::shell::StartUp startUp(ctx);
     if (!startUp.start()) return 1;
