@@ -118,7 +118,8 @@ void FrmMixAir::SetWinterConditionEnabled(bool heats) {
         shell::EnableContainerControls(this, QLatin1String(container), heats);
     if (heats) return;
     // The winter share and temperatures, the text boxes of those frames.
-    for (const char* box : {"txtMACTL_5", "txtMACTL_6", "txtMACTL_7"}) controls_.text(box)->setText(QStringLiteral("0"));
+    for (const char* box : {"txtMACTL_5", "txtMACTL_6", "txtMACTL_7"})
+        controls_.text(box)->setText(QStringLiteral("0"));
 }
 
 // The slider stands at the share the box holds (the box keeps its text);

@@ -17,14 +17,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vanto::airhandler {
 namespace {
 
-// Box index -> column, as the dialog's boxes are numbered.
-constexpr std::array<std::size_t, 8> kColumnOfBox = {mix::RDBE, mix::RWBE, mix::ODBE,  mix::OWBE,
-                                                     mix::CFMR, mix::HCFMR, mix::HRDBE, mix::HODBE};
+// The column of each box, as the dialog's boxes are numbered.
+constexpr std::array<const char*, 8> kColumnOfBox = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
+
+// A column of an MAFieldData row by name.
+std::string& columnOf(DesignValues& row, std::string_view name) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) return row.at(i);
+    throw std::out_of_range(std::string(name));
+}
 
 class MixedAir : public ::testing::Test {
 protected:
@@ -61,9 +70,9 @@ protected:
         for (int i = 0; i < 8; ++i) texts[static_cast<std::size_t>(i)] = box(d, i);
         return texts;
     }
-    std::array<std::string, 8> columns() const {
+    std::array<std::string, 8> columns() {
         std::array<std::string, 8> texts;
-        for (std::size_t i = 0; i < 8; ++i) texts[i] = row[kColumnOfBox[i]];
+        for (std::size_t i = 0; i < 8; ++i) texts[i] = columnOf(row, kColumnOfBox[i]);
         return texts;
     }
     static void type(FrmMixAir& d, int i, const char* text) {
@@ -105,8 +114,8 @@ TEST_F(MixedAir, WithoutHeatingTheWinterConditionsAreClosedAndReadZero) {
         EXPECT_TRUE(d.controls().widget("txtMACTL_0")->isEnabled());
     });
     EXPECT_GT(cleared, 0);  // zeros over 70 and 70 are edits
-    EXPECT_EQ(row[mix::HRDBE], "70");
-    EXPECT_EQ(row[mix::HODBE], "70");
+    EXPECT_EQ(columnOf(row, "HRDBE"), "70");
+    EXPECT_EQ(columnOf(row, "HODBE"), "70");
 
     open(false, "cmdOK");
     EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "0", "0"}));
@@ -144,7 +153,7 @@ TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
         type(d, 0, "90");
     });
     EXPECT_EQ(cleared, 1);
-    EXPECT_EQ(row[mix::RDBE], "75");  // Cancel drops the edit
+    EXPECT_EQ(columnOf(row, "RDBE"), "75");  // Cancel drops the edit
 
     // The mixing option unticked: the row's columns are zeroed and bMASet
     // cleared, so the next opening starts afresh.
