@@ -38,12 +38,7 @@ FrmAirHandler* AirHandlerTest::reopen(int row) {
 
 void AirHandlerTest::choose(const char* list, const QString& entry) {
     QComboBox* box = window->controls().list(list);
-    int index = box->findText(entry, Qt::MatchExactly);
-    if (index < 0 && box->count() == 0) {
-        // The series, sizes and coil arrangements come with the catalogue.
-        box->addItem(entry);
-        index = 0;
-    }
+    const int index = box->findText(entry, Qt::MatchExactly);
     ASSERT_GE(index, 0) << list << " offers no " << entry.toStdString();
     box->setCurrentIndex(index);
     emit box->activated(index);
@@ -68,17 +63,16 @@ void AirHandlerTest::tick(int option, bool checked) {
     if (box->isChecked() != checked) box->click();
 }
 
-void AirHandlerTest::chooseUnit() {
+void AirHandlerTest::chooseUnit(bool fourPipe) {
     choose("CmbType", "Horizontal");
     choose("CmbModel", "QUN");
     choose("CmbSize", "12");
-    choose("CmbPipe", "4-Pipe");
-    choose("CmbPipeSystem", "4 Row Cooling, 1 Row Preheat");
+    choose("CmbPipe", fourPipe ? "4-Pipe" : "2-Pipe");
+    choose("CmbPipeSystem", fourPipe ? "4-Row Cool, 1-Row Heat, Preheat" : "4-Row");
     choose("CmbPipeEntry", "Right");
     choose("CmbFilter", "2in Flat");
     choose("CmbCFluid", "Water");
     choose("CmbMotorVolt", "208/3");
-    if (box(27).isEmpty()) window->txtMACTL(27)->setText(QStringLiteral("QUN12C441PR"));
     type(0, QStringLiteral("1200"));
     type(1, QStringLiteral("0.5"));
 }
