@@ -2,7 +2,8 @@
 // the dialog on the window's row and the results it clears, the sheet of the
 // design as the window holds it (one at a time, the mixing block while the
 // mixing option is on), the date message instead of a sheet, the Rich Text
-// export, a mixing-box design rated, stored and reopened, and pictures of the dialog and the sheet for a reviewer.
+// export, a mixing-box design rated, stored and reopened, and pictures of
+// the dialog and the sheet for a reviewer.
 #include "air_handler_fixture.h"
 
 #include "airhandler/air_handler_data_sheet.h"
