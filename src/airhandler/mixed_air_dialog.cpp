@@ -3,6 +3,7 @@
 #include "airhandler/frm_air_handler.h"
 #include "airhandler/mixed_air.h"
 #include "airhandler/text_box_binding.h"
+#include "platform/command.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 #include "shell/window_helpers.h"
@@ -87,16 +88,22 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
         controls_.text(share)->setAlignment(Qt::AlignCenter);
     }
     for (const char* slider : {"SldrSummer", "SldrWinter"}) controls_.slider(slider)->setRange(0, 100);
+    // Every handler runs through the command boundary.
     for (const char* box : kBoxes)
         connect(controls_.text(box), &QLineEdit::textChanged, this, [this] {
-            if (!bLoading_ && clearOutput_) clearOutput_();
+            run([this] {
+                if (!bLoading_ && clearOutput_) clearOutput_();
+            });
         });
-    connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this,
-            [this](int position) { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
-    connect(controls_.slider("SldrWinter"), &QSlider::valueChanged, this,
-            [this](int position) { sliderChanged(position, "txtMACTL_5", "lblRAWinter"); });
-    connect(controls_.button("cmdOK"), &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(controls_.button("cmdCancel"), &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
+    });
+    connect(controls_.slider("SldrWinter"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_5", "lblRAWinter"); });
+    });
+    connect(controls_.button("cmdOK"), &QPushButton::clicked, this, [this] { run([this] { cmdOK_Click(); }); });
+    connect(controls_.button("cmdCancel"), &QPushButton::clicked, this,
+            [this] { run([this] { cmdCancel_Click(); }); });
 
     // Load.
     shell::CenterFormOnScreen(this, 0, 0);
@@ -111,6 +118,8 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
 }
 
 FrmMixAir::~FrmMixAir() = default;
+
+void FrmMixAir::run(const std::function<void()>& body) { platform::runCommand(this, windowTitle(), body); }
 
 void FrmMixAir::SetWinterConditionEnabled(bool heats) {
     controls_.widget("frmWinter")->setEnabled(heats);

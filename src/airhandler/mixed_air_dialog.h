@@ -41,6 +41,8 @@ public:
     void cmdCancel_Click();
 
 private:
+    // A handler's body inside the command boundary, titled as the dialog.
+    void run(const std::function<void()>& body);
     void SetWinterConditionEnabled(bool heats);
     void positionSlider(const char* slider, const char* share, const char* returnAir);
     void sliderChanged(int position, const char* share, const char* returnAir);

@@ -4,7 +4,9 @@
 // the window's results out of date.
 #include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
+#include "common/error.h"
 #include "common/project_tables.h"
+#include "support/scripted_ui.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -160,6 +162,18 @@ TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
     bMASet = false;
     open(true, "cmdCancel");
     EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+}
+
+TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
+    vanto::testing::ScriptedMessages messages;
+    FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
+    dialog.controls().slider("SldrSummer")->setValue(40);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Mixed Air");
+    EXPECT_EQ(messages.shown()[0].text, "The results cannot be cleared.");
+    EXPECT_EQ(box(dialog, 4), "40");
+    dialog.cmdOK_Click();
+    EXPECT_EQ(columnOf(row, "CFMR"), "40");
 }
 
 struct ShareCase {
