@@ -1,6 +1,9 @@
 #include "airhandler/mixed_air.h"
 
+#include "common/error.h"
 #include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
 
 #include <algorithm>
 #include <string>
@@ -8,10 +11,12 @@
 namespace vanto::airhandler {
 
 void seedMixingColumns(DesignValues& row, UnitSystem units) {
-    for (const MixingSeed& s : kMixingSeeds) {
-        if (row.size() <= s.position) row.resize(s.position + 1);
-        row[s.position] = std::to_string(units == UnitSystem::Metric ? s.metric : s.english);
-    }
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    if (row.size() != columns.size()) throw Error(kAppError, "MixedAir", "The design record is not an air handler's.");
+    for (const MixingSeed& seed : kMixingSeeds)
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, seed.column))
+                row[i] = std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
 }
 
 int sharePosition(std::string_view shareText) {

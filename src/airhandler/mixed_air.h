@@ -8,31 +8,26 @@
 #include "common/project_state.h"
 #include "common/unit_system.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace vanto::airhandler {
 
-// MAFieldData positions of the mixing columns.
-namespace mix {
-enum : std::size_t { CFMR = 24, HCFMR, RDBE, RWBE, ODBE, OWBE, HRDBE, HODBE };
-}
-
-// A column's starting value, in the order the seeding writes them. Metric
-// rows take the English temperatures in whole degrees Celsius (80 °F 27,
-// 67 °F 19, 70 °F 21), since the row's temperatures are in the job's units.
+// A mixing column's starting value, in the order the seeding writes them.
+// Metric rows take the English temperatures in whole degrees Celsius (80 °F
+// 27, 67 °F 19, 70 °F 21), since the row's temperatures are in the job's
+// units.
 struct MixingSeed {
-    std::size_t position;
+    const char* column;
     int english;
     int metric;
 };
 inline constexpr MixingSeed kMixingSeeds[] = {
-    {mix::CFMR, 0, 0},   {mix::HCFMR, 0, 0}, {mix::RDBE, 80, 27},  {mix::RWBE, 67, 19},
-    {mix::ODBE, 80, 27}, {mix::OWBE, 67, 19}, {mix::HODBE, 70, 21}, {mix::HRDBE, 70, 21},
+    {"CFMR", 0, 0},   {"HCFMR", 0, 0}, {"RDBE", 80, 27},  {"RWBE", 67, 19},
+    {"ODBE", 80, 27}, {"OWBE", 67, 19}, {"HODBE", 70, 21}, {"HRDBE", 70, 21},
 };
 
-// Writes the starting values into the row's eight mixing columns (the row
-// grows to hold them).
+// Writes the starting values into the eight mixing columns of the row, an
+// MAFieldData row of texts in column order.
 void seedMixingColumns(DesignValues& row, UnitSystem units);
 
 // The slider position of a share as the dialog's box holds it: its number

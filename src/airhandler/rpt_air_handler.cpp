@@ -158,9 +158,9 @@ Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions
 
     Band mixing = sheetBand(BandKind::GroupFooter, "GFMixingAir", 2670);
     mixing.items.push_back(sheetHeading("lblMixing", "Mixing Box:", 0));
-    mixing.items.push_back(subHeading("lblReturnAir", "Return Air:", kSheetPerformanceColumns.caption[Left], kHeadsTop));
-    mixing.items.push_back(
-        subHeading("lblOutsideAir", "Outside Air:", kSheetPerformanceColumns.caption[Right], kHeadsTop));
+    const SheetColumns& columns = kSheetPerformanceColumns;
+    mixing.items.push_back(subHeading("lblReturnAir", "Return Air:", columns.caption[Left], kHeadsTop));
+    mixing.items.push_back(subHeading("lblOutsideAir", "Outside Air:", columns.caption[Right], kHeadsTop));
     mixing.items.push_back(subHeading("lblSummer", "Summer Conditions:", 360, kSummerTop));
     mixing.items.push_back(subHeading("lblWinter", "Winter Conditions:", 360, kWinterTop));
     addSheetRows(mixing, kSheetPerformanceColumns, kMixingRows, units);

@@ -4,7 +4,9 @@
 // the window's results out of date.
 #include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
+#include "common/error.h"
 #include "common/project_tables.h"
+#include "support/scripted_ui.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,19 +14,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vanto::airhandler {
 namespace {
 
-// Box index -> column, as the dialog's boxes are numbered.
-constexpr std::array<std::size_t, 8> kColumnOfBox = {mix::RDBE, mix::RWBE, mix::ODBE,  mix::OWBE,
-                                                     mix::CFMR, mix::HCFMR, mix::HRDBE, mix::HODBE};
+// The column of each box, as the dialog's boxes are numbered.
+constexpr std::array<const char*, 8> kColumnOfBox = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
+
+// A column of an MAFieldData row by name.
+std::string& columnOf(DesignValues& row, std::string_view name) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) return row.at(i);
+    throw std::out_of_range(std::string(name));
+}
 
 class MixedAir : public ::testing::Test {
 protected:
@@ -61,9 +73,9 @@ protected:
         for (int i = 0; i < 8; ++i) texts[static_cast<std::size_t>(i)] = box(d, i);
         return texts;
     }
-    std::array<std::string, 8> columns() const {
+    std::array<std::string, 8> columns() {
         std::array<std::string, 8> texts;
-        for (std::size_t i = 0; i < 8; ++i) texts[i] = row[kColumnOfBox[i]];
+        for (std::size_t i = 0; i < 8; ++i) texts[i] = columnOf(row, kColumnOfBox[i]);
         return texts;
     }
     static void type(FrmMixAir& d, int i, const char* text) {
@@ -105,8 +117,8 @@ TEST_F(MixedAir, WithoutHeatingTheWinterConditionsAreClosedAndReadZero) {
         EXPECT_TRUE(d.controls().widget("txtMACTL_0")->isEnabled());
     });
     EXPECT_GT(cleared, 0);  // zeros over 70 and 70 are edits
-    EXPECT_EQ(row[mix::HRDBE], "70");
-    EXPECT_EQ(row[mix::HODBE], "70");
+    EXPECT_EQ(columnOf(row, "HRDBE"), "70");
+    EXPECT_EQ(columnOf(row, "HODBE"), "70");
 
     open(false, "cmdOK");
     EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "0", "0"}));
@@ -144,13 +156,46 @@ TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
         type(d, 0, "90");
     });
     EXPECT_EQ(cleared, 1);
-    EXPECT_EQ(row[mix::RDBE], "75");  // Cancel drops the edit
+    EXPECT_EQ(columnOf(row, "RDBE"), "75");  // Cancel drops the edit
 
     // The mixing option unticked: the row's columns are zeroed and bMASet
     // cleared, so the next opening starts afresh.
     bMASet = false;
     open(true, "cmdCancel");
     EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+}
+
+TEST_F(MixedAir, ATypedShareStaysWithinOneHundredPercent) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
+            QLineEdit* box = d.controls().text(share);
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("150"));
+            EXPECT_EQ(box->text(), "15") << share;
+        }
+        QLineEdit* summer = d.controls().text("txtMACTL_4");
+        summer->clear();
+        QTest::keyClicks(summer, QStringLiteral("100.5"));
+        EXPECT_EQ(summer->text(), "100.");
+        QLineEdit* winter = d.controls().text("txtMACTL_5");
+        winter->clear();
+        QTest::keyClicks(winter, QStringLiteral("99.5"));
+        EXPECT_EQ(winter->text(), "99.5");
+    });
+    EXPECT_EQ(columnOf(row, "CFMR"), "100");
+    EXPECT_EQ(columnOf(row, "HCFMR"), "99.5");
+}
+
+TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
+    vanto::testing::ScriptedMessages messages;
+    FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
+    dialog.controls().slider("SldrSummer")->setValue(40);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Mixed Air");
+    EXPECT_EQ(messages.shown()[0].text, "The results cannot be cleared.");
+    EXPECT_EQ(box(dialog, 4), "40");
+    dialog.cmdOK_Click();
+    EXPECT_EQ(columnOf(row, "CFMR"), "40");
 }
 
 struct ShareCase {
