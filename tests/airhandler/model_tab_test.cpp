@@ -241,6 +241,16 @@ TEST_F(ModelTabTest, TheMixingBoxRenamesTheEnteringAirAndResetsTheMixingColumns)
     EXPECT_FALSE(window->bMASet);
     EXPECT_EQ(shown("lblCDBE"), "Entering Dry Bulb Temp");
     EXPECT_FALSE(enabled("cmdMixingAir_1"));
+
+    // Mixing values already set while the unit heats: winter air at 70,
+    // no outside air; the summer columns stay.
+    for (const char* column : mixing) window->column(column) = "25";
+    window->bMASet = true;
+    tick(2);
+    EXPECT_EQ(window->column("HODBE"), "70");
+    EXPECT_EQ(window->column("HRDBE"), "70");
+    EXPECT_EQ(window->column("HCFMR"), "0");
+    EXPECT_EQ(window->column("CFMR"), "25");
 }
 
 TEST_F(ModelTabTest, ASizeChangeRestoresTheTemperatureDifferencesUnlessDefaultsAreAsked) {
