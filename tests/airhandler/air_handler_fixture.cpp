@@ -63,12 +63,12 @@ void AirHandlerTest::tick(int option, bool checked) {
     if (box->isChecked() != checked) box->click();
 }
 
-void AirHandlerTest::chooseUnit() {
+void AirHandlerTest::chooseUnit(bool fourPipe) {
     choose("CmbType", "Horizontal");
     choose("CmbModel", "QUN");
     choose("CmbSize", "12");
-    choose("CmbPipe", "4-Pipe");
-    choose("CmbPipeSystem", "4-Row Cool, 1-Row Heat, Preheat");
+    choose("CmbPipe", fourPipe ? "4-Pipe" : "2-Pipe");
+    choose("CmbPipeSystem", fourPipe ? "4-Row Cool, 1-Row Heat, Preheat" : "4-Row");
     choose("CmbPipeEntry", "Right");
     choose("CmbFilter", "2in Flat");
     choose("CmbCFluid", "Water");

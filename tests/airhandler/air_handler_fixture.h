@@ -37,9 +37,10 @@ public:
     void click(const char* button);
     void tick(int option, bool checked = true);
 
-    // A complete unit on the Model tab: QUN, size 12, 4 pipes, its first
-    // coil arrangement, water, 208/3, air flow and static pressure.
-    void chooseUnit();
+    // A complete unit on the Model tab: QUN, size 12, 4 pipes with a
+    // one-row preheat coil (or 2 pipes, 4 rows, no heating coil), water,
+    // 208/3, air flow and static pressure.
+    void chooseUnit(bool fourPipe = true);
 
     // What a control shows: a box's or label's text, a list's chosen entry.
     QString shown(const char* name) const;
