@@ -3,6 +3,7 @@
 // the input checks before a calculation and Recalculate's own checks.
 #include "airhandler/frm_air_handler.h"
 
+#include "airhandler/air_handler_data_sheet.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
 #include "common/checked_math.h"
@@ -71,6 +72,7 @@ FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& ra
     };
     coolingGiven_ = new ListSelection(c.list("LstCGPMDT"), handler(&FrmAirHandler::LstCGPMDT_Click));
     heatingGiven_ = new ListSelection(c.list("LstHGPMDT"), handler(&FrmAirHandler::LstHGPMDT_Click));
+    connectMixedAirAndDataSheet(*this);
 }
 
 FrmAirHandler::~FrmAirHandler() = default;

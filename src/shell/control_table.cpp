@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -56,6 +57,7 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
     }
     case ControlKind::Picture: return new QLabel(parent);
     case ControlKind::Grid: return new QTableView(parent);
+    case ControlKind::Slider: return new QSlider(Qt::Horizontal, parent);
     }
     tableFault(QStringLiteral("the control %1 has no kind").arg(QLatin1String(c.name)));
 }
@@ -106,7 +108,8 @@ bool takesFocus(ControlKind kind) {
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
     case ControlKind::Button:
-    case ControlKind::Grid: return true;
+    case ControlKind::Grid:
+    case ControlKind::Slider: return true;
     default: return false;
     }
 }
@@ -166,5 +169,6 @@ QPushButton* Controls::button(const char* name) const { return typed<QPushButton
 QGroupBox* Controls::groupBox(const char* name) const { return typed<QGroupBox>(name); }
 QTabWidget* Controls::tabs(const char* name) const { return typed<QTabWidget>(name); }
 QTableView* Controls::grid(const char* name) const { return typed<QTableView>(name); }
+QSlider* Controls::slider(const char* name) const { return typed<QSlider>(name); }
 
 } // namespace vanto::shell

@@ -37,6 +37,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -58,6 +59,7 @@ enum class ControlKind {
     TabPage,       // a page of the Tabs named as its container; the caption is the tab's
     Picture,       // an image
     Grid,          // a data grid (the window gives it its model)
+    Slider,        // a horizontal slider (the window gives it its range)
 };
 
 // Looks and behaviours of a control, or-ed together.
@@ -117,6 +119,7 @@ public:
     QGroupBox* groupBox(const char* name) const;
     QTabWidget* tabs(const char* name) const;
     QTableView* grid(const char* name) const;
+    QSlider* slider(const char* name) const;
 
 private:
     friend Controls buildForm(QWidget* form, const FormSpec& spec);
