@@ -6,6 +6,7 @@
 #include "air_handler_fixture.h"
 
 #include "airhandler/model_tab.h"
+#include "common/error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,6 +302,9 @@ TEST_F(ModelTabTest, ATechnicalDataFailureIsReportedOnceAndTheListsStay) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().back().text.contains("qry_ModelSize")) << messages.shown().back().text.toStdString();
     EXPECT_EQ(box(27), "QUN12");
+
+    // What the window selects itself (restoring a design) raises to it.
+    EXPECT_THROW(window->modelTab().select(window->controls().list("CmbType"), 1), Error);
 }
 
 } // namespace
