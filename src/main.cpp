@@ -6,6 +6,8 @@
 #include "airhandler/frm_air_handler.h"
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
+#include "reports/batch_window.h"
+#include "reports/summary_window.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
 #include "terminal/frm_terminal.h"
@@ -36,8 +38,10 @@ int main(int argc, char* argv[]) {
     ctx.designWindows().registerWindow(vanto::Family::AirHandler, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::airhandler::FrmAirHandler(c, rating);
     });
-    //   ctx.reports().registerSummary(kind, launcher);
-    //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
+    vanto::reports::registerSummaryReports(ctx.reports());
+    ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) {
+        return new vanto::reports::FrmBatch(c, rating);
+    });
 
     vanto::shell::StartUp startUp(ctx);
     if (!startUp.start()) return 1;

@@ -127,38 +127,37 @@ void FrmAirHandler::LoadPerformance() {
         else if (heatingGiven == "HDT") heatingGiven_->select(0);
 
         const bool isMetric = metric();
-        const std::string_view p = isMetric ? "##.00" : "##.0";
-        // Pressure drops keep their leading zero below 1.
-        const std::string_view drop = isMetric ? "#0.00" : "#0.0";
+        // Two decimals in Metric, one in English; a value below 1 keeps its
+        // leading zero (an altitude of 0 shows "0.0", not ".0").
+        const std::string_view p = isMetric ? "#0.00" : "#0.0";
+        const std::string_view flow = "#0.00";
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
             txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
         };
-        const auto showGiven = [&](bool flowGiven, int given, int computed, const char* diff, const char* flow) {
+        const auto showGiven = [&](bool flowGiven, int given, int computed, const char* diff,
+                                   const char* flowColumn) {
             if (flowGiven) {
                 show(computed, diff, p);
-                show(given, flow, "##.00");
+                show(given, flowColumn, flow);
             } else {
                 show(given, diff, p);
-                show(computed, flow, "##.00");
+                show(computed, flowColumn, flow);
             }
         };
         showGiven(heatingFlowGiven(), 12, 22, "HDT", "HGPM");
         showGiven(coolingFlowGiven(), 9, 18, "CDT", "CGPM");
         if (heatingFluid()) {
             show(11, "HWE", p);
-            show(21, "HPD", drop);
+            show(21, "HPD", p);
         }
         const std::string_view air = isMetric ? p : "##0";
         show(0, "CFM", air);
         show(4, "FAV", air);
         static constexpr std::pair<int, const char*> kShownWithP[] = {
-            {14, "CSL"}, {13, "CTL"}, {7, "CWBE"}, {8, "CWE"},    {15, "CDBL"},  {6, "CDBE"}, {10, "HDBE"},
-            {33, "HDBE"}, {20, "HDBL"}, {19, "HSL"}, {16, "CWBL"}, {5, "Alt"},   {34, "EHSHA"}, {32, "EHAT2"},
-            {30, "RPM"}};
-        for (const auto& [box, name] : kShownWithP) {
-            show(box, name, p);
-            if (box == 16) show(17, "CPD", drop);
-        }
+            {14, "CSL"},  {13, "CTL"},  {7, "CWBE"}, {8, "CWE"},  {15, "CDBL"},   {6, "CDBE"},   {10, "HDBE"},
+            {33, "HDBE"}, {20, "HDBL"}, {19, "HSL"}, {16, "CWBL"}, {17, "CPD"}, {5, "Alt"}, {34, "EHSHA"},
+            {32, "EHAT2"}, {30, "RPM"}};
+        for (const auto& [box, name] : kShownWithP) show(box, name, p);
         const std::string& motor = column("MHP");
         txtMACTL(31)->setText(motor.empty() ? QStringLiteral("0") : qs(motor));
     } catch (const Error& e) {

@@ -37,9 +37,9 @@ int monthOfName(const QString& name) {
 }
 
 // The date at the start of text, in one of the accepted forms; the rest of
-// the text (the time, if any) goes to rest. False when no form matches or
+// the text (the time, if any) goes to rest. None when no form matches or
 // the day does not exist.
-bool readDatePart(const QString& text, QString& rest) {
+std::optional<QDate> readDatePart(const QString& text, QString& rest) {
     enum Order { MonthDayYear, YearMonthDay, DayMonthYear };
     struct Form {
         QRegularExpression pattern;
@@ -66,9 +66,10 @@ bool readDatePart(const QString& text, QString& rest) {
         case DayMonthYear: d = match.captured(1).toInt(); m = month(match.captured(2)); y = yearOf(match.captured(3)); break;
         }
         rest = text.mid(match.capturedLength());
-        return y >= 100 && QDate::isValid(y, m, d);
+        if (y < 100 || !QDate::isValid(y, m, d)) return std::nullopt;
+        return QDate(y, m, d);
     }
-    return false;
+    return std::nullopt;
 }
 
 // H:mm or H:mm:ss on the 24-hour clock, or h:mm[:ss] AM/PM (1-12 o'clock).
@@ -103,17 +104,20 @@ QString jobDateText(const QDateTime& when) {
     return QLocale::c().toString(when, QStringLiteral("MM-dd-yy  HH:mm"));
 }
 
-bool isJobDate(const QString& text) {
+std::optional<QDate> jobDateOf(const QString& text) {
     // Only blanks surround and separate the parts: a tab or line break is
     // not a date's.
     static const QRegularExpression surroundingBlanks(QStringLiteral("^ +| +$"));
     static const QRegularExpression leadingBlanks(QStringLiteral("^ +"));
     QString rest;
-    if (!readDatePart(QString(text).remove(surroundingBlanks), rest)) return false;
-    if (rest.isEmpty()) return true;
+    const std::optional<QDate> date = readDatePart(QString(text).remove(surroundingBlanks), rest);
+    if (!date || rest.isEmpty()) return date;
     const QString time = QString(rest).remove(leadingBlanks);
-    return time.size() < rest.size() && isTimePart(time);
+    if (time.size() < rest.size() && isTimePart(time)) return date;
+    return std::nullopt;
 }
+
+bool isJobDate(const QString& text) { return jobDateOf(text).has_value(); }
 
 QString notesToStored(const QString& boxText) {
     QString t = boxText;

@@ -5,6 +5,7 @@
 
 #include "common/project_kinds.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ QString jobDateText(const QDateTime& when);
 // month (two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999). Anything
 // else, the empty text included, is refused.
 bool isJobDate(const QString& text);
+// The day of a job date that isJobDate accepts (its time left out); none for
+// any other text.
+std::optional<QDate> jobDateOf(const QString& text);
 
 inline constexpr const char* kInvalidJobDate = "Invalid date format. Please enter a valid date for job date";
 

@@ -27,6 +27,7 @@ TEST_F(CalculationTest, TheFirstCalculationOfANewDesignShowsTheDefaultConditions
     EXPECT_EQ(box(6), "80.0");
     EXPECT_EQ(box(7), "67.0");
     EXPECT_EQ(box(8), "45.0");
+    EXPECT_EQ(box(5), "0.0");
     EXPECT_FALSE(box(13).isEmpty());
     EXPECT_FALSE(window->bCDefault);
     EXPECT_TRUE(window->controls().button("CmdSaveasNew")->isEnabled());

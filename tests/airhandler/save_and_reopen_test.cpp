@@ -118,6 +118,27 @@ TEST_F(SaveAndReopenTest, AHeatingCoilComesBackWithItsFluidAndConcentration) {
     EXPECT_EQ(box(10), "70.0");
 }
 
+TEST_F(SaveAndReopenTest, ElectricHeatAndTheDamperComeBackAsStored) {
+    newDesign();
+    chooseUnit(false);
+    tick(1);
+    tick(3);
+    choose("CmbHVolt", "208/3");
+    const QString kw = window->controls().list("CmbHKW")->itemText(1);
+    choose("CmbHKW", kw);
+    clickTab(shell::DesignForm::kPerformanceTab);
+    click("CmdSaveasNew");
+    ctx.designWindows().discard(Family::AirHandler);
+    EXPECT_EQ(stored(0, "EVolt"), "208/3");
+    EXPECT_EQ(stored(0, "FaceBypass"), "True");
+
+    FrmAirHandler* w = reopen(0);
+    EXPECT_TRUE(w->optsys(1)->isChecked());
+    EXPECT_TRUE(w->optsys(3)->isChecked());
+    EXPECT_EQ(shown("CmbHVolt"), "208/3");
+    EXPECT_EQ(shown("CmbHKW"), kw);
+}
+
 struct MixingCase {
     const char* rdbe;
     bool mixing;

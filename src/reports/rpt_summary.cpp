@@ -1,0 +1,237 @@
+#include "reports/rpt_summary.h"
+
+#include "common/number_pattern.h"
+#include "common/numtext.h"
+#include "report/sheet_rows.h"
+
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace vanto::reports {
+
+using namespace vanto::report;
+
+namespace {
+
+constexpr const char* kCooling = "COOLING   PARAMETERS";
+constexpr const char* kHeating = "HEATING   PARAMETERS";
+
+// The table, left to right from x 0 to 14850. The entering-fluid heading
+// over the suction and flow columns is "LblEntRef"; its layout caption is
+// the refrigerant's.
+constexpr SummaryColumn kColumns[] = {
+    {1080, "Tag", "", "", "", "", "txtTag", "Tag", ""},
+    {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
+    {540, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
+    {450, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
+    {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
+    {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
+    {540, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
+    {450, "BLOWER", "", "Motor Speed", "", "", "Field1", "SPD", ""},
+    {450, kCooling, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
+    {450, kCooling, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "#,##0.0"},
+    {540, kCooling, "Refrig. Suction", "Temp", "TmpCF", "", "txtDXSuct", "DXSuct", "#,##0.0"},
+    {450, kCooling, "Refrig. Suction", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
+    {540, kCooling, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
+    {450, kCooling, "Pressure Drop", "Refrig.", "PSI", "", "txtCDT", "CPD", "#,##0.0"},
+    {450, kCooling, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
+    {450, kCooling, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
+    {450, kCooling, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
+    {540, kCooling, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "#,##0"},
+    {630, kCooling, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
+    {450, kHeating, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
+    {450, kHeating, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
+    {360, kHeating, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
+    {540, kHeating, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
+    {540, kHeating, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
+    {450, kHeating, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
+    {630, kHeating, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
+    {450, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
+    {450, "Electric Heater", "", "Power  Kw", "", "", "Field4", "EKW", "#,##0.0"},
+    {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},
+};
+
+constexpr Twips kWidth = 14850;
+
+// A text of the system block: a field with the Tag of one blank, which the
+// job-block fill passes by.
+Item systemField(const char* name, Twips left, Twips top, Twips width) {
+    Item f = field(name, left, top, width, 270, {});
+    f.text = " ";
+    f.tag = " ";
+    return f;
+}
+
+Band pageHeader() {
+    Band b = sheetBand(BandKind::PageHeader, "PageHeader", 2295);
+    addJobBlock(b);
+    b.items.push_back(line("SystemTop", 5760, 1260, 10080, 1260));
+    b.items.push_back(line("SystemBottom", 5760, 2250, 10080, 2250));
+    b.items.push_back(line("SystemLeft", 5760, 1260, 5760, 2250));
+    b.items.push_back(line("SystemRight", 10080, 1260, 10080, 2250));
+    b.items.push_back(label("lblCooling", 5850, 1350, 1440, 270, "Cooling"));
+    b.items.push_back(systemField("txtCFluid", 7290, 1350, 1620));
+    b.items.push_back(systemField("txtCFluidPerc", 8910, 1350, 810));
+    b.items.push_back(label("lblHeating", 5850, 1620, 1440, 270, "Heating"));
+    b.items.push_back(systemField("TxtHFluid", 7290, 1620, 1620));
+    b.items.push_back(systemField("txtHFluidPerc", 8910, 1620, 810));
+    b.items.push_back(label("lblAltitude", 6390, 1890, 900, 270, "Altitude"));
+    b.items.push_back(systemField("txtAltd", 7290, 1890, 1620));
+    for (const char* bold : {"lblCooling", "lblHeating", "lblAltitude"}) b.item(bold).font.bold = true;
+    return b;
+}
+
+// A glycol concentration in percent as the system block prints it: 30 as
+// "30.00%"; an empty one prints empty.
+std::string percentText(const std::string& percent) {
+    return percent.empty() ? std::string() : formatPattern(textToNumber(percent) / 100, "Percent");
+}
+
+// A chilled or hot fluid of the system block: true when the code is one of
+// the three fluids and the three texts were set.
+bool nameSystemFluid(const std::string& code, const std::string& percent, const char* kind, Item& caption,
+                     Item& fluid, Item& concentration) {
+    if (code == "WTR") {
+        fluid.text = "Water";
+        concentration.text.clear();
+        caption.text = std::string("Water ") + kind;
+    } else if (code == "EG" || code == "PG") {
+        fluid.text = code == "EG" ? "Ethylene Glycol" : "Propylene Glycol";
+        concentration.text = percentText(percent);
+        caption.text = std::string("Fluid ") + kind;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The cooling and heating systems and the altitude of the first design.
+void fillSystemBlock(Band& header, const Record& first) {
+    const std::string system1 = first.text("System1");
+    if (system1 == "CW") {
+        nameSystemFluid(first.text("CFluid"), first.text("CFluidP"), "Cooling", header.item("lblCooling"),
+                        header.item("txtCFluid"), header.item("txtCFluidPerc"));
+    } else if (system1 == "DX") {
+        header.item("txtCFluid").text = first.text("REFTYP");
+        header.item("lblCooling").text = "DX Cooling";
+    } else {
+        header.item("lblCooling").text.clear();
+    }
+
+    const bool metric = isMetricUnitsText(header.item("TxtUnit").text);
+    header.item("txtAltd").text = first.text("Alt") + (metric ? " m" : " ft");
+
+    if (first.text("System2") == "HW") {
+        nameSystemFluid(first.text("HFluid"), first.text("HFluidP"), "Heating", header.item("lblHeating"),
+                        header.item("TxtHFluid"), header.item("txtHFluidPerc"));
+    } else {
+        header.item("txtHFluidPerc").text.clear();
+        header.item("lblHeating").text = "Electric Heating";
+    }
+}
+
+// The heading over the entering-fluid columns, by a design's cooling system.
+void nameEnteringHeading(Item& heading, const std::string& system1) {
+    if (system1 == "CW") heading.text = "Entering Fluid";
+    if (system1 == "DX") heading.text = "Refrig. Suction";
+}
+
+// Model and size: the first five characters, and "-HI" for a high-capacity
+// model.
+std::string modelSize(const std::string& model) {
+    return model.substr(0, 5) + (model.find("-HI") != std::string::npos ? "-HI" : "");
+}
+
+// "Ele" for an electric-only model (five characters); otherwise "2" when
+// the seventh character is a digit, "4" when it is not.
+std::string pipeText(const std::string& model) {
+    if (model.size() == 5) return "Ele";
+    return model.size() >= 7 && std::isdigit(static_cast<unsigned char>(model[6])) ? "2" : "4";
+}
+
+std::string speedText(const std::string& speed) { return speed == "Medium" ? "Med" : speed.substr(0, 2); }
+
+void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units) {
+    stretchDetailLines(detail);
+    const std::string model = row.text("Model");
+    detail.item("txtModel").text = modelSize(model);
+    detail.item("Field1").text = speedText(row.text("SPD"));
+    detail.item("txtPipe").text = pipeText(model);
+
+    const std::string system1 = row.text("System1");
+    if (system1 == "CW") {
+        const double leaving = textToNumber(row.text("CWE")) + textToNumber(row.text("CDT"));
+        detail.item("txtCWL").text = formatPattern(leaving, "##.0#");
+        detail.item("txtDXSuct").text = formatTextPattern(row.text("CWE"), "#0.0#");
+        detail.item("txtCPD").text = formatTextPattern(row.text("CPD"), "#0.0#");
+        detail.item("txtCDT").text.clear();
+    } else if (system1 == "DX") {
+        detail.item("txtCWL").text = "NA";
+        detail.item("txtDXSuct").text = formatTextPattern(row.text("DXSuct"), "#0.0#");
+        detail.item("txtCDT").text = formatTextPattern(row.text("CPD"), "#0.0#");
+        detail.item("txtCPD").text.clear();
+    }
+    nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), system1);
+
+    detail.item("txtHWL").text = heatingLeavingWater(row);
+
+    detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
+    detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
+    detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
+
+    emptyZeroCells(detail);
+}
+
+} // namespace
+
+Report rptSummary(const SummaryData& data) {
+    Report r;
+    r.title = kSummaryTitle;
+    r.page = summaryPage();
+
+    Band header = pageHeader();
+    header.format = [title = data.appTitle](Report& report, Band&, const Record*) {
+        report.band("PageFooter").item("FldApp").text = title;
+    };
+
+    Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", 1380);
+    addColumnHeadings(headings, kColumns);
+    headings.item("lblSubtxtDXSuct").name = "LblEntRef";
+    headings.format = [](Report&, Band& band, const Record* first) {
+        if (first) nameEnteringHeading(band.item("LblEntRef"), first->text("System1"));
+    };
+
+    Band detail = sheetBand(BandKind::Detail, "Detail", 300);
+    addDetailCells(detail, kColumns);
+    detail.item("txtPipe").text = "2";
+    detail.format = [units = data.units](Report& report, Band& band, const Record* row) {
+        if (row) formatRow(report, band, *row, units);
+    };
+
+    Band notes = sheetBand(BandKind::GroupFooter, "GroupFooter2", 1890);
+    addNotes(notes, 14310);
+
+    Band footer = sheetBand(BandKind::PageFooter, "PageFooter", 990);
+    addFooter(footer, kWidth);
+    addPageLabel(footer, kWidth, 540);
+    footer.format = [](Report&, Band& band, const Record*) { band.item("Label56").text = kSummaryFooter; };
+
+    r.bands.push_back(std::move(header));
+    r.bands.push_back(sheetBand(BandKind::GroupHeader, "GroupHeader2", 0));
+    r.bands.push_back(std::move(headings));
+    r.bands.push_back(std::move(detail));
+    r.bands.push_back(sheetBand(BandKind::GroupFooter, "GroupFooter1", 0));
+    r.bands.push_back(std::move(notes));
+    r.bands.push_back(std::move(footer));
+
+    r.start = [data](Report& report) {
+        report.page.marginLeft = 300;
+        startSummary(report, data, {"PageHeader", "GroupHeader1", "GroupFooter2"});
+        if (!report.rows.empty()) fillSystemBlock(report.band("PageHeader"), report.rows.front());
+    };
+    return r;
+}
+
+} // namespace vanto::reports

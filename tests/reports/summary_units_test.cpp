@@ -1,0 +1,36 @@
+// The heading captions of the summaries in both unit systems.
+#include "reports/summary_units.h"
+
+#include <gtest/gtest.h>
+
+namespace vanto::reports {
+namespace {
+
+struct CaptionCase {
+    const char* tag;
+    const char* english;
+    const char* metric;
+};
+
+class SummaryUnitCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(SummaryUnitCaption, FollowsTheUnitSystem) {
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(summaryUnitCaption(c.tag, UnitSystem::English, true), c.english);
+    EXPECT_EQ(summaryUnitCaption(c.tag, UnitSystem::Metric, true), c.metric);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, SummaryUnitCaption,
+                         ::testing::Values(CaptionCase{"TmpCF", "(F)", "(C)"}, CaptionCase{"tmpcfm", "(CFM)", "(L/S)"},
+                                           CaptionCase{"TMPGPM", "(GPM)", "(L/S)"}, CaptionCase{"FTWG", "(ft wg)", "(kpa)"},
+                                           CaptionCase{"PSI", "(psi)", "(kpa)"}, CaptionCase{"CapCT", "(Mbtuh)", "(KW)"},
+                                           CaptionCase{"PA", "", "(Pa)"}, CaptionCase{"LEN", "(Ft)", "(m)"}));
+
+TEST(SummaryUnitCaption, OtherTagsKeepTheirCaption) {
+    EXPECT_EQ(summaryUnitCaption("volt", UnitSystem::Metric, true), std::nullopt);
+    EXPECT_EQ(summaryUnitCaption("", UnitSystem::English, true), std::nullopt);
+    EXPECT_EQ(summaryUnitCaption("LEN", UnitSystem::Metric), std::nullopt);  // only the mixing-box table has altitude
+}
+
+} // namespace
+} // namespace vanto::reports
