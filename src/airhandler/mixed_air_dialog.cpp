@@ -3,8 +3,12 @@
 #include "airhandler/frm_air_handler.h"
 #include "airhandler/mixed_air.h"
 #include "airhandler/text_box_binding.h"
+#include "common/error.h"
+#include "common/numtext.h"
+#include "platform/command.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
+#include "shell/text_convert.h"
 #include "shell/window_helpers.h"
 
 #include <QCheckBox>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QValidator>
 
 #include <utility>
 
@@ -73,6 +78,21 @@ constexpr const char* kWinterContainers[] = {"frmWinter", "Frame5", "Frame6"};
 constexpr const char* kTags[] = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
 const QString kArray = QStringLiteral("txtMACTL");
 
+// A share box takes no key that would make its number exceed 100: the
+// shares are percentages of the supply air, within the sliders' range.
+// Values the row already holds are shown as they are.
+class ShareValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        try {
+            return textToNumber(shell::ss(input)) <= 100 ? Acceptable : Invalid;
+        } catch (const Error&) {
+            return Invalid;
+        }
+    }
+};
+
 } // namespace
 
 FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::function<void()> clearOutput)
@@ -85,18 +105,25 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
     for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
         controls_.text(share)->setText(QStringLiteral("0"));
         controls_.text(share)->setAlignment(Qt::AlignCenter);
+        controls_.text(share)->setValidator(new ShareValidator(controls_.text(share)));
     }
     for (const char* slider : {"SldrSummer", "SldrWinter"}) controls_.slider(slider)->setRange(0, 100);
+    // Every handler runs through the command boundary.
     for (const char* box : kBoxes)
         connect(controls_.text(box), &QLineEdit::textChanged, this, [this] {
-            if (!bLoading_ && clearOutput_) clearOutput_();
+            run([this] {
+                if (!bLoading_ && clearOutput_) clearOutput_();
+            });
         });
-    connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this,
-            [this](int position) { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
-    connect(controls_.slider("SldrWinter"), &QSlider::valueChanged, this,
-            [this](int position) { sliderChanged(position, "txtMACTL_5", "lblRAWinter"); });
-    connect(controls_.button("cmdOK"), &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(controls_.button("cmdCancel"), &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
+    });
+    connect(controls_.slider("SldrWinter"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_5", "lblRAWinter"); });
+    });
+    connect(controls_.button("cmdOK"), &QPushButton::clicked, this, [this] { run([this] { cmdOK_Click(); }); });
+    connect(controls_.button("cmdCancel"), &QPushButton::clicked, this,
+            [this] { run([this] { cmdCancel_Click(); }); });
 
     // Load.
     shell::CenterFormOnScreen(this, 0, 0);
@@ -111,6 +138,8 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
 }
 
 FrmMixAir::~FrmMixAir() = default;
+
+void FrmMixAir::run(const std::function<void()>& body) { platform::runCommand(this, windowTitle(), body); }
 
 void FrmMixAir::SetWinterConditionEnabled(bool heats) {
     controls_.widget("frmWinter")->setEnabled(heats);

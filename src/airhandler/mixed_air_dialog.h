@@ -5,9 +5,10 @@
 // only on OK; the window stores the row when it saves the design. Every edit
 // of a box, the sliders' included, marks the window's results out of date.
 // The winter conditions are open only for a unit that heats (heating fluid
-// or supplemental electric heat); otherwise they read 0. Nothing is checked:
-// the sliders keep the shares within 0 to 100, typed values are stored as
-// their numbers.
+// or supplemental electric heat); otherwise they read 0. The shares stay
+// within 0 to 100 percent: the sliders' range, and a share box refuses a key
+// that would take its number above 100. Temperatures are not checked; typed
+// values are stored as their numbers.
 #pragma once
 
 #include "common/project_state.h"
@@ -41,6 +42,8 @@ public:
     void cmdCancel_Click();
 
 private:
+    // A handler's body inside the command boundary, titled as the dialog.
+    void run(const std::function<void()>& body);
     void SetWinterConditionEnabled(bool heats);
     void positionSlider(const char* slider, const char* share, const char* returnAir);
     void sliderChanged(int position, const char* share, const char* returnAir);

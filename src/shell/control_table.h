@@ -60,8 +60,8 @@ enum class ControlKind {
     Tabs,          // a tabbed dialog
     TabPage,       // a page of the Tabs named as its container; the caption is the tab's
     Picture,       // an image
-    Grid,          // a data grid (the window gives it its model)
     Slider,        // a horizontal slider (the window gives it its range)
+    Grid,          // a data grid (the window gives it its model)
 };
 
 // Looks and behaviours of a control, or-ed together.
@@ -121,8 +121,8 @@ public:
     QPushButton* button(const char* name) const;
     QGroupBox* groupBox(const char* name) const;
     QTabWidget* tabs(const char* name) const;
-    QTableView* grid(const char* name) const;
     QSlider* slider(const char* name) const;
+    QTableView* grid(const char* name) const;
 
 private:
     friend Controls buildForm(QWidget* form, const FormSpec& spec);

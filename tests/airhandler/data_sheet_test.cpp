@@ -2,13 +2,15 @@
 // the dialog on the window's row and the results it clears, the sheet of the
 // design as the window holds it (one at a time, the mixing block while the
 // mixing option is on), the date message instead of a sheet, the Rich Text
-// export, and pictures of the dialog and the sheet for a reviewer.
+// export, a mixing-box design rated, stored and reopened, and pictures of
+// the dialog and the sheet for a reviewer.
 #include "air_handler_fixture.h"
 
 #include "airhandler/air_handler_data_sheet.h"
 #include "airhandler/mixed_air_dialog.h"
 #include "fancoil/fan_coil_data_sheet.h"
 #include "platform/report/report_files.h"
+#include "report/unit_data_sheet.h"
 #include "support/report_files_reader.h"
 #include "support/screenshots.h"
 
@@ -145,6 +147,56 @@ TEST_F(AirHandlerSheet, TheMixedAirButtonsEditTheRowAndTheSheetPrintsTheMixedFlo
         "cmdMixingAir_0", [](FrmMixAir& d) { EXPECT_EQ(d.controls().label("lblRASummer")->text(), "75"); },
         "cmdCancel");
     EXPECT_EQ(column("CFMR"), "25");
+}
+
+TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhenReopened) {
+    job()->TxtJobName()->setText(QStringLiteral("Riverside Tower"));
+    newDesign();
+    chooseUnit();
+    tick(2);  // "Mixing Box"
+    editMixedAir(
+        "cmdMixingAir_0",
+        [](FrmMixAir& d) {
+            d.controls().slider("SldrSummer")->setValue(30);
+            d.controls().text("txtMACTL_2")->setText(QStringLiteral("95"));
+            d.controls().text("txtMACTL_3")->setText(QStringLiteral("75"));
+        },
+        "cmdOK");
+    clickTab(shell::DesignForm::kPerformanceTab);
+    // 30 % outside air at 95 °F with 70 % return air at 80 °F.
+    EXPECT_EQ(box(6), "84.5");
+    click("CmdReport");
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheetText("CDBE"), "84.50");
+    EXPECT_EQ(sheetText("CFM"), "1,200.0");
+    EXPECT_EQ(sheetText("fldRCFM"), "840.00");
+    EXPECT_EQ(sheetText("fldOCFM"), "360");
+    EXPECT_EQ(sheetText("ODBE"), "95");
+    EXPECT_EQ(sheetText("OWBE"), "75.00");
+    EXPECT_EQ(sheetText("RDBE"), "80.00");
+    EXPECT_NE(sheetText("CTL"), "");
+    EXPECT_NE(sheetText("CTL"), "0");
+    EXPECT_EQ(sheetText("Field162"), report::kDataSheetDisclaimer);
+
+    // Stored and opened again: the dialog shows what was stored, seeds
+    // nothing, and the sheet prints the same mixed air.
+    click("CmdSaveasNew");
+    ctx.designWindows().discard(Family::AirHandler);
+    settle();
+    reopen(0);
+    EXPECT_TRUE(window->bMASet);
+    editMixedAir(
+        "cmdMixingAir_1",
+        [](FrmMixAir& d) {
+            EXPECT_EQ(d.controls().text("txtMACTL_4")->text(), "30");
+            EXPECT_EQ(d.controls().text("txtMACTL_2")->text(), "95");
+            EXPECT_EQ(d.controls().label("lblRASummer")->text(), "70");
+        },
+        "cmdCancel");
+    click("CmdReport");
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheetText("fldOCFM"), "360");
+    EXPECT_EQ(sheetText("CDBE"), "84.50");
 }
 
 TEST_F(AirHandlerSheet, PicturesOfTheDialogAndTheSheetForAReviewer) {

@@ -4,7 +4,9 @@
 // the window's results out of date.
 #include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
+#include "common/error.h"
 #include "common/project_tables.h"
+#include "support/scripted_ui.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,39 @@ TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
     bMASet = false;
     open(true, "cmdCancel");
     EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+}
+
+TEST_F(MixedAir, ATypedShareStaysWithinOneHundredPercent) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
+            QLineEdit* box = d.controls().text(share);
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("150"));
+            EXPECT_EQ(box->text(), "15") << share;
+        }
+        QLineEdit* summer = d.controls().text("txtMACTL_4");
+        summer->clear();
+        QTest::keyClicks(summer, QStringLiteral("100.5"));
+        EXPECT_EQ(summer->text(), "100.");
+        QLineEdit* winter = d.controls().text("txtMACTL_5");
+        winter->clear();
+        QTest::keyClicks(winter, QStringLiteral("99.5"));
+        EXPECT_EQ(winter->text(), "99.5");
+    });
+    EXPECT_EQ(columnOf(row, "CFMR"), "100");
+    EXPECT_EQ(columnOf(row, "HCFMR"), "99.5");
+}
+
+TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
+    vanto::testing::ScriptedMessages messages;
+    FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
+    dialog.controls().slider("SldrSummer")->setValue(40);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Mixed Air");
+    EXPECT_EQ(messages.shown()[0].text, "The results cannot be cleared.");
+    EXPECT_EQ(box(dialog, 4), "40");
+    dialog.cmdOK_Click();
+    EXPECT_EQ(columnOf(row, "CFMR"), "40");
 }
 
 struct ShareCase {
