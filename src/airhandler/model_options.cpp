@@ -5,6 +5,7 @@
 #include "airhandler/model_tab.h"
 
 #include "airhandler/frm_air_handler.h"
+#include "airhandler/mixed_air.h"
 #include "catalog/air_handler_selection.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
@@ -17,6 +18,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <string>
+#include <string_view>
+
 namespace vanto::airhandler {
 namespace {
 
@@ -28,8 +32,12 @@ constexpr int kElectricHeat = 1;
 constexpr int kMixing = 2;
 constexpr int kFaceBypass = 3;
 
-// The mixing columns of the design record that the mixed-air dialog edits.
-constexpr const char* kMixingColumns[] = {"CFMR", "HCFMR", "RDBE", "RWBE", "ODBE", "OWBE", "HODBE", "HRDBE"};
+// A mixing column's starting value in the job's units.
+std::string seedOf(std::string_view column, UnitSystem units) {
+    for (const MixingSeed& seed : kMixingSeeds)
+        if (seed.column == column) return std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
+    return "0";
+}
 
 } // namespace
 
@@ -100,16 +108,17 @@ void ModelTab::mixingOptionChanged(bool on) {
     setCaption("lblCWBE", on ? QStringLiteral("Mix Ent Wet Bulb Temp") : QStringLiteral("Entering Wet Bulb Temp"));
     setCaption("lblHDBE", on ? QStringLiteral("Mix Ent Dry Bulb Temp") : QStringLiteral("Entering Dry Bulb Temp"));
     if (!on && window_.bMASet) {
-        for (const char* column : kMixingColumns) window_.column(column) = "0";
+        for (const MixingSeed& seed : kMixingSeeds) window_.column(seed.column) = "0";
         window_.bMASet = false;
     }
     if (window_.isLoading()) return;
-    // Winter mixing: return and outside air at 70 while something heats and
-    // the dialog has set the mixing; nothing mixed while nothing heats.
+    // Winter mixing: return and outside air at their starting 70 F (21 C in
+    // a Metric job, whose row holds Celsius) while something heats and the
+    // dialog has set the mixing; nothing mixed while nothing heats.
     const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
     if (heats && window_.bMASet) {
-        window_.column("HODBE") = "70";
-        window_.column("HRDBE") = "70";
+        const UnitSystem units = window_.shellContext().units();
+        for (const char* column : {"HODBE", "HRDBE"}) window_.column(column) = seedOf(column, units);
         window_.column("HCFMR") = "0";
     } else if (!heats) {
         for (const char* column : {"HODBE", "HRDBE", "HCFMR"}) window_.column(column) = "0";

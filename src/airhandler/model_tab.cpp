@@ -136,11 +136,17 @@ void ModelTab::prepare() {
     SetHeatingInVisible(false);
 }
 
+// Counted as a step, so that a failure inside reaches the caller.
 void ModelTab::select(QComboBox* list, int index) {
-    if (list->currentIndex() != index) selectionOf(list)->select(index);
+    if (list->currentIndex() == index) return;
+    const StepDepth nested(depth_);
+    selectionOf(list)->select(index);
 }
 
-void ModelTab::runHandler(QComboBox* list) { selectionOf(list)->select(list->currentIndex()); }
+void ModelTab::runHandler(QComboBox* list) {
+    const StepDepth nested(depth_);
+    selectionOf(list)->select(list->currentIndex());
+}
 
 void ModelTab::setOption(int index, bool checked) {
     QCheckBox* box = window_.optsys(index);

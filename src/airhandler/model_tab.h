@@ -60,8 +60,9 @@ public:
     // disabled beside the motor voltage; the heating inputs hidden.
     void prepare();
 
-    // Selects an entry of a Model-tab list (-1: none) and runs the list's
-    // selection handler once, as the user's choice would.
+    // Selects an entry of a Model-tab list (-1: none) as the window's code
+    // does: a new selection runs the list's selection handler once, the
+    // selection the list already has runs nothing.
     void select(QComboBox* list, int index);
     // Runs a list's selection handler directly, whether or not its
     // selection changed.

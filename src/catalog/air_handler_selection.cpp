@@ -5,6 +5,8 @@
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 
+#include <algorithm>
+
 namespace vanto::catalog {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "air_handler_fixture.h"
 
 #include "airhandler/model_tab.h"
+#include "common/error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,6 +242,27 @@ TEST_F(ModelTabTest, TheMixingBoxRenamesTheEnteringAirAndResetsTheMixingColumns)
     EXPECT_FALSE(window->bMASet);
     EXPECT_EQ(shown("lblCDBE"), "Entering Dry Bulb Temp");
     EXPECT_FALSE(enabled("cmdMixingAir_1"));
+
+    // Mixing values already set while the unit heats: winter air at 70,
+    // no outside air; the summer columns stay.
+    for (const char* column : mixing) window->column(column) = "25";
+    window->bMASet = true;
+    tick(2);
+    EXPECT_EQ(window->column("HODBE"), "70");
+    EXPECT_EQ(window->column("HRDBE"), "70");
+    EXPECT_EQ(window->column("HCFMR"), "0");
+    EXPECT_EQ(window->column("CFMR"), "25");
+}
+
+// A Metric row holds Celsius: the winter air starts at 21, not at 70.
+TEST_F(ModelTabTest, TheWinterMixingOfAMetricJobIsInCelsius) {
+    job()->CmbSIUnit()->setCurrentIndex(1);
+    newDesign();
+    chooseQun12(QStringLiteral("4-Pipe"), QStringLiteral("4-Row Cool, 1-Row Heat, Reheat"), QStringLiteral("Right"));
+    window->bMASet = true;
+    tick(2);
+    EXPECT_EQ(window->column("HODBE"), "21");
+    EXPECT_EQ(window->column("HRDBE"), "21");
 }
 
 TEST_F(ModelTabTest, ASizeChangeRestoresTheTemperatureDifferencesUnlessDefaultsAreAsked) {
@@ -280,6 +302,9 @@ TEST_F(ModelTabTest, ATechnicalDataFailureIsReportedOnceAndTheListsStay) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown().back().text.contains("qry_ModelSize")) << messages.shown().back().text.toStdString();
     EXPECT_EQ(box(27), "QUN12");
+
+    // What the window selects itself (restoring a design) raises to it.
+    EXPECT_THROW(window->modelTab().select(window->controls().list("CmbType"), 1), Error);
 }
 
 } // namespace
