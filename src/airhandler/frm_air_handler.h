@@ -14,7 +14,11 @@
 // - performance.cpp: the row to and from the window, the calculation and
 //   the display of its results;
 // - reopen.cpp: a stored design back into the window (LoadModel);
-// - model_tab.{h,cpp}: the Model tab's lists, options and the Submittal tab.
+// - model_tab.{h,cpp}, model_options.cpp: the Model tab's lists, options
+//   and model number; catalog_documents.{h,cpp}: the Submittal tab's
+//   documents and series picture;
+// - mixed_air_dialog.{h,cpp}, air_handler_data_sheet.{h,cpp}: the mixed-air
+//   dialog and the data sheet, wired to their buttons.
 //
 // Its own rules beside the shared flow:
 // - a new design's first calculation rates at the default entering
