@@ -59,6 +59,19 @@ TEST_F(SaveAndReopenTest, SaveAsNewOnAReopenedDesignLeavesItAndSaveThenUpdatesTh
     EXPECT_EQ(stored(1, "Tag"), "COPY-2");
 }
 
+TEST_F(SaveAndReopenTest, ASaveAfterAnEditStoresTheClearedResultsAsZero) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    click("CmdSaveasNew");
+    EXPECT_NE(stored(0, "CTL"), "0");
+    type(6, QStringLiteral("85"));
+    click("CmdSave");
+    EXPECT_EQ(stored(0, "CDBE"), "85");
+    EXPECT_EQ(stored(0, "CTL"), "0");
+    EXPECT_EQ(rows(ProjectTable::MAFieldData), 1);
+}
+
 TEST_F(SaveAndReopenTest, SavingADesignDeletedMeanwhileFails) {
     storeDesign();
     reopen(0);
