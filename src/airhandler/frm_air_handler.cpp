@@ -165,7 +165,7 @@ void FrmAirHandler::txtMACTL_Change(int index) {
     } else if (tag == QLatin1String("MODEL")) {
         txtMACTL(Altitude)->clear();
         ClearOutput(false);
-    } else if (inputs.contains(tag) && index != 33) {
+    } else if (inputs.contains(tag)) {
         ClearOutput(false);
     }
 }
