@@ -101,6 +101,15 @@ TEST_F(SaveAndReopenTest, AReopenedDesignComesBackAsStoredAndKeepsItsConditions)
     EXPECT_FALSE(ctx.state().NewDesign);
     EXPECT_TRUE(ctx.state().EditDesign);
 
+    // Loading marked nothing stale: the Performance tab keeps the stored
+    // results without a calculation.
+    EXPECT_FALSE(w->needsRecalc());
+    const QString storedTotal = box(13);
+    w->column("CTL") = "1";  // a calculation would write it again
+    clickTab(shell::DesignForm::kPerformanceTab);
+    EXPECT_EQ(w->column("CTL"), "1");
+    EXPECT_EQ(box(13), storedTotal);
+
     // The first recalculation rates the stored conditions, not the defaults.
     type(6, QStringLiteral("85"));
     EXPECT_FALSE(w->controls().button("CmdSave")->isEnabled());
