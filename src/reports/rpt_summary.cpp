@@ -199,6 +199,7 @@ Report rptSummary(const SummaryData& data) {
     Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", 1380);
     addColumnHeadings(headings, kColumns);
     headings.item("lblSubtxtDXSuct").name = "LblEntRef";
+    headings.repeat = true;
     headings.format = [](Report&, Band& band, const Record* first) {
         if (first) nameEnteringHeading(band.item("LblEntRef"), first->text("System1"));
     };

@@ -91,6 +91,7 @@ Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, 
     addJobBlock(jobBand);
     Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", headingHeight);
     addColumnHeadings(headings, columns);
+    headings.repeat = true;
     Band detail = sheetBand(BandKind::Detail, "Detail", rowHeight);
     addDetailCells(detail, columns);
     Band notesBand = sheetBand(BandKind::GroupFooter, "GroupFooter1", notesHeight);

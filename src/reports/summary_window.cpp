@@ -44,6 +44,7 @@ void showSummary(shell::ShellContext& ctx, QPointer<platform::ReportViewer>& sho
                  report::Report summary) {
     if (shown) shown->close();
     auto viewer = std::make_unique<platform::ReportViewer>(std::move(setup), summaryPictures(), ctx.mainWindow());
+    viewer->resize(1300, 900);  // wide enough for a landscape page and the whole toolbar
     viewer->run(std::move(summary));
     viewer->show();
     shown = viewer.release();
