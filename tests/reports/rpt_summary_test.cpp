@@ -77,6 +77,10 @@ struct SystemCase {
     const char* heatingFluid;
 };
 
+void PrintTo(const SystemCase& c, std::ostream* os) {
+    for (const auto& [name, value] : c.first) *os << name << "=" << value << " ";
+}
+
 class SummarySystemBlock : public ::testing::TestWithParam<SystemCase> {};
 
 TEST_P(SummarySystemBlock, NamesTheFirstDesignsSystemsAndFluids) {
