@@ -5,6 +5,7 @@
 // through their factories.
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
+#include "reports/batch_window.h"
 #include "reports/summary_window.h"
 #include "shell/shell_context.h"
 #include "shell/start_up.h"
@@ -34,7 +35,9 @@ int main(int argc, char* argv[]) {
         return new vanto::terminal::FrmTerminal(c, rating);
     });
     vanto::reports::registerSummaryReports(ctx.reports());
-    //   ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) { return new frmBatch(c, rating); });
+    ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) {
+        return new vanto::reports::FrmBatch(c, rating);
+    });
 
     vanto::shell::StartUp startUp(ctx);
     if (!startUp.start()) return 1;

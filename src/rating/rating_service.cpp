@@ -45,11 +45,12 @@ private:
 };
 
 // The context as the shell stands: the job's units and family, and the open
-// fan-coil and terminal windows with their choices.
-engine::CalculationContext contextOf(shell::ShellContext& ctx) {
+// fan-coil and terminal windows with their choices when they apply.
+engine::CalculationContext contextOf(shell::ShellContext& ctx, WindowChoicesUse use) {
     engine::CalculationContext context;
     context.units = ctx.units();
     context.family = ctx.family();
+    if (use == WindowChoicesUse::None) return context;
     shell::DesignWindows& windows = ctx.designWindows();
     if (const shell::DesignWindow* fanCoil = windows.window(Family::FanCoil)) {
         context.fanCoilWindowLoaded = true;
@@ -72,9 +73,9 @@ engine::CalculationContext contextOf(shell::ShellContext& ctx) {
 
 RatingService::RatingService(shell::ShellContext& ctx) : ctx_(ctx) {}
 
-void RatingService::DesignCalculations() {
+void RatingService::DesignCalculations(WindowChoicesUse use) {
     const techdata::SqlTechDataSource techData(connectionOf(ctx_, "Design Calculations"));
-    engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_), techData);
+    engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_, use), techData);
 }
 
 bool RatingService::LoadTechDatafromDB(std::string_view key) {

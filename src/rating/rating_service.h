@@ -46,6 +46,11 @@ public:
     virtual void readChoices(WindowChoices& choices) const = 0;
 };
 
+// Whose choices a fan-coil or terminal calculation reads: the open design
+// windows' (a window rating its own design), or none (the batch override
+// rating stored designs, to which no open window's choices belong).
+enum class WindowChoicesUse { OpenWindows, None };
+
 class RatingService {
 public:
     explicit RatingService(shell::ShellContext& ctx);
@@ -53,7 +58,7 @@ public:
     // Rates the design in the project's DesignValues and writes its results
     // there, in the job's units (DesignCalculations). Failures are the
     // engine's: error 3000 with the source "Design Calculations".
-    void DesignCalculations();
+    void DesignCalculations(WindowChoicesUse use = WindowChoicesUse::OpenWindows);
 
     // Loads the TechData row of a key into the engine state (a terminal's
     // window does so before each calculation); false when there is none.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,7 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
         list->setEditable(c.kind == ControlKind::EditableList);
         return list;
     }
+    case ControlKind::ListBox: return new QListWidget(parent);
     case ControlKind::OptionButton: return new QRadioButton(caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(caption, parent);
     case ControlKind::Button: return new QPushButton(caption, parent);
@@ -103,6 +105,7 @@ bool takesFocus(ControlKind kind) {
     case ControlKind::TextArea:
     case ControlKind::List:
     case ControlKind::EditableList:
+    case ControlKind::ListBox:
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
     case ControlKind::Button:
@@ -160,6 +163,7 @@ QLabel* Controls::label(const char* name) const { return typed<QLabel>(name); }
 QLineEdit* Controls::text(const char* name) const { return typed<QLineEdit>(name); }
 QPlainTextEdit* Controls::textArea(const char* name) const { return typed<QPlainTextEdit>(name); }
 QComboBox* Controls::list(const char* name) const { return typed<QComboBox>(name); }
+QListWidget* Controls::listBox(const char* name) const { return typed<QListWidget>(name); }
 QRadioButton* Controls::option(const char* name) const { return typed<QRadioButton>(name); }
 QCheckBox* Controls::check(const char* name) const { return typed<QCheckBox>(name); }
 QPushButton* Controls::button(const char* name) const { return typed<QPushButton>(name); }

@@ -34,6 +34,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +52,7 @@ enum class ControlKind {
     TextArea,      // a multi-line text box with a vertical scroll bar; Tab moves on
     List,          // a drop-down list (nothing selected until code or the user selects)
     EditableList,  // a drop-down list with its own edit box
+    ListBox,       // a list of text lines, one selectable at a time
     OptionButton,  // one option of a group (the buttons of one container exclude each other)
     CheckBox,
     Button,
@@ -111,6 +113,7 @@ public:
     QLineEdit* text(const char* name) const;
     QPlainTextEdit* textArea(const char* name) const;
     QComboBox* list(const char* name) const;
+    QListWidget* listBox(const char* name) const;
     QRadioButton* option(const char* name) const;
     QCheckBox* check(const char* name) const;
     QPushButton* button(const char* name) const;

@@ -229,7 +229,8 @@ void MDIFrmAppVanto::mnuToolsBxOver_Click() {
     runCommand(this, QStringLiteral("Batch Override"), [this] {
         QWidget* batch = ctx_.reports().createBatchWindow(ctx_);
         if (!batch) return;
-        batchSub_ = showChildWindow(batch);
+        batchSub_ = showFixedChildWindow(batch);
+        CenterInParent(this, batchSub_);
         // The list shows the recalculated designs once the window closed.
         batchClosed_ = connect(batchSub_, &QObject::destroyed, this, [this] {
             runCommand(this, QStringLiteral("Error Refreshing Data"), [this] { Refresh_DataGrid(); });

@@ -1,0 +1,86 @@
+// FrmBatch ("Process Batch"): the batch-override window of a fan-coil
+// project, opened from Tools > Batch Override as a modeless child of the main
+// window. The user ticks the entering conditions and fluids to override,
+// enters their values (in the job's units, as the design windows store them)
+// and presses "Batch Override": every design of the project is rated under
+// them and listed with "Successful" or its error (batch_override.h). The main
+// window refreshes the design list once this window closes.
+//
+// Opening it unloads an open fan-coil design window, whose unsaved input is
+// dropped without a question.
+//
+// Controls carry their given names; an override's check box, value box and
+// fluid list share its index: chkOpt_0..chkOpt_7 without chkOpt_4, the value
+// boxes txtOpt_0, 1, 2, 5 and 6, the fluid lists CmbOpt_3 and CmbOpt_7 with
+// their concentrations txtOpt_4 and txtOpt_8; cmdBut_0 "Batch Override" and
+// cmdBut_1 "Exit".
+#pragma once
+
+#include "reports/batch_override.h"
+#include "shell/control_table.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+
+namespace vanto::shell {
+class ListSelection;
+class ShellContext;
+} // namespace vanto::shell
+namespace vanto::rating {
+class RatingService;
+}
+
+namespace vanto::reports {
+
+// Tab stops for lines of tab-separated columns: each column as wide as its
+// widest piece (widthOf, rounded to whole units), the stops the running sums
+// of the widths, one fewer than the columns.
+std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf);
+
+class FrmBatch : public QWidget {
+public:
+    FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent = nullptr);
+
+    // "Batch Override": empties the result list, checks the choices and runs.
+    void cmdBatchOverride_Click();
+    // "Exit": closes the window.
+    void cmdExit_Click();
+
+    // Raises "Selected Parameter is not entered" (the first incomplete
+    // override gets the focus) or "No parameter is selected".
+    void ValidateForm();
+    // Rates every design under the ticked overrides and lists the results.
+    void RunBatchOverride();
+    // Sets the result list's tab stops to the widths of its columns, in
+    // points of the window's font.
+    void AutoSetListBoxColumns(QListWidget* list);
+
+    // The result list's tab stops, in points.
+    const std::vector<int>& tabStops() const { return tabStops_; }
+
+private:
+    void chkOpt_Click(int index);
+    void CmbOpt_Click(int index);
+    // The overrides as the controls hold them.
+    std::vector<Override> overrides() const;
+    QCheckBox* tickBox(int index) const;    // chkOpt_<index>
+    QLineEdit* valueBox(int index) const;   // txtOpt_<index>
+    shell::ListSelection* fluids(int index) const;  // CmbOpt_<index>
+
+    shell::ShellContext& ctx_;
+    rating::RatingService& rating_;
+    shell::Controls controls_;
+    shell::ListSelection* coolingFluids_ = nullptr;
+    shell::ListSelection* heatingFluids_ = nullptr;
+    QListWidget* results_ = nullptr;
+    std::vector<int> tabStops_;
+};
+
+} // namespace vanto::reports

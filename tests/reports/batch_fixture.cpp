@@ -1,0 +1,34 @@
+#include "batch_fixture.h"
+
+#include "common/project_tables.h"
+#include "support/design_values.h"
+
+namespace vanto::reports {
+
+BatchTest::BatchTest() {
+    newProject();
+    fireRefresh();
+}
+
+qint64 BatchTest::storeRated(const char* tag, const char* coolingFluid, const char* coolingPercent) {
+    ProjectState& state = ctx.state();
+    state.designValues = testing::designWith({{fd::Tag, tag},         {fd::Model, "QNT08-B-1-D"}, {fd::QTY, "1"},
+                                              {fd::SPD, "High"},      {fd::System1, "CW"},        {fd::CFluid, coolingFluid},
+                                              {fd::System2, "HW"},    {fd::HFluid, "WTR"},        {fd::ESP, "0"},
+                                              {fd::MVolt, "115"},     {fd::Filter, "STD"},          {fd::CFluidP, coolingPercent}});
+    state.NewDesign = true;
+    rating.DesignCalculations();
+    return ctx.store().saveDesign(ProjectTable::FileData, state.designValues, 0);
+}
+
+qint64 BatchTest::storeUnrated(const char* tag) {
+    return ctx.store().saveDesign(
+        ProjectTable::FileData,
+        testing::designWith({{fd::Tag, tag}, {fd::Model, "QNT99-B-1-D"}, {fd::SPD, "High"}, {fd::System1, "CW"},
+                             {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}}),
+        0);
+}
+
+DesignValues BatchTest::stored(qint64 key) { return ctx.store().readDesign(ProjectTable::FileData, key); }
+
+} // namespace vanto::reports

@@ -1,0 +1,187 @@
+// The batch-override window as the user meets it: opened from Tools > Batch
+// Override, its overrides ticked, typed and chosen, its choices refused with
+// their message and the focus on what is missing, and the run's results
+// listed in columns.
+#include "batch_fixture.h"
+
+#include "common/project_tables.h"
+#include "reports/batch_window.h"
+#include "support/screenshots.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+
+namespace vanto::reports {
+namespace {
+
+using testing::ScriptedMessages;
+
+class BatchWindowTest : public BatchTest {
+protected:
+    BatchWindowTest() {
+        messages.setMode(ScriptedMessages::Mode::Strict);
+        ctx.reports().registerBatchWindow([this](shell::ShellContext& c) { return new FrmBatch(c, rating); });
+    }
+
+    // Tools > Batch Override.
+    FrmBatch* open() {
+        main->Refresh_DataGrid();
+        EXPECT_TRUE(main->mnuToolsBxOver()->isEnabled());
+        main->mnuToolsBxOver()->trigger();
+        window = dynamic_cast<FrmBatch*>(main->batchWindow());
+        return window;
+    }
+
+    void tick(const char* name) { check(name)->click(); }
+    void choose(const char* listName, const QString& item) {
+        QComboBox* l = list(listName);
+        const int index = l->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        l->setCurrentIndex(index);
+        emit l->activated(index);  // as the user's choice
+    }
+    void type(const char* boxName, const char* keys) { QTest::keyClicks(box(boxName), QString::fromLatin1(keys)); }
+
+    QCheckBox* check(const char* name) const { return window->findChild<QCheckBox*>(QLatin1String(name)); }
+    QComboBox* list(const char* name) const { return window->findChild<QComboBox*>(QLatin1String(name)); }
+    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QWidget* control(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
+    QStringList lines() const {
+        QStringList all;
+        auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
+        for (int i = 0; i < results->count(); ++i) all << results->item(i)->text();
+        return all;
+    }
+
+    FrmBatch* window = nullptr;
+};
+
+TEST_F(BatchWindowTest, OpensWithNothingChosenAndUnloadsTheFanCoilWindow) {
+    storeRated("FC-1");
+    registerFakeWindows();
+    ASSERT_TRUE(ctx.designWindows().show(Family::FanCoil));
+    ctx.state().NewDesign = false;
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window->windowTitle(), "Process Batch");
+    EXPECT_FALSE(ctx.designWindows().isLoaded(Family::FanCoil));
+    EXPECT_TRUE(ctx.state().NewDesign);  // as the released window leaves it
+    for (const char* name : {"chkOpt_0", "chkOpt_1", "chkOpt_2", "chkOpt_3", "chkOpt_5", "chkOpt_6", "chkOpt_7"})
+        EXPECT_FALSE(check(name)->isChecked()) << name;
+    EXPECT_FALSE(control("chkOpt_4"));
+    for (const char* name : {"CmbOpt_3", "CmbOpt_7"}) {
+        EXPECT_EQ(list(name)->currentIndex(), -1) << name;
+        QStringList items;
+        for (int i = 0; i < list(name)->count(); ++i) items << list(name)->itemText(i);
+        EXPECT_EQ(items, (QStringList{"Water", "Ethylene Glycol", "Propylene Glycol"}));
+    }
+    for (const char* name : {"txtOpt_0", "txtOpt_1", "txtOpt_2", "txtOpt_4", "txtOpt_5", "txtOpt_6", "txtOpt_8"}) {
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name;
+        EXPECT_FALSE(box(name)->isHidden()) << name;
+    }
+}
+
+TEST_F(BatchWindowTest, UntickingEmptiesTheValueAndAFluidIsChosenOnlyWhileTicked) {
+    storeRated("FC-1");
+    ASSERT_TRUE(open());
+    tick("chkOpt_0");
+    type("txtOpt_0", "7a8.5");  // only digits and the point pass
+    EXPECT_EQ(box("txtOpt_0")->text(), "78.5");
+    tick("chkOpt_0");
+    EXPECT_TRUE(box("txtOpt_0")->text().isEmpty());
+
+    choose("CmbOpt_7", "Ethylene Glycol");
+    EXPECT_EQ(list("CmbOpt_7")->currentIndex(), -1);
+
+    tick("chkOpt_3");
+    choose("CmbOpt_3", "Ethylene Glycol");
+    type("txtOpt_4", "30");
+    tick("chkOpt_3");  // the fluid goes, its concentration stays
+    EXPECT_EQ(list("CmbOpt_3")->currentIndex(), -1);
+    EXPECT_EQ(box("txtOpt_4")->text(), "30");
+
+    tick("chkOpt_3");
+    choose("CmbOpt_3", "Water");
+    EXPECT_TRUE(box("txtOpt_4")->isHidden());
+    EXPECT_TRUE(control("lblCFLConc")->isHidden());
+    EXPECT_TRUE(box("txtOpt_4")->text().isEmpty());
+    choose("CmbOpt_3", "Propylene Glycol");
+    EXPECT_FALSE(box("txtOpt_4")->isHidden());
+    EXPECT_FALSE(control("lblCFLConc")->isHidden());
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<const char*> ticked;
+    std::vector<std::pair<const char*, const char*>> chosen;  // list, item
+    const char* message;
+    const char* focused;  // "" for none
+};
+
+class RefusedChoicesTest : public BatchWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedChoicesTest, SaysWhatIsMissingAndRatesNothing) {
+    const qint64 key = storeRated("FC-1");
+    const DesignValues before = stored(key);
+    ASSERT_TRUE(open());
+    for (const char* name : GetParam().ticked) tick(name);
+    for (auto [listName, item] : GetParam().chosen) choose(listName, QString::fromLatin1(item));
+
+    messages.expect("Batch Override", QString::fromLatin1(GetParam().message));
+    control("cmdBut_0")->setFocus();
+    qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(stored(key), before);
+    if (*GetParam().focused) EXPECT_EQ(window->focusWidget(), control(GetParam().focused));
+    else EXPECT_EQ(window->focusWidget(), control("cmdBut_0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, RefusedChoicesTest,
+    ::testing::Values(RefusedCase{"NothingTicked", {}, {}, "No parameter is selected", ""},
+                      RefusedCase{"WetBulbEmpty", {"chkOpt_1"}, {}, "Selected Parameter is not entered", "txtOpt_1"},
+                      RefusedCase{"GlycolWithoutConcentration",
+                                  {"chkOpt_3"},
+                                  {{"CmbOpt_3", "Ethylene Glycol"}},
+                                  "Selected Parameter is not entered",
+                                  "CmbOpt_3"},
+                      RefusedCase{"HeatingFluidNotChosen", {"chkOpt_7"}, {}, "Selected Parameter is not entered",
+                                  "CmbOpt_7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchWindowTest, ListsEveryDesignWithItsResultInColumnsAndStartsAfreshEachRun) {
+    const qint64 rated = storeRated("FC-1");
+    storeUnrated("FC-22");
+    ASSERT_TRUE(open());
+    tick("chkOpt_7");
+    choose("CmbOpt_7", "Propylene Glycol");
+    type("txtOpt_8", "40");
+
+    for (int run = 0; run < 2; ++run) {
+        qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+        EXPECT_EQ(lines(), (QStringList{"FC-1\t\tSuccessful",
+                                        "FC-22\t\tERROR :Technical data does not exist for this Model"}));
+    }
+    EXPECT_EQ(stored(rated)[fd::HFluid], "PG");
+    EXPECT_EQ(stored(rated)[fd::HFluidP], "40");
+    // Both stops at the widest tag, in points of the window's font.
+    const QFontMetricsF metrics(window->font());
+    const int tagPoints = int(std::lround(metrics.horizontalAdvance("FC-22") * 72.0 / window->logicalDpiX()));
+    EXPECT_EQ(window->tabStops(), (std::vector<int>{tagPoints, tagPoints}));
+    EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_window.png")));
+
+    qobject_cast<QPushButton*>(control("cmdBut_1"))->click();
+    settle();
+    EXPECT_FALSE(main->batchWindow());
+}
+
+TEST(BatchTabStops, EachColumnAsWideAsItsWidestPiece) {
+    const auto width = [](const QString& piece) { return 2.4 * double(piece.size()); };
+    EXPECT_EQ(tabStopsOf({"FC-1\t\tSuccessful"}, width), (std::vector<int>{10, 10}));
+    EXPECT_EQ(tabStopsOf({"A\tBB", "CCC\tD\tEEEE"}, width), (std::vector<int>{7, 12}));
+    EXPECT_TRUE(tabStopsOf({}, width).empty());
+}
+
+} // namespace
+} // namespace vanto::reports
