@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace vanto::report {
@@ -30,6 +31,8 @@ struct Chunk {
     Twips height = 0;
     Twips dx = 0;
     bool newPage = false;
+    // A detail row, a heading that repeats over the rows, or anything else.
+    enum class Role { Other, Detail, RepeatedHeading } role = Role::Other;
 };
 
 using ChunkSink = std::function<void(Chunk)>;
@@ -71,7 +74,10 @@ void emitBand(const Band& band, const ChunkSink& sink) {
         return i.kind == ItemKind::SubReport && i.visible && i.subReport;
     });
     if (sub == band.items.end()) {
-        sink(Chunk{band.items, band.height, 0, band.newPage});
+        const Chunk::Role role = band.kind == BandKind::Detail ? Chunk::Role::Detail
+                                 : band.repeat                 ? Chunk::Role::RepeatedHeading
+                                                               : Chunk::Role::Other;
+        sink(Chunk{band.items, band.height, 0, band.newPage, role});
         return;
     }
     const Twips subBottom = sub->top + sub->height;
@@ -147,7 +153,13 @@ public:
         if (pageHasBody && (chunk.newPage || cursor_ + chunk.height > bodyBottom_)) {
             finishPage();
             startPage();
+            // Rows that go on on a new page get their heading again.
+            if (chunk.role == Chunk::Role::Detail && heading_) place(*heading_);
         }
+        if (chunk.role == Chunk::Role::RepeatedHeading)
+            heading_ = chunk;
+        else if (chunk.role == Chunk::Role::Other)
+            heading_.reset();  // the rows under the heading have ended
         emit(chunk.items, report_.page.marginLeft + chunk.dx, cursor_);
         cursor_ += chunk.height;
     }
@@ -195,6 +207,7 @@ private:
     Document doc_;
     Band* header_ = nullptr;
     Band* footer_ = nullptr;
+    std::optional<Chunk> heading_;  // the heading over the rows being printed
     Twips bodyTop_ = 0, bodyBottom_ = 0, cursor_ = 0;
 };
 

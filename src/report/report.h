@@ -91,6 +91,9 @@ struct Band {
     Twips height = 0;
     bool visible = true;
     bool newPage = false;  // starts on a new page unless the page is still empty
+    // A group header that prints again at the top of each further page its
+    // report's detail rows run onto (a table's column headings).
+    bool repeat = false;
     std::vector<Item> items;
     FormatEvent format;
 

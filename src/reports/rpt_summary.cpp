@@ -3,6 +3,7 @@
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
+#include "report/unit_data_sheet.h"
 
 #include <cctype>
 #include <string>
@@ -67,10 +68,7 @@ Item systemField(const char* name, Twips left, Twips top, Twips width) {
 Band pageHeader() {
     Band b = sheetBand(BandKind::PageHeader, "PageHeader", 2295);
     addJobBlock(b);
-    b.items.push_back(line("SystemTop", 5760, 1260, 10080, 1260));
-    b.items.push_back(line("SystemBottom", 5760, 2250, 10080, 2250));
-    b.items.push_back(line("SystemLeft", 5760, 1260, 5760, 2250));
-    b.items.push_back(line("SystemRight", 10080, 1260, 10080, 2250));
+    addFrame(b, "System", 5760, 1260, 4320, 990);
     b.items.push_back(label("lblCooling", 5850, 1350, 1440, 270, "Cooling"));
     b.items.push_back(systemField("txtCFluid", 7290, 1350, 1620));
     b.items.push_back(systemField("txtCFluidPerc", 8910, 1350, 810));
@@ -89,22 +87,16 @@ std::string percentText(const std::string& percent) {
     return percent.empty() ? std::string() : formatPattern(textToNumber(percent) / 100, "Percent");
 }
 
-// A chilled or hot fluid of the system block: true when the code is one of
-// the three fluids and the three texts were set.
-bool nameSystemFluid(const std::string& code, const std::string& percent, const char* kind, Item& caption,
+// A chilled or hot fluid of the system block: water, or a glycol with its
+// concentration; any other code leaves the three texts as they are.
+void nameSystemFluid(const std::string& code, const std::string& percent, const char* kind, Item& caption,
                      Item& fluid, Item& concentration) {
-    if (code == "WTR") {
-        fluid.text = "Water";
-        concentration.text.clear();
-        caption.text = std::string("Water ") + kind;
-    } else if (code == "EG" || code == "PG") {
-        fluid.text = code == "EG" ? "Ethylene Glycol" : "Propylene Glycol";
-        concentration.text = percentText(percent);
-        caption.text = std::string("Fluid ") + kind;
-    } else {
-        return false;
-    }
-    return true;
+    const std::string name = fluidName(code);
+    if (name.empty()) return;
+    const bool water = code == "WTR";
+    fluid.text = name;
+    concentration.text = water ? std::string() : percentText(percent);
+    caption.text = std::string(water ? "Water " : "Fluid ") + kind;
 }
 
 // The cooling and heating systems and the altitude of the first design.
@@ -199,6 +191,7 @@ Report rptSummary(const SummaryData& data) {
     Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", 1380);
     addColumnHeadings(headings, kColumns);
     headings.item("lblSubtxtDXSuct").name = "LblEntRef";
+    headings.repeat = true;
     headings.format = [](Report&, Band& band, const Record* first) {
         if (first) nameEnteringHeading(band.item("LblEntRef"), first->text("System1"));
     };

@@ -78,8 +78,8 @@ constexpr SummaryColumn kMixingColumns[] = {
     {540, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
 };
 
-// A table's bands around its columns; the notes band holds the notes when
-// notesHeight is that of the first table.
+// A table's bands around its columns; its "GroupFooter1" holds the notes
+// with notes set (the first table), else only the invisible "Label88".
 Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, Twips rowHeight,
                    Twips notesHeight, Twips footerHeight, bool notes) {
     const Twips width = tableWidth(columns);
@@ -91,6 +91,7 @@ Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, 
     addJobBlock(jobBand);
     Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", headingHeight);
     addColumnHeadings(headings, columns);
+    headings.repeat = true;
     Band detail = sheetBand(BandKind::Detail, "Detail", rowHeight);
     addDetailCells(detail, columns);
     Band notesBand = sheetBand(BandKind::GroupFooter, "GroupFooter1", notesHeight);

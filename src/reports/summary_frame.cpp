@@ -43,13 +43,6 @@ constexpr Twips kJobCaptionLeft[2] = {5850, 9540};
 constexpr Twips kJobFieldLeft[2] = {7020, 10440};
 constexpr Twips kJobFieldWidth = 2160;
 
-void addFrame(Band& band, const std::string& name, Twips left, Twips top, Twips width, Twips height) {
-    band.items.push_back(line(name + "Top", left, top, left + width, top));
-    band.items.push_back(line(name + "Bottom", left, top + height, left + width, top + height));
-    band.items.push_back(line(name + "Left", left, top, left, top + height));
-    band.items.push_back(line(name + "Right", left + width, top, left + width, top + height));
-}
-
 std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -90,6 +83,13 @@ void setHeadingUnitCaptions(Band& band, std::string_view unitsText, bool withLen
 }
 
 } // namespace
+
+void addFrame(Band& band, const std::string& name, Twips left, Twips top, Twips width, Twips height) {
+    band.items.push_back(line(name + "Top", left, top, left + width, top));
+    band.items.push_back(line(name + "Bottom", left, top + height, left + width, top + height));
+    band.items.push_back(line(name + "Left", left, top, left, top + height));
+    band.items.push_back(line(name + "Right", left + width, top, left + width, top + height));
+}
 
 PageSetup summaryPage() {
     PageSetup page;

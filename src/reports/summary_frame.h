@@ -38,6 +38,9 @@ inline constexpr const char* kSummaryFooter =
     "Vanto accepts no liability for the adequacy of any resulting design or installation.  All data subject to change "
     "without notice.";
 
+// A rectangle of four lines, named name + "Top", "Bottom", "Left", "Right".
+void addFrame(report::Band& band, const std::string& name, Twips left, Twips top, Twips width, Twips height);
+
 // ---- the job block ---------------------------------------------------------
 
 // The logo "Image1" (0, 0, 3600 x 1000; the data sheets' picture key

@@ -39,12 +39,13 @@ platform::PictureSet summaryPictures() {
     return {{report::kLogoPicture, shell::drawLogoPicture(QSize(540, 150))}};
 }
 
-// Shows a summary in a new preview, closing the one shown before.
+// Shows a summary in a new preview in place of the one shown before.
 void showSummary(shell::ShellContext& ctx, QPointer<platform::ReportViewer>& shown, platform::ViewerSetup setup,
                  report::Report summary) {
-    if (shown) shown->close();
     auto viewer = std::make_unique<platform::ReportViewer>(std::move(setup), summaryPictures(), ctx.mainWindow());
+    viewer->resize(1300, 900);  // wide enough for a landscape page and the whole toolbar
     viewer->run(std::move(summary));
+    if (shown) shown->close();
     viewer->show();
     shown = viewer.release();
 }

@@ -158,6 +158,26 @@ TEST(Produce, ABandCanStartANewPageAndAnOversizedBandEndsTheLoop) {
     EXPECT_EQ(produce(first).pages.size(), 1u);
 }
 
+// A repeating heading heads each further page its rows run onto, and only
+// while the rows go on: a footer on a page of its own comes without it.
+TEST(Produce, ARepeatingHeadingHeadsEachPageOfItsRows) {
+    Report r = rowsReport(5);  // rows 3000 high, a page body of 11460
+    r.bands.insert(r.bands.begin() + 1, makeBand(BandKind::GroupHeader, "Headings", 2000, {label("colTag", 0, 0, 1000, 270, "Tag")}));
+    r.bands.insert(r.bands.end() - 1, makeBand(BandKind::GroupFooter, "Notes", 8000, {label("notes", 0, 0, 1000, 270, "Notes:")}));
+    r.band("Headings").repeat = true;
+    const Document doc = produce(r);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    EXPECT_EQ(textsNamed(doc.pages[0], "txtTag"), (std::vector<std::string>{"FC-1", "FC-2", "FC-3"}));
+    EXPECT_EQ(textsNamed(doc.pages[1], "txtTag"), (std::vector<std::string>{"FC-4", "FC-5"}));
+    for (int p : {0, 1}) {
+        ASSERT_NE(doc.pages[p].withText("Tag"), nullptr) << p;
+        EXPECT_EQ(doc.pages[p].withText("Tag")->top, 1440 + 1000);
+    }
+    EXPECT_EQ(doc.pages[1].named("txtTag")->top, 1440 + 1000 + 2000);
+    EXPECT_NE(doc.pages[2].withText("Notes:"), nullptr);
+    EXPECT_EQ(doc.pages[2].withText("Tag"), nullptr);
+}
+
 // A sub-report prints its own bands in place of its item, shifted to the
 // item's left, and the band grows: what stood below the item moves down.
 TEST(Produce, SubReportsGrowTheirBand) {

@@ -77,6 +77,10 @@ struct SystemCase {
     const char* heatingFluid;
 };
 
+void PrintTo(const SystemCase& c, std::ostream* os) {
+    for (const auto& [name, value] : c.first) *os << name << "=" << value << " ";
+}
+
 class SummarySystemBlock : public ::testing::TestWithParam<SystemCase> {};
 
 TEST_P(SummarySystemBlock, NamesTheFirstDesignsSystemsAndFluids) {
@@ -153,7 +157,8 @@ TEST(RptSummary, JobBlockOnEveryPageRowsInOrderNotesOnceAndTheFooter) {
     const std::vector<std::string> tags = printed(doc, "txtTag");
     ASSERT_EQ(tags.size(), 30u);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(tags[static_cast<std::size_t>(i)], "FC-" + std::to_string(i + 1));
-    EXPECT_EQ(printed(doc, "lblGrouptxtTag").size(), 1u);  // the headings print once
+    // The column headings head each page the rows run onto.
+    for (const report::Page& page : doc.pages) EXPECT_NE(page.named("lblGrouptxtTag"), nullptr);
 
     EXPECT_EQ(printed(doc, "txtNotes"), std::vector<std::string>{"first line\r\nsecond\r\nthird"});
     EXPECT_NE(doc.pages[1].named("txtNotes"), nullptr);  // after the last row

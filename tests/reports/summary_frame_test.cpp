@@ -1,4 +1,4 @@
-// Pieces of the summaries' frame that the produced reports do not show on
+// What the summaries' frame does that the produced reports do not show on
 // their own: the stretching of a row's separators, the emptying of zeros.
 #include "reports/summary_frame.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace vanto::reports {
 namespace {
 
@@ -11,6 +13,8 @@ struct CaptionCase {
     const char* english;
     const char* metric;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.tag; }
 
 class SummaryUnitCaption : public ::testing::TestWithParam<CaptionCase> {};
 
