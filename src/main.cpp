@@ -3,6 +3,7 @@
 // window, summary report and the batch override, as their libraries arrive;
 // the one rating service goes to the design windows and the batch override
 // through their factories.
+#include "airhandler/frm_air_handler.h"
 #include "fancoil/fan_coil_window.h"
 #include "rating/rating_service.h"
 #include "reports/batch_window.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
     });
     ctx.designWindows().registerWindow(vanto::Family::Terminal, [&rating](vanto::shell::ShellContext& c) {
         return new vanto::terminal::FrmTerminal(c, rating);
+    });
+    ctx.designWindows().registerWindow(vanto::Family::AirHandler, [&rating](vanto::shell::ShellContext& c) {
+        return new vanto::airhandler::FrmAirHandler(c, rating);
     });
     vanto::reports::registerSummaryReports(ctx.reports());
     ctx.reports().registerBatchWindow([&rating](vanto::shell::ShellContext& c) {

@@ -12,16 +12,23 @@
 
 namespace vanto::catalog {
 
-// "Series" (the unit type) and the one series code each offers.
+// "Series" (the unit type), the one series code each offers and the options
+// the type offers on the Model tab: the mixing option under its caption (none:
+// hidden with its "Edit" button), the face and bypass damper (shown, and
+// whether choosing the type unticks it) and supplemental electric heat.
 struct AirHandlerType {
     std::string_view caption;
     std::string_view series;
+    std::string_view mixingCaption = "";
+    bool faceBypassShown = false;
+    bool faceBypassUnticked = false;
+    bool electricHeat = true;
 };
 inline constexpr std::array<AirHandlerType, 4> kAirHandlerTypes{{
-    {"Horizontal", "QUN"},
-    {"Vertical", "ZUN"},
-    {"Modular", "WUN"},
-    {"Rooftop", "YUN"},
+    {"Horizontal", "QUN", "Mixing Box", true, true, true},
+    {"Vertical", "ZUN", "", false, false, true},
+    {"Modular", "WUN", "Mixing Box", false, true, true},
+    {"Rooftop", "YUN", "Outside Air Damper", false, false, false},
 }};
 
 // A coil code, characters 6-10 of the model number: "C", the pipes, the
@@ -42,6 +49,17 @@ inline constexpr std::array<AirHandlerCoilCode, 11> kAirHandlerCoilCodes{{
 // "Motor Voltage" and "Electric Heat Volt", in list order.
 inline constexpr std::array<std::string_view, 7> kAirHandlerVoltages{"115/1", "208/1", "230/1", "277/1",
                                                                       "208/3", "230/3", "460/3"};
+
+// "Pipe Config", in list order; the first character is the coil code's pipe count.
+inline constexpr std::array<std::string_view, 2> kAirHandlerPipes{"2-Pipe", "4-Pipe"};
+
+// "Pipe Entry", in list order; the first character ends the model number.
+inline constexpr std::array<std::string_view, 2> kAirHandlerPipeEntries{"Right", "Left"};
+
+// "Filter Type", in list order (the fan selection tells them apart by text).
+inline constexpr std::array<std::string_view, 2> kAirHandlerFilters{"2in Flat", "2in Pleated"};
+
+// The cooling and heating fluid lists are the fan coil's (kFluids).
 
 // A unit size is its nominal air flow in hundreds of CFM (size 12: 1200 CFM).
 constexpr double AirHandlerNominalCfm(int size) { return size * 100.0; }

@@ -5,10 +5,10 @@
 
 namespace vanto::catalog {
 
-std::vector<std::string> HeaterKwSteps(const HeaterKwRange& range) {
+std::vector<std::string> HeaterKwSteps(const HeaterKwRange& range, float stepKw) {
     std::vector<std::string> steps;
     const auto highest = static_cast<float>(range.highest);
-    for (auto kw = static_cast<float>(range.lowest); kw <= highest; kw += 0.5f) steps.push_back(formatNumber(kw));
+    for (auto kw = static_cast<float>(range.lowest); kw <= highest; kw += stepKw) steps.push_back(formatNumber(kw));
     return steps;
 }
 

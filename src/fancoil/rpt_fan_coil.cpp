@@ -70,15 +70,6 @@ void addConcentration(Band& b, const char* fluidItem, const char* name) {
     b.items.push_back(std::move(pct));
 }
 
-// A known fluid code prints its name and, for a glycol, its concentration;
-// any other code leaves both fields as they are.
-void nameFluid(Item& fluid, Item& concentration, const std::string& code, const std::string& percent) {
-    const std::string name = fluidName(code);
-    if (name.empty()) return;
-    fluid.text = name;
-    concentration.text = code == "WTR" ? std::string() : concentrationText(percent);
-}
-
 } // namespace
 
 Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {

@@ -1,5 +1,6 @@
 #include "report/sheet_rows.h"
 
+#include <iterator>
 #include <utility>
 
 namespace vanto::report {
@@ -63,9 +64,11 @@ void addSheetRows(Band& b, const SheetColumns& c, std::span<const SheetRow> rows
     }
 }
 
-void addSheetJobRows(Band& band) {
+void addSheetJobRows(Band& band, Twips firstTop) {
+    std::vector<SheetRow> rows(std::begin(kJobRows), std::end(kJobRows));
+    for (SheetRow& r : rows) r.top += firstTop - kJobRows[0].top;
     std::vector<UnitCaptionItem> none;
-    addSheetRows(band, kJobColumns, kJobRows, none);
+    addSheetRows(band, kJobColumns, rows, none);
 }
 
 Item sheetHeading(const char* name, const char* text, Twips top) {

@@ -71,10 +71,10 @@ Band sheetBand(BandKind kind, const char* name, Twips height);
 void addSheetRows(Band& band, const SheetColumns& columns, std::span<const SheetRow> rows,
                   std::vector<UnitCaptionItem>& unitCaptions);
 
-// The job block every unit data sheet opens with, lines 360 to 1440: job
-// name and date, representative and location, quote and contractor,
-// engineer and tag, quantity.
-void addSheetJobRows(Band& band);
+// The job block every unit data sheet opens with, five lines 270 apart from
+// firstTop (360 to 1440 by default): job name and date, representative and
+// location, quote and contractor, engineer and tag, quantity.
+void addSheetJobRows(Band& band, Twips firstTop = 360);
 
 // A block's heading, bold, at the block's left.
 Item sheetHeading(const char* name, const char* text, Twips top = 90);

@@ -57,4 +57,11 @@ std::string concentrationText(std::string_view percentText) {
     return formatPattern(textToNumber(percentText) / 100.0, "##0%");
 }
 
+void nameFluid(Item& fluid, Item& concentration, const std::string& code, const std::string& percentText) {
+    const std::string name = fluidName(code);
+    if (name.empty()) return;
+    fluid.text = name;
+    concentration.text = code == "WTR" ? std::string() : concentrationText(percentText);
+}
+
 } // namespace vanto::report

@@ -49,4 +49,9 @@ std::string fluidName(std::string_view code);
 // text (the text-to-number rule, "" giving 0) divided by 100, shown "##0%".
 std::string concentrationText(std::string_view percentText);
 
+// A fluid row of a sheet: a known fluid code prints its name in `fluid` and,
+// for a glycol, its concentration in `concentration` ("" for water); any
+// other code leaves both items as they are.
+void nameFluid(Item& fluid, Item& concentration, const std::string& code, const std::string& percentText);
+
 } // namespace vanto::report

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -57,6 +58,7 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
         return page;
     }
     case ControlKind::Picture: return new QLabel(parent);
+    case ControlKind::Slider: return new QSlider(Qt::Horizontal, parent);
     case ControlKind::Grid: return new QTableView(parent);
     }
     tableFault(QStringLiteral("the control %1 has no kind").arg(QLatin1String(c.name)));
@@ -101,6 +103,7 @@ void applyLooks(QWidget* w, const ControlSpec& c) {
 
 bool takesFocus(ControlKind kind) {
     switch (kind) {
+    case ControlKind::Slider:
     case ControlKind::TextBox:
     case ControlKind::TextArea:
     case ControlKind::List:
@@ -169,6 +172,7 @@ QCheckBox* Controls::check(const char* name) const { return typed<QCheckBox>(nam
 QPushButton* Controls::button(const char* name) const { return typed<QPushButton>(name); }
 QGroupBox* Controls::groupBox(const char* name) const { return typed<QGroupBox>(name); }
 QTabWidget* Controls::tabs(const char* name) const { return typed<QTabWidget>(name); }
+QSlider* Controls::slider(const char* name) const { return typed<QSlider>(name); }
 QTableView* Controls::grid(const char* name) const { return typed<QTableView>(name); }
 
 } // namespace vanto::shell

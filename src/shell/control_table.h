@@ -38,6 +38,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -59,6 +60,7 @@ enum class ControlKind {
     Tabs,          // a tabbed dialog
     TabPage,       // a page of the Tabs named as its container; the caption is the tab's
     Picture,       // an image
+    Slider,        // a horizontal slider (the window gives it its range)
     Grid,          // a data grid (the window gives it its model)
 };
 
@@ -119,6 +121,7 @@ public:
     QPushButton* button(const char* name) const;
     QGroupBox* groupBox(const char* name) const;
     QTabWidget* tabs(const char* name) const;
+    QSlider* slider(const char* name) const;
     QTableView* grid(const char* name) const;
 
 private:

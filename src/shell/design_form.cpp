@@ -188,10 +188,14 @@ void DesignForm::selectTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 void DesignForm::selectNextTab() { selectTab((currentTab() + 1) % tabs_->count()); }
 
-// The check's message; a failure inside the check is its own message.
 QString DesignForm::checkedModelInput() {
+    return checked([this] { return CheckModelInput(); });
+}
+
+// The check's message; a failure inside the check is its own message.
+QString DesignForm::checked(const std::function<QString()>& check) {
     try {
-        return CheckModelInput();
+        return check();
     } catch (...) {
         const QString text = platform::currentFailureText();
         return text.isEmpty() ? QString::fromLatin1(platform::kUnknownFailure) : text;
@@ -226,7 +230,8 @@ void DesignForm::SSTMain_Click(int previousTab) {
 }
 
 void DesignForm::CmdRefresh_Click() {
-    const QString message = checkedModelInput();
+    QString message = checkedModelInput();
+    if (message.isEmpty()) message = checked([this] { return recalculationCheck(); });
     if (!message.isEmpty()) {
         refuseInput(message);
         return;

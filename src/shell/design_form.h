@@ -152,6 +152,9 @@ protected:
     virtual void afterTabCalculation() {}
     // The Submittal tab became current.
     virtual void showSubmittal() {}
+    // Recalculate's own checks after a complete CheckModelInput: "" or the
+    // message to show.
+    virtual QString recalculationCheck() { return {}; }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
     // The design record: the project's DesignValues by default.
@@ -177,6 +180,7 @@ protected:
 
 private:
     QString checkedModelInput();
+    QString checked(const std::function<QString()>& check);
     void refuseInput(const QString& message);
 
     ShellContext& ctx_;

@@ -11,6 +11,7 @@
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "support/scripted_ui.h"
+#include "techdata/sql_air_handler_selection.h"
 #include "techdata/sql_ma_tech_data.h"
 #include "techdata/sql_tech_data.h"
 
@@ -23,6 +24,8 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace vanto::techdata {
 namespace {
@@ -272,6 +275,68 @@ TEST_F(TechDataDatabase, RatesAnAirHandlerWithElectricHeat) {
     airhandler::DesignCalculationsMA(rs, state, context, source);
     EXPECT_NEAR(textToNumber(*rs.get("EHAT2")), 70 + 34120 / (1.085 * 1200), 1e-4);
     EXPECT_GT(textToNumber(*rs.get("RPM")), 0);
+}
+
+// The Model tab's lists: sizes and arrangements in table order within their
+// series and size, an ID of another size giving no code, the air-flow range
+// by key, heater ranges by series, numeric size and voltage; quotes stay
+// values.
+TEST_F(TechDataDatabase, AirHandlerSelectionListsInTableOrder) {
+    exec(QStringLiteral("delete from qry_ModelSize"));
+    exec(QStringLiteral("delete from Ewatts"));
+    const char* rows[][4] = {{"7", "QUN", "12", "C2400"}, {"3", "QUN", "08", "C441P"}, {"4", "QUN", "08", "C2400"},
+                             {"5", "QUN", "12", "C441P"}, {"6", "YUN", "30", "C462R"}, {"9", "QUN", "08", "C2300"}};
+    for (const auto& r : rows)
+        exec(QStringLiteral("insert into qry_ModelSize (ID, type, size, model) values (?, ?, ?, ?)"),
+             {QString::fromUtf8(r[0]).toInt(), r[1], r[2], r[3]});
+    exec(QStringLiteral("insert into Ewatts values ('QUN', 8, '208/3', 3, 6)"));
+    exec(QStringLiteral("insert into Ewatts values ('QUN', 12, '208/3', 4, 9.5)"));
+    addMATechData("QUN08", 640);
+    const SqlAirHandlerSelection lists(db);
+
+    EXPECT_EQ(lists.sizesOf("QUN"), (std::vector<std::string>{"08", "12"}));
+    EXPECT_EQ(lists.sizesOf("YUN"), (std::vector<std::string>{"30"}));
+    EXPECT_TRUE(lists.sizesOf("QUN' or '1'='1").empty());
+    EXPECT_TRUE(lists.sizesOf("").empty());
+
+    std::string codes;
+    for (const CoilArrangementRow& row : lists.arrangementsOf("QUN", "08")) codes += std::to_string(row.id) + row.code;
+    EXPECT_EQ(codes, "3C441P4C24009C2300");
+    EXPECT_TRUE(lists.arrangementsOf("QUN", "8").empty());
+
+    EXPECT_EQ(lists.coilCodeOf("QUN", 5, "12"), "C441P");
+    EXPECT_EQ(lists.coilCodeOf("QUN", 5, "08"), "");  // the row is of another size
+    EXPECT_EQ(lists.coilCodeOf("YUN", 5, "12"), "");  // and of another series
+
+    const auto range = lists.airFlowsOf("qun08");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->CFM1, 640);
+    EXPECT_EQ(range->CFM2, 1500);
+    EXPECT_FALSE(lists.airFlowsOf("QUN12"));
+
+    const auto heater = lists.heaterRangeOf("QUN", "08", "208/3");
+    ASSERT_TRUE(heater);
+    EXPECT_EQ(heater->lowest, 3);
+    EXPECT_EQ(heater->highest, 6);
+    EXPECT_EQ(lists.heaterRangeOf("QUN", "12", "208/3")->highest, 9.5);
+    EXPECT_FALSE(lists.heaterRangeOf("QUN", "08", "460/3"));
+    EXPECT_FALSE(lists.heaterRangeOf("YUN", "08", "208/3"));
+}
+
+TEST_F(TechDataDatabase, AirHandlerSelectionFailuresNameTheirTable) {
+    exec(QStringLiteral("drop table qry_ModelSize"));
+    exec(QStringLiteral("drop table Ewatts"));
+    const SqlAirHandlerSelection lists(db);
+    try {
+        lists.coilCodeOf("QUN", 1, "08");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kAppError);
+        EXPECT_EQ(e.source(), "qry_ModelSize");
+        EXPECT_NE(e.description().find("qry_ModelSize"), std::string::npos) << e.description();
+    }
+    EXPECT_THROW(lists.sizesOf("QUN"), Error);
+    EXPECT_THROW(lists.heaterRangeOf("QUN", "08", "208/3"), Error);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "airhandler_engine/fan_selection.h"
 #include "airhandler_engine/load_variables.h"
 #include "catalog/air_handler_catalog.h"
+#include "catalog/air_handler_selection.h"
 #include "common/error.h"
 #include "common/project_tables.h"
 #include "common/numtext.h"
@@ -252,11 +253,17 @@ TEST_P(AirHandlerData, ElectricHeatWhereTheWindowOffersIt) {
         }
     }
 
+    // Every size the series lists where the window offers electric heat, none elsewhere.
     std::map<int, std::set<std::string>> expected;
-    if (series != "YUN")
-        for (int size : {8, 12, 16, 20, 30, 40})
-            expected[size] = std::set<std::string>(catalog::kAirHandlerVoltages.begin(),
-                                                   catalog::kAirHandlerVoltages.end());
+    const catalog::AirHandlerType* type = nullptr;
+    for (const auto& t : catalog::kAirHandlerTypes)
+        if (t.series == series) type = &t;
+    ASSERT_NE(type, nullptr);
+    for (const auto& [size, codes] : offered(series))
+        if (catalog::AirHandlerElectricHeatOffered(*type, size))
+            expected[std::stoi(size)] = std::set<std::string>(catalog::kAirHandlerVoltages.begin(),
+                                                              catalog::kAirHandlerVoltages.end());
+    EXPECT_FALSE(expected.empty() && type->electricHeat) << series;
     EXPECT_EQ(volts, expected);
 }
 

@@ -5,6 +5,7 @@
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "terminal/rpt_terminal.h"
+#include "support/printed_page.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@
 
 namespace vanto::terminal {
 namespace {
+
+using vanto::testing::expectAbsent;
+using vanto::testing::expectPrinted;
+using vanto::testing::printed;
 
 JobValues sampleJob() {
     return {"Harbor Clinic", "11-20-24  09:15", "South Office", "Portland", "Q-2024-311", "Bay Air", "M. Chen",
@@ -61,19 +66,6 @@ report::Page sheetPage(const DesignValues& design, UnitSystem units = UnitSystem
         report::produce(RptTerminal(report::dataSheetRecord(sampleJob(), design), fancoil::unitCaptionsOf(units)));
     EXPECT_EQ(doc.pages.size(), 1u);
     return doc.pages.at(0);
-}
-
-std::string printed(const report::Page& page, const char* item) {
-    const report::PlacedText* t = page.named(item);
-    return t ? t->text : std::string();
-}
-
-void expectPrinted(const report::Page& page, std::initializer_list<std::pair<const char*, const char*>> items) {
-    for (const auto& [item, text] : items) EXPECT_EQ(printed(page, item), text) << item;
-}
-
-void expectAbsent(const report::Page& page, std::initializer_list<const char*> items) {
-    for (const char* item : items) EXPECT_EQ(page.named(item), nullptr) << item;
 }
 
 constexpr std::initializer_list<const char*> kWaterItems = {

@@ -15,6 +15,7 @@
 #include "air_handler_rules.h"
 
 #include "catalog/air_handler_catalog.h"
+#include "catalog/air_handler_selection.h"
 #include "catalog/size_code.h"
 #include "rounding.h"
 
@@ -99,8 +100,6 @@ constexpr double kSensibleHeatFactor = 1.085;
 constexpr double kSmallestHeaterKw = 2;
 constexpr double kMaxKw115Volt = 5;
 constexpr double kMaxKwSinglePhase = 15;
-constexpr int kLargestHeatedSize = 40;
-constexpr std::string_view kUnheatedSeries = "YUN";
 
 const CoilFace& faceOf(int size) {
     for (const auto& face : kFaces)
@@ -201,9 +200,8 @@ std::vector<SqlRow> AirHandlerRows() {
                                  {"model", std::string(coil.code)}}});
 
     for (const auto& type : catalog::kAirHandlerTypes) {
-        if (type.series == kUnheatedSeries) continue;
         for (int size : kSizes) {
-            if (size > kLargestHeatedSize) continue;
+            if (!catalog::AirHandlerElectricHeatOffered(type, std::to_string(size))) continue;
             for (std::string_view volt : catalog::kAirHandlerVoltages)
                 rows.push_back({"Ewatts",
                                 {{"unit", std::string(type.series)},

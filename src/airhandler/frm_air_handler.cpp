@@ -1,0 +1,288 @@
+// The air-handler window's life: its handlers wired to the tables' controls,
+// the opening sequence, the text boxes' change handling, the unit captions,
+// the input checks before a calculation and Recalculate's own checks.
+#include "airhandler/frm_air_handler.h"
+
+#include "airhandler/air_handler_data_sheet.h"
+#include "airhandler/model_tab.h"
+#include "airhandler/text_box_binding.h"
+#include "common/checked_math.h"
+#include "common/error.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
+#include "platform/command.h"
+#include "shell/job_session.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/unit_labels.h"
+#include "techdata/sql_ma_tech_data.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vanto::airhandler {
+
+using shell::ListSelection;
+using shell::qs;
+using shell::ss;
+
+namespace {
+
+const QString kArray = QStringLiteral("txtMACTL");
+
+// Box indexes the rules address.
+enum Box {
+    CfmModel = 0, EspModel = 1, CfmPerformance = 2, EspPerformance = 3, Altitude = 5, CoolingWetBulb = 7,
+    CoolingFluidTemp = 8, CoolingGiven = 9, HeatingGiven = 12, CoolingConcentration = 23,
+    HeatingConcentration = 24, ModelNumber = 27,
+};
+
+// Limits held in English units, and the factors that turn an entry in the
+// job's units into them (single precision, as the checks always held them).
+constexpr double kMaxStaticPressureInWg = 1.5;
+constexpr double kMaxCoolingCfmPerGpm = 650;
+constexpr double kMaxHeatingCfmPerGpm = 750;
+constexpr double kMinWetBulbOverFluidF = 6;
+double airFlowFactor(bool metric) { return metric ? double(0.4719f) : 1.0; }
+double staticPressureFactor(bool metric) { return metric ? double(248.8f) : 1.0; }
+double fluidFlowFactor(bool metric) { return metric ? 0.0631 : 1.0; }
+double temperatureDifferenceFactor(bool metric) { return metric ? 5.0 / 9.0 : 1.0; }
+
+// The number a box's text begins with; 0 when none.
+double valueOf(const QLineEdit* box) { return textToNumber(ss(box->text())); }
+
+bool hasSelection(const QComboBox* list) { return list->currentIndex() >= 0; }
+
+} // namespace
+
+FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
+    : DesignForm(ctx, airHandlerLayout(), parent), rating_(rating), modelTab_(std::make_unique<ModelTab>(*this)) {
+    setTags(this, kArray, tags());
+    const shell::Controls& c = controls();
+    for (int i = 0; i < kBoxCount; ++i)
+        connect(txtMACTL(i), &QLineEdit::textChanged, this, [this, i] {
+            platform::runCommand(this, windowTitle(), [this, i] { txtMACTL_Change(i); });
+        });
+    const auto handler = [this](void (FrmAirHandler::*click)()) {
+        return [this, click](int) { platform::runCommand(this, windowTitle(), [this, click] { (this->*click)(); }); };
+    };
+    coolingGiven_ = new ListSelection(c.list("LstCGPMDT"), handler(&FrmAirHandler::LstCGPMDT_Click));
+    heatingGiven_ = new ListSelection(c.list("LstHGPMDT"), handler(&FrmAirHandler::LstHGPMDT_Click));
+    connectMixedAirAndDataSheet(*this);
+}
+
+FrmAirHandler::~FrmAirHandler() = default;
+
+QLineEdit* FrmAirHandler::txtMACTL(int index) const {
+    return controls().text(qPrintable(kArray + QLatin1Char('_') + QString::number(index)));
+}
+
+QCheckBox* FrmAirHandler::optsys(int index) const {
+    return controls().check(qPrintable(QStringLiteral("optsys_%1").arg(index)));
+}
+
+std::string& FrmAirHandler::column(std::string_view name) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    if (row_.size() == columns.size())
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, name)) return row_[i];
+    throw Error(kAppError, "FrmAirHandler", "The design record has no column " + std::string(name) + ".");
+}
+
+std::optional<MATechDataRow> FrmAirHandler::techDataRow(const std::string& key) const {
+    const techdata::SqlMATechDataSource source(ctx().store().database());
+    MATechDataRow row;
+    if (!source.findMATechData(key, row)) return std::nullopt;
+    return row;
+}
+
+bool FrmAirHandler::heatingFluid() const { return optsys(0)->isChecked(); }
+bool FrmAirHandler::electricHeat() const { return optsys(1)->isChecked(); }
+bool FrmAirHandler::coolingFlowGiven() const { return coolingGiven_->box()->currentIndex() == 1; }
+bool FrmAirHandler::heatingFlowGiven() const { return heatingGiven_->box()->currentIndex() == 1; }
+bool FrmAirHandler::metric() const { return ctx().units() == UnitSystem::Metric; }
+
+// ---- opening ------------------------------------------------------------------
+
+void FrmAirHandler::prepareControls() {
+    bMASet = false;
+    controls().label("lblESPRng")->setText(metric() ? QStringLiteral("(0-373.2)") : QStringLiteral("(0-1.5)"));
+    const QStringList given{QStringLiteral("Water Temp Diff"), QStringLiteral("Water Flow Rate")};
+    for (ListSelection* list : {coolingGiven_, heatingGiven_}) {
+        list->fill(given);
+        list->preset(0);
+    }
+    modelTab_->prepare();
+}
+
+void FrmAirHandler::presetControls() {
+    bMixingAir = false;
+    if (ctx().state().EditDesign) return;
+    // A new design: one pending row, 0 in its number columns, and its first
+    // calculation at the default entering conditions.
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    row_.assign(columns.size(), std::string());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].kind == ColumnKind::Single) row_[i] = "0";
+    bCDefault = bHDefault = bEDefault = true;
+}
+
+qint64 FrmAirHandler::openedDesignKey() {
+    const qint64 key = job().currentDesignKey();
+    // A design deleted meanwhile fails here: the window does not open.
+    row_ = ctx().store().readDesign(ProjectTable::MAFieldData, key);
+    return key;
+}
+
+void FrmAirHandler::finishOpening() {
+    // Restoring the heating and electric options asked for default
+    // conditions; a reopened design is rated at the conditions it shows.
+    if (ctx().state().EditDesign) bCDefault = bHDefault = bEDefault = false;
+    SetUnitsForForm();
+}
+
+// ---- text boxes -----------------------------------------------------------------
+
+void FrmAirHandler::txtMACTL_Change(int index) {
+    const QString tag = QString::fromLatin1(tags()[std::size_t(index)]).toUpper();
+    static const QStringList inputs{"CDBE", "QTY", "CGPMDT", "HGPMDT", "CWBE",    "CWE",
+                                    "HWE",  "HDBE", "CFLUIDP", "HFLUIDP", "ALT"};
+    if (tag == QLatin1String("CFM") || tag == QLatin1String("ESP")) {
+        // The twin's own change is the echo of this copy.
+        if (mirroring_) return;
+        ClearOutput(false);
+        static constexpr int kTwin[] = {CfmPerformance, EspPerformance, CfmModel, EspModel};
+        mirroring_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{mirroring_};
+        txtMACTL(kTwin[index])->setText(txtMACTL(index)->text());
+    } else if (tag == QLatin1String("MODEL")) {
+        txtMACTL(Altitude)->clear();
+        ClearOutput(false);
+    } else if (inputs.contains(tag)) {
+        ClearOutput(false);
+    }
+}
+
+// ---- units ------------------------------------------------------------------------
+
+bool FrmAirHandler::holds(int when) const {
+    switch (when) {
+    case HeatingFluid: return heatingFluid();
+    case CoolingDiffGiven: return !coolingFlowGiven();
+    case CoolingFlowGiven: return coolingFlowGiven();
+    case HeatingDiffGiven: return heatingFluid() && !heatingFlowGiven();
+    case HeatingFlowGiven: return heatingFluid() && heatingFlowGiven();
+    default: return when == Always;
+    }
+}
+
+void FrmAirHandler::SetUnitsForForm() {
+    DesignForm::SetUnitsForForm();
+    selectTab(kModelTab);
+}
+
+// The captions of a list's given and computed quantities, by its choice.
+void FrmAirHandler::setFlowCaptions(bool heating) {
+    const UnitSystem units = ctx().units();
+    const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
+    const QString temp = shell::unitCaption(shell::UnitCaption::UnitTemp, units);
+    const QString waterFlow = shell::unitCaption(shell::UnitCaption::UnitWaterFlow, units);
+    const shell::Controls& c = controls();
+    c.label(heating ? "Label3_10" : "Label3_7")->setText(flow ? waterFlow : temp);
+    c.label(heating ? "Label8" : "Label7")->setText(flow ? QStringLiteral("Water Temp Diff.")
+                                                         : QStringLiteral("Water Flow Rate"));
+    c.label(heating ? "Label3_21" : "Label3_20")->setText(flow ? temp : waterFlow);
+}
+
+void FrmAirHandler::LstCGPMDT_Click() {
+    setFlowCaptions(false);
+    ClearOutput(false);
+}
+
+void FrmAirHandler::LstHGPMDT_Click() {
+    setFlowCaptions(true);
+    ClearOutput(false);
+}
+
+void FrmAirHandler::restoreStandardChoices() {
+    for (ListSelection* list : {coolingGiven_, heatingGiven_})
+        if (list->box()->count() > 0) list->select(0);
+}
+
+// ---- checks -----------------------------------------------------------------------
+
+QString FrmAirHandler::CheckModelInput() {
+    try {
+        const shell::Controls& c = controls();
+        const bool isMetric = metric();
+        for (const char* list : {"CmbType", "CmbModel", "CmbSize", "CmbPipe", "CmbPipeSystem"})
+            if (!hasSelection(c.list(list))) return QStringLiteral("Unit model not selected");
+        const auto concentrationMissing = [&](const char* list, int box) {
+            return c.list(list)->currentIndex() != 0 && txtMACTL(box)->text().trimmed().isEmpty();
+        };
+        if (concentrationMissing("CmbCFluid", CoolingConcentration))
+            return QStringLiteral("Glycol Conc. for Cooling System  not entered");
+        if (heatingFluid() && concentrationMissing("CmbHFluid", HeatingConcentration))
+            return QStringLiteral("Glycol Conc. for Heating System  not entered");
+        if (electricHeat()) {
+            if (!hasSelection(c.list("CmbHVolt"))) return QStringLiteral("Electric Heat volts not selected");
+            if (!hasSelection(c.list("CmbHKW"))) return QStringLiteral("Electric Heat watts not selected");
+        }
+        QLineEdit* airFlow = txtMACTL(CfmModel);
+        if (airFlow->text().isEmpty()) {
+            airFlow->setFocus();
+            return QStringLiteral("Air Flow Rate is not entered");
+        }
+        if (const auto data = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
+            const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
+            const auto& low = (*data)[mt::CFM1];
+            const auto& high = (*data)[mt::CFM2];
+            if ((low && cfm < textToNumber(*low)) || (high && cfm > textToNumber(*high))) {
+                airFlow->setFocus();
+                return QStringLiteral("Air Flow rate is beyond expected limits");
+            }
+        }
+        QLineEdit* staticPressure = txtMACTL(EspModel);
+        if (staticPressure->text().isEmpty()) {
+            staticPressure->setFocus();
+            return QStringLiteral("External Static Pressure is not entered");
+        }
+        const double inWg = checked::div(valueOf(staticPressure), staticPressureFactor(isMetric));
+        if (inWg < 0 || inWg > kMaxStaticPressureInWg) {
+            staticPressure->setFocus();
+            return QStringLiteral("External Static Pressure is beyond expected limits");
+        }
+        return {};
+    } catch (const Error& e) {
+        throw e.rethrownAs(kAppError, "CheckModelInput");
+    }
+}
+
+QString FrmAirHandler::recalculationCheck() {
+    const bool isMetric = metric();
+    const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
+    const auto cfmPerGpm = [&](int box) {
+        return checked::div(cfm, checked::div(valueOf(txtMACTL(box)), fluidFlowFactor(isMetric)));
+    };
+    if (coolingFlowGiven() && cfmPerGpm(CoolingGiven) > kMaxCoolingCfmPerGpm)
+        return QStringLiteral("Cooling Fluid Flow Rate Too Low");
+    if (heatingFlowGiven() && cfmPerGpm(HeatingGiven) > kMaxHeatingCfmPerGpm)
+        return QStringLiteral("Heating Fluid Flow Rate Too Low");
+    if (kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric) + valueOf(txtMACTL(CoolingFluidTemp)) >=
+        valueOf(txtMACTL(CoolingWetBulb)))
+        return QStringLiteral("Entering Wet Bulb Temperature Too Low");
+    return {};
+}
+
+// ---- Submittal -----------------------------------------------------------------------
+
+void FrmAirHandler::showSubmittal() { modelTab_->showSubmittal(); }
+
+} // namespace vanto::airhandler

@@ -1,0 +1,142 @@
+// FrmAirHandler: the design window of the belt-driven air handler, on the
+// shared design-window flow (shell/design_form.h). Unlike the fan-coil and
+// terminal windows it edits one MAFieldData row of its own (mAHrs) for its
+// whole life: a pending new row for a new design (0 in its number columns),
+// the stored row of a reopened design, the copy after Save As New. Its text
+// boxes txtMACTL(0..34) are bound to the row's columns by their Tags
+// (text_box_binding.h); the air-handler calculation rates the row in place.
+//
+// The window is split by tab and command:
+// - frm_air_handler_tables.cpp: the controls, the Tags, the unit captions;
+// - frm_air_handler.cpp: opening, the text boxes' change handling (twin
+//   boxes of air flow and static pressure), units, the input checks,
+//   Recalculate's checks, closing;
+// - performance.cpp: the row to and from the window, the calculation and
+//   the display of its results;
+// - reopen.cpp: a stored design back into the window (LoadModel);
+// - model_tab.{h,cpp}, model_options.cpp: the Model tab's lists, options
+//   and model number; catalog_documents.{h,cpp}: the Submittal tab's
+//   documents and series picture;
+// - mixed_air_dialog.{h,cpp}, air_handler_data_sheet.{h,cpp}: the mixed-air
+//   dialog and the data sheet, wired to their buttons.
+//
+// Its own rules beside the shared flow:
+// - a new design's first calculation rates at the default entering
+//   conditions (bCDefault, bHDefault, bEDefault) and shows them;
+// - a reopened design keeps its stored entering conditions: its first
+//   recalculation rates what it shows;
+// - Save updates the row the window holds (the design it was opened on, or
+//   the copy its last Save As New stored), never the list's current row.
+#pragma once
+
+#include "airhandler_engine/ma_tech_data.h"
+#include "rating/rating_service.h"
+#include "shell/design_form.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vanto::shell {
+class ListSelection;
+}
+
+namespace vanto::airhandler {
+
+class ModelTab;
+
+class FrmAirHandler : public shell::DesignForm {
+    Q_OBJECT
+public:
+    FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent = nullptr);
+    ~FrmAirHandler() override;
+
+    static constexpr int kBoxCount = 35;
+    // The Tags of txtMACTL(0..34).
+    static std::span<const char* const> tags();
+
+    // The conditions of the unit captions.
+    enum When { Always, HeatingFluid, CoolingDiffGiven, CoolingFlowGiven, HeatingDiffGiven, HeatingFlowGiven };
+
+    // ---- public variables ------------------------------------------------------
+    // One-shot requests: the next calculation rates at the default cooling,
+    // heating or electric-heat entering conditions; the calculation clears
+    // each flag it used.
+    bool bCDefault = false;
+    bool bHDefault = false;
+    bool bEDefault = false;
+    // The mixing-box option is ticked: the entering-air boxes are computed.
+    bool bMixingAir = false;
+    // The row's mixing columns have their starting values.
+    bool bMASet = false;
+
+    // The design record: one MAFieldData row, 53 texts in column order, ""
+    // a Null.
+    DesignValues& mAHrs() { return row_; }
+    const DesignValues& mAHrs() const { return row_; }
+    // A column of the record by name (letter case does not count).
+    std::string& column(std::string_view name);
+
+    // ---- controls --------------------------------------------------------------
+    QLineEdit* txtMACTL(int index) const;
+    QCheckBox* optsys(int index) const;
+    ModelTab& modelTab() { return *modelTab_; }
+    shell::ShellContext& shellContext() const { return ctx(); }
+    // The MATechData row of a model key (series and size), nothing when the
+    // database has none.
+    std::optional<MATechDataRow> techDataRow(const std::string& key) const;
+
+    // ---- the design-window operations --------------------------------------------
+    // Unit captions for the job's units (values are not converted); the
+    // Model tab becomes current.
+    void SetUnitsForForm() override;
+    QString CheckModelInput() override;
+    void InitializeInputs() override;
+    void InitializeOutputs() override;
+    void LoadPerformance() override;
+    void LoadModel(const std::string& model) override;
+    // The entering-air boxes are read-only while the mixing box computes them.
+    void SetMixingAirPerf();
+
+    // Change of txtMACTL(index): stale results, the twin copy, the altitude
+    // emptied with a new model number.
+    void txtMACTL_Change(int index);
+
+protected:
+    void prepareControls() override;
+    void presetControls() override;
+    void finishOpening() override;
+    bool holds(int when) const override;
+    void calculate() override;
+    void restoreStandardChoices() override;
+    QString recalculationCheck() override;
+    void showSubmittal() override;
+    DesignValues& record() override { return row_; }
+    qint64 openedDesignKey() override;
+
+private:
+    void LstCGPMDT_Click();
+    void LstHGPMDT_Click();
+    void setFlowCaptions(bool heating);
+    bool heatingFluid() const;
+    bool electricHeat() const;
+    bool coolingFlowGiven() const;
+    bool heatingFlowGiven() const;
+    bool metric() const;
+
+    rating::RatingService& rating_;
+    std::unique_ptr<ModelTab> modelTab_;
+    DesignValues row_;
+    shell::ListSelection* coolingGiven_ = nullptr;  // LstCGPMDT
+    shell::ListSelection* heatingGiven_ = nullptr;  // LstHGPMDT
+    bool mirroring_ = false;  // a twin box is being given its twin's text
+};
+
+// The window's tables.
+shell::DesignForm::Layout airHandlerLayout();
+
+} // namespace vanto::airhandler

@@ -1,0 +1,27 @@
+#include "airhandler/mixed_air.h"
+
+#include "common/error.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vanto::airhandler {
+
+void seedMixingColumns(DesignValues& row, UnitSystem units) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    if (row.size() != columns.size()) throw Error(kAppError, "MixedAir", "The design record is not an air handler's.");
+    for (const MixingSeed& seed : kMixingSeeds)
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, seed.column))
+                row[i] = std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
+}
+
+int sharePosition(std::string_view shareText) {
+    const double share = std::clamp(textToNumber(shareText), 0.0, 100.0);
+    return static_cast<int>(roundHalfEven(share));
+}
+
+} // namespace vanto::airhandler

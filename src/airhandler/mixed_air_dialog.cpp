@@ -1,0 +1,194 @@
+#include "airhandler/mixed_air_dialog.h"
+
+#include "airhandler/frm_air_handler.h"
+#include "airhandler/mixed_air.h"
+#include "airhandler/text_box_binding.h"
+#include "common/error.h"
+#include "common/numtext.h"
+#include "platform/command.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/window_helpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QValidator>
+
+#include <utility>
+
+namespace vanto::airhandler {
+namespace {
+
+using shell::ControlKind;
+using shell::ControlSpec;
+namespace look = shell::look;
+
+constexpr unsigned kBox = look::Numeric | look::SelectAll;
+constexpr unsigned kShareLabel = look::Boxed | look::Centered;
+
+// The summer frame above the winter frame, each with its share row (return
+// air, slider, fresh air) over a return-air and a fresh-air frame; OK and
+// Cancel below.
+constexpr ControlSpec kControls[] = {
+    {"Frame1", ControlKind::GroupBox, "Summer Condition", "", {120, 120, 5535, 2700}},
+    {"Label1", ControlKind::Label, "%Return Air", "Frame1", {240, 300, 1200, 255}},
+    {"lblRASummer", ControlKind::Label, "100", "Frame1", {240, 600, 900, 315}, kShareLabel},
+    {"SldrSummer", ControlKind::Slider, "", "Frame1", {1260, 570, 2700, 375}},
+    {"Label2", ControlKind::Label, "%Fresh  Air", "Frame1", {4080, 300, 1300, 255}},
+    {"txtMACTL_4", ControlKind::TextBox, "", "Frame1", {4080, 600, 900, 315}, kBox},
+    {"Frame2", ControlKind::GroupBox, "Return Air", "Frame1", {240, 1080, 2520, 1500}},
+    {"Label4", ControlKind::Label, "Dry Bulb", "Frame2", {120, 360, 1080, 255}},
+    {"txtMACTL_0", ControlKind::TextBox, "", "Frame2", {1320, 330, 975, 315}, kBox},
+    {"Label5", ControlKind::Label, "Wet Bulb", "Frame2", {120, 840, 1080, 255}},
+    {"txtMACTL_1", ControlKind::TextBox, "", "Frame2", {1320, 810, 975, 315}, kBox},
+    {"Frame3", ControlKind::GroupBox, "Fresh Air", "Frame1", {2880, 1080, 2520, 1500}},
+    {"Label6", ControlKind::Label, "Dry Bulb", "Frame3", {120, 360, 1080, 255}},
+    {"txtMACTL_2", ControlKind::TextBox, "", "Frame3", {1320, 330, 975, 315}, kBox},
+    {"Label7", ControlKind::Label, "Wet Bulb", "Frame3", {120, 840, 1080, 255}},
+    {"txtMACTL_3", ControlKind::TextBox, "", "Frame3", {1320, 810, 975, 315}, kBox},
+
+    {"frmWinter", ControlKind::GroupBox, "Winter Condition", "", {120, 2940, 5535, 2280}},
+    {"Label3", ControlKind::Label, "%Return Air", "frmWinter", {240, 300, 1200, 255}},
+    {"lblRAWinter", ControlKind::Label, "100", "frmWinter", {240, 600, 900, 315}, kShareLabel},
+    {"SldrWinter", ControlKind::Slider, "", "frmWinter", {1260, 570, 2700, 375}},
+    {"Label14", ControlKind::Label, "%Fresh Air", "frmWinter", {4080, 300, 1300, 255}},
+    {"txtMACTL_5", ControlKind::TextBox, "", "frmWinter", {4080, 600, 900, 315}, kBox},
+    {"Frame6", ControlKind::GroupBox, "Return Air", "frmWinter", {240, 1080, 2520, 1080}},
+    {"Label8", ControlKind::Label, "Dry Bulb", "Frame6", {120, 360, 1080, 255}},
+    {"txtMACTL_6", ControlKind::TextBox, "", "Frame6", {1320, 330, 975, 315}, kBox},
+    {"Frame5", ControlKind::GroupBox, "Fresh Air", "frmWinter", {2880, 1080, 2520, 1080}},
+    {"Label9", ControlKind::Label, "Dry Bulb", "Frame5", {120, 360, 1080, 255}},
+    {"txtMACTL_7", ControlKind::TextBox, "", "Frame5", {1320, 330, 975, 315}, kBox},
+
+    {"cmdOK", ControlKind::Button, "OK", "", {1560, 5400, 1215, 375}},
+    {"cmdCancel", ControlKind::Button, "Cancel", "", {3000, 5400, 1215, 375}},
+};
+constexpr shell::FormSpec kForm{"FrmMixAir", "Mixed Air", 5865, 6210, kControls};
+
+constexpr const char* kBoxes[] = {"txtMACTL_0", "txtMACTL_1", "txtMACTL_2", "txtMACTL_3",
+                                  "txtMACTL_4", "txtMACTL_5", "txtMACTL_6", "txtMACTL_7"};
+constexpr const char* kWinterContainers[] = {"frmWinter", "Frame5", "Frame6"};
+
+// The boxes' Tags: the columns they are bound to (text_box_binding.h).
+constexpr const char* kTags[] = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
+const QString kArray = QStringLiteral("txtMACTL");
+
+// A share box takes no key that would make its number exceed 100: the
+// shares are percentages of the supply air, within the sliders' range.
+// Values the row already holds are shown as they are.
+class ShareValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        try {
+            return textToNumber(shell::ss(input)) <= 100 ? Acceptable : Invalid;
+        } catch (const Error&) {
+            return Invalid;
+        }
+    }
+};
+
+} // namespace
+
+FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::function<void()> clearOutput)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      row_(row),
+      clearOutput_(std::move(clearOutput)),
+      controls_(shell::buildForm(this, kForm)) {
+    setModal(true);
+    setTags(this, kArray, kTags);
+    for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
+        controls_.text(share)->setText(QStringLiteral("0"));
+        controls_.text(share)->setAlignment(Qt::AlignCenter);
+        controls_.text(share)->setValidator(new ShareValidator(controls_.text(share)));
+    }
+    for (const char* slider : {"SldrSummer", "SldrWinter"}) controls_.slider(slider)->setRange(0, 100);
+    // Every handler runs through the command boundary.
+    for (const char* box : kBoxes)
+        connect(controls_.text(box), &QLineEdit::textChanged, this, [this] {
+            run([this] {
+                if (!bLoading_ && clearOutput_) clearOutput_();
+            });
+        });
+    connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
+    });
+    connect(controls_.slider("SldrWinter"), &QSlider::valueChanged, this, [this](int position) {
+        run([&] { sliderChanged(position, "txtMACTL_5", "lblRAWinter"); });
+    });
+    connect(controls_.button("cmdOK"), &QPushButton::clicked, this, [this] { run([this] { cmdOK_Click(); }); });
+    connect(controls_.button("cmdCancel"), &QPushButton::clicked, this,
+            [this] { run([this] { cmdCancel_Click(); }); });
+
+    // Load.
+    shell::CenterFormOnScreen(this, 0, 0);
+    shell::CenterInParent(mainWindow, this);
+    bLoading_ = true;
+    RecordsetToForm(this, row_, kArray);
+    bLoading_ = false;
+    // After loading: the zeros it may write over the winter values are edits.
+    SetWinterConditionEnabled(heats);
+    positionSlider("SldrSummer", "txtMACTL_4", "lblRASummer");
+    positionSlider("SldrWinter", "txtMACTL_5", "lblRAWinter");
+}
+
+FrmMixAir::~FrmMixAir() = default;
+
+void FrmMixAir::run(const std::function<void()>& body) { platform::runCommand(this, windowTitle(), body); }
+
+void FrmMixAir::SetWinterConditionEnabled(bool heats) {
+    controls_.widget("frmWinter")->setEnabled(heats);
+    for (const char* container : kWinterContainers)
+        shell::EnableContainerControls(this, QLatin1String(container), heats);
+    if (heats) return;
+    // The winter share and temperatures, the text boxes of those frames.
+    for (const char* box : {"txtMACTL_5", "txtMACTL_6", "txtMACTL_7"})
+        controls_.text(box)->setText(QStringLiteral("0"));
+}
+
+// The slider stands at the share the box holds (the box keeps its text);
+// the return air is the rest.
+void FrmMixAir::positionSlider(const char* slider, const char* share, const char* returnAir) {
+    QSlider* s = controls_.slider(slider);
+    {
+        const QSignalBlocker quiet(s);
+        s->setValue(sharePosition(controls_.text(share)->text().toStdString()));
+    }
+    controls_.label(returnAir)->setText(QString::number(100 - s->value()));
+}
+
+void FrmMixAir::sliderChanged(int position, const char* share, const char* returnAir) {
+    controls_.text(share)->setText(QString::number(position));
+    controls_.label(returnAir)->setText(QString::number(100 - position));
+}
+
+void FrmMixAir::cmdOK_Click() {
+    FormToRecordset(this, row_, kArray);
+    accept();
+}
+
+void FrmMixAir::cmdCancel_Click() { reject(); }
+
+void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
+                  const std::function<void()>& clearOutput) {
+    if (!bMASet) {
+        seedMixingColumns(row, units);
+        bMASet = true;
+    }
+    FrmMixAir dialog(mainWindow, row, heats, clearOutput);
+    dialog.exec();
+}
+
+void showMixedAirDialog(FrmAirHandler& window) {
+    shell::ShellContext& ctx = window.shellContext();
+    const bool heats = window.optsys(0)->isChecked() || window.optsys(1)->isChecked();
+    openMixedAir(ctx.mainWindow(), window.mAHrs(), window.bMASet, ctx.units(), heats,
+                 [&window] { window.ClearOutput(false); });
+}
+
+} // namespace vanto::airhandler

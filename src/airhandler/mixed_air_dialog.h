@@ -1,0 +1,70 @@
+// "Mixed Air": the modal dialog that edits the mixing columns of the
+// air-handler window's design row: the summer and winter outside-air shares,
+// each with a slider and the return-air share beside it, and the return-air
+// and outside-air temperatures. It writes only into the row in memory, and
+// only on OK; the window stores the row when it saves the design. Every edit
+// of a box, the sliders' included, marks the window's results out of date.
+// The winter conditions are open only for a unit that heats (heating fluid
+// or supplemental electric heat); otherwise they read 0. The shares stay
+// within 0 to 100 percent: the sliders' range, and a share box refuses a key
+// that would take its number above 100. Temperatures are not checked; typed
+// values are stored as their numbers.
+#pragma once
+
+#include "common/project_state.h"
+#include "common/unit_system.h"
+#include "shell/control_table.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace vanto::airhandler {
+
+class FrmAirHandler;
+
+class FrmMixAir : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog on the row (its Load event): centred on the screen,
+    // then in mainWindow while that is in its normal state; the row's eight
+    // columns in the boxes; the winter frame open when `heats`; the sliders
+    // at the shares. clearOutput runs for every later change of a box (the
+    // window's ClearOutput(False)).
+    FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::function<void()> clearOutput);
+    ~FrmMixAir() override;
+
+    const shell::Controls& controls() const { return controls_; }
+
+    // OK: the boxes into the row's columns (numbers by the text-to-number
+    // rule, an empty box 0), then the dialog closes. Cancel: closes.
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+private:
+    // A handler's body inside the command boundary, titled as the dialog.
+    void run(const std::function<void()>& body);
+    void SetWinterConditionEnabled(bool heats);
+    void positionSlider(const char* slider, const char* share, const char* returnAir);
+    void sliderChanged(int position, const char* share, const char* returnAir);
+
+    DesignValues& row_;
+    std::function<void()> clearOutput_;
+    shell::Controls controls_;
+    bool bLoading_ = false;
+};
+
+// Click of the window's mixed-air buttons: the first time for the row
+// (bMASet false) its mixing columns get their starting values in the job's
+// units and bMASet is set; then the dialog edits the row and the call
+// returns once it has closed. The starting values stay in the row when the
+// dialog is cancelled.
+void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
+                  const std::function<void()>& clearOutput);
+
+// The same for the air-handler window: its row and bMASet, the job's units,
+// the winter conditions open while "Heating Fluid" or "Supplemental Electric
+// Heat" is ticked, edits clearing the window's results (ClearOutput(False)).
+void showMixedAirDialog(FrmAirHandler& window);
+
+} // namespace vanto::airhandler

@@ -1,0 +1,179 @@
+// The Model tab's options and electric heat: which options the type and
+// size leave open, what ticking each one shows, hides, renames and resets,
+// the default conditions it asks for, the fluid lists' concentration boxes
+// and the heater kW list from Ewatts.
+#include "airhandler/model_tab.h"
+
+#include "airhandler/frm_air_handler.h"
+#include "airhandler/mixed_air.h"
+#include "catalog/air_handler_selection.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+#include "shell/unit_labels.h"
+#include "shell/window_helpers.h"
+#include "techdata/sql_air_handler_selection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+namespace vanto::airhandler {
+namespace {
+
+using shell::qs;
+using shell::ss;
+
+constexpr int kHeatingFluid = 0;
+constexpr int kElectricHeat = 1;
+constexpr int kMixing = 2;
+constexpr int kFaceBypass = 3;
+
+// A mixing column's starting value in the job's units.
+std::string seedOf(std::string_view column, UnitSystem units) {
+    for (const MixingSeed& seed : kMixingSeeds)
+        if (seed.column == column) return std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
+    return "0";
+}
+
+} // namespace
+
+void ModelTab::CheckInitProperty() {
+    if (!chosen("CmbType")) return;
+    DisablePropertyFrame(chosen("CmbModel"));
+    if (window_.txtMACTL(27)->text().mid(6, 1) == QLatin1String("4")) {
+        setOption(kHeatingFluid, true);
+        window_.optsys(kHeatingFluid)->setEnabled(false);
+    }
+    const bool mixing = ticked(kMixing);
+    enable("cmdMixingAir_0", mixing);
+    enable("cmdMixingAir_1", mixing);
+    const catalog::AirHandlerType* type = catalog::FindAirHandlerType(ss(textOf("CmbType")));
+    window_.optsys(kElectricHeat)
+        ->setEnabled(type && catalog::AirHandlerElectricHeatOffered(*type, ss(textOf("CmbSize"))));
+}
+
+void ModelTab::DisablePropertyFrame(bool bEnable) {
+    shell::EnableContainerControls(&window_, QStringLiteral("FrmSysCooling"), bEnable);
+    if (bEnable) select(list("CmbCFluid"), 0);
+    // Electric heat first, heating fluid last: the mixing step reads both.
+    for (int index : {kElectricHeat, kFaceBypass, kMixing, kHeatingFluid}) setOption(index, false);
+}
+
+void ModelTab::optsys_Click(int index) {
+    const bool on = ticked(index);
+    if (index == kElectricHeat) {
+        EnableElectricFrame(on);
+        show("FrmElectric", on);
+        if (on) {
+            window_.bEDefault = true;
+        } else {
+            select(list("CmbHKW"), -1);
+            select(list("CmbHVolt"), -1);
+        }
+    }
+    if (index == kHeatingFluid) {
+        for (const char* name : {"FrmHtgOut", "CmbHFluid", "Label8", "Label3_21"}) show(name, on);
+        if (on) window_.bHDefault = true;
+        showHeatingRows(chosenCoilCode());
+    }
+    SetHeatingInVisible(ticked(kHeatingFluid));
+    if (index == kMixing) mixingOptionChanged(on);
+    if (index == kHeatingFluid) {
+        select(list("CmbHFluid"), 0);
+        if (on) {
+            setCaption("Label32", QStringLiteral("Entering Fluid Temp"));
+            setCaption("Label37", QStringLiteral("Fl. Pressure Drop"));
+            setCaption("FrmHtgIn", QStringLiteral("Fluid Heating"));
+            const UnitSystem units = window_.shellContext().units();
+            for (const char* name : {"Label3_9", "Label3_10"})
+                setCaption(name, shell::unitCaption(shell::UnitCaption::UnitTemp, units));
+            setCaption("Label3_18", shell::unitCaption(shell::UnitCaption::UnitWaterPD, units));
+            setCaption("Label3_21", shell::unitCaption(shell::UnitCaption::UnitWaterFlow, units));
+            window_.txtMACTL(24)->clear();
+        }
+    }
+    BuildModelNumber();
+    window_.ClearOutput(false);
+}
+
+void ModelTab::mixingOptionChanged(bool on) {
+    window_.bMixingAir = on;
+    enable("cmdMixingAir_0", on);
+    enable("cmdMixingAir_1", on);
+    setCaption("lblCDBE", on ? QStringLiteral("Mix Ent Dry Bulb Temp") : QStringLiteral("Entering Dry Bulb Temp"));
+    setCaption("lblCWBE", on ? QStringLiteral("Mix Ent Wet Bulb Temp") : QStringLiteral("Entering Wet Bulb Temp"));
+    setCaption("lblHDBE", on ? QStringLiteral("Mix Ent Dry Bulb Temp") : QStringLiteral("Entering Dry Bulb Temp"));
+    if (!on && window_.bMASet) {
+        for (const MixingSeed& seed : kMixingSeeds) window_.column(seed.column) = "0";
+        window_.bMASet = false;
+    }
+    if (window_.isLoading()) return;
+    // Winter mixing: return and outside air at their starting 70 F (21 C in
+    // a Metric job, whose row holds Celsius) while something heats and the
+    // dialog has set the mixing; nothing mixed while nothing heats.
+    const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
+    if (heats && window_.bMASet) {
+        const UnitSystem units = window_.shellContext().units();
+        for (const char* column : {"HODBE", "HRDBE"}) window_.column(column) = seedOf(column, units);
+        window_.column("HCFMR") = "0";
+    } else if (!heats) {
+        for (const char* column : {"HODBE", "HRDBE", "HCFMR"}) window_.column(column) = "0";
+    }
+    window_.bEDefault = window_.bHDefault = window_.bCDefault = true;
+}
+
+void ModelTab::SetHeatingInVisible(bool bVisible) {
+    QWidget* frame = window_.controls().widget("FrmHtgIn");
+    for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setVisible(bVisible);
+    const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
+    for (const char* name : {"lblHDBE", "Label3_8", "txtMACTL_10", "FrmHtgIn"}) show(name, heats);
+}
+
+void ModelTab::EnableElectricFrame(bool flag) {
+    shell::EnableContainerControls(&window_, QStringLiteral("fraElectric"), flag);
+    enable("Label19", true);
+    enable("CmbMotorVolt", true);
+}
+
+void ModelTab::ResetSizeDependentInputs() {
+    shell::ClearContainerInputs(&window_, QStringLiteral("Frame11"));
+    setCaption("lblCFMRangeA_0", QString());
+    setCaption("lblCFMRangeA_1", QString());
+    select(list("CmbHVolt"), -1);
+    select(list("CmbHKW"), -1);
+    const QString difference = qs(catalog::DefaultTemperatureDifference(window_.shellContext().units()));
+    if (!window_.bCDefault) {
+        select(list("LstCGPMDT"), 0);
+        window_.txtMACTL(9)->setText(difference);
+    }
+    if (!window_.bHDefault) {
+        select(list("LstHGPMDT"), 0);
+        window_.txtMACTL(12)->setText(difference);
+    }
+}
+
+void ModelTab::fluidChanged(const char* fluids, const char* percentBox, const char* percentLabel) {
+    const bool glycol = textOf(fluids) != QLatin1String("Water");
+    show(percentBox, glycol);
+    show(percentLabel, glycol);
+    BuildModelNumber();
+    window_.ClearOutput(false);
+}
+
+void ModelTab::PopulateHeaterKW() {
+    if (!chosen("CmbSize") || !chosen("CmbModel")) return;
+    const std::string volt = ss(textOf("CmbHVolt"));
+    const auto range = technicalData("Ewatts").heaterRangeOf(seriesCode(), ss(textOf("CmbSize")), volt);
+    // Without a row the list keeps the kilowatts it had.
+    if (!range) return;
+    QStringList steps;
+    for (const std::string& kw : catalog::AirHandlerHeaterKwSteps(*range, volt)) steps << qs(kw);
+    selectionOf(list("CmbHKW"))->fill(steps);
+}
+
+} // namespace vanto::airhandler

@@ -1,0 +1,177 @@
+// The air-handler window's record and its results: the window's inputs into
+// its MAFieldData row (InitializeInputs), the computed quantities the user
+// did not give (InitializeOutputs), the calculation in place, and the row
+// back into the Performance tab with its display patterns (LoadPerformance).
+#include "airhandler/frm_air_handler.h"
+
+#include "airhandler/text_box_binding.h"
+#include "common/error.h"
+#include "common/number_pattern.h"
+#include "common/numtext.h"
+#include "shell/list_selection.h"
+#include "shell/shell_context.h"
+#include "shell/text_convert.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <array>
+#include <utility>
+
+namespace vanto::airhandler {
+
+using shell::qs;
+using shell::ss;
+
+namespace {
+
+// The fluid lists' entries and the codes the record keeps.
+constexpr std::array<std::pair<const char*, const char*>, 3> kFluids{
+    {{"Water", "WTR"}, {"Ethylene Glycol", "EG"}, {"Propylene Glycol", "PG"}}};
+
+const char* fluidCode(const QString& entry) {
+    for (const auto& [name, code] : kFluids)
+        if (entry == QLatin1String(name)) return code;
+    return nullptr;
+}
+
+std::string numberOf(const QLineEdit* box) { return formatNumber(textToNumber(ss(box->text()))); }
+
+} // namespace
+
+// ---- window into record ------------------------------------------------------------
+
+void FrmAirHandler::InitializeInputs() {
+    moveValues([this] {
+        FormToRecordset(this, row_, QStringLiteral("txtMACTL"));
+        const shell::Controls& c = controls();
+        column("MVolt") = ss(c.list("CmbMotorVolt")->currentText());
+        column("Filter") = ss(c.list("CmbFilter")->currentText());
+        if (const char* code = fluidCode(c.list("CmbCFluid")->currentText())) column("CFluid") = code;
+
+        const std::string cooling = numberOf(txtMACTL(9));
+        column("CGPM") = coolingFlowGiven() ? cooling : "0";
+        column("CDT") = coolingFlowGiven() ? "0" : cooling;
+        column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
+
+        if (heatingFluid()) {
+            if (const char* code = fluidCode(c.list("CmbHFluid")->currentText())) column("HFluid") = code;
+            const std::string heating = numberOf(txtMACTL(12));
+            column("HGPM") = heatingFlowGiven() ? heating : "0";
+            column("HDT") = heatingFlowGiven() ? "0" : heating;
+            column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
+        } else {
+            column("HFluid").clear();
+            column("HDT").clear();
+            column("HGPM").clear();
+            column("H_G_D").clear();
+        }
+        if (electricHeat()) {
+            column("EKW") = formatNumber(textToNumber(ss(c.list("CmbHKW")->currentText())));
+            column("EVolt") = ss(c.list("CmbHVolt")->currentText());
+        } else {
+            column("EKW").clear();
+            column("EVolt").clear();
+        }
+        // Box 33 (electric heat's entering air) names HDBE too: box 10 decides.
+        column("HDBE") = heatingFluid() || electricHeat() ? numberOf(txtMACTL(10)) : std::string();
+        column("FaceBypass") = optsys(3)->isChecked() ? "True" : "False";
+    });
+}
+
+void FrmAirHandler::InitializeOutputs() {
+    moveValues([this] {
+        column("Alt") = numberOf(txtMACTL(5));
+        const std::string cooling = numberOf(txtMACTL(18));
+        column(coolingFlowGiven() ? "CDT" : "CGPM") = cooling;
+        column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
+        if (heatingFluid()) {
+            column(heatingFlowGiven() ? "HDT" : "HGPM") = numberOf(txtMACTL(22));
+            column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
+        }
+    });
+}
+
+// ---- calculation ----------------------------------------------------------------------
+
+void FrmAirHandler::calculate() {
+    AirHandlerContext choices;
+    choices.HeatingFluid = heatingFluid();
+    choices.SupplementalElectricHeat = electricHeat();
+    choices.bCDefault = bCDefault;
+    choices.bHDefault = bHDefault;
+    choices.bEDefault = bEDefault;
+    // The flags the calculation used are cleared even when it then fails.
+    struct TakeFlags {
+        FrmAirHandler& w;
+        AirHandlerContext& c;
+        ~TakeFlags() {
+            w.bCDefault = c.bCDefault;
+            w.bHDefault = c.bHDefault;
+            w.bEDefault = c.bEDefault;
+        }
+    } takeFlags{*this, choices};
+    rating_.DesignCalculationsMA(row_, choices);
+}
+
+// ---- record into window ------------------------------------------------------------------
+
+void FrmAirHandler::LoadPerformance() {
+    try {
+        const std::string& coolingGiven = column("C_G_D");
+        if (coolingGiven == "GPM") coolingGiven_->select(1);
+        else if (coolingGiven == "CDT") coolingGiven_->select(0);
+        const std::string& heatingGiven = column("H_G_D");
+        if (heatingGiven == "GPM") heatingGiven_->select(1);
+        else if (heatingGiven == "HDT") heatingGiven_->select(0);
+
+        const bool isMetric = metric();
+        // Two decimals in Metric, one in English; a value below 1 keeps its
+        // leading zero (an altitude of 0 shows "0.0", not ".0").
+        const std::string_view p = isMetric ? "#0.00" : "#0.0";
+        const std::string_view flow = "#0.00";
+        const auto show = [this](int box, std::string_view name, std::string_view pattern) {
+            txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
+        };
+        const auto showGiven = [&](bool flowGiven, int given, int computed, const char* diff,
+                                   const char* flowColumn) {
+            if (flowGiven) {
+                show(computed, diff, p);
+                show(given, flowColumn, flow);
+            } else {
+                show(given, diff, p);
+                show(computed, flowColumn, flow);
+            }
+        };
+        showGiven(heatingFlowGiven(), 12, 22, "HDT", "HGPM");
+        showGiven(coolingFlowGiven(), 9, 18, "CDT", "CGPM");
+        if (heatingFluid()) {
+            show(11, "HWE", p);
+            show(21, "HPD", p);
+        }
+        const std::string_view air = isMetric ? p : "##0";
+        show(0, "CFM", air);
+        show(4, "FAV", air);
+        static constexpr std::pair<int, const char*> kShownWithP[] = {
+            {14, "CSL"},  {13, "CTL"},  {7, "CWBE"}, {8, "CWE"},  {15, "CDBL"},   {6, "CDBE"},   {10, "HDBE"},
+            {33, "HDBE"}, {20, "HDBL"}, {19, "HSL"}, {16, "CWBL"}, {17, "CPD"}, {5, "Alt"}, {34, "EHSHA"},
+            {32, "EHAT2"}, {30, "RPM"}};
+        for (const auto& [box, name] : kShownWithP) show(box, name, p);
+        const std::string& motor = column("MHP");
+        txtMACTL(31)->setText(motor.empty() ? QStringLiteral("0") : qs(motor));
+    } catch (const Error& e) {
+        throw Error(kAppError, "Load Performance",
+                    e.number() == kErrTypeMismatch ? "Make sure all values are entered." : e.description());
+    }
+    SetMixingAirPerf();
+}
+
+void FrmAirHandler::SetMixingAirPerf() {
+    for (int box : {6, 7, 10}) {
+        txtMACTL(box)->setReadOnly(bMixingAir);
+        txtMACTL(box)->setFocusPolicy(bMixingAir ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
+
+} // namespace vanto::airhandler

@@ -1,0 +1,40 @@
+// Text boxes bound to an air-handler design record by their Tags: each box of
+// a window's text-box array carries, as its "Tag" property, the name of the
+// MAFieldData column it shows, so the windows need no code per field.
+//
+// A control is bound when, in this order: its Tag is not empty; the record
+// has a column of that name (letter case does not count); its name is the
+// array name followed by "_" and its index; it is a text box. Number columns
+// take the leading number of the trimmed text (0 when there is none; an empty
+// box stores 0, never Null); text and yes/no columns take the trimmed text.
+// A value a column refuses (a number too large for a single) leaves that
+// column as it was and the next box is handled; nothing is reported. The
+// controls are visited in the window's own order, so of two boxes naming one
+// column the later one decides what is stored.
+//
+// Neither operation stores the row; a record without a row (empty) is left
+// alone.
+#pragma once
+
+#include "common/project_state.h"
+
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace vanto::airhandler {
+
+// Gives the boxes arrayName_0, arrayName_1, ... of form their Tags in order.
+void setTags(QWidget* form, const QString& arrayName, std::span<const char* const> tags);
+
+// The bound boxes into their columns of the row.
+void FormToRecordset(QWidget* form, DesignValues& row, const QString& arrayName);
+
+// The row's columns into their bound boxes. A Null column (an empty text)
+// leaves its box as it was; a box's change handling runs for every box whose
+// text changes.
+void RecordsetToForm(QWidget* form, const DesignValues& row, const QString& arrayName);
+
+} // namespace vanto::airhandler

@@ -1,0 +1,185 @@
+// The input checks before a calculation, Recalculate's own checks, and the
+// unit captions of the job's units.
+#include "air_handler_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace vanto::airhandler {
+namespace {
+
+struct CheckCase {
+    const char* name;
+    std::function<void(AirHandlerTest&)> change;  // on a complete unit
+    const char* message;
+};
+
+class InputCheckTest : public AirHandlerTest {};
+
+class ModelInputCheck : public AirHandlerTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ModelInputCheck, ReportsTheFirstProblem) {
+    newDesign();
+    chooseUnit();
+    GetParam().change(*this);
+    EXPECT_EQ(window->CheckModelInput(), QString::fromLatin1(GetParam().message));
+}
+
+const CheckCase kChecks[] = {
+    {"Complete", [](AirHandlerTest&) {}, ""},
+    {"NoCoilArrangement",
+     [](AirHandlerTest& t) {
+         t.choose("CmbPipe", "2-Pipe");
+         t.type(0, {});
+     },
+     "Unit model not selected"},
+    {"GlycolWithoutConcentration",
+     [](AirHandlerTest& t) {
+         t.choose("CmbCFluid", "Ethylene Glycol");
+         t.type(23, QStringLiteral("  "));
+     },
+     "Glycol Conc. for Cooling System  not entered"},
+    {"HeatingGlycolWithoutConcentration", [](AirHandlerTest& t) { t.choose("CmbHFluid", "Propylene Glycol"); },
+     "Glycol Conc. for Heating System  not entered"},
+    {"ElectricHeatWithNothingChosen", [](AirHandlerTest& t) { t.tick(1); }, "Electric Heat volts not selected"},
+    {"ElectricHeatWithoutKilowatts",
+     [](AirHandlerTest& t) {
+         t.tick(1);
+         t.choose("CmbHVolt", "208/3");
+     },
+     "Electric Heat watts not selected"},
+    {"NoAirFlow", [](AirHandlerTest& t) { t.type(0, {}); }, "Air Flow Rate is not entered"},
+    {"AirFlowAtTheLowestOfTheSize", [](AirHandlerTest& t) { t.type(0, QStringLiteral("720")); }, ""},
+    {"AirFlowAtTheHighestOfTheSize", [](AirHandlerTest& t) { t.type(0, QStringLiteral("1440")); }, ""},
+    {"AirFlowAboveTheSize", [](AirHandlerTest& t) { t.type(0, QStringLiteral("1441")); },
+     "Air Flow rate is beyond expected limits"},
+    {"AirFlowBelowTheSize", [](AirHandlerTest& t) { t.type(0, QStringLiteral("719")); },
+     "Air Flow rate is beyond expected limits"},
+    {"ModelWithoutTechnicalData",
+     [](AirHandlerTest& t) {
+         t.type(0, QStringLiteral("99999"));
+         t.window->txtMACTL(27)->setText(QStringLiteral("QUN99C441PR"));
+     },
+     ""},
+    {"NoStaticPressure", [](AirHandlerTest& t) { t.type(1, {}); }, "External Static Pressure is not entered"},
+    {"NoStaticPressureAtAll", [](AirHandlerTest& t) { t.type(1, QStringLiteral("0")); }, ""},
+    {"HighestStaticPressure", [](AirHandlerTest& t) { t.type(1, QStringLiteral("1.5")); }, ""},
+    {"StaticPressureTooHigh", [](AirHandlerTest& t) { t.type(1, QStringLiteral("1.51")); },
+     "External Static Pressure is beyond expected limits"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModelInputCheck, ::testing::ValuesIn(kChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputCheckTest, MetricEntriesAreCheckedAgainstTheRangeInCubicFeet) {
+    job()->CmbSIUnit()->setCurrentIndex(1);
+    newDesign();
+    chooseUnit();
+    type(1, QStringLiteral("373.2"));
+    type(0, QStringLiteral("339.768"));  // 720 CFM
+    EXPECT_EQ(window->CheckModelInput(), "");
+    type(0, QStringLiteral("680"));
+    EXPECT_EQ(window->CheckModelInput(), "Air Flow rate is beyond expected limits");
+    type(0, QStringLiteral("600"));
+    type(1, QStringLiteral("374"));
+    EXPECT_EQ(window->CheckModelInput(), "External Static Pressure is beyond expected limits");
+}
+
+struct RecalculateCase {
+    const char* name;
+    std::function<void(AirHandlerTest&)> change;  // after a calculation
+    const char* message;                           // "" when it calculates
+};
+
+class RecalculateCheck : public AirHandlerTest, public ::testing::WithParamInterface<RecalculateCase> {};
+
+TEST_P(RecalculateCheck, RefusesImplausibleFlowsAndWetBulbs) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    messages.setMode(testing::ScriptedMessages::Mode::Lenient);
+    messages.clear();
+    GetParam().change(*this);
+    click("CmdRefresh");
+    const QString message = QString::fromLatin1(GetParam().message);
+    if (message.isEmpty()) {
+        for (const auto& shown : messages.shown()) EXPECT_NE(shown.title, "Error in Calculation") << shown.text.toStdString();
+    } else {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].title, "Error in Calculation");
+        EXPECT_EQ(messages.shown()[0].text, message);
+        EXPECT_EQ(box(13), "");  // nothing calculated
+    }
+}
+
+const RecalculateCase kRecalculations[] = {
+    {"WetBulbSixAboveTheFluid",
+     [](AirHandlerTest& t) {
+         t.type(8, QStringLiteral("45"));
+         t.type(7, QStringLiteral("51"));
+     },
+     "Entering Wet Bulb Temperature Too Low"},
+    {"WetBulbJustMoreThanSixAbove",
+     [](AirHandlerTest& t) {
+         t.type(8, QStringLiteral("45"));
+         t.type(7, QStringLiteral("51.1"));
+     },
+     ""},
+    {"CoolingFlowTooLow",
+     [](AirHandlerTest& t) {
+         t.choose("LstCGPMDT", "Water Flow Rate");
+         t.type(9, QStringLiteral("1.8"));
+     },
+     "Cooling Fluid Flow Rate Too Low"},
+    {"NoCoolingFlow",
+     [](AirHandlerTest& t) {
+         t.choose("LstCGPMDT", "Water Flow Rate");
+         t.type(9, QStringLiteral("0"));
+     },
+     "Division by zero"},
+    {"HeatingFlowTooLow",
+     [](AirHandlerTest& t) {
+         t.choose("LstHGPMDT", "Water Flow Rate");
+         t.type(12, QStringLiteral("1.5"));
+     },
+     "Heating Fluid Flow Rate Too Low"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecalculateCheck, ::testing::ValuesIn(kRecalculations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputCheckTest, RecalculateWithoutAChangeCalculatesNothing) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    window->txtMACTL(13)->setText(QStringLiteral("kept"));
+    click("CmdRefresh");
+    EXPECT_EQ(box(13), "kept");
+}
+
+TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowKeepsItsValuesAndShowsTheModelTab) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("Label3_0"), "(CFM)");
+    EXPECT_EQ(shown("Label3_9"), "(\u00b0F)");  // the preheat coil's fluid
+    choose("LstCGPMDT", "Water Flow Rate");
+    job()->CmbSIUnit()->setCurrentIndex(1);
+    emit job()->CmbSIUnit()->activated(1);
+    EXPECT_EQ(shown("Label3_0"), "(L/Sec)");
+    EXPECT_EQ(shown("Label3_3"), "(Pa)");
+    EXPECT_EQ(shown("Label3_9"), "(\u00b0C)");
+    // The given and computed fluid quantities keep the list's choice.
+    EXPECT_EQ(shown("Label3_7"), "(L/Sec)");
+    EXPECT_EQ(shown("Label3_20"), "(\u00b0C)");
+    EXPECT_EQ(box(0), "1200");
+    EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
+}
+
+} // namespace
+} // namespace vanto::airhandler

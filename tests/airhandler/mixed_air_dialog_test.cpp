@@ -1,0 +1,218 @@
+// The mixed-air dialog: the starting values of a row's first opening, the
+// winter conditions of a unit that does not heat, the sliders and the
+// return-air share, what OK and Cancel leave in the row, and which edits mark
+// the window's results out of date.
+#include "airhandler/mixed_air.h"
+#include "airhandler/mixed_air_dialog.h"
+#include "common/error.h"
+#include "common/project_tables.h"
+#include "support/scripted_ui.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vanto::airhandler {
+namespace {
+
+// The column of each box, as the dialog's boxes are numbered.
+constexpr std::array<const char*, 8> kColumnOfBox = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
+
+// A column of an MAFieldData row by name.
+std::string& columnOf(DesignValues& row, std::string_view name) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) return row.at(i);
+    throw std::out_of_range(std::string(name));
+}
+
+class MixedAir : public ::testing::Test {
+protected:
+    // A new row: 0 in the number columns.
+    DesignValues row = DesignValues(kMAFieldDataColumns, "0");
+    bool bMASet = false;
+    int cleared = 0;
+
+    std::function<void()> clearOutput() {
+        return [this] { ++cleared; };
+    }
+
+    // Opens the dialog from the window's button; `inside` runs while it is
+    // shown, then `button` closes it.
+    void open(bool heats, const char* button, const std::function<void(FrmMixAir&)>& inside = {},
+              UnitSystem units = UnitSystem::English) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            if (inside) inside(*dialog);
+            dialog->controls().button(button)->click();
+        });
+        openMixedAir(nullptr, row, bMASet, units, heats, clearOutput());
+        EXPECT_TRUE(ran);
+    }
+
+    static std::string box(const FrmMixAir& d, int i) {
+        return d.controls().text(("txtMACTL_" + std::to_string(i)).c_str())->text().toStdString();
+    }
+    static std::array<std::string, 8> boxes(const FrmMixAir& d) {
+        std::array<std::string, 8> texts;
+        for (int i = 0; i < 8; ++i) texts[static_cast<std::size_t>(i)] = box(d, i);
+        return texts;
+    }
+    std::array<std::string, 8> columns() {
+        std::array<std::string, 8> texts;
+        for (std::size_t i = 0; i < 8; ++i) texts[i] = columnOf(row, kColumnOfBox[i]);
+        return texts;
+    }
+    static void type(FrmMixAir& d, int i, const char* text) {
+        d.controls().text(("txtMACTL_" + std::to_string(i)).c_str())->setText(QString::fromLatin1(text));
+    }
+};
+
+using Texts = std::array<std::string, 8>;
+
+TEST_F(MixedAir, FirstOpeningWithHeatingShowsTheStartingValuesAndKeepsThemOnCancel) {
+    Texts shown;
+    open(true, "cmdCancel", [&](FrmMixAir& d) {
+        shown = boxes(d);
+        EXPECT_TRUE(d.controls().widget("frmWinter")->isEnabled());
+        EXPECT_EQ(d.controls().slider("SldrSummer")->value(), 0);
+        EXPECT_EQ(d.controls().slider("SldrWinter")->value(), 0);
+        EXPECT_EQ(d.controls().label("lblRASummer")->text(), "100");
+        EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "100");
+        EXPECT_EQ(d.windowTitle(), "Mixed Air");
+    });
+    EXPECT_EQ(shown, (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+    EXPECT_TRUE(bMASet);
+    EXPECT_EQ(columns(), shown);  // seeds stay after Cancel
+    EXPECT_EQ(cleared, 0);        // loading is no edit
+}
+
+TEST_F(MixedAir, AMetricRowStartsInDegreesCelsius) {
+    open(true, "cmdCancel", {}, UnitSystem::Metric);
+    EXPECT_EQ(columns(), (Texts{"27", "19", "27", "19", "0", "0", "21", "21"}));
+}
+
+TEST_F(MixedAir, WithoutHeatingTheWinterConditionsAreClosedAndReadZero) {
+    open(false, "cmdCancel", [&](FrmMixAir& d) {
+        EXPECT_FALSE(d.controls().widget("frmWinter")->isEnabled());
+        for (const char* c : {"txtMACTL_5", "txtMACTL_6", "txtMACTL_7", "SldrWinter", "Frame5", "Frame6"})
+            EXPECT_FALSE(d.controls().widget(c)->isEnabled()) << c;
+        EXPECT_EQ(box(d, 6), "0");
+        EXPECT_EQ(box(d, 7), "0");
+        EXPECT_TRUE(d.controls().widget("txtMACTL_0")->isEnabled());
+    });
+    EXPECT_GT(cleared, 0);  // zeros over 70 and 70 are edits
+    EXPECT_EQ(columnOf(row, "HRDBE"), "70");
+    EXPECT_EQ(columnOf(row, "HODBE"), "70");
+
+    open(false, "cmdOK");
+    EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "0", "0"}));
+}
+
+TEST_F(MixedAir, SliderSetsTheShareAndTheReturnAirAndOkStoresIt) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        d.controls().slider("SldrSummer")->setValue(30);
+        EXPECT_EQ(box(d, 4), "30");
+        EXPECT_EQ(d.controls().label("lblRASummer")->text(), "70");
+        EXPECT_EQ(cleared, 1);
+        d.controls().slider("SldrWinter")->setValue(15);
+        EXPECT_EQ(box(d, 5), "15");
+        EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "85");
+        type(d, 1, " 62.5 ");
+        type(d, 2, "");
+    });
+    EXPECT_EQ(columns(), (Texts{"80", "62.5", "0", "67", "30", "15", "70", "70"}));
+}
+
+TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        type(d, 0, "75");
+        type(d, 4, "25.5");
+        type(d, 5, "150");
+    });
+    cleared = 0;
+    open(true, "cmdCancel", [&](FrmMixAir& d) {
+        EXPECT_EQ(box(d, 0), "75");
+        EXPECT_EQ(box(d, 4), "25.5");  // the box keeps the typed share
+        EXPECT_EQ(d.controls().slider("SldrSummer")->value(), 26);
+        EXPECT_EQ(d.controls().label("lblRASummer")->text(), "74");
+        EXPECT_EQ(d.controls().slider("SldrWinter")->value(), 100);
+        EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "0");
+        type(d, 0, "90");
+    });
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(columnOf(row, "RDBE"), "75");  // Cancel drops the edit
+
+    // The mixing option unticked: the row's columns are zeroed and bMASet
+    // cleared, so the next opening starts afresh.
+    bMASet = false;
+    open(true, "cmdCancel");
+    EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+}
+
+TEST_F(MixedAir, ATypedShareStaysWithinOneHundredPercent) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
+            QLineEdit* box = d.controls().text(share);
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("150"));
+            EXPECT_EQ(box->text(), "15") << share;
+        }
+        QLineEdit* summer = d.controls().text("txtMACTL_4");
+        summer->clear();
+        QTest::keyClicks(summer, QStringLiteral("100.5"));
+        EXPECT_EQ(summer->text(), "100.");
+        QLineEdit* winter = d.controls().text("txtMACTL_5");
+        winter->clear();
+        QTest::keyClicks(winter, QStringLiteral("99.5"));
+        EXPECT_EQ(winter->text(), "99.5");
+    });
+    EXPECT_EQ(columnOf(row, "CFMR"), "100");
+    EXPECT_EQ(columnOf(row, "HCFMR"), "99.5");
+}
+
+TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
+    vanto::testing::ScriptedMessages messages;
+    FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
+    dialog.controls().slider("SldrSummer")->setValue(40);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Mixed Air");
+    EXPECT_EQ(messages.shown()[0].text, "The results cannot be cleared.");
+    EXPECT_EQ(box(dialog, 4), "40");
+    dialog.cmdOK_Click();
+    EXPECT_EQ(columnOf(row, "CFMR"), "40");
+}
+
+struct ShareCase {
+    const char* text;
+    int position;
+};
+
+class SharePosition : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(SharePosition, WholeNumberWithinTheSliderRange) {
+    EXPECT_EQ(sharePosition(GetParam().text), GetParam().position) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedAir, SharePosition,
+                         ::testing::Values(ShareCase{"30", 30}, ShareCase{"25.5", 26}, ShareCase{"26.5", 26},
+                                           ShareCase{"0.5", 0}, ShareCase{"99.7", 100}, ShareCase{"150", 100},
+                                           ShareCase{"", 0}, ShareCase{"abc", 0}, ShareCase{"100", 100}));
+
+} // namespace
+} // namespace vanto::airhandler
