@@ -15,8 +15,6 @@ using namespace vanto::report;
 
 namespace {
 
-constexpr const char* kCooling = "COOLING   PARAMETERS";
-constexpr const char* kHeating = "HEATING   PARAMETERS";
 
 // The table, left to right from x 0 to 14850. The entering-fluid heading
 // over the suction and flow columns is "LblEntRef"; its layout caption is
@@ -31,24 +29,24 @@ constexpr SummaryColumn kColumns[] = {
     {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
     {540, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
     {450, "BLOWER", "", "Motor Speed", "", "", "Field1", "SPD", ""},
-    {450, kCooling, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
-    {450, kCooling, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "#,##0.0"},
-    {540, kCooling, "Refrig. Suction", "Temp", "TmpCF", "", "txtDXSuct", "DXSuct", "#,##0.0"},
-    {450, kCooling, "Refrig. Suction", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
-    {540, kCooling, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
-    {450, kCooling, "Pressure Drop", "Refrig.", "PSI", "", "txtCDT", "CPD", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
-    {540, kCooling, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "#,##0"},
-    {630, kCooling, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
-    {450, kHeating, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
-    {450, kHeating, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {360, kHeating, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
-    {540, kHeating, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
-    {540, kHeating, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
-    {450, kHeating, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
-    {630, kHeating, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
+    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
+    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "#,##0.0"},
+    {540, kCoolingGroup, "Refrig. Suction", "Temp", "TmpCF", "", "txtDXSuct", "DXSuct", "#,##0.0"},
+    {450, kCoolingGroup, "Refrig. Suction", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
+    {540, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
+    {450, kCoolingGroup, "Pressure Drop", "Refrig.", "PSI", "", "txtCDT", "CPD", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
+    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "#,##0"},
+    {630, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
+    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
+    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
+    {360, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
+    {540, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
+    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
+    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
+    {630, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
     {450, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
     {450, "Electric Heater", "", "Power  Kw", "", "", "Field4", "EKW", "#,##0.0"},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},

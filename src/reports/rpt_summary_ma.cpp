@@ -15,8 +15,6 @@ using namespace vanto::report;
 
 namespace {
 
-constexpr const char* kCooling = "COOLING   PARAMETERS";
-constexpr const char* kHeating = "HEATING   PARAMETERS";
 constexpr const char* kSummer = "MIXING BOX - SUMMER CONDITIONS";
 constexpr const char* kWinter = "MIXING BOX - WINTER CONDITIONS";
 constexpr const char* kElectric = "Supplemental Electric Heat";
@@ -33,23 +31,23 @@ constexpr SummaryColumn kCoilColumns[] = {
     {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
     {450, "BLOWER", "", "Blower RPM", "", "", "txtRPM", "RPM", ""},
     {450, "BLOWER", "", "Motor HP", "", "", "txtMHP", "MHP", ""},
-    {450, kCooling, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
-    {450, kCooling, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", ""},
-    {450, kCooling, "Entering Fluid", "Temp", "TmpCF", "", "txtCWE", "CWE", "#,##0.0"},
-    {540, kCooling, "Entering Fluid", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
-    {630, kCooling, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
-    {450, kCooling, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
-    {540, kCooling, "Capacity", "Total", "CapCT", "", "txtCTL", "", ""},
-    {540, kCooling, "Capacity", "Sensible", "CapCT", "", "txtCSL", "", ""},
-    {450, kHeating, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
-    {450, kHeating, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {450, kHeating, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
-    {540, kHeating, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
-    {540, kHeating, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
-    {450, kHeating, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "", ""},
-    {720, kHeating, "Capacity ", "", "CapCT", "", "txtHSL", "", ""},
+    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
+    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", ""},
+    {450, kCoolingGroup, "Entering Fluid", "Temp", "TmpCF", "", "txtCWE", "CWE", "#,##0.0"},
+    {540, kCoolingGroup, "Entering Fluid", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
+    {630, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
+    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
+    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "", ""},
+    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "", ""},
+    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
+    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
+    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
+    {540, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
+    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
+    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "", ""},
+    {720, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "", ""},
 };
 
 // The second table: mixing box, fluids, electric heat, 14130 wide.

@@ -66,6 +66,10 @@ std::string capacityText(std::string_view value, UnitSystem units);
 
 // ---- the table -------------------------------------------------------------
 
+// The group headings over the cooling and heating columns of both summaries.
+inline constexpr const char* kCoolingGroup = "COOLING   PARAMETERS";
+inline constexpr const char* kHeatingGroup = "HEATING   PARAMETERS";
+
 // One column of a summary table, left to right: up to three heading levels
 // (a group over several columns, a sub-group, the column's own heading;
 // neighbours with the same text at a level and above share one label), the
