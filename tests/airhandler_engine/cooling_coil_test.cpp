@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
     OutcomeCase{"RiseAboveTheWetBulb", {{"CWBE", "55"}, {"CDT", "15"}}, kNotConverged},
     OutcomeCase{"FluidAboveTheWetBulbFlowGiven", {{"CWE", "66"}, {"CDT", "0"}, {"CGPM", "5"}}, kNotConverged},
     OutcomeCase{"UnknownFluid", {{"CFluid", "BRINE"}}, "ERROR :" + std::string(kUnknownFluid)},
+    OutcomeCase{"WetBulbAboveDryBulb", {{"CWBE", "85"}},
+                "ERROR :" + std::string(engine::kWetBulbAboveDryBulbMessage)},
     // Fluid at 10 °F marks the coil dry before the estimate; the estimate
     // still seeds it and the dry rating rates it.
     OutcomeCase{"BrineAt10FRiseGiven", {{"CFluid", "EG"}, {"CFluidP", "30"}, {"CWE", "10"}, {"CWBE", "60"}}, ""},

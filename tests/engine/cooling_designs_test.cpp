@@ -283,6 +283,21 @@ INSTANTIATE_TEST_SUITE_P(Designs, InputsThatNeverSettle, ::testing::Values(
                 with(with(air(flowGiven(chilledWater(), "3"), "80", "52"), fd::CWE, "50"), fd::Alt, "1000")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// No air has a wet bulb above its dry bulb: such entering air is refused
+// (it rated to capacities several times the coil's, or a negative sensible
+// one); saturated air rates.
+TEST(ImpossibleEnteringAir, WetBulbAboveDryBulbIsRefused) {
+    for (const Design& d : {air(chilledWater(), "80", "85"), air(flowGiven(chilledWater(), "3"), "70", "70.1")}) {
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.raised);
+        EXPECT_EQ(r.raised->description, "ERROR :" + std::string(kWetBulbAboveDryBulbMessage));
+        EXPECT_EQ(r.dv[fd::CTL], "");
+    }
+    const Rated saturated = rate(air(chilledWater(), "75", "75"));
+    ASSERT_FALSE(saturated.raised) << saturated.raised->description;
+    EXPECT_GT(textToNumber(saturated.dv[fd::CTL]), 0);
+}
+
 // Every design of a grid of plausible ones (2 to 6 rows, 75-95 °F air at
 // 60-78 °F wet bulb, 40-50 °F fluid, a rise of 8 or 14 °F or a flow of 2 or
 // 8 GPM, water, 30 % ethylene or 40 % propylene glycol, at sea level and

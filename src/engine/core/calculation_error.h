@@ -19,6 +19,11 @@ inline constexpr std::string_view kDivisionByZeroMessage =
 inline constexpr std::string_view kNotConvergedMessage =
     "Calculation did not converge. Check the entered conditions.";
 
+// Description of an entering air whose wet bulb lies above its dry bulb: no
+// air is in that state, and a coil rated on it gives meaningless capacities.
+inline constexpr std::string_view kWetBulbAboveDryBulbMessage =
+    "Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature";
+
 // The error that ends a calculation after failure: kDivisionByZeroMessage
 // for a division by zero, otherwise "ERROR :" followed by the failure's own
 // description (its what() when it is not one of the program's errors).

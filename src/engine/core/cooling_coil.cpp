@@ -91,6 +91,7 @@ Step run(Step step, State& s) {
 }
 
 CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+    if (in.twbF > in.tdbF) throw Error(kAppError, kSource, std::string(kWetBulbAboveDryBulbMessage));
     State s(in, rules, feed);
     // Every cycle of the steps passes the wet-coil analysis, which counts
     // its passes, and every loop inside a step is bounded: the machine ends.

@@ -81,7 +81,8 @@ struct CoolingCoilResult {
     double faceAreaFt2 = 0;           // face area of that height
 };
 
-// Rates the coil. Every loop is bounded by kCoolingPassLimit: an input on
+// Rates the coil. An entering wet bulb above the dry bulb ends it with
+// kAppError, description kWetBulbAboveDryBulbMessage. Every loop is bounded by kCoolingPassLimit: an input on
 // which the iterations never settle ends with kAppError, source
 // "Cooling Coil", description kNotConvergedMessage. Arithmetic faults
 // (a zero flow, face area or circuits; logarithms of crossing potentials)
