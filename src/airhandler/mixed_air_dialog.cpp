@@ -63,7 +63,8 @@ constexpr ControlSpec kControls[] = {
     {"txtMACTL_6", ControlKind::TextBox, "", "Frame6", {1320, 330, 975, 315}, kBox},
     {"Frame5", ControlKind::GroupBox, "Fresh Air", "frmWinter", {2880, 1080, 2520, 1080}},
     {"Label9", ControlKind::Label, "Dry Bulb", "Frame5", {120, 360, 1080, 255}},
-    {"txtMACTL_7", ControlKind::TextBox, "", "Frame5", {1320, 330, 975, 315}, kBox},
+    // Winter outside air is often below zero.
+    {"txtMACTL_7", ControlKind::TextBox, "", "Frame5", {1320, 330, 975, 315}, kBox | look::Signed},
 
     {"cmdOK", ControlKind::Button, "OK", "", {1560, 5400, 1215, 375}},
     {"cmdCancel", ControlKind::Button, "Cancel", "", {3000, 5400, 1215, 375}},

@@ -92,7 +92,12 @@ void applyLooks(QWidget* w, const ControlSpec& c) {
     }
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         if (c.looks & look::Locked) box->setReadOnly(true);
-        if (c.looks & look::Numeric) installNumericKeyFilter(box);
+        if (c.looks & look::Numeric) {
+            if (c.looks & look::Signed)
+                installSignedNumericKeyFilter(box);
+            else
+                installNumericKeyFilter(box);
+        }
         if (c.maxLength > 0) installTextLengthLimit(box, c.maxLength);
         if (c.looks & look::SelectAll) installSelectAllOnFocus(box);
     }

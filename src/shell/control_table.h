@@ -78,6 +78,7 @@ enum : unsigned {
     Centered = 1u << 8,     // a caption centred in its place
     Boxed = 1u << 9,        // a caption with a box around it
     FormFont = 1u << 10,    // the window's font, also inside a container with a font of its own
+    Signed = 1u << 11,      // with Numeric: a minus may lead the number
 };
 }
 

@@ -61,7 +61,8 @@ private:
 // showed, such as a negative temperature, keeps its sign).
 class PastedTextFilter : public QObject {
 public:
-    explicit PastedTextFilter(QLineEdit* box) : QObject(box), before_(box->text()) {
+    explicit PastedTextFilter(QLineEdit* box, bool signedNumber = false)
+        : QObject(box), before_(box->text()), signed_(signedNumber) {
         // The box reports an edit before it reports the change: before_ still
         // holds the text the edit started from.
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& now) { keepTypable(box, now); });
@@ -80,8 +81,11 @@ private:
             ++tail;
         const QString inserted = now.mid(head, now.size() - head - tail);
         QString kept;
-        for (const QChar c : inserted)
-            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) kept += c;
+        for (const QChar c : inserted) {
+            const bool leadingMinus = signed_ && c == QLatin1Char('-') && head + kept.size() == 0 &&
+                                      !now.right(tail).contains(QLatin1Char('-'));
+            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || leadingMinus) kept += c;
+        }
         if (kept.size() == inserted.size()) return;
         QApplication::beep();
         box->setText(now.left(head) + kept + now.right(tail));
@@ -89,6 +93,7 @@ private:
     }
 
     QString before_;
+    bool signed_;
 };
 
 class SelectOnFocus : public QObject {
@@ -191,6 +196,18 @@ int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii) {
 void installNumericKeyFilter(QLineEdit* box) {
     box->installEventFilter(new KeyFilter(box, [](int code) { return NumericKeyFilter(code); }));
     new PastedTextFilter(box);
+}
+
+void installSignedNumericKeyFilter(QLineEdit* box) {
+    box->installEventFilter(new KeyFilter(box, [box](int code) {
+        if (code != '-') return NumericKeyFilter(code);
+        // The minus lands in front of the number, and the number has none yet.
+        const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        const int end = box->hasSelectedText() ? start + int(box->selectedText().size()) : start;
+        if (start == 0 && !box->text().mid(end).contains(QLatin1Char('-'))) return code;
+        return NumericKeyFilter(code);
+    }));
+    new PastedTextFilter(box, true);
 }
 
 void installTextLengthLimit(QLineEdit* box, int maxLength) {

@@ -55,6 +55,9 @@ int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii);
 // Applies a filter to every key typed into the box; a numeric box also
 // drops the characters of pasted or dropped text that no key could type.
 void installNumericKeyFilter(QLineEdit* box);
+// The same for a number that may be negative (an outdoor winter
+// temperature): a minus passes as the first character, once.
+void installSignedNumericKeyFilter(QLineEdit* box);
 void installTextLengthLimit(QLineEdit* box, int maxLength);
 
 // Selects all of a text box's text; focus handlers call it.

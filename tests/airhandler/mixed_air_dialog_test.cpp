@@ -186,6 +186,26 @@ TEST_F(MixedAir, ATypedShareStaysWithinOneHundredPercent) {
     EXPECT_EQ(columnOf(row, "HCFMR"), "99.5");
 }
 
+// A winter design temperature below zero keeps its sign; the other boxes
+// take no minus, nor a second one or one inside the number.
+TEST_F(MixedAir, TheWinterOutsideAirTakesANegativeTemperature) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        QLineEdit* outside = d.controls().text("txtMACTL_7");
+        outside->clear();
+        QTest::keyClicks(outside, QStringLiteral("-2-0"));
+        EXPECT_EQ(outside->text(), "-20");
+        outside->setCursorPosition(0);
+        QTest::keyClicks(outside, QStringLiteral("-"));
+        EXPECT_EQ(outside->text(), "-20");
+        QLineEdit* summer = d.controls().text("txtMACTL_2");
+        summer->clear();
+        QTest::keyClicks(summer, QStringLiteral("-20"));
+        EXPECT_EQ(summer->text(), "20");
+    });
+    EXPECT_EQ(columnOf(row, "HODBE"), "-20");
+    EXPECT_EQ(columnOf(row, "ODBE"), "20");
+}
+
 TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
     vanto::testing::ScriptedMessages messages;
     FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
