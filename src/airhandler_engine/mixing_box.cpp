@@ -45,6 +45,12 @@ double wetBulbAtSite(double seaLevelWetBulbF, double mixedEnthalpy, double altFt
 } // namespace
 
 MixedAir MixingBox(const MixingInputs& in) {
+    // No mixing box takes more than all of its air from outside, nor air of
+    // an impossible state.
+    for (const double share : {in.cfmrPct, in.hcfmrPct})
+        if (share < 0.0 || share > 100.0) throw Error(kAppError, "MixingBox", kShareOutOfRange);
+    if (in.owbeF > in.odbeF || in.rwbeF > in.rdbeF)
+        throw Error(kAppError, "MixingBox", std::string(engine::kWetBulbAboveDryBulbMessage));
     const double summerOutside = in.cfmrPct / 100.0 * in.cfm;
     const double summerReturn = (1.0 - in.cfmrPct / 100.0) * in.cfm;
     const double winterOutside = in.hcfmrPct / 100.0 * in.cfm;

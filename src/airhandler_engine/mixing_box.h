@@ -7,6 +7,8 @@
 
 namespace vanto::airhandler {
 
+inline constexpr const char* kShareOutOfRange = "Outside Air share must lie between 0 and 100 %";
+
 struct MixingInputs {
     double cfm = 0;                  // supply air flow (only shares of it matter)
     double cfmrPct = 0;              // summer outside air, % of the supply
@@ -32,7 +34,10 @@ struct MixedAir {
 // pressure lies within 5 % of the mixed enthalpy; its wet bulb is the
 // result. That walk stops after 1000 moves with kNotConvergedMessage
 // (a mixed enthalpy of 0 or below never meets the band). A zero air flow
-// divides by zero.
+// divides by zero. A share outside 0-100 % (a negative return or outside
+// air flow) ends it with kShareOutOfRange, a summer wet bulb above its dry
+// bulb with engine::kWetBulbAboveDryBulbMessage; both kAppError, source
+// "MixingBox".
 MixedAir MixingBox(const MixingInputs& in);
 
 } // namespace vanto::airhandler

@@ -62,6 +62,7 @@ TEST(Mixing, WetBulbsTakeTheLowRangeEnthalpyAt55AndBelow) {
     MixingInputs in;
     in.cfm = 1000;
     in.cfmrPct = 50;
+    in.odbeF = in.rdbeF = 80;
     in.owbeF = 55;
     in.rwbeF = 55.001;
     const MixedAir m = MixingBox(in);
@@ -122,6 +123,40 @@ TEST(Mixing, FaultsEndIt) {
     const auto walk = raisedBy([&] { MixingBox(frozen); });
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->description, engine::kNotConvergedMessage);
+}
+
+// A share beyond 0-100 % would mix a negative air flow (500 % outside air
+// gave 155 °F entering air); air with its wet bulb above its dry bulb has no
+// state. Both are refused; the limits themselves mix.
+TEST(Mixing, ImpossibleSharesAndStatesAreRefused) {
+    MixingInputs ok;
+    ok.cfm = 1000;
+    ok.odbeF = 95;
+    ok.owbeF = 78;
+    ok.rdbeF = 80;
+    ok.rwbeF = 67;
+    ok.hodbeF = 10;
+    ok.hrdbeF = 70;
+    struct Case {
+        double MixingInputs::*field;
+        double value;
+        std::string description;  // empty: mixes
+    };
+    const std::string share = kShareOutOfRange, wetBulb(engine::kWetBulbAboveDryBulbMessage);
+    for (const Case& c : {Case{&MixingInputs::cfmrPct, 500, share}, Case{&MixingInputs::hcfmrPct, -5, share},
+                          Case{&MixingInputs::cfmrPct, 100, ""}, Case{&MixingInputs::hcfmrPct, 0, ""},
+                          Case{&MixingInputs::owbeF, 99, wetBulb}, Case{&MixingInputs::rwbeF, 81, wetBulb},
+                          Case{&MixingInputs::owbeF, 95, ""}}) {
+        MixingInputs in = ok;
+        in.*c.field = c.value;
+        const auto raised = raisedBy([&] { MixingBox(in); });
+        if (c.description.empty()) {
+            EXPECT_FALSE(raised) << c.value;
+        } else {
+            ASSERT_TRUE(raised) << c.value;
+            EXPECT_EQ(raised->description, c.description);
+        }
+    }
 }
 
 } // namespace
