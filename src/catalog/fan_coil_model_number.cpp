@@ -1,10 +1,13 @@
-// The fan-coil model number from a selection.
+// The fan-coil model number from a selection, and the fluid letter of a
+// stored one from its design's media.
 #include "catalog/fan_coil_model_number.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/size_code.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace vanto::catalog {
 namespace {
@@ -30,6 +33,24 @@ Medium heatingMedium(const FanCoilSelection& s) {
     return Medium::None;
 }
 
+// A stored fluid code counts as its list position would.
+Medium fluidCodeMedium(std::string_view code) {
+    const auto fluid = std::ranges::find(kFluids, code, &FluidChoice::code);
+    return fluid == kFluids.end() ? Medium::None : fluidMedium(static_cast<int>(fluid - kFluids.begin()));
+}
+
+Medium coolingMedium(const FanCoilMedia& m) {
+    if (m.coolingSystem == "CW") return fluidCodeMedium(m.coolingFluid);
+    if (m.coolingSystem == "DX") return Medium::Refrigerant;
+    return Medium::None;
+}
+
+Medium heatingMedium(const FanCoilMedia& m) {
+    if (m.heatingSystem == "HW") return fluidCodeMedium(m.heatingFluid);
+    if (m.heatingSystem == "STM") return Medium::Steam;
+    return Medium::None;
+}
+
 // 2-pipe: the first that holds of water (A), glycol (E), DX (J), steam (N).
 char twoPipeLetter(Medium cooling, Medium heating) {
     if (heating == Medium::Water || cooling == Medium::Water) return 'A';
@@ -51,6 +72,26 @@ char fourPipeLetter(Medium cooling, Medium heating) {
     return kLetters[row][column];
 }
 
+// No letter for "Electric Only" or no pipe configuration.
+char fluidLetter(PipeConfiguration pipe, Medium cooling, Medium heating) {
+    if (pipe == PipeConfiguration::TwoPipe) return twoPipeLetter(cooling, heating);
+    if (pipe == PipeConfiguration::FourPipe) return fourPipeLetter(cooling, heating);
+    return '\0';
+}
+
+// The pieces of a model number between its "-".
+std::vector<std::string_view> piecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('-', start);
+        pieces.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return pieces;
+        start = end + 1;
+    }
+}
+
+bool isUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
 } // namespace
 
 bool IsPreHeatArrangement(char code) { return std::string_view("GHJKLM").find(code) != std::string_view::npos; }
@@ -68,8 +109,7 @@ std::string FanCoilModelNumber(const FanCoilSelection& s) {
             const auto list = CoilArrangements(series, pipe);
             if (s.pipeSystem >= 0 && static_cast<std::size_t>(s.pipeSystem) < list.size())
                 arrangement = list[static_cast<std::size_t>(s.pipeSystem)].code;
-            fluid = pipe == PipeConfiguration::TwoPipe ? twoPipeLetter(coolingMedium(s), heatingMedium(s))
-                                                       : fourPipeLetter(coolingMedium(s), heatingMedium(s));
+            fluid = fluidLetter(pipe, coolingMedium(s), heatingMedium(s));
         }
         std::string entry;
         if (s.pipeEntry >= 0) {
@@ -82,6 +122,26 @@ std::string FanCoilModelNumber(const FanCoilSelection& s) {
         if (fluid) number += fluid;
     }
     if (s.highStaticMotor) number += "-HI";
+    return number;
+}
+
+std::string WithFluidLetter(std::string_view model, const FanCoilMedia& media) {
+    const std::vector<std::string_view> pieces = piecesOf(model);
+    const bool highStatic = pieces.size() == 5 && pieces[4] == "HI";
+    if (pieces.size() != 4 && !highStatic) return std::string(model);
+    const std::string_view unit = pieces[0], arrangement = pieces[1], entry = pieces[2], letter = pieces[3];
+    if (unit.empty() || arrangement.size() != 1 || entry.size() > 1 || letter.size() > 1 ||
+        (letter.size() == 1 && !isUpperLetter(letter[0])))
+        return std::string(model);
+    const char code = arrangement[0];
+    PipeConfiguration pipe;
+    if (code >= '0' && code <= '9') pipe = PipeConfiguration::TwoPipe;
+    else if (isUpperLetter(code)) pipe = PipeConfiguration::FourPipe;
+    else return std::string(model);
+
+    std::string number = std::string(unit) + "-" + code + "-" + std::string(entry) + "-";
+    if (const char fluid = fluidLetter(pipe, coolingMedium(media), heatingMedium(media))) number += fluid;
+    if (highStatic) number += "-HI";
     return number;
 }
 

@@ -4,7 +4,9 @@
 // "-" and the fluid letter, and last "-HI" for a high-static motor:
 // "QNT08-3-1-A", "QQT12-E-5-F", "ZKW08-HI". A piece that the selection
 // leaves open stays empty in its place ("QNT08---"); the part before the
-// first "-" is the technical-data key. Plain C++: positions in, text out.
+// first "-" is the technical-data key. A stored model number takes the fluid
+// letter of its design's media again by the same rule. Plain C++: positions
+// or codes in, text out.
 #pragma once
 
 #include <string>
@@ -27,6 +29,25 @@ struct FanCoilSelection {
 };
 
 std::string FanCoilModelNumber(const FanCoilSelection& selection);
+
+// A design's media as its record keeps them: the cooling system ("CW"
+// fluid, "DX" refrigerant, "" none), the heating system ("HW" fluid, "STM"
+// steam, "ELE" electric) and the fluid codes of kFluids ("WTR", "EG", "PG").
+struct FanCoilMedia {
+    std::string_view coolingSystem;
+    std::string_view coolingFluid;
+    std::string_view heatingSystem;
+    std::string_view heatingFluid;
+};
+
+// A stored model number with the fluid letter FanCoilModelNumber gives for
+// its pipes and the media; the pipes are read as the design window reads
+// them back (a rows digit in the arrangement's place is 2-pipe, a letter
+// 4-pipe). Series and size, arrangement, pipe entry and "-HI" stay as they
+// are. An "Electric Only" model number (no tail) and one whose pieces do not
+// read as series-size, arrangement, entry, fluid letter and an optional "HI"
+// are returned unchanged.
+std::string WithFluidLetter(std::string_view model, const FanCoilMedia& media);
 
 // The arrangement letters of coils with a pre-heat row.
 bool IsPreHeatArrangement(char code);

@@ -1,6 +1,7 @@
 #include "reports/batch_override.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
@@ -143,6 +144,10 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
             design[i] = shell::ss(shell::columnText(row[qsizetype(i)], columns[i].kind));
         const DesignValues asStored = design;
         ApplyOverrides(overrides, design);
+        // The model number names the fluids the design now has, as the
+        // design window would compose it for them.
+        design[fd::Model] = catalog::WithFluidLetter(
+            design[fd::Model], {design[fd::System1], design[fd::CFluid], design[fd::System2], design[fd::HFluid]});
         BatchResult result;
         bool written = false;
         try {

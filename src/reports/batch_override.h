@@ -1,7 +1,8 @@
 // The batch override run: every fan-coil design of the open project is
-// loaded into DesignValues, receives the overrides the user ticked, is rated
-// at its own entering conditions and altitude, and is written back to its
-// FileData row when the calculation succeeds. One result per design: its tag
+// loaded into DesignValues, receives the overrides the user ticked and the
+// fluid letter in its model number that its fluids then give, is rated at its
+// own entering conditions and altitude, and is written back to its FileData
+// row when the calculation succeeds. One result per design: its tag
 // and "Successful", or its tag and the error that kept it unchanged.
 //
 // Plain rules and the run; the window (batch_window.h) reads its controls

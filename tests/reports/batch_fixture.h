@@ -6,6 +6,10 @@
 #include "rating/rating_service.h"
 #include "shell_fixture.h"
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace vanto::reports {
 
 class BatchTest : public shell::ShellTest {
@@ -15,6 +19,9 @@ protected:
     // A four-pipe unit with chilled and hot fluids (water unless given),
     // rated at the standard conditions and stored as a new row; its key.
     qint64 storeRated(const char* tag, const char* coolingFluid = "WTR", const char* coolingPercent = "");
+    // That unit with the given positions changed (model, systems, fluids),
+    // rated and stored likewise; its key.
+    qint64 storeRatedWith(const std::vector<std::pair<std::size_t, const char*>>& changes);
     // A design of a model without technical data, stored as it is; its key.
     qint64 storeUnrated(const char* tag);
     // A stored row as texts.

@@ -177,6 +177,42 @@ TEST_F(BatchRunTest, FluidOverridesReachEveryDesignAndTheProjectStandardValues) 
     EXPECT_EQ(state.StdHeatingFluidPct, 40);
 }
 
+// The fluid overrides of a trial, and the model number each kind of design
+// then carries: its fluid letter as the design window composes it for the
+// design's pipes and systems, everything else as stored.
+struct ModelCase {
+    const char* name;
+    std::vector<std::pair<std::size_t, const char*>> stored;
+    const char* model;
+};
+
+class ModelNumberAfterRun : public BatchRunTest, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(ModelNumberAfterRun, CarriesTheLetterOfTheNewFluids) {
+    const qint64 key = storeRatedWith(GetParam().stored);
+    EXPECT_EQ(run({{3, true, "Ethylene Glycol", "20"}, {7, true, "Propylene Glycol", "25"}}),
+              (Results{{"", kSuccessful}}));
+    const DesignValues after = stored(key);
+    EXPECT_EQ(after[fd::Model], GetParam().model);
+    EXPECT_EQ(after[fd::CFluid], "EG");
+    EXPECT_EQ(after[fd::HFluid], "PG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ModelNumberAfterRun,
+    ::testing::Values(
+        ModelCase{"TwoPipeWater", {{fd::Model, "QNT08-3-1-A"}, {fd::CRow, "3"}}, "QNT08-3-1-E"},
+        ModelCase{"FourPipeWater", {{fd::Model, "QNT08-B-1-B"}}, "QNT08-B-1-G"},
+        // The refrigerant coil keeps its K..M row; only the heating fluid counts.
+        ModelCase{"FourPipeDX", {{fd::Model, "QNT08-B-1-K"}, {fd::System1, "DX"}, {fd::REFTYP, "R-410A"}},
+                  "QNT08-B-1-L"},
+        ModelCase{"HighStaticMotor", {{fd::Model, "ZKY10-4-3-A-HI"}, {fd::CRow, "4"}}, "ZKY10-4-3-E-HI"},
+        ModelCase{"ElectricOnly",
+                  {{fd::Model, "QNT08"}, {fd::System1, ""}, {fd::CFluid, ""}, {fd::System2, "ELE"}, {fd::EKW, "2"},
+                   {fd::EVolt, "115"}},
+                  "QNT08"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A stored row: neither the project's standard altitude nor an open fan-coil
 // window's flow check applies to it, and the flags come back as they were.
 class FlowGivenWindow : public shell::FakeDesignWindow, public rating::RatedWindow {
