@@ -55,8 +55,10 @@ struct Item {
     std::string tag;
     Font font;
     Align align = Align::Left;
-    // Text broken into lines at word boundaries, from the top of its box;
-    // otherwise one line, centred in the box's height and cut at its edges.
+    // Text broken into lines at word boundaries, from the top of its box,
+    // printing only the lines that fit whole in its height (a longer text
+    // ends cleanly with its last whole line); otherwise one line, centred in
+    // the box's height and cut at its edges.
     bool wrap = false;
     std::string picture;  // a picture's key; the painter looks it up
     std::shared_ptr<const Report> subReport;

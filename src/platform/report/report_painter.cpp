@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -21,6 +23,24 @@ Qt::Alignment alignmentOf(report::Align align) {
     case report::Align::Left: break;
     }
     return Qt::AlignLeft;
+}
+
+// The text as the painter lays it out: a line feed breaks the line, a
+// carriage return prints as a blank.
+QString laidOutText(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\r')) c = QLatin1Char(' ');
+        else if (c == QLatin1Char('\n')) c = QChar::LineSeparator;
+    }
+    return text;
+}
+
+QString withoutTrailingBlanks(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    text.truncate(end);
+    return text;
 }
 
 } // namespace
@@ -50,6 +70,29 @@ QFont reportFont(const report::Font& font) {
     return f;
 }
 
+std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
+    const QString text = laidOutText(t.text);
+    QTextLayout layout(text, reportFont(t.font), device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(layout.font(), device).leading();
+
+    std::vector<PrintedLine> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(t.width);
+        if (!lines.empty()) y += leading;
+        if (y + line.height() > t.height) break;
+        lines.push_back({withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())),
+                         QRectF(t.left, t.top + y, t.width, line.height())});
+        y += line.height();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -67,10 +110,13 @@ void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures
     p.setPen(Qt::black);
     for (const report::PlacedText& t : page.texts) {
         p.setFont(reportFont(t.font));
-        const Qt::Alignment vertical = t.wrap ? Qt::AlignTop : Qt::AlignVCenter;
-        const int flags = static_cast<int>(alignmentOf(t.align) | vertical) |
-                          (t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-        p.drawText(boxOf(t.left, t.top, t.width, t.height), flags, QString::fromStdString(t.text));
+        if (t.wrap) {
+            const int flags = static_cast<int>(alignmentOf(t.align) | Qt::AlignTop) | Qt::TextSingleLine;
+            for (const PrintedLine& l : wrappedLines(t, p.device())) p.drawText(l.box, flags, l.text);
+        } else {
+            const int flags = static_cast<int>(alignmentOf(t.align) | Qt::AlignVCenter) | Qt::TextSingleLine;
+            p.drawText(boxOf(t.left, t.top, t.width, t.height), flags, QString::fromStdString(t.text));
+        }
     }
     p.restore();
 }

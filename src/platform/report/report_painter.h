@@ -8,12 +8,15 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QPainter;
+class QPaintDevice;
 
 namespace vanto::platform {
 
@@ -25,6 +28,21 @@ QString reportFontFamily();
 
 // A report font sized in twips, for a painter whose unit is the twip.
 QFont reportFont(const report::Font& font);
+
+// One line of a wrapped text as it prints: its text and its box, in twips
+// from the paper's top left corner.
+struct PrintedLine {
+    QString text;
+    QRectF box;
+};
+
+// The lines a wrapped text prints: broken at word boundaries to its box's
+// width, from the box's top, a line feed starting a new line and a carriage
+// return printing as a blank. Only lines that fit whole in the box's height
+// print; the first one that would be cut at its foot ends the text, so a long
+// text ends cleanly inside its place and never spills onto what lies below.
+// Measured on `device` (null: the default one) as it prints there.
+std::vector<PrintedLine> wrappedLines(const report::PlacedText& text, QPaintDevice* device = nullptr);
 
 // Paints one page; the painter's coordinates must be twips from the paper's
 // top left corner. A picture whose key the set lacks is left out.
