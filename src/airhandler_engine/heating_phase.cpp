@@ -7,6 +7,7 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "engine/core/hot_water_coil.h"
+#include "engine/core/psychrometrics.h"
 
 #include <string>
 
@@ -16,7 +17,6 @@ namespace {
 // Share of the air-side heat the first estimate takes: first row + per
 // further row, at the reference difference between entering water and air
 // (the share grows with the difference).
-constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
 constexpr double kShareFirstRow = 0.3;
 constexpr double kSharePerRow = 0.2;
 constexpr double kReferenceDifferenceF = 110.0;
@@ -29,7 +29,7 @@ constexpr double kLeavingWaterAboveAirF = 6.0;
 
 double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows) {
     const double difference = hweF - hdbeF;
-    return checked::finite(cfmStd * kSensibleHeatFactor * difference * (kShareFirstRow + kSharePerRow * (rows - 1.0)) *
+    return checked::finite(cfmStd * engine::kSensibleHeatFactor * difference * (kShareFirstRow + kSharePerRow * (rows - 1.0)) *
                            difference / kReferenceDifferenceF);
 }
 

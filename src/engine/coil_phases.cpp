@@ -8,14 +8,13 @@
 #include "engine/core/electric_heater.h"
 #include "engine/core/hot_water_coil.h"
 #include "engine/core/steam_coil.h"
+#include "engine/core/psychrometrics.h"
 
 #include <array>
 #include <string>
 
 namespace vanto::engine {
 namespace {
-
-constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
 
 // Catalogue heating basis: MBH at this difference between entering water and air.
 constexpr double kBasisDifferenceF = 110.0;

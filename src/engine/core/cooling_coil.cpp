@@ -4,6 +4,7 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "engine/core/cooling_coil_phases.h"
+#include "engine/core/psychrometrics.h"
 
 #include <string>
 
@@ -15,7 +16,6 @@ constexpr const char* kSource = "RateChilledFluidCoil";
 // Fluid: 0.1337 ft³ per gallon, 60 minutes an hour; air: 4.5 lb/h per CFM.
 constexpr double kCubicFeetPerGallon = 0.1337;
 constexpr double kMinutesPerHour = 60.0;
-constexpr double kAirMassPerCfm = 4.5;
 
 [[noreturn]] void raiseNotConverged() { throw Error(kAppError, kSource, std::string(kNotConvergedMessage)); }
 

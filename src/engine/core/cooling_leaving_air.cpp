@@ -18,9 +18,7 @@ namespace {
 using checked::div;
 using checked::pow;
 
-constexpr double kAirMassPerCfm = 4.5;
 constexpr double kAirSpecificHeat = 0.241;     // dry rating, Btu/lb·°F
-constexpr double kSensibleHeatFactor = 1.085;  // Btu/h per CFM·°F
 constexpr double kCubicFeetPerGallon = 0.1337;
 constexpr double kMinutesPerHour = 60.0;
 

@@ -2,14 +2,13 @@
 #include "engine/core/electric_heater.h"
 
 #include "common/checked_math.h"
+#include "engine/core/psychrometrics.h"
 
 namespace vanto::engine {
 namespace {
 
 // Heater output per kW, Btu/h (the Metric output divides capacities by 3413).
 constexpr double kBtuhPerKwHeater = 3412.0;
-// Sensible heat of standard air, Btu/h per CFM·°F.
-constexpr double kSensibleHeatFactor = 1.085;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/core/fluid_properties.h"
 #include "engine/core/fluid_pressure_drop.h"
 #include "engine/core/tube_side.h"
+#include "engine/core/psychrometrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,6 @@ namespace {
 using checked::div;
 using checked::pow;
 
-// Air side: 4.5 lb/h per CFM × 0.241 Btu/lb·°F.
-constexpr double kAirHeatPerCfm = 4.5 * 0.241;
 // Fluid: 0.1337 ft³ per gallon, 60 minutes an hour.
 constexpr double kCubicFeetPerGallon = 0.1337;
 constexpr double kMinutesPerHour = 60.0;

@@ -12,6 +12,13 @@ namespace vanto::engine {
 // Standard sea-level pressure, psia.
 inline constexpr double kSeaLevelPsia = 14.696;
 
+// Standard air: lb/h per CFM, and its sensible heat in Btu/h per CFM·°F:
+// 1.085 where a capacity is taken from the air, 4.5 × 0.241 where a
+// leaving temperature divides by the air's capacity rate.
+inline constexpr double kAirMassPerCfm = 4.5;
+inline constexpr double kSensibleHeatFactor = 1.085;
+inline constexpr double kAirHeatPerCfm = kAirMassPerCfm * 0.241;
+
 // State of moist air.
 struct PsychrometricState {
     double W = 0;     // humidity ratio, lb/lb

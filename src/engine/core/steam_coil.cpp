@@ -4,6 +4,7 @@
 
 #include "common/checked_math.h"
 #include "engine/core/coil_air_pressure_drop.h"
+#include "engine/core/psychrometrics.h"
 
 #include <array>
 
@@ -28,11 +29,6 @@ constexpr SaturationBand kSaturationTopBand{0.0, 119.0122, 0.22};
 
 // Condensing steam film, Btu/h·ft²·°F.
 constexpr double kSteamFilm = 2000.0;
-// Sensible heat of standard air, Btu/h per CFM·°F, in the capacity; the
-// leaving air divides by 4.5 × 0.241 instead.
-constexpr double kSensibleHeatFactor = 1.085;
-constexpr double kAirHeatPerCfm = 4.5 * 0.241;
-
 // Latent heat, Btu/lb, by gauge pressure s: a0 + a1·s + ... + a5·s⁵.
 constexpr std::array<double, 6> kLatentHeat{969.8749, -1.871414, 0.02022419, -0.0001577199, 6.234473e-07, -9.383849e-10};
 

@@ -16,7 +16,6 @@ using checked::div;
 
 // Specific heat of moist air in the enthalpy potential, Btu/lb·°F.
 constexpr double kAirSpecificHeat = 0.243;
-constexpr double kAirMassPerCfm = 4.5;
 
 // Wet-fin correction above 30 °F entering fluid: factor (a0 + a1·t + a2·t²)
 // / 0.243 at the mean surface temperature, resistance − 3.2e-05 × factor /
