@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
+#include "engine/core/fluid_properties.h"
 
 #include <string>
 
@@ -13,9 +14,6 @@ namespace cooling {
 namespace {
 
 constexpr const char* kSource = "RateChilledFluidCoil";
-// Fluid: 0.1337 ft³ per gallon, 60 minutes an hour; air: 4.5 lb/h per CFM.
-constexpr double kCubicFeetPerGallon = 0.1337;
-constexpr double kMinutesPerHour = 60.0;
 
 [[noreturn]] void raiseNotConverged() { throw Error(kAppError, kSource, std::string(kNotConvergedMessage)); }
 

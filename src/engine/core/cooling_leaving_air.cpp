@@ -9,6 +9,7 @@
 #include "engine/core/fluid_pressure_drop.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/wet_surface.h"
+#include "engine/core/fluid_properties.h"
 
 #include <cmath>
 
@@ -19,8 +20,6 @@ using checked::div;
 using checked::pow;
 
 constexpr double kAirSpecificHeat = 0.241;     // dry rating, Btu/lb·°F
-constexpr double kCubicFeetPerGallon = 0.1337;
-constexpr double kMinutesPerHour = 60.0;
 
 // The leaving wet bulb must lie 0.1 °F above the entering fluid; the
 // capacity is divided by 1.01 until it does.

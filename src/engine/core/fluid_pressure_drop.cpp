@@ -2,6 +2,7 @@
 #include "engine/core/fluid_pressure_drop.h"
 
 #include "common/checked_math.h"
+#include "engine/core/fluid_properties.h"
 
 #include <array>
 
@@ -10,9 +11,6 @@ namespace {
 
 using checked::div;
 using checked::pow;
-
-constexpr double kCubicFeetPerGallon = 0.1337;
-constexpr double kMinutesPerHour = 60.0;
 
 // Header loss, ft of water: 0.03497 × GPM² / (d^n × circuits^0.4); 0.3 of it for a connection up to 1 in.
 constexpr double kHeaderLossFactor = 0.03497;

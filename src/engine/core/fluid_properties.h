@@ -9,6 +9,11 @@
 
 namespace vanto::engine {
 
+// A US gallon in cubic feet, and minutes in an hour: a flow in GPM times
+// both is cubic feet per hour.
+inline constexpr double kCubicFeetPerGallon = 0.1337;
+inline constexpr double kMinutesPerHour = 60.0;
+
 // The four properties, each rounded to single precision as the coil
 // ratings store them.
 struct FluidProperties {

@@ -21,9 +21,6 @@ namespace {
 using checked::div;
 using checked::pow;
 
-// Fluid: 0.1337 ft³ per gallon, 60 minutes an hour.
-constexpr double kCubicFeetPerGallon = 0.1337;
-constexpr double kMinutesPerHour = 60.0;
 
 // The set-up's first mean fluid temperature with the flow given: entering − 10 °F.
 constexpr double kFirstMeanBelowEnteringF = 10.0;

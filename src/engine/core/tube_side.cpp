@@ -12,7 +12,6 @@ namespace vanto::engine {
 namespace {
 
 constexpr double kLbPerFtHourPerCentipoise = 2.42;
-constexpr double kCubicFeetPerGallon = 0.1337;
 constexpr double kFlowAreaPerSquareInch = 0.00545;  // ft² per in.² of diameter squared, per circuit
 
 // Water: h = 150 × (1 + 0.011 t) × V^0.8 / d^0.2.
