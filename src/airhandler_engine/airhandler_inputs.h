@@ -1,9 +1,8 @@
 // The air-handler calculation's inputs as the loading leaves them: the
 // model's technical data and the design's values, named after their
 // columns, in the job's units (the technical data always English). One set
-// lives in the caller's AirHandlerState for as long as the program runs; each
-// loading overwrites it value by value, so after a failed loading the values
-// read before the failure are new and the rest are the previous run's.
+// lives in the caller's AirHandlerState; each loading fills it afresh from
+// the design alone, so no value of an earlier design reaches a rating.
 #pragma once
 
 #include "common/unit_system.h"
@@ -58,7 +57,7 @@ struct AirHandlerInputs {
     std::string HFluid;               // "WTR", "EG", "PG" or "" (no hot-water coil)
     float HWE = 0, HGPM = 0, HDT = 0; // heating fluid entering, flow, drop
     float HFluidP = 0;                // heating glycol, %
-    float HDBE = 0;                   // heating entering air; kept from the previous run unless an option is ticked
+    float HDBE = 0;                   // heating entering air
     std::string EVolt;                // heater voltage caption; "" means no heater
     float EKW = 0;                    // heater kW
     float ESP = 0;                    // external static pressure, in. of water / Pa

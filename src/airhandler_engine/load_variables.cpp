@@ -88,6 +88,7 @@ void readTechData(const MATechDataRow& row, MATechValues& t) {
 
 void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSource& techData,
           AirHandlerInputs& in) {
+    in = AirHandlerInputs{};  // nothing of the previous design's stays
     const Columns rec(rs);
     const std::string model = rec.text("Model");
     readTechData(LoadTechDataFromDBMA(std::string_view(model).substr(0, 5), techData), in.tech);
@@ -171,6 +172,11 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
         } else {
             in.HDBE = rec.number("HDBE");
         }
+    } else {
+        // Neither option ticked: the design's own heating entering air (a
+        // stored design may still name a heating fluid or a heater), the
+        // standard one where it has none; never the previous design's.
+        in.HDBE = rs.get("HDBE") ? rec.number("HDBE") : pick(kStdHDBE);
     }
 }
 

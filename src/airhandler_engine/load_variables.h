@@ -21,7 +21,8 @@ inline constexpr std::string_view kMATechDataMissing = "Technical data does not 
 // again under that number and source with its own description.
 MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource& source);
 
-// Fills inputs, in this order: the technical data of the model's first five
+// Fills inputs afresh (no value of an earlier loading stays), in this
+// order: the technical data of the model's first five
 // characters (every column must hold a value, except HCTYP: Null reads 0);
 // CFM, the mixing columns, CDT, CRow, HRow, CWE, QTY, MVolt, CFluid, CFluidP
 // and HFluid; HDT, HGPM, HWE, HFluidP when HFluid is not empty (else all 0);
@@ -37,7 +38,7 @@ MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource&
 //   (21.1111, 82.22222, 16.666668) and the flag cleared; else the record's;
 // - else SupplementalElectricHeat ticked: with bEDefault HDBE 70 °F
 //   (21.1111) and the flag cleared; else the record's HDBE;
-// - neither: HDBE keeps the value the previous loading left.
+// - neither: the record's HDBE, or 70 °F (21.1111) where it is Null.
 //
 // Numbers are the text-to-number rule's, in single precision; CTYP rounds
 // to a whole number, halves to even. Every failure is raised again as

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace vanto::airhandler {
 namespace {
@@ -28,7 +30,7 @@ struct FlagCase {
     const char* units;
     bool heatingFluid, electricHeat;
     bool bC, bH, bE;  // flags before
-    // Expected conditions; HDBE 55 is the value the previous loading left.
+    // Expected conditions (an earlier loading left HDBE 55).
     float CDBE, CWBE, CWE, CDT, HDBE, HWE, HDT;
     bool bCAfter, bHAfter, bEAfter;
     friend std::ostream& operator<<(std::ostream& os, const FlagCase& c) { return os << c.name; }
@@ -74,9 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Options, DefaultFlags, ::testing::Values(
              false, false, true},
     FlagCase{"ElectricHeatWithoutFlag", "English", false, true, true, false, false, 80, 67, 45, 10, 1, 1, 1,
              false, false, false},
-    FlagCase{"NeitherKeepsTheEarlierHDBE", "English", false, false, true, true, true, 80, 67, 45, 10, 55, 1, 1,
+    FlagCase{"NeitherTakesTheRecordsHDBE", "English", false, false, true, true, true, 80, 67, 45, 10, 1, 1, 1,
+             false, true, true},
+    FlagCase{"NeitherTakesTheRecordsHDBEMetric", "Metric", false, false, false, true, true, 1, 1, 1, 1, 1, 1, 1,
              false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With neither heating option ticked and no heating entering air in the
+// record, the standard one; never an earlier loading's.
+TEST(DefaultFlags, NeitherTickedWithoutHDBETakesTheStandardOne) {
+    test::MATechTable tech;
+    tech.add("QUN12", test::qun12Row());
+    for (const auto& [units, standard] : {std::pair<const char*, float>{"English", 70}, {"Metric", 21.1111f}}) {
+        MemoryDesignRecord rs = enteredConditions();
+        rs.set("HDBE", std::nullopt);
+        AirHandlerContext context;
+        context.CmbSIUnit = units;
+        AirHandlerInputs in;
+        in.HDBE = 55;
+        LoadVariablesMA(rs, context, tech, in);
+        EXPECT_FLOAT_EQ(in.HDBE, standard) << units;
+    }
+}
 
 struct UnitsCase {
     const char* text;

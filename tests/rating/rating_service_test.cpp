@@ -12,6 +12,11 @@
 
 #include <QRadioButton>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vanto::rating {
 namespace {
 
@@ -149,6 +154,111 @@ TEST_F(RatingServiceTest, RatesAnAirHandlerRowInPlaceInTheJobsUnits) {
     EXPECT_FALSE(row[45].empty());  // RPM
     EXPECT_FALSE(row[46].empty());  // MHP
 }
+
+// An air-handler design as the window sends it: its columns in the job's
+// units ("" a Null column; every other number column 0, as the table starts
+// a row) and its two heating options.
+struct AirHandlerDesign {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> columns;
+    bool heatingFluid = false, electricHeat = false;
+};
+
+DesignValues airHandlerRow(const AirHandlerDesign& design) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    DesignValues row(kMAFieldDataColumns);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].kind == ColumnKind::Single) row[i] = "0";
+    for (const auto& [name, text] : design.columns)
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == name) row[i] = text;
+    return row;
+}
+
+std::size_t maColumn(std::string_view name) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) return i;
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+}
+
+// A chain of 4-pipe QUN20 designs, cooling 80/67 °F air with 45 °F water
+// rising 10 °F: heating ticked; neither option ticked while the row still
+// names a heating fluid, with its own heating entering air and with none;
+// electric heat; a mixing box; neither ticked while the row names a heater.
+std::vector<AirHandlerDesign> airHandlerChain(UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    const auto t = [metric](double f) { return formatNumber(metric ? (f - 32) * 5 / 9 : f); };
+    const auto d = [metric](double f) { return formatNumber(metric ? f * 5 / 9 : f); };
+    using Columns = std::vector<std::pair<const char*, std::string>>;
+    const Columns unit{{"Model", "QUN20C441R"}, {"CFM", formatNumber(metric ? 2000 * 0.4719 : 2000)},
+                       {"ESP", formatNumber(metric ? 0.5 * 248.8 : 0.5)}, {"Filter", "2in Flat"},
+                       {"CFluid", "WTR"}, {"CRow", "4"}, {"HRow", "1"}, {"CDBE", t(80)}, {"CWBE", t(67)},
+                       {"CWE", t(45)}, {"CDT", d(10)}};
+    const auto with = [&](Columns more) {
+        Columns all = unit;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Columns hotWater{{"HFluid", "WTR"}, {"HWE", t(180)}, {"HDT", d(30)}};
+    return {
+        {"HeatingTicked", with({{"HFluid", "WTR"}, {"HWE", t(180)}, {"HDT", d(30)}, {"HDBE", t(60)}}), true, false},
+        {"NeitherWithAHeatingFluidAndItsEnteringAir", with({{"HFluid", "WTR"}, {"HWE", t(180)}, {"HDT", d(30)},
+                                                           {"HDBE", t(55)}})},
+        {"NeitherWithAHeatingFluid", with({{"HFluid", "WTR"}, {"HWE", t(180)}, {"HDT", d(30)}, {"HDBE", ""}})},
+        {"ElectricHeat", with({{"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", t(50)}}), false, true},
+        {"MixingBox", with({{"HFluid", "WTR"}, {"HWE", t(180)}, {"HDT", d(30)}, {"HDBE", t(70)}, {"CFMR", "30"},
+                            {"ODBE", t(95)}, {"OWBE", t(78)}, {"RDBE", t(75)}, {"RWBE", t(62)}, {"HCFMR", "30"},
+                            {"HODBE", t(10)}, {"HRDBE", t(70)}}),
+         true, false},
+        {"NeitherWithAHeater", with({{"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", ""}})},
+    };
+}
+
+class AirHandlerRatingChain : public RatingServiceTest, public ::testing::WithParamInterface<UnitSystem> {};
+
+// A rating depends on its design alone: each design of the chain, rated
+// after all the ones before it, gives every column exactly as it does rated
+// first by a service of its own; a design rated with neither heating option
+// ticked heats from its own entering air, or from the standard 70 °F.
+TEST_P(AirHandlerRatingChain, EachDesignRatesAsItDoesAlone) {
+    const UnitSystem units = GetParam();
+    const bool metric = units == UnitSystem::Metric;
+    job()->optFamily(indexOf(Family::AirHandler))->click();
+    job()->selectUnits(indexOf(units));
+    const auto rate = [](RatingService& service, const AirHandlerDesign& design) {
+        DesignValues row = airHandlerRow(design);
+        airhandler::AirHandlerContext choices;
+        choices.HeatingFluid = design.heatingFluid;
+        choices.SupplementalElectricHeat = design.electricHeat;
+        service.DesignCalculationsMA(row, choices);
+        return row;
+    };
+    std::map<std::string, DesignValues> chained;
+    for (const AirHandlerDesign& design : airHandlerChain(units)) chained[design.name] = rate(rating, design);
+    for (const AirHandlerDesign& design : airHandlerChain(units)) {
+        RatingService alone(ctx);
+        EXPECT_EQ(chained[design.name], rate(alone, design)) << design.name;
+    }
+
+    const auto fahrenheit = [&](const DesignValues& row, const char* column) {
+        const double value = textToNumber(row[maColumn(column)]);
+        return metric ? value * 9 / 5 + 32 : value;
+    };
+    const DesignValues& ownAir = chained["NeitherWithAHeatingFluidAndItsEnteringAir"];
+    EXPECT_NEAR(fahrenheit(ownAir, "HDBE"), 55, 1e-3);
+    EXPECT_GT(fahrenheit(ownAir, "HDBL"), 55);
+    EXPECT_NEAR(fahrenheit(chained["NeitherWithAHeatingFluid"], "HDBE"), 70, 1e-3);
+    EXPECT_LT(fahrenheit(chained["NeitherWithAHeatingFluid"], "HDBL") - fahrenheit(ownAir, "HDBL"), 15);
+    EXPECT_GT(fahrenheit(chained["NeitherWithAHeatingFluid"], "HDBL"), fahrenheit(ownAir, "HDBL"));
+    const DesignValues& heater = chained["NeitherWithAHeater"];
+    EXPECT_NEAR(fahrenheit(heater, "HDBE"), 70, 1e-3);
+    EXPECT_NEAR(fahrenheit(heater, "EHAT2") - 70, 34120 / (2000 * 1.085), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, AirHandlerRatingChain, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
+                         [](const auto& info) { return info.param == UnitSystem::Metric ? "Metric" : "English"; });
 
 TEST(RatingWithoutAProject, IsRefusedClearly) {
     ShellContext ctx;
