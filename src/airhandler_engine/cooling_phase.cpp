@@ -72,6 +72,7 @@ void RateCoolingCoil(Working& w) {
     in.fluidCode = w.in.cFluid;
     in.fluidPct = w.in.cFluidPct;
     in.firstEstimateBtuh = CoolingFirstEstimateBtuh(w);
+    in.units = w.metric ? UnitSystem::Metric : UnitSystem::English;
 
     const engine::CoolingCoilResult r = engine::RateChilledFluidCoil(in, CoolingRatingRules(w.model, w.coil));
     w.cooling.totalBtuh = r.totalBtuh;

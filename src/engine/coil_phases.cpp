@@ -63,6 +63,7 @@ void RateCoolingCoil(Working& w, EngineState& state) {
     in.fluidCode = w.in.cFluid;
     in.fluidPct = w.in.cFluidPct;
     in.firstEstimateBtuh = FanCoilCoolingEstimate(w.tech.NominalCoolingMBH, w.SpeedCode, w.in.cdbeF, in.ewtF);
+    in.units = w.Units;
 
     CoilRatingRules rules = kFanCoilRules;
     const bool lowProfile = std::string_view(w.ModelName).substr(0, 3) == "ZND";

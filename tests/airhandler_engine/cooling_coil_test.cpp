@@ -69,8 +69,11 @@ struct OutcomeCase {
 
 class CoolingOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 
-// The rise check, then inputs on which an iteration of the rating would
-// never end: each ends with an error, and nothing is written.
+// The rise check, inputs on which the set-up or the first estimate could
+// never settle (the coil now rated as it is, a dry one by its flow), and an
+// input on which an iteration still never ends: a rated coil cools the air
+// towards the fluid, its fluid leaving at the entering temperature plus its
+// rise; an error writes nothing.
 TEST_P(CoolingOutcome, RatesOrEndsWithItsError) {
     const auto& c = GetParam();
     Rating r;
@@ -80,6 +83,11 @@ TEST_P(CoolingOutcome, RatesOrEndsWithItsError) {
     if (c.description.empty()) {
         ASSERT_FALSE(raised) << raised->description;
         EXPECT_GT(r.value("CTL"), 0);
+        EXPECT_GT(r.value("CSL"), 0);
+        EXPECT_LE(r.value("CSL"), r.value("CTL"));
+        EXPECT_GT(r.value("CDBL"), r.value("CWE"));
+        EXPECT_LT(r.value("CDBL"), r.value("CDBE"));
+        EXPECT_NEAR(r.value("CWL"), r.value("CWE") + r.value("CDT"), 1e-4);
         return;
     }
     ASSERT_TRUE(raised);
@@ -93,14 +101,21 @@ const std::string kNotConverged = "ERROR :" + std::string(engine::kNotConvergedM
 INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
     // 45 + 29 is not below 80 − 6.
     OutcomeCase{"RiseLeavesFluidAt6BelowAir", {{"CDT", "29"}}, kRiseTooHigh},
-    // Passes the check; the set-up then lowers its capacity for ever while
-    // 45 + 28.9 − 2 stays above the 67 °F wet bulb.
-    OutcomeCase{"RisePassingTheCheckAboveTheWetBulb", {{"CDT", "28.9"}}, kNotConverged},
+    // Passes the check; no capacity brings 45 + 28.9 − 2 below the 67 °F
+    // wet bulb (the set-up lowered it for ever): rated as it is.
+    OutcomeCase{"RisePassingTheCheckAboveTheWetBulb", {{"CDT", "28.9"}}, ""},
     OutcomeCase{"RisePassingTheCheckBelowTheWetBulb", {{"CDT", "28.9"}, {"CWBE", "72"}}, ""},
-    // The estimate's leaving wet bulb never reaches 50 + 4 °F.
-    OutcomeCase{"WetBulbBelowFluidPlus4", {{"CWBE", "52"}, {"CWE", "50"}}, kNotConverged},
-    OutcomeCase{"RiseAboveTheWetBulb", {{"CWBE", "55"}, {"CDT", "15"}}, kNotConverged},
-    OutcomeCase{"FluidAboveTheWetBulbFlowGiven", {{"CWE", "66"}, {"CDT", "0"}, {"CGPM", "5"}}, kNotConverged},
+    // Dry air: its dew point lies far below the fluid, so neither the
+    // estimate's leaving wet bulb (50 + 4 °F) nor the set-up's leaving fluid
+    // bounds it; it rates dry.
+    OutcomeCase{"WetBulbBelowFluidPlus4", {{"CWBE", "52"}, {"CWE", "50"}}, ""},
+    OutcomeCase{"RiseAboveTheWetBulb", {{"CWBE", "55"}, {"CDT", "15"}}, ""},
+    // 66 °F fluid lies above the air's dew point: a dry coil, by its flow.
+    OutcomeCase{"FluidAboveTheDewPointFlowGiven", {{"CWE", "66"}, {"CDT", "0"}, {"CGPM", "5"}}, ""},
+    // Nearly saturated air 2 °F above the fluid: the estimate's leaving wet
+    // bulb never reaches 50 + 4 °F.
+    OutcomeCase{"WetBulbBelowFluidPlus4FlowGiven",
+                {{"CDBE", "53"}, {"CWBE", "52"}, {"CWE", "50"}, {"CDT", "0"}, {"CGPM", "5"}}, kNotConverged},
     OutcomeCase{"UnknownFluid", {{"CFluid", "BRINE"}}, "ERROR :" + std::string(kUnknownFluid)},
     OutcomeCase{"WetBulbAboveDryBulb", {{"CWBE", "85"}},
                 "ERROR :" + std::string(engine::kWetBulbAboveDryBulbMessage)},

@@ -276,12 +276,74 @@ TEST_P(InputsThatNeverSettle, EndWithTheNotConvergedError) {
 INSTANTIATE_TEST_SUITE_P(Designs, InputsThatNeverSettle, ::testing::Values(
     // No capacity leaves the air 4 °F above 66 °F fluid: the first estimate falls forever.
     HangingCase{"FluidJustBelowTheWetBulbFlowGiven", with(flowGiven(chilledWater(), "3"), fd::CWE, "66")},
-    // 45 + 15 − 2 °F stays above the 55 °F wet bulb whatever the flow.
-    HangingCase{"RiseTooLargeForTheWetBulb", with(air(chilledWater(), "80", "55"), fd::CDT, "15")},
     // At altitude no early dew-point test: the first estimate must leave the air at 54 °F wet bulb.
     HangingCase{"WetBulbTwoAboveTheFluidAtAltitude",
                 with(with(air(flowGiven(chilledWater(), "3"), "80", "52"), fd::CWE, "50"), fd::Alt, "1000")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A given rise whose leaving fluid less 2 °F stays above the entering wet
+// bulb whatever the capacity (45 + 15 − 2 °F against 55 °F; the set-up
+// lowered the capacity for ever) is rated as it is: the air cools towards
+// the fluid, both sides balance, and giving the solved flow returns the rise.
+TEST(RiseAboveTheWetBulb, RatesAsItIs) {
+    const Design riseGiven = with(air(chilledWater(), "80", "55"), fd::CDT, "15");
+    const Rated r = rate(riseGiven);
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    EXPECT_GT(r.value(fd::CDBL), 45);
+    EXPECT_LT(r.value(fd::CDBL), 80);
+    EXPECT_NEAR(r.value(fd::CWL), 60, 1e-4);
+    const double total = r.value(fd::CTL);
+    EXPECT_NEAR(r.value(fd::CGPM) * 15 * 500 / total, 1.0, 0.01);
+    EXPECT_NEAR(4.5 * standardCfm(r) * (enteringEnthalpy(r) - leavingEnthalpy(r, true)) / total, 1.0, 0.02);
+    const Rated flow = rate(flowGiven(riseGiven, r.dv[fd::CGPM]));
+    ASSERT_FALSE(flow.raised) << flow.raised->description;
+    EXPECT_NEAR(flow.value(fd::CDT), 15, 0.5);
+}
+
+// Entering air drier than dry air (a wet bulb below the one dry air has at
+// that dry bulb) does not exist: it is refused naming the air and the
+// lowest wet bulb the user can enter, in the job's units; air just above
+// that wet bulb rates.
+TEST(ImpossibleEnteringAir, DrierThanDryAirIsRefusedNamingTheAir) {
+    struct Case {
+        Design design;
+        std::string description;
+    };
+    const Design dry = air(flowGiven(chilledWater(), "3"), "90", "52");
+    const Design metric{{{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                         {fd::CFluid, "WTR"}, {fd::CDBE, "32.22222"}, {fd::CWBE, "11.11111"}, {fd::CWE, "7.222222"},
+                         {fd::CGPM, "0.2"}},
+                        UnitSystem::Metric};
+    for (const Case& c : {
+             Case{dry, "ERROR :The entering air of 90.0 \u00B0F dry bulb and 52.0 \u00B0F wet bulb cannot exist: at that "
+                       "dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb "
+                       "Temperature of at least 52.3 \u00B0F."},
+             Case{with(air(dry, "110", "56"), fd::CDT, "10"),
+                  "ERROR :The entering air of 110.0 \u00B0F dry bulb and 56.0 \u00B0F wet bulb cannot exist: at that "
+                  "dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb Temperature "
+                  "of at least 59.9 \u00B0F."},
+             Case{metric, "ERROR :The entering air of 32.22 \u00B0C dry bulb and 11.11 \u00B0C wet bulb cannot exist: "
+                          "at that dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb "
+                          "Temperature of at least 11.26 \u00B0C."},
+             // At 5000 ft by the moist-air relations at the site pressure,
+             // where dry air of 90 °F has a lower wet bulb.
+             Case{with(air(dry, "90", "49"), fd::Alt, "5000"),
+                  "ERROR :The entering air of 90.0 \u00B0F dry bulb and 49.0 \u00B0F wet bulb cannot exist: at that "
+                  "dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb Temperature "
+                  "of at least 49.7 \u00B0F."},
+         }) {
+        const Rated r = rate(c.design);
+        ASSERT_TRUE(r.raised);
+        EXPECT_EQ(r.raised->number, kRoutineError);
+        EXPECT_EQ(r.raised->description, c.description);
+        EXPECT_EQ(r.dv[fd::CTL], "");
+    }
+    for (const Design& justAbove : {air(dry, "90", "52.3"), with(air(dry, "90", "49.7"), fd::Alt, "5000")}) {
+        const Rated r = rate(justAbove);
+        ASSERT_FALSE(r.raised) << r.raised->description;
+        EXPECT_GT(r.value(fd::CTL), 0);
+    }
+}
 
 // No air has a wet bulb above its dry bulb: such entering air is refused
 // (it rated to capacities several times the coil's, or a negative sensible
@@ -301,10 +363,10 @@ TEST(ImpossibleEnteringAir, WetBulbAboveDryBulbIsRefused) {
 // Every design of a grid of plausible ones (2 to 6 rows, 75-95 °F air at
 // 60-78 °F wet bulb, 40-50 °F fluid, a rise of 8 or 14 °F or a flow of 2 or
 // 8 GPM, water, 30 % ethylene or 40 % propylene glycol, at sea level and
-// 5000 ft) rates, or ends with the not-converged error where the rise given
-// keeps the leaving fluid less 2 °F above the entering wet bulb (the set-up
-// can never lower it). The results are finite numbers.
-TEST(CoolingSweep, EveryPlausibleDesignRatesOrEndsWithTheNotConvergedError) {
+// 5000 ft) rates, also where the rise given keeps the leaving fluid less
+// 2 °F above the entering wet bulb (rated as it is). The results are finite
+// numbers; the air leaves between the fluid and its entering temperature.
+TEST(CoolingSweep, EveryPlausibleDesignRates) {
     int designs = 0, notConverged = 0;
     for (const auto& [model, rows] : std::vector<std::pair<const char*, int>>{
              {"QNT06", 2}, {"QNT06", 3}, {"QNT06", 4}, {"QNT06", 5},
@@ -330,22 +392,21 @@ TEST(CoolingSweep, EveryPlausibleDesignRatesOrEndsWithTheNotConvergedError) {
                                                           std::to_string(ewt) + " " + std::to_string(amount) + " " +
                                                           fluid + " " + alt;
                                 ++designs;
-                                const bool riseCannotSettle = given == fd::CDT && ewt + amount - 2 > twb;
                                 if (rated.raised) {
                                     ++notConverged;
-                                    EXPECT_TRUE(riseCannotSettle) << where << ": " << rated.raised->description;
-                                    EXPECT_EQ(rated.raised->description, "ERROR :" + std::string(kNotConvergedMessage));
+                                    ADD_FAILURE() << where << ": " << rated.raised->description;
                                     continue;
                                 }
-                                EXPECT_FALSE(riseCannotSettle) << where << " rated";
                                 for (std::size_t p : {fd::CTL, fd::CSL, fd::CDBL, fd::CWBL, fd::CPD, fd::CGPM, fd::CWL,
                                                       fd::CDT})
                                     EXPECT_TRUE(std::isfinite(rated.value(p)) && !rated.dv[p].empty()) << where << " " << p;
                                 EXPECT_GT(rated.value(fd::CTL), 0) << where;
+                                EXPECT_GT(rated.value(fd::CDBL), ewt) << where;
+                                EXPECT_LT(rated.value(fd::CDBL), tdb) << where;
                             }
             }
     EXPECT_EQ(designs, 7128);
-    EXPECT_EQ(notConverged, 162);
+    EXPECT_EQ(notConverged, 0);
 }
 
 } // namespace

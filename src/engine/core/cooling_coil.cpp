@@ -3,10 +3,12 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/number_pattern.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/fluid_properties.h"
 
+#include <cmath>
 #include <string>
 
 namespace vanto::engine {
@@ -88,9 +90,10 @@ Step run(Step step, State& s) {
     return Step::Done;
 }
 
-CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
-    if (in.twbF > in.tdbF) throw Error(kAppError, kSource, std::string(kWetBulbAboveDryBulbMessage));
+CoolingCoilResult rateFrom(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules,
+                           bool seedFromAir) {
     State s(in, rules, feed);
+    s.seedFromAir = seedFromAir;
     // Every cycle of the steps passes the wet-coil analysis, which counts
     // its passes, and every loop inside a step is bounded: the machine ends.
     for (Step step = Step::EnteringAir; step != Step::Done;) step = run(step, s);
@@ -113,8 +116,44 @@ CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, 
     return r;
 }
 
+CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+    if (in.twbF > in.tdbF) throw Error(kAppError, kSource, std::string(kWetBulbAboveDryBulbMessage));
+    // Seeded from the air where the estimate cannot seed the coil: an
+    // estimate of no capacity (an engine's fit for cool, dry air) gives a
+    // negative flow with the rise given, and with the flow given a negative
+    // capacity (many such coils rate dry from their flow, and keep that
+    // rating; where the steps fail on it, the coil is rated again); and a
+    // given rise whose leaving fluid the set-up's check refuses, which no
+    // capacity can change, is rated again as it is.
+    const bool noEstimate = !(in.firstEstimateBtuh > 0);
+    const bool riseGiven = in.dtF != 0.0;
+    try {
+        try {
+            return rateFrom(in, feed, rules, noEstimate && riseGiven);
+        } catch (const Error&) {
+            if (!noEstimate || riseGiven) throw;
+        }
+    } catch (const ReseedFromAir&) {
+    }
+    return rateFrom(in, feed, rules, true);
+}
+
 } // namespace
 } // namespace cooling
+
+std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    const double scale = metric ? 100.0 : 10.0;
+    const std::string_view pattern = metric ? "0.00" : "0.0";
+    const std::string unit = metric ? " \u00B0C" : " \u00B0F";
+    const auto shown = [&](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+    const auto text = [&](double f) { return formatPattern(shown(f), pattern) + unit; };
+    // The lowest wet bulb the user can enter: the next shown step above it.
+    const std::string lowest = formatPattern((std::floor(shown(lowestWetBulbF) * scale) + 1.0) / scale, pattern) + unit;
+    return "The entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
+           " wet bulb cannot exist: at that dry bulb even perfectly dry air has a higher wet bulb. Enter an " +
+           "Entering Wet Bulb Temperature of at least " + lowest + ".";
+}
 
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     return cooling::rate(in, nullptr, rules);

@@ -17,6 +17,7 @@
 // CoilRatingRules, the first estimate as an input value.
 #pragma once
 
+#include "common/unit_system.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/coil_rules.h"
@@ -53,6 +54,9 @@ struct CoolingCoilInput {
     std::string fluidCode = "WTR";    // "WTR", "EG", "PG"
     float fluidPct = 0;               // glycol concentration, %
     double firstEstimateBtuh = 0;     // first estimate of the total capacity: it only seeds the iterations
+
+    // The job's units, in which a refusal of the entering air names its temperatures.
+    UnitSystem units = UnitSystem::English;
 };
 
 // The refrigerant of a direct-expansion coil. It enters the coil at the
@@ -81,8 +85,23 @@ struct CoolingCoilResult {
     double faceAreaFt2 = 0;           // face area of that height
 };
 
+// The description that refuses entering air drier than dry air: the air's
+// dry and wet bulb and the lowest wet bulb air of that dry bulb can have,
+// rounded up to the shown digits (°F with one decimal, °C with two), in the
+// job's units.
+std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
+
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
-// kAppError, description kWetBulbAboveDryBulbMessage. Every loop is bounded by kCoolingPassLimit: an input on
+// kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
+// than dry air (its humidity ratio, as the rating takes it, 0 or less) with
+// kAppError and NoSuchEnteringAirMessage. Where the first estimate cannot
+// seed the coil, the air's heat on the way to the fluid's temperature seeds
+// it: an estimate of no capacity with the rise given; one with the flow given
+// on which the steps fail (such a coil that rates keeps its rating); a given
+// rise whose leaving fluid the set-up's wet-coil check refuses (no capacity
+// changes a given rise; the coil is then rated as it is, its checks of a
+// wet coil's leaving air and fluid left to a coil that may run wet). Every
+// loop is bounded by kCoolingPassLimit: an input on
 // which the iterations never settle ends with kAppError, source
 // "Cooling Coil", description kNotConvergedMessage. Arithmetic faults
 // (a zero flow, face area or circuits; logarithms of crossing potentials)

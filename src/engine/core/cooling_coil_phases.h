@@ -54,6 +54,7 @@ struct State {
     const CoilGeometryValues& g;
     const bool seaLevel;              // altitude exactly 0
     const bool dtGiven;               // the rise is given and the flow solved
+    bool seedFromAir = false;         // seeded from the air's heat, not from the estimate
 
     // Coil.
     float CoilHeight;                 // cut to whole tubes by the tube set-up
@@ -121,6 +122,9 @@ struct State {
     double leavingEnthalpyOf(double capacityBtuh) const;
     // One more wet-coil analysis pass; the one past the limit ends the rating.
     void countWetPass();
+    // The entering air's dew point at or below the entering fluid: the tube
+    // side will find the coil dry.
+    bool dryByDewPoint() const { return DewPoint <= in.ewtF; }
 
     // Refrigerant flow from WorkingCapacity and the film coefficient it
     // gives in the current circuits.
@@ -130,6 +134,10 @@ struct State {
     // Mean evaporating temperature with a refrigerant pressure drop.
     double meanEvaporatingTemp(double pressureDropPsi) const;
 };
+
+// Raised by a step that finds the coil cannot be rated from its first
+// estimate: the rating starts again seeded from the air.
+struct ReseedFromAir {};
 
 Step EnteringAirState(State& s);
 Step FirstCapacityEstimate(State& s);

@@ -3,10 +3,12 @@
 // set-up with the tube steps that every new pass re-enters (a refrigerant
 // coil's steps stand in cooling_refrigerant.cpp).
 #include "common/checked_math.h"
+#include "common/error.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 
 #include <cmath>
+#include <string>
 
 namespace vanto::engine::cooling {
 namespace {
@@ -36,6 +38,9 @@ constexpr double kEarlyDewPointTopF = 55.0;
 constexpr double kEstimateWetBulb[4]{5.067928, 2.784329, -0.03075813, 0.0001450519};
 constexpr double kEstimateWetBulbAboveFluidF = 4.0;
 constexpr double kEstimateReduction = 0.9;
+// The seed of a rating again from the air: this share of the heat that
+// cooling the air to the fluid's temperature would take.
+constexpr double kSeedShareOfAirToFluid = 0.5;
 
 // Glycol derates of the estimate.
 constexpr double kEthyleneGlycolDerate = 0.87;
@@ -47,10 +52,47 @@ constexpr double kFirstMeanAboveEnteringF = 5.0;
 constexpr double kLeavingFluidMarginF = 2.0;
 constexpr double kLeavingFluidReduction = 0.98;
 
+// Entering air whose humidity ratio is 0 or less holds less than no water:
+// no air is in that state. Its wet bulb lies below the lowest one of its dry
+// bulb, which the search finds within this.
+constexpr double kLowestWetBulbToleranceF = 1e-4;
+
+// Humidity ratio at sea level from the air's enthalpy: its dry air's heat
+// taken out, over the vapour's heat per lb of water.
+double seaLevelHumidityRatio(double tdbF, double enthalpy) {
+    const double dryAir = (kDryAirHeat + kDryAirHeatSlope * (tdbF - kDryAirHeatBaseF)) * tdbF;
+    const double vapour = kVapourHeatPerF * tdbF + kVapourHeat;
+    return checked::div(enthalpy - dryAir, vapour);
+}
+
+// Humidity ratio of entering air as the rating takes it: at sea level from
+// the saturation fit of its wet bulb, away from it by the moist-air
+// relations at the site pressure.
+double enteringHumidityRatio(const State& s, double tdbF, double twbF) {
+    return s.seaLevel ? seaLevelHumidityRatio(tdbF, SaturatedAirEnthalpy(twbF))
+                      : CalcMoistAirState(tdbF, twbF, s.g.BaroPressure).W;
+}
+
+// Refuses entering air drier than dry air, naming it and the lowest wet
+// bulb of its dry bulb (where the humidity ratio, rising with the wet bulb,
+// passes 0).
+void requireAirThatExists(const State& s) {
+    const double tdbF = s.in.tdbF, twbF = s.in.twbF;
+    if (enteringHumidityRatio(s, tdbF, twbF) > 0) return;
+    double below = twbF, above = tdbF;
+    if (!(enteringHumidityRatio(s, tdbF, above) > 0)) below = above;
+    while (above - below > kLowestWetBulbToleranceF) {
+        const double middle = 0.5 * (below + above);
+        (enteringHumidityRatio(s, tdbF, middle) > 0 ? above : below) = middle;
+    }
+    throw Error(kAppError, "RateChilledFluidCoil", NoSuchEnteringAirMessage(tdbF, twbF, above, s.in.units));
+}
+
 } // namespace
 
 Step EnteringAirState(State& s) {
     const CoolingCoilInput& in = s.in;
+    requireAirThatExists(s);
     if (in.twbF <= kDryWetBulbF || in.ewtF <= kDryFluidF || in.tdbF < kDryAirBelowF) s.DryCoil = true;
     if (!s.seaLevel) {
         const PsychrometricState air = CalcPsychrometrics(in.tdbF, in.twbF, s.g.BaroPressure);
@@ -60,9 +102,7 @@ Step EnteringAirState(State& s) {
         s.SiteHumidityRatio = air.W;
     } else {
         s.EnteringEnthalpy = SaturatedAirEnthalpy(in.twbF);
-        const double dryAir = (kDryAirHeat + kDryAirHeatSlope * (in.tdbF - kDryAirHeatBaseF)) * in.tdbF;
-        const double vapour = kVapourHeatPerF * in.tdbF + kVapourHeat;
-        s.HumidityRatio = checked::div(s.EnteringEnthalpy - dryAir, vapour);
+        s.HumidityRatio = seaLevelHumidityRatio(in.tdbF, s.EnteringEnthalpy);
         const double vapourInHg = checked::div(s.HumidityRatio * kSeaLevelInHg, kMolarRatio + s.HumidityRatio);
         const double x = checked::log(100.0 * vapourInHg);
         s.DewPoint = kDewPoint[0] + kDewPoint[1] * x + kDewPoint[2] * x * x;
@@ -77,6 +117,11 @@ Step EnteringAirState(State& s) {
 Step FirstCapacityEstimate(State& s) {
     const Step next = s.feed ? Step::RefrigerantSetup : Step::FluidSetup;
     s.WorkingCapacity = s.in.firstEstimateBtuh;
+    if (s.seedFromAir) {
+        s.WorkingCapacity = kSeedShareOfAirToFluid * kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - s.in.ewtF);
+        // The leaving wet bulb matters to a coil that may run wet only.
+        if (s.dryByDewPoint()) return next;
+    }
     if (s.DryCoil) return next;
     LoopBound bound;
     for (;;) {
@@ -109,6 +154,11 @@ Step ChilledFluidSetup(State& s) {
         s.evaluateProperties();
         s.solveFlowOrRise(s.WorkingCapacity);
         if (!((in.ewtF + s.CoolingDT) - kLeavingFluidMarginF > in.twbF)) break;
+        // The leaving fluid bounds a coil that may run wet only; and a given
+        // rise keeps its leaving fluid whatever the capacity, so no lowering
+        // can pass the check: such a coil is rated seeded from the air, as it is.
+        if (s.seedFromAir && (s.dtGiven || s.dryByDewPoint())) break;
+        if (s.dtGiven) throw ReseedFromAir{};
         bound.next();
         s.WorkingCapacity *= kLeavingFluidReduction;
     }

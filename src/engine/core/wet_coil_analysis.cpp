@@ -53,6 +53,9 @@ constexpr double kFallbackAfterSecant = 0.8;
 constexpr double kLeavingFluidBelowAirF = 15.0;
 constexpr double kLeavingFluidPerRowF = 0.15;
 constexpr float kLeavingFluidRowsBase = 4.0f;
+// A pass whose fluid would leave above the entering air restarts from this
+// share of the way from the entering fluid to the air.
+constexpr double kHalfwayToAir = 0.5;
 // A refrigerant coil's pressure drop, psi, before it takes another circuit.
 constexpr double kMostRefrigerantPDPsi = 10.0;
 
@@ -92,6 +95,17 @@ Step dryRetry(State& s) {
 
 Step partlyDry(State& s, double fluidRiseRatio) {
     const CoolingCoilInput& in = s.in;
+    // No fluid leaves a coil warmer than its air enters (the dry part's
+    // log-mean would have none): such a pass, from a first estimate the coil
+    // cannot reach, starts again with the fluid leaving halfway between its
+    // entering temperature and the air's, and the capacity that takes.
+    if (!(in.tdbF > s.WorkingLeavingFluidTemp)) {
+        s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + kHalfwayToAir * (in.tdbF - s.EnteringFluidTemp);
+        s.WorkingCapacity = s.CoolingFlow * s.heatPerGpmF() * (s.WorkingLeavingFluidTemp - s.EnteringFluidTemp);
+        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
+        s.solveFlowOrRise(s.WorkingCapacity);
+        return Step::TubeSide;
+    }
     const double he = s.EnteringEnthalpy;
     const double stdCfm = s.g.StdCFM;
     const double dryPartCapacity = stdCfm * kAirMassPerCfm * (he - s.BoundaryEnthalpy);
