@@ -3,8 +3,11 @@
 
 #include "common/error.h"
 #include "common/numtext.h"
+#include "engine/core/calculation_error.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace vanto::airhandler {
 namespace {
@@ -46,6 +49,21 @@ constexpr float kFpiOverrideRows = 4.0f;
 
 bool threeOrFourRows(float rows) { return rows == 3.0f || rows == 4.0f; }
 
+// A column as a refusal shows it.
+std::string shown(std::string_view column, float value) {
+    return engine::ColumnAsStored(column, formatNumber(value));
+}
+
+// "a 4-row" as the refusals name a coil.
+std::string rowsText(float rows) { return "a " + formatNumber(rows) + "-row"; }
+
+void requireCircuitsAndConnection(float circuits, std::string_view circuitsColumn, float connectionIn,
+                                  std::string_view connectionColumn, const std::string& coil, std::string_view key) {
+    if (!(circuits > 0)) engine::raiseUnusableTechData(key, "no circuits for " + coil, shown(circuitsColumn, circuits));
+    if (!(connectionIn > 0))
+        engine::raiseUnusableTechData(key, "no connection for " + coil, shown(connectionColumn, connectionIn));
+}
+
 } // namespace
 
 ModelPieces ReadModel(std::string_view model) {
@@ -72,6 +90,8 @@ CoolingCoil ConfigureCoolingCoil(const MATechValues& tech, const ModelPieces& mo
     c.rows = cRow;
     c.circuits = threeOrFourRows(cRow) ? tech.CIR1 : tech.CIR2;
     c.connectionIn = threeOrFourRows(cRow) ? tech.CONNS : tech.CONNS6;
+    c.circuitsColumn = threeOrFourRows(cRow) ? "CIR1" : "CIR2";
+    c.connectionColumn = threeOrFourRows(cRow) ? "CONNS" : "CONNS6";
 
     c.coil.TubeCode = tech.CTYP;
     c.coil.TubeWall = tech.CTYP == 3 ? kTubeWallThreeEighths : kTubeWall;
@@ -93,12 +113,18 @@ CoolingCoil ConfigureCoolingCoil(const MATechValues& tech, const ModelPieces& mo
     return c;
 }
 
+void RequireCoolingCoilData(const CoolingCoil& coil, std::string_view key) {
+    requireCircuitsAndConnection(coil.circuits, coil.circuitsColumn, coil.connectionIn, coil.connectionColumn,
+                                 rowsText(coil.rows) + " cooling coil", key);
+}
+
 HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil& cooling, bool twoPipe,
                                     float hRow) {
     HeatingCoilChoice h;
     if (twoPipe) {
         h.rows = cooling.rows;
         h.circuits = cooling.circuits;
+        h.circuitsColumn = cooling.circuitsColumn;
         h.tubeCode = static_cast<float>(cooling.coil.TubeCode);
         h.heightIn = cooling.coil.CoilHeight;
         h.lengthIn = cooling.coil.CoilLength;
@@ -106,18 +132,34 @@ HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil&
     } else {
         h.rows = hRow;
         h.circuits = hRow == 1.0f ? tech.HCIR1 : tech.HCIR2;
+        h.circuitsColumn = hRow == 1.0f ? "HCIR1" : "HCIR2";
         h.tubeCode = tech.HCTYP;
         h.heightIn = tech.HCH;
         h.lengthIn = tech.HCL;
         h.fpi = tech.HFPI;
+        h.heightColumn = "HCH";
+        h.lengthColumn = "HCL";
+        h.fpiColumn = "HFPI";
     }
-    if (h.rows == 1.0f)
+    if (h.rows == 1.0f) {
         h.connectionIn = tech.HCONNS;
-    else if (h.rows == 2.0f || !twoPipe)
+        h.connectionColumn = "HCONNS";
+    } else if (h.rows == 2.0f || !twoPipe) {
         h.connectionIn = tech.CONNS2;
-    else
+        h.connectionColumn = "CONNS2";
+    } else {
         h.connectionIn = cooling.connectionIn;
+        h.connectionColumn = cooling.connectionColumn;
+    }
     return h;
+}
+
+void RequireHeatingCoilData(const HeatingCoilChoice& coil, std::string_view key) {
+    for (const auto& [value, column] : {std::pair{coil.heightIn, coil.heightColumn},
+                                        std::pair{coil.lengthIn, coil.lengthColumn}, std::pair{coil.fpi, coil.fpiColumn}})
+        if (!column.empty() && !(value > 0)) engine::raiseUnusableTechData(key, "no usable heating coil", shown(column, value));
+    requireCircuitsAndConnection(coil.circuits, coil.circuitsColumn, coil.connectionIn, coil.connectionColumn,
+                                 rowsText(coil.rows) + " heating coil", key);
 }
 
 HeatingCoil ConfigureHeatingCoil(const HeatingCoilChoice& choice, const CoolingCoil& cooling, float cfm,

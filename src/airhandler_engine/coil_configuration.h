@@ -42,6 +42,7 @@ struct CoolingCoil {
     float rows = 0;                  // the design's cooling rows
     float circuits = 0;              // CIR1 for 3 or 4 rows, CIR2 otherwise
     float connectionIn = 0;          // CONNS for 3 or 4 rows, CONNS6 otherwise
+    std::string_view circuitsColumn, connectionColumn;  // the MATechData columns they come from
     engine::CoilGeometryValues geometry;  // at the design's air flow and altitude
     SizeFactors sizeFactors;
 };
@@ -55,6 +56,12 @@ struct CoolingCoil {
 CoolingCoil ConfigureCoolingCoil(const MATechValues& tech, const ModelPieces& model, float cRow, float cfm,
                                  double altFt);
 
+// Refuses a cooling coil the technical data gives no circuits or no
+// connection for its rows, naming the unit (key) and the column:
+// "The technical data of QUN12 has no circuits for a 4-row cooling coil
+// (CIR1 = 0)." (kAppError, source "TechData").
+void RequireCoolingCoilData(const CoolingCoil& coil, std::string_view key);
+
 // The coil that heats with hot water, as the row and the design describe it.
 struct HeatingCoilChoice {
     float rows = 0;
@@ -63,6 +70,10 @@ struct HeatingCoilChoice {
     float heightIn = 0, lengthIn = 0;
     float fpi = 0;
     float connectionIn = 0;
+    // The MATechData columns of its circuits and connection, and of its
+    // face and fins (those of a 4-pipe unit's own heating coil only).
+    std::string_view circuitsColumn, connectionColumn;
+    std::string_view heightColumn, lengthColumn, fpiColumn;
 };
 
 // 2-pipe: the cooling coil heats (its rows, circuits, tube code, height as
@@ -73,6 +84,11 @@ struct HeatingCoilChoice {
 // 2 pipes and CONNS2 on 4.
 HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil& cooling, bool twoPipe,
                                     float hRow);
+
+// Refuses a heating coil the technical data gives no face, fins, circuits
+// or connection, as RequireCoolingCoilData ("no usable heating coil (HCH =
+// 0)", "no circuits for a 1-row heating coil (HCIR1 = 0)").
+void RequireHeatingCoilData(const HeatingCoilChoice& coil, std::string_view key);
 
 // The heating coil as the hot-water rating takes it.
 struct HeatingCoil {

@@ -73,12 +73,16 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     }
     w.coil = ConfigureCoolingCoil(in.tech, w.model, w.in.cRow, w.in.cfm, w.in.altFt);
 
+    const std::string_view key = std::string_view(in.Model).substr(0, 5);
     if (w.coolingCoil) {
+        RequireCoolingCoilData(w.coil, key);
         RateCoolingCoil(w);
         WriteCoolingResults(w, rs);
     }
     if (w.hotWater) {
-        HotWaterHeating(w, ChooseHeatingCoil(in.tech, w.coil, w.model.twoPipe, w.in.hRow));
+        const HeatingCoilChoice heating = ChooseHeatingCoil(in.tech, w.coil, w.model.twoPipe, w.in.hRow);
+        RequireHeatingCoilData(heating, key);
+        HotWaterHeating(w, heating);
         WriteHeatingResults(w, rs);
     }
     if (w.electricHeat) {

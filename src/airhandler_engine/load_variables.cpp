@@ -4,8 +4,10 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
+#include "engine/core/calculation_error.h"
 
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -56,34 +58,78 @@ private:
     const DesignRecord& rs_;
 };
 
-void readTechData(const MATechDataRow& row, MATechValues& t) {
-    t.CFM1 = number(row[mt::CFM1]);
-    t.CFM2 = number(row[mt::CFM2]);
-    t.CH = number(row[mt::CH]);
-    t.CL = number(row[mt::CL]);
-    t.FPI = number(row[mt::FPI]);
-    t.ROW1 = number(row[mt::ROW1]);
-    t.CIR1 = number(row[mt::CIR1]);
-    t.ROW2 = number(row[mt::ROW2]);
-    t.CIR2 = number(row[mt::CIR2]);
-    t.CTYP = toInteger16(number(row[mt::CTYP]));
-    t.CONNS = number(row[mt::CONNS]);
-    t.HCH = number(row[mt::HCH]);
-    t.HCL = number(row[mt::HCL]);
-    t.HROW1 = number(row[mt::HROW1]);
-    t.HCIR1 = number(row[mt::HCIR1]);
-    t.HCONNS = number(row[mt::HCONNS]);
-    t.HROW2 = number(row[mt::HROW2]);
-    t.HCIR2 = number(row[mt::HCIR2]);
-    t.HFPI = number(row[mt::HFPI]);
-    t.HCTYP = numberOrZero(row[mt::HCTYP]);
-    t.CONNS6 = number(row[mt::CONNS6]);
-    t.CONNS2 = number(row[mt::CONNS2]);
-    number(row[mt::FAN]);  // read and dropped
-    for (std::size_t i = 0; i < t.AF.size(); ++i) t.AF[i] = number(row[mt::AF1 + i]);
-    for (std::size_t i = 0; i < t.BF.size(); ++i) t.BF[i] = number(row[mt::BF1 + i]);
-    t.GF1 = number(row[mt::GF1]);
-    t.GF2 = number(row[mt::GF2]);
+// The row's columns as numbers; a Null (where the loading has no rule for
+// one) names the unit and the column.
+class TechColumns {
+public:
+    TechColumns(const MATechDataRow& row, std::string_view key) : row_(row), key_(key) {}
+
+    float number(std::size_t column) const {
+        if (!row_[column]) engine::raiseUnusableTechData(key_, "no value in " + std::string(kMATechDataColumns[column]));
+        return airhandler::number(row_[column]);
+    }
+    float numberOrZero(std::size_t column) const { return airhandler::numberOrZero(row_[column]); }
+
+    // Refuses the row for what it lacks, showing these columns as stored.
+    [[noreturn]] void refuse(std::string_view lacks, std::initializer_list<std::size_t> columns) const {
+        std::string shown;
+        for (std::size_t column : columns) {
+            if (!shown.empty()) shown += ", ";
+            shown += engine::ColumnAsStored(kMATechDataColumns[column], row_[column]);
+        }
+        engine::raiseUnusableTechData(key_, lacks, shown);
+    }
+
+private:
+    const MATechDataRow& row_;
+    std::string_view key_;
+};
+
+void readTechData(const MATechDataRow& row, std::string_view key, MATechValues& t) {
+    const TechColumns c(row, key);
+    t.CFM1 = c.number(mt::CFM1);
+    t.CFM2 = c.number(mt::CFM2);
+    t.CH = c.number(mt::CH);
+    t.CL = c.number(mt::CL);
+    t.FPI = c.number(mt::FPI);
+    t.ROW1 = c.number(mt::ROW1);
+    t.CIR1 = c.number(mt::CIR1);
+    t.ROW2 = c.number(mt::ROW2);
+    t.CIR2 = c.number(mt::CIR2);
+    t.CTYP = toInteger16(c.number(mt::CTYP));
+    t.CONNS = c.number(mt::CONNS);
+    t.HCH = c.number(mt::HCH);
+    t.HCL = c.number(mt::HCL);
+    t.HROW1 = c.number(mt::HROW1);
+    t.HCIR1 = c.number(mt::HCIR1);
+    t.HCONNS = c.number(mt::HCONNS);
+    t.HROW2 = c.number(mt::HROW2);
+    t.HCIR2 = c.number(mt::HCIR2);
+    t.HFPI = c.number(mt::HFPI);
+    t.HCTYP = c.numberOrZero(mt::HCTYP);
+    t.CONNS6 = c.number(mt::CONNS6);
+    t.CONNS2 = c.number(mt::CONNS2);
+    c.number(mt::FAN);  // read and dropped
+    for (std::size_t i = 0; i < t.AF.size(); ++i) t.AF[i] = c.number(mt::AF1 + i);
+    for (std::size_t i = 0; i < t.BF.size(); ++i) t.BF[i] = c.number(mt::BF1 + i);
+    t.GF1 = c.number(mt::GF1);
+    t.GF2 = c.number(mt::GF2);
+
+    // What every rating takes from the row: the air-flow range the fan's
+    // losses run across, the cooling coil's face and fins, and the fan's
+    // curves.
+    if (!(t.CFM1 > 0)) c.refuse("no usable air-flow range", {mt::CFM1});
+    if (!(t.CFM2 > 0)) c.refuse("no usable air-flow range", {mt::CFM2});
+    if (!(t.CFM2 > t.CFM1)) c.refuse("no usable air-flow range", {mt::CFM1, mt::CFM2});
+    for (std::size_t column : {mt::CH, mt::CL, mt::FPI})
+        if (!(c.number(column) > 0)) c.refuse("no usable cooling coil", {column});
+    const auto allZero = [](const auto& coefficients) {
+        for (float a : coefficients)
+            if (a != 0) return false;
+        return true;
+    };
+    if (allZero(t.AF)) c.refuse("no usable fan curve", {mt::AF1, mt::AF2, mt::AF3, mt::AF4, mt::AF5, mt::AF6, mt::AF7});
+    if (allZero(t.BF)) c.refuse("no usable fan curve", {mt::BF1, mt::BF2, mt::BF3});
 }
 
 void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSource& techData,
@@ -91,7 +137,8 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
     in = AirHandlerInputs{};  // nothing of the previous design's stays
     const Columns rec(rs);
     const std::string model = rec.text("Model");
-    readTechData(LoadTechDataFromDBMA(std::string_view(model).substr(0, 5), techData), in.tech);
+    const std::string_view key = std::string_view(model).substr(0, 5);
+    readTechData(LoadTechDataFromDBMA(key, techData), key, in.tech);
 
     in.CFM = rec.number("CFM");
     in.ODBE = rec.number("ODBE");

@@ -48,6 +48,20 @@ float circuitsOf(const TechDataValues& t, Circuits c) {
     return 0;
 }
 
+// The TechData position of those circuits.
+std::size_t columnOf(Circuits c) {
+    switch (c) {
+    case Circuits::Std: return td::CircuitsStd;
+    case Circuits::Alt: return td::CircuitsAlt;
+    case Circuits::TwoRow: return td::Circuits2Row;
+    case Circuits::FiveRow: return td::Circuits5Row;
+    case Circuits::SixRow: return td::Circuits6Row;
+    case Circuits::Heat1Row: return td::HeatCircuits1Row;
+    case Circuits::Heat2Row: return td::HeatCircuits2Row;
+    }
+    return 0;
+}
+
 // Digit arrangement by cooling rows: air-flow factor, circuits, factor on the nominal cooling capacity.
 struct DigitArrangement {
     int rows;
@@ -140,6 +154,7 @@ void DigitArrangementTable(Working& w, EngineState& state) {
     w.AirFlowFactor = entry->airFlowFactor;
     state.CoilCircuits = circuitsOf(t, entry->circuits);
     w.HeatingCircuits = state.CoilCircuits;
+    w.CoolingCircuitsColumn = w.HeatingCircuitsColumn = columnOf(entry->circuits);
     t.NominalCoolingMBH = checked::single(t.NominalCoolingMBH * entry->coolingFactor);
 
     if (rows == 2.0f)
@@ -162,6 +177,8 @@ void LetterArrangementTable(Working& w, EngineState& state) {
     w.AirFlowFactor = entry->airFlowFactor;
     state.CoilCircuits = circuitsOf(t, entry->cooling);
     w.HeatingCircuits = circuitsOf(t, entry->heating);
+    w.CoolingCircuitsColumn = columnOf(entry->cooling);
+    w.HeatingCircuitsColumn = columnOf(entry->heating);
     t.NominalCoolingMBH = checked::single(t.NominalCoolingMBH * entry->coolingFactor);
     w.HeatingMBHBasis = t.NominalHeatingMBHLetter * entry->heatingFactor;
 }
@@ -174,6 +191,7 @@ void TerminalSetup(Working& w) {
     w.AirFlowFactor = 1.0;
     w.TubeCode = 4;
     w.HeatingCircuits = w.tech.CircuitsStd;
+    w.HeatingCircuitsColumn = td::CircuitsStd;
     if (w.tech.FPI == 0.0f) w.tech.FPI = kDefaultFPI;
     w.FpiFactor = 1.0 - (w.tech.FPI - kFpiBase) * kFpiFactorSlope;
     w.TubeWall = kTubeWallLargeTube;
@@ -199,10 +217,10 @@ void FanCoilSetup(Working& w) {
     const float med = highStatic ? t.HighStaticCFMMed : t.CatalogCFMMed;
     const float low = highStatic ? t.HighStaticCFMLow : t.CatalogCFMLow;
     switch (w.SpeedCode) {
-    case 'H': w.AirFlowCfm = high; break;
-    case 'M': w.AirFlowCfm = med; break;
-    case 'L': w.AirFlowCfm = low; break;
-    default: w.AirFlowCfm = w.in.cfm; break;
+    case 'H': w.AirFlowCfm = high; w.AirFlowColumn = highStatic ? td::HighStaticCFMHigh : td::CatalogCFMHigh; break;
+    case 'M': w.AirFlowCfm = med; w.AirFlowColumn = highStatic ? td::HighStaticCFMMed : td::CatalogCFMMed; break;
+    case 'L': w.AirFlowCfm = low; w.AirFlowColumn = highStatic ? td::HighStaticCFMLow : td::CatalogCFMLow; break;
+    default: w.AirFlowCfm = w.in.cfm; w.AirFlowColumn = 0; break;
     }
 
     // The washable filter passes the unit's air flow: its loss is taken at

@@ -13,6 +13,7 @@
 #include "engine/inputs_to_english.h"
 #include "engine/load_variables.h"
 #include "engine/result_output.h"
+#include "engine/tech_data_checks.h"
 #include "engine/working_values.h"
 
 #include <exception>
@@ -46,9 +47,10 @@ float refrigerantCircuits(float circuits) {
     return circuits;
 }
 
-void RateTerminal(Working& w, DesignValues& dv) {
+void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
     if (w.HeatingSystem == "HW") {
         requireKnownFluid(w.in.hFluid);
+        RequireHeatingCircuits(w, state);
         HotWaterHeating(w, kTerminalRules,
                         TerminalHeatingLoadEstimate(w.geometry.StdCFM, w.in.hweF, w.in.hdbeF, w.HRow));
     } else {
@@ -64,6 +66,7 @@ void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
     // The cooling coil then rates a refrigerant coil from its suction (the
     // fluid entering 0.5 °F above it and leaving at it), a chilled-fluid coil
     // solving its rise when the design gives none and its flow otherwise.
+    if (refrigerant || chilledFluid) RequireCoolingCircuits(w, state);
     if (refrigerant)
         state.CoilCircuits = refrigerantCircuits(state.CoilCircuits);
     else if (chilledFluid)
@@ -76,6 +79,7 @@ void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
     if (!cooling || isRatedHeating(w.HeatingSystem)) {
         if (w.HeatingSystem == "HW") {
             requireKnownFluid(w.in.hFluid);
+            RequireHeatingCircuits(w, state);
             HotWaterHeating(w, kFanCoilRules,
                             FanCoilHeatingLoadEstimate(w.HeatingMBHBasis, w.geometry.StdCFM, w.in.hweF, w.in.hdbeF,
                                                        w.HRow, w.SpeedCode));
@@ -101,12 +105,14 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
 
     readModel(w);
     w.in = InputsInEnglishUnits(loaded, w.Units);
+    RequireCoilFace(w, state);
     if (!w.isFanCoil()) {
         TerminalSetup(w);
     } else {
         FanCoilSetup(w);
         ArrangementTables(w, state);
         CoilDefaults(w);
+        RequireCatalogueAirFlow(w, state);
         if (w.in.espInWater != 0.0f) FanCurveAirFlow(w, techData);
     }
     CoilGeometryPhase(w);
@@ -115,7 +121,7 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     if (w.isFanCoil())
         RateFanCoil(w, state, dv);
     else
-        RateTerminal(w, dv);
+        RateTerminal(w, state, dv);
 }
 
 } // namespace

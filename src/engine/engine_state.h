@@ -16,6 +16,7 @@ struct EngineState {
     // a load that found none: a calculation never rates one unit with
     // another unit's data.
     std::array<std::string, kTechDataColumns> TechValues;
+    std::array<bool, kTechDataColumns> TechNulls{};  // the columns that were Null (so read "0")
     bool TechValuesLoaded = false;
 
     // Circuits of the cooling coil, shared between the coil phases and kept

@@ -3,8 +3,11 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "engine/core/calculation_error.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace vanto::engine {
 namespace {
@@ -49,6 +52,18 @@ constexpr std::array<BuiltInFanCurve, 36> kBuiltInFanCurves{{
     {"ZNT", 12, {1120.102, -2090.696, 9207.816, -32002.55, 32976.11}},
 }};
 
+// The polyFactors coefficient columns, PolyA (q⁶) to PolyG (constant).
+constexpr std::array<std::string_view, 7> kPolyColumns{"PolyA", "PolyB", "PolyC", "PolyD", "PolyE", "PolyF", "PolyG"};
+
+// "high speed" or "high speed with the high-static motor", as the refusals name a curve.
+std::string curveName(std::string_view speedName, bool highStatic) {
+    std::string name = speedName == "HIGH" ? "high speed"
+                       : speedName == "MED" ? "medium speed"
+                       : speedName == "LOW" ? "low speed"
+                                            : "the design's speed";
+    return highStatic ? name + " with the high-static motor" : name;
+}
+
 } // namespace
 
 std::span<const BuiltInFanCurve> BuiltInFanCurves() { return kBuiltInFanCurves; }
@@ -71,8 +86,11 @@ double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view 
     if (!row) return 0.0;
     const double q = qInWater;
     double cfm = 0.0;
-    for (const auto& coefficient : *row) {  // PolyA (q⁶) down to PolyG (constant)
-        if (!coefficient) raiseInvalidUseOfNull("FanCurveCFM");
+    for (std::size_t i = 0; i < row->size(); ++i) {  // PolyA (q⁶) down to PolyG (constant)
+        const auto& coefficient = (*row)[i];
+        if (!coefficient)
+            raiseUnusableTechData(key, "no usable fan curve for " + curveName(speedName, highStatic),
+                                  ColumnAsStored(kPolyColumns[i], std::nullopt));
         cfm = checked::finite(cfm * q + *coefficient);
     }
     return cfm;
@@ -93,6 +111,11 @@ void FanCurveAirFlow(Working& w, const TechDataSource& techData) {
     const BuiltInFanCurve* curve = BuiltInFanCurveFor(series, w.UnitSize);
     if (!curve) {
         w.AirFlowCfm = checked::single(FanCurveCFM(w.ModelName, checked::single(q), speedName, techData));
+        // No curve for the unit, its motor and speed: no air flow to rate.
+        const std::string_view key = std::string_view(w.ModelName).substr(0, 5);
+        const bool highStatic = w.ModelName.find("-HI") != std::string::npos;
+        if (w.AirFlowCfm == 0.0f && !techData.findPolyFactors(key, highStatic, speedName))
+            raiseUnusableTechData(key, "no fan curve for " + curveName(speedName, highStatic));
         return;
     }
     if (q <= 0.0) return;

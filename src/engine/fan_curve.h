@@ -32,7 +32,8 @@ const BuiltInFanCurve* BuiltInFanCurveFor(std::string_view series, int unitSize)
 // Air flow, CFM, of the polyFactors row for the model's first five
 // characters, its high-static option ("-HI" in the model) and speedName
 // ("HIGH", "MED", "LOW" or ""), at qInWater: PolyA·q⁶ + ... + PolyG. 0 when no
-// row matches. A Null coefficient fails ("Invalid use of Null").
+// row matches. A Null coefficient refuses the technical data, naming the key
+// and the coefficient (UnusableTechDataMessage).
 double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view speedName,
                    const TechDataSource& techData);
 
@@ -40,7 +41,8 @@ double FanCurveCFM(std::string_view modelName, float qInWater, std::string_view 
 // ESP − FilterLoss. Built-in series keep the catalogue flow when nothing is
 // left of the pressure (q ≤ 0) and scale a medium or low speed by the
 // catalogue ratio to high speed; every other series takes the polyFactors
-// flow at q as it is.
+// flow at q as it is, and a unit without a polyFactors row for its motor
+// and speed is refused naming the key ("has no fan curve for high speed").
 void FanCurveAirFlow(Working& w, const TechDataSource& techData);
 
 } // namespace vanto::engine

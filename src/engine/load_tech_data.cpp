@@ -20,10 +20,12 @@ bool LoadTechDatafromDB(std::string_view key, EngineState& state, const TechData
     }
     if (!found) {
         for (auto& text : state.TechValues) text.clear();
+        state.TechNulls.fill(false);
         state.TechValuesLoaded = false;
         return false;
     }
     for (std::size_t i = 0; i < kTechDataColumns; ++i) {
+        state.TechNulls[i] = !row[i];
         if (row[i])
             state.TechValues[i] = std::move(*row[i]);
         else

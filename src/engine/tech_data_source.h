@@ -54,4 +54,15 @@ enum : std::size_t {
 };
 }
 
+// The TechData columns by position, as the database names them (the
+// refusals of unusable technical data name them).
+inline constexpr std::array<std::string_view, kTechDataColumns> kTechDataColumnNames{
+    "model",          "CatalogCFMHigh",    "CatalogCFMMed",    "CatalogCFMLow",     "CoilHeight",
+    "CoilLength",     "Spare6",            "CircuitsStd",      "Spare8",            "HeatCircuits1Row",
+    "HighStaticCFMHigh", "HighStaticCFMMed", "HighStaticCFMLow", "NominalCoolingMBH", "NominalSensibleMBH",
+    "MinFlowBasis",   "Spare16",           "NominalHeatingMBH", "CFM1",             "CFM2",
+    "CFM3",           "CFM4",              "CFM5",             "NominalHeatingMBHLetter", "Spare24",
+    "Spare25",        "Circuits2Row",      "CircuitsAlt",      "Circuits5Row",      "Circuits6Row",
+    "HeatCircuits2Row", "FPI"};
+
 } // namespace vanto::engine

@@ -10,6 +10,7 @@
 #include "engine/calculation_context.h"
 #include "engine/core/coil_geometry.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -123,8 +124,11 @@ struct Working {
     double FilterLoss = 0;              // washable filter, in. of water
     float CRow = 0, HRow = 0;           // rows the cooling and the heating coil are rated with
     double HeatingCircuits = 0;
+    std::size_t CoolingCircuitsColumn = 0;  // TechData positions the circuits come from
+    std::size_t HeatingCircuitsColumn = 0;
     double HeatingMBHBasis = 0;         // MBH at 110 °F entering difference
     float AirFlowCfm = 0;               // the unit's air flow before the coil's factors
+    std::size_t AirFlowColumn = 0;      // TechData position of that catalogue air flow; 0: the design's own
 
     // Coil geometry at the rated air flow; FaceArea follows a coil that cuts
     // the height to whole tubes (so does tech.CoilHeight).

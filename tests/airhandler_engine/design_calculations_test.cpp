@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
              "ERROR :No size factors for this unit size", false, false},
     ExitCase{"ZeroAirFlow", "QUN12C2400R", "CFM", "0", std::string(engine::kDivisionByZeroMessage), false,
              false},
-    ExitCase{"RangeWithEqualEnds", "QUN16C2400R", nullptr, nullptr, std::string(engine::kDivisionByZeroMessage),
-             false, true},
+    ExitCase{"RangeWithEqualEnds", "QUN16C2400R", nullptr, nullptr,
+             "ERROR :The technical data of QUN16 has no usable air-flow range (CFM1 = 800, CFM2 = 800).", true, false},
     ExitCase{"FanSpeedNotFound", "QUN20C2400R", nullptr, nullptr, kNotConverged, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -199,10 +199,13 @@ TEST(TechnicalData, NullOnlyInTheHeatingTubeCode) {
     EXPECT_EQ(in.tech.HCTYP, 0.0f);
     EXPECT_FLOAT_EQ(in.tech.AF[2], -1.5e-7f);
 
-    for (const char* model : {"QUN16C441PR", "QUN20C441PR"}) {
+    // Any other Null names the unit and the column.
+    for (const auto& [model, description] :
+         {std::pair<const char*, const char*>{"QUN16C441PR", "The technical data of QUN16 has no value in AF3."},
+          {"QUN20C441PR", "The technical data of QUN20 has no value in FAN."}}) {
         const auto raised = raisedBy([&] { LoadVariablesMA(designOf({{"Model", model}}), context, tech, in); });
         ASSERT_TRUE(raised) << model;
-        EXPECT_EQ(raised->description, "Invalid use of Null");
+        EXPECT_EQ(raised->description, description);
     }
 }
 

@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     }, "ERROR :Type mismatch"},
     ExitCase{"CoilHeightZero", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNX04-3-R-W"}, {fd::System2, "ELE"}, {fd::EKW, "5"}});
-    }, kDivision},
+    }, "ERROR :The technical data of QNX04 has no usable coil (CoilHeight = 0)."},
     ExitCase{"NoTechDataRow", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT08-3-R-W"}, {fd::System2, "ELE"}});
     }, "ERROR :Technical data does not exist for this Model"},
@@ -270,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"UnknownHeatingFluid", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "HW"}, {fd::HFluid, "Water"}});
     }, "ERROR :Unknown fluid type"},
-    ExitCase{"NoFanCurveRowGivesNoAirFlow", [](Rating& r) {
+    ExitCase{"NoFanCurveRow", [](Rating& r) {
         fanCoil(r, {{fd::Model, "ZKY04-3-R-W"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::ESP, "0.3"}});
-    }, kDivision},
+    }, "ERROR :The technical data of ZKY04 has no fan curve for high speed."},
     ExitCase{"LargeTubeRowsWithoutArrangement", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QQT08-7-R-W"}, {fd::CRow, "7"}, {fd::System2, "ELE"}});
     }, "ERROR :There is no coil arrangement for this number of rows"},

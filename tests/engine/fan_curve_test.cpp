@@ -1,6 +1,6 @@
 // Fan curves: the built-in table's shape, the built-in air flow at a static
 // pressure and speed, and the polyFactors lookup with its key, its missing
-// row and its Null coefficient.
+// row and its Null coefficient, each refused naming the unit.
 #include "engine/fan_curve.h"
 #include "raises.h"
 #include "tech_rows.h"
@@ -110,7 +110,9 @@ TEST(PolyFactors, LookupKeyAndPolynomial) {
     EXPECT_EQ(w.AirFlowCfm, static_cast<float>(expected));
 }
 
-TEST(PolyFactors, NoPressureLeftGivesTheConstantAndNoRowGivesZero) {
+// FanCurveCFM gives 0 without a row; the phase refuses a unit without a
+// curve for its motor and speed, naming the key.
+TEST(PolyFactors, NoPressureLeftGivesTheConstantAndNoRowIsNamed) {
     test::TechTable tech;
     tech.addPoly("ZKY04", false, "HIGH", {1, 2, 3, 4, 5, 6, 400});
     EXPECT_EQ(FanCurveCFM("ZKY04-3-R-W", 0.0f, "HIGH", tech), 400.0);
@@ -122,17 +124,24 @@ TEST(PolyFactors, NoPressureLeftGivesTheConstantAndNoRowGivesZero) {
     w.SpeedCode = 'X';
     w.in.espInWater = 0.2f;
     w.AirFlowCfm = 350;
-    FanCurveAirFlow(w, tech);
+    auto raised = raisedBy([&] { FanCurveAirFlow(w, tech); });
     EXPECT_EQ(std::get<2>(tech.polyAsked.back()), "");
-    EXPECT_EQ(w.AirFlowCfm, 0.0f);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, "The technical data of ZKY04 has no fan curve for the design's speed.");
+    w.ModelName = "ZKY04-3-R-W-HI";
+    w.SpeedCode = 'M';
+    raised = raisedBy([&] { FanCurveAirFlow(w, tech); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description,
+              "The technical data of ZKY04 has no fan curve for medium speed with the high-static motor.");
 }
 
-TEST(PolyFactors, NullCoefficientFails) {
+TEST(PolyFactors, NullCoefficientIsNamed) {
     test::TechTable tech;
     tech.addPoly("ZKY04", false, "HIGH", {1, 2, 3, std::nullopt, 5, 6, 400});
     const auto raised = raisedBy([&] { FanCurveCFM("ZKY04-3-R-W", 0.3f, "HIGH", tech); });
     ASSERT_TRUE(raised);
-    EXPECT_EQ(raised->description, "Invalid use of Null");
+    EXPECT_EQ(raised->description, "The technical data of ZKY04 has no usable fan curve for high speed (PolyD is empty).");
 }
 
 } // namespace

@@ -269,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantErrors, ::testing::Values(
     ErrorCase{"WetBulbBelowTheSuctionPlusFourAtAltitude",
               with(air(with(refrigerant(), fd::DXSuct, "50"), "80", "52"), fd::Alt, "1000"),
               "ERROR :" + std::string(kNotConvergedMessage)},
-    ErrorCase{"NoCircuits", refrigerant("QNT09-3-R-W"), std::string(kDivisionByZeroMessage)}),
+    ErrorCase{"NoCircuits", refrigerant("QNT09-3-R-W"),
+              "ERROR :The technical data of QNT09 has no circuits for a 3-row cooling coil (CircuitsStd = 0)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every design of a grid (five refrigerants, suction 35 to 50 °F, 2 to 6

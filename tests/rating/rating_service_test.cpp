@@ -11,8 +11,11 @@
 #include "techdata/sql_tech_data.h"
 
 #include <QRadioButton>
+#include <QSqlQuery>
 
+#include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,6 +262,176 @@ TEST_P(AirHandlerRatingChain, EachDesignRatesAsItDoesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Units, AirHandlerRatingChain, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
                          [](const auto& info) { return info.param == UnitSystem::Metric ? "Metric" : "English"; });
+
+// A technical-data row that cannot serve, as the statements leave the
+// project's database: the rating ends naming the unit and the columns,
+// never with the division by zero that blames the user's entries, and never
+// rates without a word.
+struct BadDataCase {
+    const char* name;
+    Family family;
+    std::vector<const char*> statements;
+    std::string description;  // after "ERROR :"
+    friend std::ostream& operator<<(std::ostream& os, const BadDataCase& c) { return os << c.name; }
+};
+
+class BadTechnicalData : public RatingServiceTest, public ::testing::WithParamInterface<BadDataCase> {
+protected:
+    void change(const std::vector<const char*>& statements) {
+        QSqlQuery q(ctx.store().database());
+        for (const char* sql : statements) ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+    }
+
+    // A QNT08 fan coil cooling with chilled water and heating with hot water
+    // on its letter arrangement B (3 cooling rows, 1 heating row), or on the
+    // digit arrangement of 3 rows; a static pressure on ZKY04's stored curve.
+    std::string rateFanCoil(const BadDataCase& c) {
+        const std::string model = std::string(c.name).find("Letter") != std::string::npos ? "QNT08-B-R-A"
+                                  : std::string(c.name).find("FanCurve") != std::string::npos ? "ZKY04-3-R-A"
+                                                                                            : "QNT08-3-R-A";
+        ctx.state().NewDesign = false;
+        ctx.state().designValues = testing::designWith(
+            {{fd::Model, model.c_str()}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+             {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}, {fd::System2, "HW"},
+             {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "30"},
+             {fd::ESP, model.starts_with("ZKY") ? "0.3" : "0"}, {fd::Filter, "STD"}});
+        return ratedError(rating);
+    }
+
+    // An XKZ 4 terminal heating with 2 rows of hot water, or electric.
+    std::string rateTerminal(const BadDataCase& c) {
+        job()->optFamily(indexOf(Family::Terminal))->click();
+        const bool electric = std::string(c.name).find("Electric") != std::string::npos;
+        WindowChoices choices;
+        choices.TxtModel = "XKZ04";
+        choices.CmbSystem = electric ? 1 : 0;
+        choices.CmbRows = "2";
+        openWindow(Family::Terminal, choices);
+        EXPECT_TRUE(rating.LoadTechDatafromDB(electric ? "XKZ0401" : "XKZ0402"));
+        ctx.state().NewDesign = false;
+        ctx.state().designValues =
+            electric ? testing::designWith({{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "ELE"},
+                                            {fd::EKW, "1"}, {fd::HDBE, "55"}})
+                     : testing::designWith({{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "HW"},
+                                            {fd::HFluid, "WTR"}, {fd::HRow, "2"}, {fd::HWE, "180"},
+                                            {fd::HDBE, "55"}, {fd::HDT, "20"}});
+        return ratedError(rating);
+    }
+
+    // A 4-pipe QUN12 air handler, 4 cooling rows and 1 heating row.
+    std::string rateAirHandler() {
+        job()->optFamily(indexOf(Family::AirHandler))->click();
+        DesignValues row = airHandlerRow(
+            {"QUN12", {{"Model", "QUN12C441PR"}, {"CFM", "1200"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                       {"CFluid", "WTR"}, {"CRow", "4"}, {"HRow", "1"}, {"CDBE", "80"}, {"CWBE", "67"},
+                       {"CWE", "45"}, {"CDT", "10"}, {"HFluid", "WTR"}, {"HWE", "180"}, {"HDT", "30"},
+                       {"HDBE", "70"}}});
+        airhandler::AirHandlerContext choices;
+        choices.HeatingFluid = true;
+        try {
+            rating.DesignCalculationsMA(row, choices);
+        } catch (const Error& e) {
+            return e.description();
+        }
+        return {};
+    }
+};
+
+// Air-handler rows hold no Null in the shipped schema: this copy of the
+// table takes them.
+constexpr const char* kMATechDataTakingNulls[] = {
+    "create table Copy as select * from MATechData", "drop table MATechData",
+    "alter table Copy rename to MATechData"};
+
+TEST_P(BadTechnicalData, EndsTheRatingNamingTheUnitAndTheColumn) {
+    const BadDataCase& c = GetParam();
+    std::vector<const char*> statements = c.statements;
+    if (c.family == Family::AirHandler && std::string(c.statements.back()).find("null") != std::string::npos)
+        statements.insert(statements.begin(), std::begin(kMATechDataTakingNulls), std::end(kMATechDataTakingNulls));
+    change(statements);
+    const std::string raised = c.family == Family::FanCoil    ? rateFanCoil(c)
+                               : c.family == Family::Terminal ? rateTerminal(c)
+                                                              : rateAirHandler();
+    EXPECT_EQ(raised, "ERROR :" + c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadTechnicalData, ::testing::Values(
+    BadDataCase{"FanCoilNoHighSpeedAirFlow", Family::FanCoil,
+                {"update TechData set CatalogCFMHigh = 0 where model = 'QNT08'"},
+                "The technical data of QNT08 has no air flow at high speed (CatalogCFMHigh = 0)."},
+    BadDataCase{"FanCoilTextAirFlow", Family::FanCoil,
+                {"update TechData set CatalogCFMHigh = 'abc' where model = 'QNT08'"},
+                "The technical data of QNT08 has no air flow at high speed (CatalogCFMHigh = abc)."},
+    BadDataCase{"FanCoilNullAirFlow", Family::FanCoil,
+                {"update TechData set CatalogCFMHigh = null where model = 'QNT08'"},
+                "The technical data of QNT08 has no air flow at high speed (CatalogCFMHigh is empty)."},
+    BadDataCase{"FanCoilZeroHeight", Family::FanCoil, {"update TechData set CoilHeight = 0 where model = 'QNT08'"},
+                "The technical data of QNT08 has no usable coil (CoilHeight = 0)."},
+    BadDataCase{"FanCoilNullLength", Family::FanCoil,
+                {"update TechData set CoilLength = null where model = 'QNT08'"},
+                "The technical data of QNT08 has no usable coil (CoilLength is empty)."},
+    BadDataCase{"FanCoilNoCoolingCircuits", Family::FanCoil,
+                {"update TechData set CircuitsStd = 0 where model = 'QNT08'"},
+                "The technical data of QNT08 has no circuits for a 3-row cooling coil (CircuitsStd = 0)."},
+    BadDataCase{"FanCoilLetterNoHeatingCircuits", Family::FanCoil,
+                {"update TechData set HeatCircuits1Row = 0 where model = 'QNT08'"},
+                "The technical data of QNT08 has no circuits for a 1-row heating coil (HeatCircuits1Row = 0)."},
+    BadDataCase{"FanCoilNoFanCurve", Family::FanCoil, {"delete from polyFactors where model = 'ZKY04'"},
+                "The technical data of ZKY04 has no fan curve for high speed."},
+    BadDataCase{"TerminalZeroHeight", Family::Terminal,
+                {"update TechData set CoilHeight = 0 where model = 'XKZ0402'"},
+                "The technical data of XKZ0402 has no usable coil (CoilHeight = 0)."},
+    BadDataCase{"TerminalNoCircuits", Family::Terminal,
+                {"update TechData set CircuitsStd = 0 where model = 'XKZ0402'"},
+                "The technical data of XKZ0402 has no circuits for a 2-row heating coil (CircuitsStd = 0)."},
+    BadDataCase{"TerminalElectricTextLength", Family::Terminal,
+                {"update TechData set CoilLength = 'abc' where model = 'XKZ0401'"},
+                "The technical data of XKZ0401 has no usable coil (CoilLength = abc)."},
+    BadDataCase{"AirHandlerZeroRange", Family::AirHandler, {"update MATechData set CFM2 = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable air-flow range (CFM2 = 0)."},
+    BadDataCase{"AirHandlerTextRange", Family::AirHandler,
+                {"update MATechData set CFM2 = 'abc' where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable air-flow range (CFM2 = abc)."},
+    BadDataCase{"AirHandlerNullRange", Family::AirHandler,
+                {"update MATechData set CFM1 = null where model = 'QUN12'"},
+                "The technical data of QUN12 has no value in CFM1."},
+    BadDataCase{"AirHandlerRangeWithEqualEnds", Family::AirHandler,
+                {"update MATechData set CFM1 = 900, CFM2 = 900 where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable air-flow range (CFM1 = 900, CFM2 = 900)."},
+    BadDataCase{"AirHandlerZeroCoilHeight", Family::AirHandler,
+                {"update MATechData set CH = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable cooling coil (CH = 0)."},
+    BadDataCase{"AirHandlerNoCoolingCircuits", Family::AirHandler,
+                {"update MATechData set CIR1 = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no circuits for a 4-row cooling coil (CIR1 = 0)."},
+    BadDataCase{"AirHandlerNoCoolingConnection", Family::AirHandler,
+                {"update MATechData set CONNS = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no connection for a 4-row cooling coil (CONNS = 0)."},
+    BadDataCase{"AirHandlerNoHeatingCircuits", Family::AirHandler,
+                {"update MATechData set HCIR1 = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no circuits for a 1-row heating coil (HCIR1 = 0)."},
+    BadDataCase{"AirHandlerZeroHeatingCoilLength", Family::AirHandler,
+                {"update MATechData set HCL = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable heating coil (HCL = 0)."},
+    BadDataCase{"AirHandlerNullFanCoefficient", Family::AirHandler,
+                {"update MATechData set AF3 = null where model = 'QUN12'"},
+                "The technical data of QUN12 has no value in AF3."},
+    BadDataCase{"AirHandlerNoHorsepowerCurve", Family::AirHandler,
+                {"update MATechData set BF1 = 0, BF2 = 0, BF3 = 0 where model = 'QUN12'"},
+                "The technical data of QUN12 has no usable fan curve (BF1 = 0, BF2 = 0, BF3 = 0)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same units on their rows as shipped rate.
+TEST_F(RatingServiceTest, TheUnitsOfTheBadDataTableRateOnTheirShippedRows) {
+    ctx.state().NewDesign = false;
+    ctx.state().designValues = testing::designWith(
+        {{fd::Model, "QNT08-B-R-A"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+         {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}, {fd::System2, "HW"},
+         {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "30"}, {fd::ESP, "0"},
+         {fd::Filter, "STD"}});
+    EXPECT_EQ(ratedError(rating), "");
+    EXPECT_GT(textToNumber(ctx.state().designValues[fd::HSL]), 0);
+}
 
 TEST(RatingWithoutAProject, IsRefusedClearly) {
     ShellContext ctx;
