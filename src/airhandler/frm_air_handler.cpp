@@ -240,10 +240,10 @@ QString FrmAirHandler::CheckModelInput() {
             airFlow->setFocus();
             return QStringLiteral("Air Flow Rate is not entered");
         }
-        if (const auto data = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
+        if (const auto techData = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
             const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
-            const auto& low = (*data)[mt::CFM1];
-            const auto& high = (*data)[mt::CFM2];
+            const auto& low = (*techData)[mt::CFM1];
+            const auto& high = (*techData)[mt::CFM2];
             if ((low && cfm < textToNumber(*low)) || (high && cfm > textToNumber(*high))) {
                 airFlow->setFocus();
                 return QStringLiteral("Air Flow rate is beyond expected limits");

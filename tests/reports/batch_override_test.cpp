@@ -257,11 +257,15 @@ TEST_P(RefusedRunTest, RatesNothing) {
                          [&](const BatchResult&) { listed = true; });
         ADD_FAILURE() << "the run went on";
     } catch (const Error& e) {
-        if (GetParam()) EXPECT_EQ(e.description(), kFanCoilsOnly);
+        if (GetParam()) {
+            EXPECT_EQ(e.description(), kFanCoilsOnly);
+        }
     }
     EXPECT_FALSE(listed);
     EXPECT_TRUE(ctx.state().NewDesign);
-    if (GetParam()) EXPECT_EQ(stored(key), before);
+    if (GetParam()) {
+        EXPECT_EQ(stored(key), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, RefusedRunTest, ::testing::Values(false, true),
