@@ -4,8 +4,11 @@
 // before keeps its values.
 #include "fan_coil_fixture.h"
 
+#include "support/screenshots.h"
+
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -179,6 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingTheModelTab");
     });
+
+// The refusal as the user sees it: the results empty, the saves off, the
+// focus in the emptied box.
+TEST_F(RefusedRatingTest, APictureOfARefusedCondition) {
+    main->showMaximized();
+    storedDesign();
+    type("TxtCWE", "");
+    messages.expect("Error in Calculation", "Entering Fluid Temp is not entered");
+    recalculate();
+    settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->grab().toImage().save(vanto::testing::screenshotPath("fan_coil_refused_condition.png")));
+    EXPECT_TRUE(box("TxtCWE")->hasFocus() || window->focusWidget() == box("TxtCWE"));
+}
 
 // A new design's first rating is at the standard conditions: it reads no
 // entered condition, so empty boxes are no reason to refuse it.
