@@ -153,6 +153,7 @@ private:
     void applyStandardFluid(shell::OptionGroup* system, shell::ListSelection* fluids, const std::string& code,
                             const char* percentBox, int percent);
     void lockStandardControls();
+    void lockSystemFrame(const char* frame, const char* percentBox, const char* percentLabel, bool concentrationOpen);
 
     // Values and captions (performance.cpp).
     void LstCGPMDT_Click();
