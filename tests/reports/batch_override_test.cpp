@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckCase{"NothingTicked", {{0, false, "", ""}, {3, false, "", ""}}, -1, false},
                       CheckCase{"WetBulbEmpty", {{0, true, "78", ""}, {1, true, "", ""}}, 1, true},
                       CheckCase{"GlycolWithoutConcentration", {{3, true, "Ethylene Glycol", ""}}, 3, true},
+                      CheckCase{"GlycolAtNoPercent", {{7, true, "Propylene Glycol", "0"}}, 7, true},
                       CheckCase{"NoFluidChosen", {{7, true, "", ""}}, 7, true},
                       CheckCase{"WaterNeedsNoConcentration", {{3, true, "Water", ""}}, -1, true},
                       CheckCase{"ALonePointPasses", {{6, true, ".", ""}}, -1, true},
