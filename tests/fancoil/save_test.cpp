@@ -280,6 +280,7 @@ TEST_F(SaveTest, ARefrigerantDesignKeepsItsLiquidTemperature) {
     click("OptSysCool_1");
     choose("CmbRefTyp", "R-410A");
     click("OptSysHeat_2");
+    chooseElectricHeat();
     toTab(DesignForm::kPerformanceTab);
     const QString total = shown("TxtCTL");
     press("CmdSaveasNew");
