@@ -57,11 +57,16 @@ std::string shown(std::string_view column, float value) {
 // "a 4-row" as the refusals name a coil.
 std::string rowsText(float rows) { return "a " + formatNumber(rows) + "-row"; }
 
+// The coil's circuits and connection; coil names it after its rows ("cooling coil").
 void requireCircuitsAndConnection(float circuits, std::string_view circuitsColumn, float connectionIn,
-                                  std::string_view connectionColumn, const std::string& coil, std::string_view key) {
-    if (!(circuits > 0)) engine::raiseUnusableTechData(key, "no circuits for " + coil, shown(circuitsColumn, circuits));
+                                  std::string_view connectionColumn, float rows, std::string_view coil,
+                                  std::string_view key) {
+    const auto named = [&](std::string_view lacks) {
+        return std::string(lacks) + rowsText(rows) + " " + std::string(coil);
+    };
+    if (!(circuits > 0)) engine::raiseUnusableTechData(key, named("no circuits for "), shown(circuitsColumn, circuits));
     if (!(connectionIn > 0))
-        engine::raiseUnusableTechData(key, "no connection for " + coil, shown(connectionColumn, connectionIn));
+        engine::raiseUnusableTechData(key, named("no connection for "), shown(connectionColumn, connectionIn));
 }
 
 } // namespace
@@ -115,7 +120,7 @@ CoolingCoil ConfigureCoolingCoil(const MATechValues& tech, const ModelPieces& mo
 
 void RequireCoolingCoilData(const CoolingCoil& coil, std::string_view key) {
     requireCircuitsAndConnection(coil.circuits, coil.circuitsColumn, coil.connectionIn, coil.connectionColumn,
-                                 rowsText(coil.rows) + " cooling coil", key);
+                                 coil.rows, "cooling coil", key);
 }
 
 HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil& cooling, bool twoPipe,
@@ -155,11 +160,14 @@ HeatingCoilChoice ChooseHeatingCoil(const MATechValues& tech, const CoolingCoil&
 }
 
 void RequireHeatingCoilData(const HeatingCoilChoice& coil, std::string_view key) {
+    // A 4-pipe unit's own heating coil: its face and fins.
     for (const auto& [value, column] : {std::pair{coil.heightIn, coil.heightColumn},
-                                        std::pair{coil.lengthIn, coil.lengthColumn}, std::pair{coil.fpi, coil.fpiColumn}})
-        if (!column.empty() && !(value > 0)) engine::raiseUnusableTechData(key, "no usable heating coil", shown(column, value));
+                                        std::pair{coil.lengthIn, coil.lengthColumn},
+                                        std::pair{coil.fpi, coil.fpiColumn}})
+        if (!column.empty() && !(value > 0))
+            engine::raiseUnusableTechData(key, "no usable heating coil", shown(column, value));
     requireCircuitsAndConnection(coil.circuits, coil.circuitsColumn, coil.connectionIn, coil.connectionColumn,
-                                 rowsText(coil.rows) + " heating coil", key);
+                                 coil.rows, "heating coil", key);
 }
 
 HeatingCoil ConfigureHeatingCoil(const HeatingCoilChoice& choice, const CoolingCoil& cooling, float cfm,

@@ -65,7 +65,8 @@ public:
     TechColumns(const MATechDataRow& row, std::string_view key) : row_(row), key_(key) {}
 
     float number(std::size_t column) const {
-        if (!row_[column]) engine::raiseUnusableTechData(key_, "no value in " + std::string(kMATechDataColumns[column]));
+        if (!row_[column])
+            engine::raiseUnusableTechData(key_, "no value in " + std::string(kMATechDataColumns[column]));
         return airhandler::number(row_[column]);
     }
     float numberOrZero(std::size_t column) const { return airhandler::numberOrZero(row_[column]); }
