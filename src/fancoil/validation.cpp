@@ -82,7 +82,9 @@ Numbers readNumbers(std::initializer_list<const QLineEdit*> boxes) {
 
 } // namespace
 
+// Steam: the box holds the steam pressure, which no air temperature bounds.
 bool FrmFanCoil::CheckHeatingEnteringWaterTemp() const {
+    if (heatingOption() == 1) return true;
     const Numbers n = readNumbers({text("TxtHWESTMP"), text("TxtHDBE")});
     return !(n.all && n.values[0] < n.values[1]);
 }
