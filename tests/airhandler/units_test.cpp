@@ -6,6 +6,7 @@
 #include "air_handler_fixture.h"
 
 #include "airhandler/mixed_air_dialog.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -80,6 +81,9 @@ TEST_F(AirHandlerUnits, AnEnteredMetricFlowKeepsItsDigitsAndTheFanLeavesTheCoilA
     type(1, QStringLiteral("100"));
     click("CmdRefresh");
     EXPECT_EQ(coolingResults(), rated);
+    clickTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(coolingResults(), rated);
+    EXPECT_TRUE(window->grab().save(vanto::testing::screenshotPath("air_handler_metric_flow.png")));
 }
 
 // A computed Metric flow shows three decimals, an English one two.

@@ -4,6 +4,8 @@
 // next rating is the English twin's.
 #include "fan_coil_fixture.h"
 
+#include "support/screenshots.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +174,12 @@ TEST_F(FanCoilUnits, TheRatingAfterASwitchIsTheTypedDesignsInTheNewUnits) {
     EXPECT_EQ(shown("TxtHWESTMP"), "71.11");
     EXPECT_NEAR(shown("TxtCTL").toDouble(), coolingBtuh / 3413, coolingBtuh / 3413 * 0.005);
     EXPECT_NEAR(shown("TxtHSL").toDouble(), heatingBtuh / 3413, heatingBtuh / 3413 * 0.005);
+
+    // A picture for a reviewer: the switched design rated in Metric.
+    choose("LstCGPMDT", "Water Flow Rate");
+    type("TxtCGPMDTSuct", "0.175");
+    recalculate();
+    EXPECT_TRUE(window->grab().save(vanto::testing::screenshotPath("fan_coil_switched_to_metric.png")));
 }
 
 } // namespace
