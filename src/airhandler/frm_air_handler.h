@@ -114,6 +114,10 @@ protected:
     bool holds(int when) const override;
     void calculate() override;
     void restoreStandardChoices() override;
+    // The entering conditions a rating reads: a coil's boxes unless its
+    // default conditions replace them, the entering air unless the mixing
+    // box computes it.
+    QString checkEnteredValues(bool forSave) override;
     QString recalculationCheck() override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;

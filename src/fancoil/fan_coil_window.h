@@ -103,6 +103,9 @@ protected:
     void Form_Unload() override;
     bool holds(int when) const override;
     bool readyToRate() const override;
+    // The static pressure within the list's steps (every rating and save)
+    // and the entering conditions a rating at the user's conditions reads.
+    QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void afterTabCalculation() override;
@@ -162,6 +165,9 @@ private:
     void TxtPDSTML_LostFocus(bool byKeyboard);
     void CmbFilter_LostFocus(bool byTab);
     bool CmbESP_Validate();
+    // Whether a static pressure lies between 0 and the list's last step,
+    // both included.
+    bool staticPressureWithinSteps(double value) const;
     void clearStaticPressure();
     void selectStaticPressure(double pressure);
 
