@@ -84,7 +84,7 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
         {"TxtCWE", "Label41", entered && holds(FluidCooling)},
         {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling)},
         {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling)},
-        {"TxtHDBE", "lblHDBE", entered && holds(FluidOrElectric)},
+        {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating)},
         {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
         {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating)},
     };
