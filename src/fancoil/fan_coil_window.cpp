@@ -17,6 +17,7 @@
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -189,8 +190,18 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list("CmbHVolt")) CmbHVolt_LostFocus(!byMouse);
     else if (watched == text("TxtPDSTML")) TxtPDSTML_LostFocus(!byMouse);
     else if (watched == list("CmbFilter")) CmbFilter_LostFocus(focus->reason() == Qt::TabFocusReason);
-    else if (watched == list("CmbESP") && !CmbESP_Validate()) list("CmbESP")->setFocus();
+    else if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+        list("CmbESP")->setFocus();
     return false;
+}
+
+// Recalculate, Save and Save As New check the static pressure themselves and
+// put the focus back in its box: clicked, they give the only message.
+bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
+    if (event->reason() != Qt::MouseFocusReason) return false;
+    // During the focus-out the application's focus is already where it goes.
+    const QWidget* next = QApplication::focusWidget();
+    return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
 }
 
 // The keyboard leaves the Model tab's last control: on to Performance, once
