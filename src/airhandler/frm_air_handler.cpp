@@ -201,13 +201,24 @@ void FrmAirHandler::setFlowCaptions(bool heating) {
     c.label(heating ? "Label3_21" : "Label3_20")->setText(flow ? temp : waterFlow);
 }
 
+// A list switched to its other quantity: the box beside it shows the
+// design's value of that quantity, never the number of the one before
+// under the new caption.
 void FrmAirHandler::LstCGPMDT_Click() {
     setFlowCaptions(false);
+    if (coolingFlowGiven() != coolingFlowShown_) {
+        coolingFlowShown_ = coolingFlowGiven();
+        showGivenQuantity(false);
+    }
     ClearOutput(false);
 }
 
 void FrmAirHandler::LstHGPMDT_Click() {
     setFlowCaptions(true);
+    if (heatingFlowGiven() != heatingFlowShown_) {
+        heatingFlowShown_ = heatingFlowGiven();
+        showGivenQuantity(true);
+    }
     ClearOutput(false);
 }
 
@@ -240,10 +251,10 @@ QString FrmAirHandler::CheckModelInput() {
             airFlow->setFocus();
             return QStringLiteral("Air Flow Rate is not entered");
         }
-        if (const auto data = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
+        if (const auto techData = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
             const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
-            const auto& low = (*data)[mt::CFM1];
-            const auto& high = (*data)[mt::CFM2];
+            const auto& low = (*techData)[mt::CFM1];
+            const auto& high = (*techData)[mt::CFM2];
             if ((low && cfm < textToNumber(*low)) || (high && cfm > textToNumber(*high))) {
                 airFlow->setFocus();
                 return QStringLiteral("Air Flow rate is beyond expected limits");

@@ -122,6 +122,10 @@ private:
     void LstCGPMDT_Click();
     void LstHGPMDT_Click();
     void setFlowCaptions(bool heating);
+    // The box beside a quantity list (performance.cpp): the record's value
+    // of the quantity the list gives, as LoadPerformance shows it, or nothing
+    // while the record holds no value of this design.
+    void showGivenQuantity(bool heating);
     bool heatingFluid() const;
     bool electricHeat() const;
     bool coolingFlowGiven() const;
@@ -134,6 +138,8 @@ private:
     shell::ListSelection* coolingGiven_ = nullptr;  // LstCGPMDT
     shell::ListSelection* heatingGiven_ = nullptr;  // LstHGPMDT
     bool mirroring_ = false;  // a twin box is being given its twin's text
+    bool coolingFlowShown_ = false;  // box 9 shows the cooling flow, not the difference
+    bool heatingFlowShown_ = false;  // box 12 likewise for heating
 };
 
 // The window's tables.

@@ -38,6 +38,11 @@ const char* fluidCode(const QString& entry) {
 
 std::string numberOf(const QLineEdit* box) { return formatNumber(textToNumber(ss(box->text()))); }
 
+// Two decimals in Metric, one in English; a value below 1 keeps its leading
+// zero (an altitude of 0 shows "0.0", not ".0"). Fluid flows show two.
+std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
+constexpr std::string_view kFlowPattern = "#0.00";
+
 } // namespace
 
 // ---- window into record ------------------------------------------------------------
@@ -127,10 +132,8 @@ void FrmAirHandler::LoadPerformance() {
         else if (heatingGiven == "HDT") heatingGiven_->select(0);
 
         const bool isMetric = metric();
-        // Two decimals in Metric, one in English; a value below 1 keeps its
-        // leading zero (an altitude of 0 shows "0.0", not ".0").
-        const std::string_view p = isMetric ? "#0.00" : "#0.0";
-        const std::string_view flow = "#0.00";
+        const std::string_view p = valuePattern(isMetric);
+        const std::string_view flow = kFlowPattern;
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
             txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
         };
@@ -167,11 +170,20 @@ void FrmAirHandler::LoadPerformance() {
     SetMixingAirPerf();
 }
 
+// A read-only box is out of the tab order (control_table.h).
 void FrmAirHandler::SetMixingAirPerf() {
-    for (int box : {6, 7, 10}) {
-        txtMACTL(box)->setReadOnly(bMixingAir);
-        txtMACTL(box)->setFocusPolicy(bMixingAir ? Qt::NoFocus : Qt::StrongFocus);
+    for (int box : {6, 7, 10}) txtMACTL(box)->setReadOnly(bMixingAir);
+}
+
+void FrmAirHandler::showGivenQuantity(bool heating) {
+    QLineEdit* given = txtMACTL(heating ? 12 : 9);
+    if (!recordHoldsDesign() || (heating && !heatingFluid())) {
+        given->clear();
+        return;
     }
+    const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
+    const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
+    given->setText(qs(formatTextPattern(column(name), flow ? kFlowPattern : valuePattern(metric()))));
 }
 
 } // namespace vanto::airhandler

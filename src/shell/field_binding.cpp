@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cstring>
+
 namespace vanto::shell {
 
 QString displayText(const std::string& text, Display display, UnitSystem units) {
@@ -58,12 +60,22 @@ void FieldBinder::write(unsigned direction, std::vector<std::string>& record, co
     }
 }
 
+void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, UnitSystem units) const {
+    const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
+    setControlText(b.control, displayText(text, b.binding->display, units));
+}
+
 void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const {
-    for (const Bound& b : bound_) {
-        if (!(b.binding->directions & bind::Show) || !holds(b.binding->when)) continue;
-        const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
-        setControlText(b.control, displayText(text, b.binding->display, units));
-    }
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::Show) && holds(b.binding->when)) show(b, record, units);
+}
+
+void FieldBinder::show(const char* control, const std::vector<std::string>& record, UnitSystem units,
+                       const Condition& holds) const {
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::Show) && std::strcmp(b.binding->control, control) == 0 &&
+            holds(b.binding->when))
+            show(b, record, units);
 }
 
 void FieldBinder::setUnitCaptions(UnitSystem units, const Condition& holds) const {

@@ -90,6 +90,9 @@ public:
     void write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const;
     // The Show entries whose condition holds, record into control.
     void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const;
+    // The same for the entries of one control only.
+    void show(const char* control, const std::vector<std::string>& record, UnitSystem units,
+              const Condition& holds) const;
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
 
@@ -102,6 +105,7 @@ private:
         QWidget* control;
         QLabel* unitLabel;
     };
+    void show(const Bound& b, const std::vector<std::string>& record, UnitSystem units) const;
     std::vector<Bound> bound_;
 };
 
