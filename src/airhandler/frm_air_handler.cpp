@@ -235,8 +235,9 @@ QString FrmAirHandler::CheckModelInput() {
         const bool isMetric = metric();
         for (const char* list : {"CmbType", "CmbModel", "CmbSize", "CmbPipe", "CmbPipeSystem"})
             if (!hasSelection(c.list(list))) return QStringLiteral("Unit model not selected");
+        // A glycol of 0 % is no glycol: its concentration is not entered.
         const auto concentrationMissing = [&](const char* list, int box) {
-            return c.list(list)->currentIndex() != 0 && txtMACTL(box)->text().trimmed().isEmpty();
+            return c.list(list)->currentIndex() != 0 && valueOf(txtMACTL(box)) <= 0;
         };
         if (concentrationMissing("CmbCFluid", CoolingConcentration))
             return QStringLiteral("Glycol Conc. for Cooling System  not entered");
@@ -274,6 +275,22 @@ QString FrmAirHandler::CheckModelInput() {
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "CheckModelInput");
     }
+}
+
+QString FrmAirHandler::checkEnteredValues(bool forSave) {
+    const bool cooling = forSave || !bCDefault;
+    const bool heating = heatingFluid() && (forSave || !bHDefault);
+    const bool electric = !heatingFluid() && electricHeat() && (forSave || !bEDefault);
+    const RequiredValue values[] = {
+        {"txtMACTL_6", "lblCDBE", cooling && !bMixingAir},
+        {"txtMACTL_7", "lblCWBE", cooling && !bMixingAir},
+        {"txtMACTL_8", "lblCWE", cooling},
+        {"txtMACTL_9", "LstCGPMDT", cooling},
+        {"txtMACTL_10", "lblHDBE", (heating || electric) && !bMixingAir},
+        {"txtMACTL_11", "Label32", heating},
+        {"txtMACTL_12", "LstHGPMDT", heating},
+    };
+    return firstMissing(values);
 }
 
 QString FrmAirHandler::recalculationCheck() {

@@ -289,10 +289,10 @@ constexpr FieldBinding kBindings[] = {
      UnitCaption::UnitPressure},
 };
 
-// ClearOutput empties the result frames, and the air flow and face velocity
-// the last rating gave (at the static pressure and altitude it rated).
+// ClearOutput empties the result frames, and the face velocity the last
+// rating gave.
 constexpr const char* kResultFrames[] = {"Frame2", "Frame3"};
-constexpr const char* kResultBoxes[] = {"TxtCFM", "TxtFV"};
+constexpr const char* kResultBoxes[] = {"TxtFV"};
 
 } // namespace
 

@@ -167,15 +167,17 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
 // A typed static pressure must lie between 0 and the list's last step,
 // both included; a text that is no number passes here.
 bool FrmFanCoil::CmbESP_Validate() {
-    QComboBox* esp = list("CmbESP");
-    const std::string typed = shell::ss(esp->currentText());
-    if (!isNumber(typed)) return true;
-    const double value = strictNumber(typed);
-    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
-    if (value >= 0 && value <= last) return true;
+    const std::string typed = shell::ss(list("CmbESP")->currentText());
+    if (!isNumber(typed) || staticPressureWithinSteps(strictNumber(typed))) return true;
     platform::showMessage(this, QStringLiteral("Data input Error"),
                           QStringLiteral("External Static Pressure is beyond expected limits"), platform::Icon::None);
     return false;
+}
+
+bool FrmFanCoil::staticPressureWithinSteps(double value) const {
+    const QComboBox* esp = list("CmbESP");
+    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+    return value >= 0 && value <= last;
 }
 
 // ---- small readers ----------------------------------------------------------------

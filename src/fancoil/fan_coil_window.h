@@ -103,6 +103,9 @@ protected:
     void Form_Unload() override;
     bool holds(int when) const override;
     bool readyToRate() const override;
+    // The static pressure within the list's steps (every rating and save)
+    // and the entering conditions a rating at the user's conditions reads.
+    QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void afterTabCalculation() override;
@@ -159,6 +162,9 @@ private:
 
     // The static-pressure check when the focus leaves the list (fan_coil_window.cpp).
     bool CmbESP_Validate();
+    // Whether a static pressure lies between 0 and the list's last step,
+    // both included.
+    bool staticPressureWithinSteps(double value) const;
     void clearStaticPressure();  // model_tab.cpp
 
     // Plausibility checks (validation.cpp).

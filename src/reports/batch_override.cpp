@@ -3,6 +3,7 @@
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
+#include "common/numtext.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
 #include "shell/project_store.h"
@@ -38,9 +39,10 @@ std::optional<std::string_view> fluidCode(const std::string& caption) {
     return std::nullopt;
 }
 
+// A glycol needs its concentration, and 0 % is none.
 bool complete(const Override& o, const OverrideTarget& target) {
     if (!target.isFluid()) return !o.value.empty();
-    return !o.value.empty() && (o.value == kWater || !o.concentration.empty());
+    return !o.value.empty() && (o.value == kWater || textToNumber(o.concentration) > 0);
 }
 
 // A stored value and the one that would replace it hold the same.

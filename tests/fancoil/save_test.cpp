@@ -252,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                          t.click("OptSysCool_1");
                          t.choose("CmbRefTyp", "R-410A");
                          t.click("OptSysHeat_2");
+                         t.chooseElectricHeat();
                          t.toTab(DesignForm::kPerformanceTab);
                      },
                      "OptSysCool_1", "", "", "R-410A", "OptSysHeat_2", "", "", "0"},

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckCase{"NothingTicked", {{0, false, "", ""}, {3, false, "", ""}}, -1, false},
                       CheckCase{"WetBulbEmpty", {{0, true, "78", ""}, {1, true, "", ""}}, 1, true},
                       CheckCase{"GlycolWithoutConcentration", {{3, true, "Ethylene Glycol", ""}}, 3, true},
+                      CheckCase{"GlycolAtNoPercent", {{7, true, "Propylene Glycol", "0"}}, 7, true},
                       CheckCase{"NoFluidChosen", {{7, true, "", ""}}, 7, true},
                       CheckCase{"WaterNeedsNoConcentration", {{3, true, "Water", ""}}, -1, true},
                       CheckCase{"ALonePointPasses", {{6, true, ".", ""}}, -1, true},
@@ -257,11 +258,15 @@ TEST_P(RefusedRunTest, RatesNothing) {
                          [&](const BatchResult&) { listed = true; });
         ADD_FAILURE() << "the run went on";
     } catch (const Error& e) {
-        if (GetParam()) EXPECT_EQ(e.description(), kFanCoilsOnly);
+        if (GetParam()) {
+            EXPECT_EQ(e.description(), kFanCoilsOnly);
+        }
     }
     EXPECT_FALSE(listed);
     EXPECT_TRUE(ctx.state().NewDesign);
-    if (GetParam()) EXPECT_EQ(stored(key), before);
+    if (GetParam()) {
+        EXPECT_EQ(stored(key), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, RefusedRunTest, ::testing::Values(false, true),
