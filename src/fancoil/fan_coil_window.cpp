@@ -15,6 +15,7 @@
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -160,8 +161,18 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
     if (!isMoveWithinWindow(focus)) return false;
-    if (watched == list("CmbESP") && !CmbESP_Validate()) list("CmbESP")->setFocus();
+    if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+        list("CmbESP")->setFocus();
     return false;
+}
+
+// Recalculate, Save and Save As New check the static pressure themselves and
+// put the focus back in its box: clicked, they give the only message.
+bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
+    if (event->reason() != Qt::MouseFocusReason) return false;
+    // During the focus-out the application's focus is already where it goes.
+    const QWidget* next = QApplication::focusWidget();
+    return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
 }
 
 // A typed static pressure must lie between 0 and the list's last step,

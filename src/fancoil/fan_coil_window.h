@@ -35,6 +35,7 @@
 #include <string>
 
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
 
 namespace vanto::shell {
@@ -154,6 +155,7 @@ private:
     void applyStandardFluid(shell::OptionGroup* system, shell::ListSelection* fluids, const std::string& code,
                             const char* percentBox, int percent);
     void lockStandardControls();
+    void lockSystemFrame(const char* frame, const char* percentBox, const char* percentLabel, bool concentrationOpen);
 
     // Values and captions (performance.cpp).
     void LstCGPMDT_Click();
@@ -162,6 +164,9 @@ private:
 
     // The static-pressure check when the focus leaves the list (fan_coil_window.cpp).
     bool CmbESP_Validate();
+    // A mouse click that moves the focus to a command that checks the static
+    // pressure itself.
+    bool clickOnACheckingCommand(const QFocusEvent* event) const;
     // Whether a static pressure lies between 0 and the list's last step,
     // both included.
     bool staticPressureWithinSteps(double value) const;

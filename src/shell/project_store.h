@@ -38,11 +38,19 @@ public:
     // (the description names the folder) or the folder is read-only.
     void lockDatabase();
 
+    // Checks VantoData.db in the program's folder without changing it: it is
+    // there, it is a database, SQLite's integrity check finds no damage in
+    // any table, and it holds the project tables with all their columns and
+    // the technical-data tables. Fails (source "CheckDatabase") with a
+    // description that names the file, what is wrong and what to do.
+    void checkDatabase() const;
+
     // Takes the lock, opens the connection to VantoData.db in the program's
-    // folder and empties the project tables. A missing file, one that is not
-    // the program's database, one without a project table or column, and a
-    // read-only one fail with a description naming the file and what is
-    // wrong; no empty database is ever created in its place.
+    // folder, checks it as checkDatabase does and empties the project
+    // tables. A missing, damaged or read-only file, one that is not the
+    // program's database and one without a table or column the program
+    // needs fail with a description naming the file and what is wrong; no
+    // empty database is ever created in its place.
     void ConnectDatabase();
     // Closes and releases the connection; the lock stays.
     void close();
