@@ -512,4 +512,53 @@ void ProjectStore::RowInserter::insert(const QVariantList& values) {
     if (!query_->exec()) store_.raiseSql(source_, query_->lastError());
 }
 
+// ---- updates by key, each in its own savepoint ------------------------------
+
+ProjectStore::DesignUpdater::DesignUpdater(ProjectStore& store, ProjectTable table, const char* source)
+    : store_(store), table_(table), source_(source) {
+    const QSqlDatabase db = store.requireOpen(source);
+    const auto prepared = [&](const QString& sql) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(sql)) store_.raiseSql(source_, q->lastError());
+        return q;
+    };
+    update_ = prepared(updateSql(table, 1) + QStringLiteral(" where ID=?"));
+    begin_ = prepared(QStringLiteral("savepoint design_update"));
+    release_ = prepared(QStringLiteral("release design_update"));
+    rollback_ = prepared(QStringLiteral("rollback to design_update"));
+}
+
+ProjectStore::DesignUpdater::~DesignUpdater() = default;
+
+// Back to the savepoint and out of it. Without the savepoint the database
+// has ended the transaction itself.
+void ProjectStore::DesignUpdater::undo() {
+    if (!rollback_->exec() || !release_->exec()) lost_ = true;
+}
+
+void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 designKey) {
+    if (lost_) throw Error(kAppError, source_, "The project database ended the transaction of this run.");
+    const auto columns = columnsOf(table_);
+    if (std::size_t(values.size()) + 1 != columns.size()) raiseSubscriptOutOfRange(source_);
+    if (!begin_->exec()) store_.raiseSql(source_, begin_->lastError());
+    try {
+        for (const QVariant& v : values) update_->addBindValue(v);
+        update_->addBindValue(designKey);
+        if (!update_->exec()) store_.raiseSql(source_, update_->lastError());
+        if (update_->numRowsAffected() != 1)
+            throw Error(kAppError, source_,
+                        QStringLiteral("The design to update (key %1) is no longer in the project.")
+                            .arg(designKey)
+                            .toStdString());
+    } catch (...) {
+        undo();
+        throw;
+    }
+    if (!release_->exec()) {
+        const QSqlError error = release_->lastError();
+        undo();
+        store_.raiseSql(source_, error);
+    }
+}
+
 } // namespace vanto::shell

@@ -135,6 +135,34 @@ public:
         const char* source_;
     };
 
+    // Rewrites designs of a table by key through one prepared statement,
+    // inside a Transaction, each write in a savepoint of its own: a write
+    // that fails is undone to its savepoint, so the row and every earlier
+    // write stay as they were, and the run may go on. When the database
+    // undid the whole transaction instead (a trigger's rollback, a full
+    // disk), transactionLost() turns true: the earlier writes are gone too.
+    class DesignUpdater {
+    public:
+        DesignUpdater(ProjectStore& store, ProjectTable table, const char* source);
+        ~DesignUpdater();
+        DesignUpdater(const DesignUpdater&) = delete;
+        DesignUpdater& operator=(const DesignUpdater&) = delete;
+        // Stores values, the columns from position 1 on as storedValue
+        // gives them, in the row with designKey; fails with the database's
+        // text, or when the row is gone.
+        void update(const QVariantList& values, qint64 designKey);
+        bool transactionLost() const { return lost_; }
+
+    private:
+        void undo();
+
+        const ProjectStore& store_;
+        ProjectTable table_;
+        const char* source_;
+        std::unique_ptr<QSqlQuery> update_, begin_, release_, rollback_;
+        bool lost_ = false;
+    };
+
     ProjectState& state() { return state_; }
 
 private:
