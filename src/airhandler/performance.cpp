@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "shell/field_binding.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -39,9 +40,8 @@ const char* fluidCode(const QString& entry) {
 std::string numberOf(const QLineEdit* box) { return formatNumber(textToNumber(ss(box->text()))); }
 
 // Two decimals in Metric, one in English; a value below 1 keeps its leading
-// zero (an altitude of 0 shows "0.0", not ".0"). Fluid flows show two.
+// zero (an altitude of 0 shows "0.0", not ".0").
 std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
-constexpr std::string_view kFlowPattern = "#0.00";
 
 } // namespace
 
@@ -131,9 +131,14 @@ void FrmAirHandler::LoadPerformance() {
         if (heatingGiven == "GPM") heatingGiven_->select(1);
         else if (heatingGiven == "HDT") heatingGiven_->select(0);
 
-        const bool isMetric = metric();
+        const UnitSystem units = ctx().units();
+        const bool isMetric = units == UnitSystem::Metric;
+        // A fluid flow shows two decimals in English, three in Metric, and an
+        // entered one every decimal the user typed: the next rating reads
+        // that flow.
         const std::string_view p = valuePattern(isMetric);
-        const std::string_view flow = kFlowPattern;
+        const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
+        const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
             txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
         };
@@ -141,10 +146,10 @@ void FrmAirHandler::LoadPerformance() {
                                    const char* flowColumn) {
             if (flowGiven) {
                 show(computed, diff, p);
-                show(given, flowColumn, flow);
+                show(given, flowColumn, enteredFlow);
             } else {
                 show(given, diff, p);
-                show(computed, flowColumn, flow);
+                show(computed, flowColumn, computedFlow);
             }
         };
         showGiven(heatingFlowGiven(), 12, 22, "HDT", "HGPM");
@@ -183,7 +188,10 @@ void FrmAirHandler::showGivenQuantity(bool heating) {
     }
     const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
     const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
-    given->setText(qs(formatTextPattern(column(name), flow ? kFlowPattern : valuePattern(metric()))));
+    // A flow the last rating computed shows as its result box showed it.
+    const std::string pattern =
+        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : std::string(valuePattern(metric()));
+    given->setText(qs(formatTextPattern(column(name), pattern)));
 }
 
 } // namespace vanto::airhandler

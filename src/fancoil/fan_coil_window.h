@@ -54,10 +54,11 @@ public:
     ~FrmFanCoil() override;
 
     // ---- the design-window operations ------------------------------------------
-    // The unit switch of the job window: the results, which are in the other
-    // unit system, are emptied and the next calculation returns to the
-    // standard conditions; the static-pressure list is offered in the new
-    // units; the captions follow and the Model tab becomes current.
+    // The unit switch of the job window: the conditions the user entered and
+    // the static pressure are converted into the new units, the results,
+    // which are in the other unit system, are emptied; the static-pressure
+    // list is offered in the new units; the captions follow and the Model
+    // tab becomes current.
     void SetUnitsForForm() override;
     void LoadProjectStandardValues() override;
     void SaveProjectStandardValues() override;
@@ -171,6 +172,7 @@ private:
     // both included.
     bool staticPressureWithinSteps(double value) const;
     void clearStaticPressure();  // model_tab.cpp
+    void selectStaticPressure(double pressure);
 
     // Plausibility checks (validation.cpp).
     bool CheckHeatingEnteringWaterTemp() const;
@@ -212,6 +214,9 @@ private:
     shell::ListSelection* heatingQuantity_ = nullptr;
     shell::OptionGroup* cooling_ = nullptr;
     shell::OptionGroup* heating_ = nullptr;
+    // The window holds a stored steam design: the option no new design
+    // offers stays chosen for it.
+    bool steamDesign_ = false;
     // The quantity each quantity list chose last: the box beside it shows it.
     int coolingQuantityShown_ = 0;
     int heatingQuantityShown_ = 0;
