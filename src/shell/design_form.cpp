@@ -258,7 +258,7 @@ void DesignForm::showSwitchedQuantity(const char* box) {
         controls_.text(box)->clear();
         return;
     }
-    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions()); });
+    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), true); });
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
