@@ -247,13 +247,24 @@ void FrmAirHandler::setFlowCaptions(bool heating) {
     c.label(heating ? "Label3_21" : "Label3_20")->setText(flow ? temp : waterFlow);
 }
 
+// A list switched to its other quantity: the box beside it shows the
+// design's value of that quantity, never the number of the one before
+// under the new caption.
 void FrmAirHandler::LstCGPMDT_Click() {
     setFlowCaptions(false);
+    if (coolingFlowGiven() != coolingFlowShown_) {
+        coolingFlowShown_ = coolingFlowGiven();
+        showGivenQuantity(false);
+    }
     ClearOutput(false);
 }
 
 void FrmAirHandler::LstHGPMDT_Click() {
     setFlowCaptions(true);
+    if (heatingFlowGiven() != heatingFlowShown_) {
+        heatingFlowShown_ = heatingFlowGiven();
+        showGivenQuantity(true);
+    }
     ClearOutput(false);
 }
 

@@ -128,6 +128,10 @@ private:
     void LstCGPMDT_Click();
     void LstHGPMDT_Click();
     void setFlowCaptions(bool heating);
+    // The box beside a quantity list (performance.cpp): the record's value
+    // of the quantity the list gives, as LoadPerformance shows it, or nothing
+    // while the record holds no value of this design.
+    void showGivenQuantity(bool heating);
     void showStaticPressureRange();
     bool heatingFluid() const;
     bool electricHeat() const;
@@ -141,6 +145,8 @@ private:
     shell::ListSelection* coolingGiven_ = nullptr;  // LstCGPMDT
     shell::ListSelection* heatingGiven_ = nullptr;  // LstHGPMDT
     bool mirroring_ = false;  // a twin box is being given its twin's text
+    bool coolingFlowShown_ = false;  // box 9 shows the cooling flow, not the difference
+    bool heatingFlowShown_ = false;  // box 12 likewise for heating
 };
 
 // The window's tables.

@@ -20,10 +20,14 @@ constexpr unsigned kEntry = look::Numeric | look::SelectAll;
 constexpr unsigned kResult = look::Locked | look::SelectAll;
 
 // Wider than the window's 8340 twips: the unit captions beside the results
-// need the room in the toolkit's font.
+// need the room in the toolkit's font; taller than its 7665: the result
+// frames carry captions above their rows.
 constexpr int kWidth = 9360;
-constexpr int kHeight = 7665;
+constexpr int kHeight = 7905;
 
+// The tab order is the table order: on the Model tab down the left column
+// (the unit, then its air flow), then the options and voltages on the
+// right; the read-only boxes take no stop.
 constexpr ControlSpec kControls[] = {
     {"SSTMain", K::Tabs, "", "", {0, 0, kWidth, kHeight}},
     {"TabModel", K::TabPage, "Model", "SSTMain", {}},
@@ -51,15 +55,26 @@ constexpr ControlSpec kControls[] = {
     {"lblFilter", K::Label, "Filter Type", "FraModel", {120, 3420, 1200, 285}},
     {"CmbFilter", K::List, "", "FraModel", {1320, 3390, 3240, 315}},
 
+    // ---- Model: air flow and static pressure ----------------------------------
+    {"Frame11", K::GroupBox, "", "TabModel", {120, 4020, 4680, 1800}},
+    {"lblCFMA", K::Label, "Air Flow Rate", "Frame11", {120, 300, 1560, 285}},
+    {"txtMACTL_0", K::TextBox, "", "Frame11", {1740, 270, 1020, 315}, kEntry},
+    {"Label3_23", K::Label, "", "Frame11", {2820, 300, 1740, 285}},
+    {"lblCFMRangeA_0", K::Label, "", "Frame11", {1740, 630, 2820, 285}},
+    {"lblESPA", K::Label, "Ext Static Pres.", "Frame11", {120, 1050, 1560, 285}},
+    {"txtMACTL_1", K::TextBox, "", "Frame11", {1740, 1020, 1020, 315}, kEntry},
+    {"Label3_22", K::Label, "", "Frame11", {2820, 1050, 1740, 285}},
+    {"lblESPRng", K::Label, "", "Frame11", {1740, 1380, 2820, 285}},
+
     // ---- Model: the model number and its rows ---------------------------------
     {"Frame4", K::GroupBox, "Unit Configuration", "TabModel", {4920, 120, 4320, 1500}},
-    {"lblModelNo", K::Label, "Model:", "Frame4", {120, 330, 900, 285}},
-    {"txtMACTL_27", K::TextBox, "", "Frame4", {1080, 300, 2700, 315}, kResult},
-    {"Frame6", K::GroupBox, "Rows", "Frame4", {120, 690, 4080, 690}},
-    {"lblCRow", K::Label, "Cooling", "Frame6", {120, 300, 780, 285}},
-    {"txtMACTL_28", K::TextBox, "", "Frame6", {960, 270, 720, 315}, kResult},
-    {"lblHRow", K::Label, "Heating", "Frame6", {1980, 300, 780, 285}},
-    {"txtMACTL_29", K::TextBox, "", "Frame6", {2820, 270, 720, 315}, kResult},
+    {"lblModelNo", K::Label, "Model:", "Frame4", {120, 390, 900, 285}},
+    {"txtMACTL_27", K::TextBox, "", "Frame4", {1080, 360, 2700, 315}, kResult},
+    {"Frame6", K::GroupBox, "Rows", "Frame4", {120, 750, 4080, 690}},
+    {"lblCRow", K::Label, "Cooling", "Frame6", {120, 360, 780, 285}},
+    {"txtMACTL_28", K::TextBox, "", "Frame6", {960, 330, 720, 315}, kResult},
+    {"lblHRow", K::Label, "Heating", "Frame6", {1980, 360, 780, 285}},
+    {"txtMACTL_29", K::TextBox, "", "Frame6", {2820, 330, 720, 315}, kResult},
 
     // ---- Model: fluids and options --------------------------------------------
     {"FrmSysCooling", K::GroupBox, "", "TabModel", {4920, 1740, 4320, 2820}},
@@ -76,25 +91,14 @@ constexpr ControlSpec kControls[] = {
     {"cmdMixingAir_0", K::Button, "Edit", "FrmSysCooling", {2520, 1995, 900, 345}, look::Hidden | look::Disabled},
     {"optsys_3", K::CheckBox, "Face And Bypass Damper", "FrmSysCooling", {120, 2400, 3600, 285}, look::Hidden},
 
-    // ---- Model: air flow and static pressure ----------------------------------
-    {"Frame11", K::GroupBox, "", "TabModel", {120, 4020, 4680, 1800}},
-    {"lblCFMA", K::Label, "Air Flow Rate", "Frame11", {120, 300, 1560, 285}},
-    {"txtMACTL_0", K::TextBox, "", "Frame11", {1740, 270, 1020, 315}, kEntry},
-    {"Label3_23", K::Label, "", "Frame11", {2820, 300, 1740, 285}},
-    {"lblCFMRangeA_0", K::Label, "", "Frame11", {1740, 630, 2820, 285}},
-    {"lblESPA", K::Label, "Ext Static Pres.", "Frame11", {120, 1050, 1560, 285}},
-    {"txtMACTL_1", K::TextBox, "", "Frame11", {1740, 1020, 1020, 315}, kEntry},
-    {"Label3_22", K::Label, "", "Frame11", {2820, 1050, 1740, 285}},
-    {"lblESPRng", K::Label, "", "Frame11", {1740, 1380, 2820, 285}},
-
     // ---- Model: voltages ----------------------------------------------------------
     {"fraElectric", K::GroupBox, "Electrical ", "TabModel", {4920, 4680, 4320, 1500}},
-    {"Label19", K::Label, "Motor Voltage", "fraElectric", {120, 300, 1980, 285}},
-    {"CmbMotorVolt", K::List, "", "fraElectric", {2160, 270, 2040, 315}},
-    {"Label21", K::Label, "Electric Heat Volt", "fraElectric", {120, 690, 1980, 285}},
-    {"CmbHVolt", K::List, "", "fraElectric", {2160, 660, 2040, 315}},
-    {"Label20", K::Label, "Electric Heat KW", "fraElectric", {120, 1080, 1980, 285}},
-    {"CmbHKW", K::List, "", "fraElectric", {2160, 1050, 2040, 315}},
+    {"Label19", K::Label, "Motor Voltage", "fraElectric", {120, 390, 1980, 285}},
+    {"CmbMotorVolt", K::List, "", "fraElectric", {2160, 360, 2040, 315}},
+    {"Label21", K::Label, "Electric Heat Volt", "fraElectric", {120, 780, 1980, 285}},
+    {"CmbHVolt", K::List, "", "fraElectric", {2160, 750, 2040, 315}},
+    {"Label20", K::Label, "Electric Heat KW", "fraElectric", {120, 1170, 1980, 285}},
+    {"CmbHKW", K::List, "", "fraElectric", {2160, 1140, 2040, 315}},
 
     // ---- Performance: air -------------------------------------------------------
     {"FraTab_1", K::GroupBox, "", "TabPerformance", {120, 120, 4440, 2040}},
@@ -115,87 +119,87 @@ constexpr ControlSpec kControls[] = {
 
     // ---- Performance: entering conditions ----------------------------------------
     {"Frame7", K::GroupBox, "Cooling", "TabPerformance", {120, 2640, 4440, 1800}},
-    {"lblCDBE", K::Label, "Entering Dry Bulb Temp", "Frame7", {120, 270, 2220, 285}},
-    {"txtMACTL_6", K::TextBox, "", "Frame7", {2340, 240, 900, 315}, kEntry},
-    {"Label3_4", K::Label, "", "Frame7", {3300, 270, 1020, 285}},
-    {"lblCWBE", K::Label, "Entering Wet Bulb Temp", "Frame7", {120, 630, 2220, 285}},
-    {"txtMACTL_7", K::TextBox, "", "Frame7", {2340, 600, 900, 315}, kEntry},
-    {"Label3_5", K::Label, "", "Frame7", {3300, 630, 1020, 285}},
-    {"lblCWE", K::Label, "Entering Fluid Temp", "Frame7", {120, 990, 2220, 285}},
-    {"txtMACTL_8", K::TextBox, "", "Frame7", {2340, 960, 900, 315}, kEntry},
-    {"Label3_6", K::Label, "", "Frame7", {3300, 990, 1020, 285}},
-    {"LstCGPMDT", K::List, "", "Frame7", {120, 1320, 2160, 315}},
-    {"txtMACTL_9", K::TextBox, "", "Frame7", {2340, 1320, 900, 315}, kEntry},
-    {"Label3_7", K::Label, "", "Frame7", {3300, 1350, 1020, 285}},
+    {"lblCDBE", K::Label, "Entering Dry Bulb Temp", "Frame7", {120, 390, 2220, 285}},
+    {"txtMACTL_6", K::TextBox, "", "Frame7", {2340, 360, 900, 315}, kEntry},
+    {"Label3_4", K::Label, "", "Frame7", {3300, 390, 1020, 285}},
+    {"lblCWBE", K::Label, "Entering Wet Bulb Temp", "Frame7", {120, 750, 2220, 285}},
+    {"txtMACTL_7", K::TextBox, "", "Frame7", {2340, 720, 900, 315}, kEntry},
+    {"Label3_5", K::Label, "", "Frame7", {3300, 750, 1020, 285}},
+    {"lblCWE", K::Label, "Entering Fluid Temp", "Frame7", {120, 1110, 2220, 285}},
+    {"txtMACTL_8", K::TextBox, "", "Frame7", {2340, 1080, 900, 315}, kEntry},
+    {"Label3_6", K::Label, "", "Frame7", {3300, 1110, 1020, 285}},
+    {"LstCGPMDT", K::List, "", "Frame7", {120, 1440, 2160, 315}},
+    {"txtMACTL_9", K::TextBox, "", "Frame7", {2340, 1440, 900, 315}, kEntry},
+    {"Label3_7", K::Label, "", "Frame7", {3300, 1470, 1020, 285}},
 
     {"FrmHtgIn", K::GroupBox, "Heating", "TabPerformance", {120, 4560, 4440, 1440}},
-    {"lblHDBE", K::Label, "Entering Dry Bulb Temp", "FrmHtgIn", {120, 270, 2220, 285}},
-    {"txtMACTL_10", K::TextBox, "", "FrmHtgIn", {2340, 240, 900, 315}, kEntry},
-    {"Label3_8", K::Label, "", "FrmHtgIn", {3300, 270, 1020, 285}},
-    {"Label32", K::Label, "Entering Fluid Temp", "FrmHtgIn", {120, 630, 2220, 285}},
-    {"txtMACTL_11", K::TextBox, "", "FrmHtgIn", {2340, 600, 900, 315}, kEntry},
-    {"Label3_9", K::Label, "", "FrmHtgIn", {3300, 630, 1020, 285}},
-    {"LstHGPMDT", K::List, "", "FrmHtgIn", {120, 960, 2160, 315}},
-    {"txtMACTL_12", K::TextBox, "", "FrmHtgIn", {2340, 960, 900, 315}, kEntry},
-    {"Label3_10", K::Label, "", "FrmHtgIn", {3300, 990, 1020, 285}},
+    {"lblHDBE", K::Label, "Entering Dry Bulb Temp", "FrmHtgIn", {120, 390, 2220, 285}},
+    {"txtMACTL_10", K::TextBox, "", "FrmHtgIn", {2340, 360, 900, 315}, kEntry},
+    {"Label3_8", K::Label, "", "FrmHtgIn", {3300, 390, 1020, 285}},
+    {"Label32", K::Label, "Entering Fluid Temp", "FrmHtgIn", {120, 750, 2220, 285}},
+    {"txtMACTL_11", K::TextBox, "", "FrmHtgIn", {2340, 720, 900, 315}, kEntry},
+    {"Label3_9", K::Label, "", "FrmHtgIn", {3300, 750, 1020, 285}},
+    {"LstHGPMDT", K::List, "", "FrmHtgIn", {120, 1080, 2160, 315}},
+    {"txtMACTL_12", K::TextBox, "", "FrmHtgIn", {2340, 1080, 900, 315}, kEntry},
+    {"Label3_10", K::Label, "", "FrmHtgIn", {3300, 1110, 1020, 285}},
 
     // ---- Performance: results -----------------------------------------------------
-    {"FrmCoolOut", K::GroupBox, "", "TabPerformance", {4680, 120, 4560, 3180}},
-    {"lblCTL", K::Label, "Total Load", "FrmCoolOut", {120, 270, 2160, 285}},
-    {"txtMACTL_13", K::TextBox, "", "FrmCoolOut", {2280, 240, 960, 315}, kResult},
-    {"Label3_11", K::Label, "", "FrmCoolOut", {3300, 270, 1200, 285}},
-    {"lblCSL", K::Label, "Sensible Load", "FrmCoolOut", {120, 630, 2160, 285}},
-    {"txtMACTL_14", K::TextBox, "", "FrmCoolOut", {2280, 600, 960, 315}, kResult},
-    {"Label3_12", K::Label, "", "FrmCoolOut", {3300, 630, 1200, 285}},
-    {"lblCDBL", K::Label, "Leaving Dry Bulb Temp", "FrmCoolOut", {120, 990, 2160, 285}},
-    {"txtMACTL_15", K::TextBox, "", "FrmCoolOut", {2280, 960, 960, 315}, kResult},
-    {"Label3_13", K::Label, "", "FrmCoolOut", {3300, 990, 1200, 285}},
-    {"lblCWBL", K::Label, "Leaving Wet Bulb Temp", "FrmCoolOut", {120, 1350, 2160, 285}},
-    {"txtMACTL_16", K::TextBox, "", "FrmCoolOut", {2280, 1320, 960, 315}, kResult},
-    {"Label3_14", K::Label, "", "FrmCoolOut", {3300, 1350, 1200, 285}},
-    {"Label35", K::Label, "Fl. Pressure Drop", "FrmCoolOut", {120, 1710, 2160, 285}},
-    {"txtMACTL_17", K::TextBox, "", "FrmCoolOut", {2280, 1680, 960, 315}, kResult},
-    {"Label3_15", K::Label, "", "FrmCoolOut", {3300, 1710, 1200, 285}},
-    {"Label7", K::Label, "Water Temp Diff", "FrmCoolOut", {120, 2070, 2160, 285}},
-    {"txtMACTL_18", K::TextBox, "", "FrmCoolOut", {2280, 2040, 960, 315}, kResult},
-    {"Label3_20", K::Label, "", "FrmCoolOut", {3300, 2070, 1200, 285}},
-    {"lblRPM", K::Label, "Blower RPM", "FrmCoolOut", {120, 2430, 2160, 285}},
-    {"txtMACTL_30", K::TextBox, "", "FrmCoolOut", {2280, 2400, 960, 315}, kResult},
-    {"Label3_19", K::Label, "(RPM)", "FrmCoolOut", {3300, 2430, 1200, 285}},
-    {"lblMHP", K::Label, "Motor Size", "FrmCoolOut", {120, 2790, 2160, 285}},
-    {"txtMACTL_31", K::TextBox, "", "FrmCoolOut", {2280, 2760, 960, 315}, kResult},
-    {"Label3_24", K::Label, "", "FrmCoolOut", {3300, 2790, 1200, 285}},
+    {"FrmCoolOut", K::GroupBox, "Cooling", "TabPerformance", {4680, 120, 4560, 3300}},
+    {"lblCTL", K::Label, "Total Load", "FrmCoolOut", {120, 390, 2160, 285}},
+    {"txtMACTL_13", K::TextBox, "", "FrmCoolOut", {2280, 360, 960, 315}, kResult},
+    {"Label3_11", K::Label, "", "FrmCoolOut", {3300, 390, 1200, 285}},
+    {"lblCSL", K::Label, "Sensible Load", "FrmCoolOut", {120, 750, 2160, 285}},
+    {"txtMACTL_14", K::TextBox, "", "FrmCoolOut", {2280, 720, 960, 315}, kResult},
+    {"Label3_12", K::Label, "", "FrmCoolOut", {3300, 750, 1200, 285}},
+    {"lblCDBL", K::Label, "Leaving Dry Bulb Temp", "FrmCoolOut", {120, 1110, 2160, 285}},
+    {"txtMACTL_15", K::TextBox, "", "FrmCoolOut", {2280, 1080, 960, 315}, kResult},
+    {"Label3_13", K::Label, "", "FrmCoolOut", {3300, 1110, 1200, 285}},
+    {"lblCWBL", K::Label, "Leaving Wet Bulb Temp", "FrmCoolOut", {120, 1470, 2160, 285}},
+    {"txtMACTL_16", K::TextBox, "", "FrmCoolOut", {2280, 1440, 960, 315}, kResult},
+    {"Label3_14", K::Label, "", "FrmCoolOut", {3300, 1470, 1200, 285}},
+    {"Label35", K::Label, "Fl. Pressure Drop", "FrmCoolOut", {120, 1830, 2160, 285}},
+    {"txtMACTL_17", K::TextBox, "", "FrmCoolOut", {2280, 1800, 960, 315}, kResult},
+    {"Label3_15", K::Label, "", "FrmCoolOut", {3300, 1830, 1200, 285}},
+    {"Label7", K::Label, "Water Temp Diff", "FrmCoolOut", {120, 2190, 2160, 285}},
+    {"txtMACTL_18", K::TextBox, "", "FrmCoolOut", {2280, 2160, 960, 315}, kResult},
+    {"Label3_20", K::Label, "", "FrmCoolOut", {3300, 2190, 1200, 285}},
+    {"lblRPM", K::Label, "Blower RPM", "FrmCoolOut", {120, 2550, 2160, 285}},
+    {"txtMACTL_30", K::TextBox, "", "FrmCoolOut", {2280, 2520, 960, 315}, kResult},
+    {"Label3_19", K::Label, "(RPM)", "FrmCoolOut", {3300, 2550, 1200, 285}},
+    {"lblMHP", K::Label, "Motor Size", "FrmCoolOut", {120, 2910, 2160, 285}},
+    {"txtMACTL_31", K::TextBox, "", "FrmCoolOut", {2280, 2880, 960, 315}, kResult},
+    {"Label3_24", K::Label, "", "FrmCoolOut", {3300, 2910, 1200, 285}},
 
-    {"FrmHtgOut", K::GroupBox, "", "TabPerformance", {4680, 3420, 4560, 1740}, look::Hidden},
-    {"lblHSL", K::Label, "Sensible Load", "FrmHtgOut", {120, 270, 2160, 285}},
-    {"txtMACTL_19", K::TextBox, "", "FrmHtgOut", {2280, 240, 960, 315}, kResult},
-    {"Label3_17", K::Label, "", "FrmHtgOut", {3300, 270, 1200, 285}},
-    {"lblHDBL", K::Label, "Leaving Dry Bulb Temp", "FrmHtgOut", {120, 630, 2160, 285}},
-    {"txtMACTL_20", K::TextBox, "", "FrmHtgOut", {2280, 600, 960, 315}, kResult},
-    {"Label3_16", K::Label, "", "FrmHtgOut", {3300, 630, 1200, 285}},
-    {"Label37", K::Label, "Fl. Pressure Drop", "FrmHtgOut", {120, 990, 2160, 285}},
-    {"txtMACTL_21", K::TextBox, "", "FrmHtgOut", {2280, 960, 960, 315}, kResult},
-    {"Label3_18", K::Label, "", "FrmHtgOut", {3300, 990, 1200, 285}},
-    {"Label8", K::Label, "Water Temp Diff", "FrmHtgOut", {120, 1350, 2160, 285}},
-    {"txtMACTL_22", K::TextBox, "", "FrmHtgOut", {2280, 1320, 960, 315}, kResult},
-    {"Label3_21", K::Label, "", "FrmHtgOut", {3300, 1350, 1200, 285}},
+    {"FrmHtgOut", K::GroupBox, "Heating", "TabPerformance", {4680, 3540, 4560, 1860}, look::Hidden},
+    {"lblHSL", K::Label, "Sensible Load", "FrmHtgOut", {120, 390, 2160, 285}},
+    {"txtMACTL_19", K::TextBox, "", "FrmHtgOut", {2280, 360, 960, 315}, kResult},
+    {"Label3_17", K::Label, "", "FrmHtgOut", {3300, 390, 1200, 285}},
+    {"lblHDBL", K::Label, "Leaving Dry Bulb Temp", "FrmHtgOut", {120, 750, 2160, 285}},
+    {"txtMACTL_20", K::TextBox, "", "FrmHtgOut", {2280, 720, 960, 315}, kResult},
+    {"Label3_16", K::Label, "", "FrmHtgOut", {3300, 750, 1200, 285}},
+    {"Label37", K::Label, "Fl. Pressure Drop", "FrmHtgOut", {120, 1110, 2160, 285}},
+    {"txtMACTL_21", K::TextBox, "", "FrmHtgOut", {2280, 1080, 960, 315}, kResult},
+    {"Label3_18", K::Label, "", "FrmHtgOut", {3300, 1110, 1200, 285}},
+    {"Label8", K::Label, "Water Temp Diff", "FrmHtgOut", {120, 1470, 2160, 285}},
+    {"txtMACTL_22", K::TextBox, "", "FrmHtgOut", {2280, 1440, 960, 315}, kResult},
+    {"Label3_21", K::Label, "", "FrmHtgOut", {3300, 1470, 1200, 285}},
 
     // The electric heat's entering air is never shown: it is the heating's.
-    {"FrmElectric", K::GroupBox, "Supplemental Electric Heat", "TabPerformance", {4680, 5280, 4560, 1020},
+    {"FrmElectric", K::GroupBox, "Supplemental Electric Heat", "TabPerformance", {4680, 5520, 4560, 1140},
      look::Hidden},
-    {"lblEHDBE", K::Label, "Entering Dry Bulb Temp", "FrmElectric", {120, 270, 2160, 285}, look::Hidden},
-    {"txtMACTL_33", K::TextBox, "", "FrmElectric", {2280, 240, 960, 315}, kResult | look::Hidden},
-    {"Label3_25", K::Label, "", "FrmElectric", {3300, 270, 1200, 285}, look::Hidden},
-    {"lblEHAT2", K::Label, "Leaving Dry Bulb Temp", "FrmElectric", {120, 270, 2160, 285}},
-    {"txtMACTL_32", K::TextBox, "", "FrmElectric", {2280, 240, 960, 315}, kResult},
-    {"Label3_26", K::Label, "", "FrmElectric", {3300, 270, 1200, 285}},
-    {"lblEHSHA", K::Label, "Sensible Load", "FrmElectric", {120, 630, 2160, 285}},
-    {"txtMACTL_34", K::TextBox, "", "FrmElectric", {2280, 600, 960, 315}, kResult},
-    {"Label3_27", K::Label, "", "FrmElectric", {3300, 630, 1200, 285}},
+    {"lblEHDBE", K::Label, "Entering Dry Bulb Temp", "FrmElectric", {120, 390, 2160, 285}, look::Hidden},
+    {"txtMACTL_33", K::TextBox, "", "FrmElectric", {2280, 360, 960, 315}, kResult | look::Hidden},
+    {"Label3_25", K::Label, "", "FrmElectric", {3300, 390, 1200, 285}, look::Hidden},
+    {"lblEHAT2", K::Label, "Leaving Dry Bulb Temp", "FrmElectric", {120, 390, 2160, 285}},
+    {"txtMACTL_32", K::TextBox, "", "FrmElectric", {2280, 360, 960, 315}, kResult},
+    {"Label3_26", K::Label, "", "FrmElectric", {3300, 390, 1200, 285}},
+    {"lblEHSHA", K::Label, "Sensible Load", "FrmElectric", {120, 750, 2160, 285}},
+    {"txtMACTL_34", K::TextBox, "", "FrmElectric", {2280, 720, 960, 315}, kResult},
+    {"Label3_27", K::Label, "", "FrmElectric", {3300, 750, 1200, 285}},
 
-    {"CmdRefresh", K::Button, "Recalculate", "TabPerformance", {120, 6420, 1800, 420}},
-    {"CmdSave", K::Button, "Save", "TabPerformance", {2040, 6420, 1800, 420}, look::Hidden},
-    {"CmdSaveasNew", K::Button, "Save As New", "TabPerformance", {3960, 6420, 1800, 420}},
+    {"CmdRefresh", K::Button, "Recalculate", "TabPerformance", {120, 6780, 1800, 420}},
+    {"CmdSave", K::Button, "Save", "TabPerformance", {2040, 6780, 1800, 420}, look::Hidden},
+    {"CmdSaveasNew", K::Button, "Save As New", "TabPerformance", {3960, 6780, 1800, 420}},
 
     // ---- Submittal: the data sheet, the documents and the series picture ----------
     {"Frame10", K::GroupBox, "", "TabSubmittal", {1140, 120, 5535, 1440}},
@@ -262,8 +266,9 @@ constexpr FieldBinding kCaptions[] = {
     {"txtMACTL_34", 0, FieldKind::Number, kCaptionOnly, W::Always, {}, "Label3_27", UnitCaption::UnitCapacity},
 };
 
-// ClearOutput empties these, in this order.
+// ClearOutput empties these, in this order, and the face velocity.
 constexpr const char* kResultFrames[] = {"FrmHtgOut", "FrmElectric", "FrmCoolOut"};
+constexpr const char* kResultBoxes[] = {"txtMACTL_4"};
 
 } // namespace
 
@@ -274,6 +279,7 @@ shell::DesignForm::Layout airHandlerLayout() {
             .bindings = kCaptions,
             .table = ProjectTable::MAFieldData,
             .resultFrames = kResultFrames,
+            .resultBoxes = kResultBoxes,
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}}};
 }
 

@@ -116,6 +116,11 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::fu
                 if (!bLoading_ && clearOutput_) clearOutput_();
             });
         });
+    // A typed share moves its slider and the return air beside it at once.
+    connect(controls_.text("txtMACTL_4"), &QLineEdit::textChanged, this,
+            [this] { run([this] { positionSlider("SldrSummer", "txtMACTL_4", "lblRASummer"); }); });
+    connect(controls_.text("txtMACTL_5"), &QLineEdit::textChanged, this,
+            [this] { run([this] { positionSlider("SldrWinter", "txtMACTL_5", "lblRAWinter"); }); });
     connect(controls_.slider("SldrSummer"), &QSlider::valueChanged, this, [this](int position) {
         run([&] { sliderChanged(position, "txtMACTL_4", "lblRASummer"); });
     });
@@ -152,8 +157,9 @@ void FrmMixAir::SetWinterConditionEnabled(bool heats) {
         controls_.text(box)->setText(QStringLiteral("0"));
 }
 
-// The slider stands at the share the box holds (the box keeps its text);
-// the return air is the rest.
+// The slider stands at the share the box holds (the box keeps its text, a
+// share the slider cannot show puts it at its nearest end); the return air
+// is the rest.
 void FrmMixAir::positionSlider(const char* slider, const char* share, const char* returnAir) {
     QSlider* s = controls_.slider(slider);
     {

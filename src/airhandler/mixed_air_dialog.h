@@ -4,6 +4,8 @@
 // and outside-air temperatures. It writes only into the row in memory, and
 // only on OK; the window stores the row when it saves the design. Every edit
 // of a box, the sliders' included, marks the window's results out of date.
+// A share and its slider follow each other both ways, and the return-air
+// share beside them follows at once.
 // The winter conditions are open only for a unit that heats (heating fluid
 // or supplemental electric heat); otherwise they read 0. The shares stay
 // within 0 to 100 percent: the sliders' range, and a share box refuses a key

@@ -133,6 +133,8 @@ void ModelTab::SetHeatingInVisible(bool bVisible) {
         child->setVisible(bVisible);
     const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
     for (const char* name : {"lblHDBE", "Label3_8", "txtMACTL_10", "FrmHtgIn"}) show(name, heats);
+    // With the electric heat alone the frame holds its entering air only.
+    setCaption("FrmHtgIn", bVisible ? QStringLiteral("Fluid Heating") : QStringLiteral("Heating"));
 }
 
 void ModelTab::EnableElectricFrame(bool flag) {

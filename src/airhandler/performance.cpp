@@ -39,6 +39,10 @@ const char* fluidCode(const QString& entry) {
 
 std::string numberOf(const QLineEdit* box) { return formatNumber(textToNumber(ss(box->text()))); }
 
+// Two decimals in Metric, one in English; a value below 1 keeps its leading
+// zero (an altitude of 0 shows "0.0", not ".0").
+std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
+
 } // namespace
 
 // ---- window into record ------------------------------------------------------------
@@ -129,11 +133,10 @@ void FrmAirHandler::LoadPerformance() {
 
         const UnitSystem units = ctx().units();
         const bool isMetric = units == UnitSystem::Metric;
-        // Two decimals in Metric, one in English; a value below 1 keeps its
-        // leading zero (an altitude of 0 shows "0.0", not ".0"). A fluid flow
-        // shows two decimals in English, three in Metric, and an entered one
-        // every decimal the user typed: the next rating reads that flow.
-        const std::string_view p = isMetric ? "#0.00" : "#0.0";
+        // A fluid flow shows two decimals in English, three in Metric, and an
+        // entered one every decimal the user typed: the next rating reads
+        // that flow.
+        const std::string_view p = valuePattern(isMetric);
         const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
         const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
@@ -172,11 +175,23 @@ void FrmAirHandler::LoadPerformance() {
     SetMixingAirPerf();
 }
 
+// A read-only box is out of the tab order (control_table.h).
 void FrmAirHandler::SetMixingAirPerf() {
-    for (int box : {6, 7, 10}) {
-        txtMACTL(box)->setReadOnly(bMixingAir);
-        txtMACTL(box)->setFocusPolicy(bMixingAir ? Qt::NoFocus : Qt::StrongFocus);
+    for (int box : {6, 7, 10}) txtMACTL(box)->setReadOnly(bMixingAir);
+}
+
+void FrmAirHandler::showGivenQuantity(bool heating) {
+    QLineEdit* given = txtMACTL(heating ? 12 : 9);
+    if (!recordHoldsDesign() || (heating && !heatingFluid())) {
+        given->clear();
+        return;
     }
+    const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
+    const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
+    // A flow the last rating computed shows as its result box showed it.
+    const std::string pattern =
+        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : std::string(valuePattern(metric()));
+    given->setText(qs(formatTextPattern(column(name), pattern)));
 }
 
 } // namespace vanto::airhandler

@@ -16,9 +16,8 @@ namespace look = shell::look;
 
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
 
-// The tab order is the table order: "Electric Heat Volt" is the last stop
-// of the Model tab and the heating pressure drop the last of the
-// Performance tab, where leaving them by keyboard moves on to the next tab.
+// The tab order is the table order: down the unit's lists, then the
+// systems on the right, then the voltages below; the results take no stop.
 constexpr ControlSpec kControls[] = {
     {"SSTMain", K::Tabs, "", "", {0, 0, 11040, 7380}},
     {"TabModel", K::TabPage, "Model", "SSTMain", {}},
@@ -52,10 +51,10 @@ constexpr ControlSpec kControls[] = {
     {"lblModelNo", K::Label, "Model:", "Frame4", {120, 390, 780, 285}},
     {"TxtModel", K::TextBox, "", "Frame4", {960, 360, 2880, 315}, look::Locked},
     {"Frame6", K::GroupBox, "Rows", "Frame4", {120, 780, 4740, 660}},
-    {"lblCRow", K::Label, "Cooling", "Frame6", {120, 300, 900, 285}},
-    {"TxtCRow", K::TextBox, "", "Frame6", {1080, 270, 600, 315}, look::Locked},
-    {"lblHRow", K::Label, "Heating", "Frame6", {2160, 300, 900, 285}},
-    {"TxtHRow", K::TextBox, "", "Frame6", {3120, 270, 600, 315}, look::Locked},
+    {"lblCRow", K::Label, "Cooling", "Frame6", {120, 360, 900, 285}},
+    {"TxtCRow", K::TextBox, "", "Frame6", {1080, 330, 600, 315}, look::Locked},
+    {"lblHRow", K::Label, "Heating", "Frame6", {2160, 360, 900, 285}},
+    {"TxtHRow", K::TextBox, "", "Frame6", {3120, 330, 600, 315}, look::Locked},
 
     // The system frames stay off until a unit is chosen (CheckInitProperty);
     // "DX" and "Steam" are laid out but never shown.
@@ -78,10 +77,11 @@ constexpr ControlSpec kControls[] = {
     {"Frame1", K::GroupBox, "Electrical ", "TabModel", {120, 4740, 10800, 900}},
     {"Label19", K::Label, "Motor Voltage", "Frame1", {120, 420, 1500, 285}},
     {"CmbMotorVolt", K::List, "", "Frame1", {1680, 390, 1200, 315}},
-    {"Label20", K::Label, "Electric Heat KW", "Frame1", {3300, 420, 1800, 285}, look::Disabled},
-    {"CmbHKW", K::List, "", "Frame1", {5160, 390, 1200, 315}, look::Disabled},
-    {"Label21", K::Label, "Electric Heat Volt", "Frame1", {6780, 420, 1860, 285}, look::Disabled},
-    {"CmbHVolt", K::List, "", "Frame1", {8700, 390, 1200, 315}, look::Disabled},
+    // The heater's voltage before its kW: the kW list follows the voltage.
+    {"Label21", K::Label, "Electric Heat Volt", "Frame1", {3240, 420, 1860, 285}, look::Disabled},
+    {"CmbHVolt", K::List, "", "Frame1", {5160, 390, 1200, 315}, look::Disabled},
+    {"Label20", K::Label, "Electric Heat KW", "Frame1", {6780, 420, 1860, 285}, look::Disabled},
+    {"CmbHKW", K::List, "", "Frame1", {8700, 390, 1200, 315}, look::Disabled},
 
     // ---- Performance ------------------------------------------------------------
     {"FraTab_1", K::GroupBox, "", "TabPerformance", {120, 120, 10800, 1200}},
@@ -134,43 +134,44 @@ constexpr ControlSpec kControls[] = {
     {"CmdSave", K::Button, "Save", "TabPerformance", {2040, 6240, 1800, 420}, look::Hidden},
     {"CmdSaveasNew", K::Button, "Save As New", "TabPerformance", {3960, 6240, 1800, 420}},
 
-    // Results, all locked: cooling on the left, heating on the right (its home: Frame9).
-    {"Frame2", K::GroupBox, "", "TabPerformance", {120, 3540, 5340, 2580}},
-    {"lblCTL", K::Label, "Total Load", "Frame2", {120, 270, 2280, 285}},
-    {"TxtCTL", K::TextBox, "", "Frame2", {2460, 240, 1140, 315}, look::Locked},
-    {"Label3_11", K::Label, "", "Frame2", {3660, 270, 1560, 285}},
-    {"lblCSL", K::Label, "Sensible Load", "Frame2", {120, 645, 2280, 285}},
-    {"TxtCSL", K::TextBox, "", "Frame2", {2460, 615, 1140, 315}, look::Locked},
-    {"Label3_12", K::Label, "", "Frame2", {3660, 645, 1560, 285}},
-    {"lblCDBL", K::Label, "Leaving Dry Bulb Temp", "Frame2", {120, 1020, 2280, 285}},
-    {"TxtCDBL", K::TextBox, "", "Frame2", {2460, 990, 1140, 315}, look::Locked},
-    {"Label3_13", K::Label, "", "Frame2", {3660, 1020, 1560, 285}},
-    {"lblWBL", K::Label, "Leaving Wet Bulb Temp", "Frame2", {120, 1395, 2280, 285}},
-    {"TxtWBL", K::TextBox, "", "Frame2", {2460, 1365, 1140, 315}, look::Locked},
-    {"Label3_14", K::Label, "", "Frame2", {3660, 1395, 1560, 285}},
-    {"Label35", K::Label, "Fl. Pressure Drop", "Frame2", {120, 1770, 2280, 285}},
-    {"TxtCPD", K::TextBox, "", "Frame2", {2460, 1740, 1140, 315}, look::Locked},
-    {"Label3_15", K::Label, "", "Frame2", {3660, 1770, 1560, 285}},
-    {"Label7", K::Label, "Water Temp Diff", "Frame2", {120, 2145, 2280, 285}},
-    {"TxtCGPMDTO", K::TextBox, "", "Frame2", {2460, 2115, 1140, 315}, look::Locked},
-    {"Label3_20", K::Label, "", "Frame2", {3660, 2145, 1560, 285}},
+    // Results, all locked, under their captions: cooling on the left, heating
+    // on the right (its home: Frame9).
+    {"Frame2", K::GroupBox, "Cooling", "TabPerformance", {120, 3540, 5340, 2580}},
+    {"lblCTL", K::Label, "Total Load", "Frame2", {120, 390, 2280, 285}},
+    {"TxtCTL", K::TextBox, "", "Frame2", {2460, 360, 1140, 315}, look::Locked},
+    {"Label3_11", K::Label, "", "Frame2", {3660, 390, 1560, 285}},
+    {"lblCSL", K::Label, "Sensible Load", "Frame2", {120, 750, 2280, 285}},
+    {"TxtCSL", K::TextBox, "", "Frame2", {2460, 720, 1140, 315}, look::Locked},
+    {"Label3_12", K::Label, "", "Frame2", {3660, 750, 1560, 285}},
+    {"lblCDBL", K::Label, "Leaving Dry Bulb Temp", "Frame2", {120, 1110, 2280, 285}},
+    {"TxtCDBL", K::TextBox, "", "Frame2", {2460, 1080, 1140, 315}, look::Locked},
+    {"Label3_13", K::Label, "", "Frame2", {3660, 1110, 1560, 285}},
+    {"lblWBL", K::Label, "Leaving Wet Bulb Temp", "Frame2", {120, 1470, 2280, 285}},
+    {"TxtWBL", K::TextBox, "", "Frame2", {2460, 1440, 1140, 315}, look::Locked},
+    {"Label3_14", K::Label, "", "Frame2", {3660, 1470, 1560, 285}},
+    {"Label35", K::Label, "Fl. Pressure Drop", "Frame2", {120, 1830, 2280, 285}},
+    {"TxtCPD", K::TextBox, "", "Frame2", {2460, 1800, 1140, 315}, look::Locked},
+    {"Label3_15", K::Label, "", "Frame2", {3660, 1830, 1560, 285}},
+    {"Label7", K::Label, "Water Temp Diff", "Frame2", {120, 2190, 2280, 285}},
+    {"TxtCGPMDTO", K::TextBox, "", "Frame2", {2460, 2160, 1140, 315}, look::Locked},
+    {"Label3_20", K::Label, "", "Frame2", {3660, 2190, 1560, 285}},
 
-    {"Frame3", K::GroupBox, "", "TabPerformance", {5580, 3540, 5340, 2580}},
-    {"lblHSL", K::Label, "Sensible Load", "Frame3", {120, 270, 2280, 285}},
-    {"TxtHSL", K::TextBox, "", "Frame3", {2460, 240, 1140, 315}, look::Locked},
-    {"Label3_17", K::Label, "", "Frame3", {3660, 270, 1560, 285}},
-    {"lblHDBL", K::Label, "Leaving Dry Bulb Temp", "Frame3", {120, 645, 2280, 285}},
-    {"TxtHDBL", K::TextBox, "", "Frame3", {2460, 615, 1140, 315}, look::Locked},
-    {"Label3_16", K::Label, "", "Frame3", {3660, 645, 1560, 285}},
-    {"Label8", K::Label, "Water Temp Diff", "Frame3", {120, 1020, 2280, 285}},
-    {"TxtHGPMDTO", K::TextBox, "", "Frame3", {2460, 990, 1140, 315}, look::Locked},
-    {"Label3_21", K::Label, "", "Frame3", {3660, 1020, 1560, 285}},
-    {"Label4", K::Label, "Steam Temp", "Frame3", {120, 1395, 2280, 285}, look::Hidden},
-    {"TxtTSS", K::TextBox, "", "Frame3", {2460, 1365, 1140, 315}, look::Locked | look::Hidden},
-    {"Label3_19", K::Label, "", "Frame3", {3660, 1395, 1560, 285}, look::Hidden},
-    {"Label37", K::Label, "Fl. Pressure Drop", "Frame3", {120, 1770, 2280, 285}},
-    {"TxtPDSTML", K::TextBox, "", "Frame3", {2460, 1740, 1140, 315}, look::Locked},
-    {"Label3_18", K::Label, "", "Frame3", {3660, 1770, 1560, 285}},
+    {"Frame3", K::GroupBox, "Heating", "TabPerformance", {5580, 3540, 5340, 2580}},
+    {"lblHSL", K::Label, "Sensible Load", "Frame3", {120, 390, 2280, 285}},
+    {"TxtHSL", K::TextBox, "", "Frame3", {2460, 360, 1140, 315}, look::Locked},
+    {"Label3_17", K::Label, "", "Frame3", {3660, 390, 1560, 285}},
+    {"lblHDBL", K::Label, "Leaving Dry Bulb Temp", "Frame3", {120, 750, 2280, 285}},
+    {"TxtHDBL", K::TextBox, "", "Frame3", {2460, 720, 1140, 315}, look::Locked},
+    {"Label3_16", K::Label, "", "Frame3", {3660, 750, 1560, 285}},
+    {"Label8", K::Label, "Water Temp Diff", "Frame3", {120, 1110, 2280, 285}},
+    {"TxtHGPMDTO", K::TextBox, "", "Frame3", {2460, 1080, 1140, 315}, look::Locked},
+    {"Label3_21", K::Label, "", "Frame3", {3660, 1110, 1560, 285}},
+    {"Label4", K::Label, "Steam Temp", "Frame3", {120, 1470, 2280, 285}, look::Hidden},
+    {"TxtTSS", K::TextBox, "", "Frame3", {2460, 1440, 1140, 315}, look::Locked | look::Hidden},
+    {"Label3_19", K::Label, "", "Frame3", {3660, 1470, 1560, 285}, look::Hidden},
+    {"Label37", K::Label, "Fl. Pressure Drop", "Frame3", {120, 1830, 2280, 285}},
+    {"TxtPDSTML", K::TextBox, "", "Frame3", {2460, 1800, 1140, 315}, look::Locked},
+    {"Label3_18", K::Label, "", "Frame3", {3660, 1830, 1560, 285}},
 
     // ---- Submittal --------------------------------------------------------------
     {"Frame10", K::GroupBox, "", "TabSubmittal", {120, 120, 3300, 2640}},
@@ -299,8 +300,10 @@ constexpr FieldBinding kBindings[] = {
      UnitCaption::UnitPressure},
 };
 
-// ClearOutput empties the result frames.
+// ClearOutput empties the result frames, and the face velocity the last
+// rating gave.
 constexpr const char* kResultFrames[] = {"Frame2", "Frame3"};
+constexpr const char* kResultBoxes[] = {"TxtFV"};
 
 } // namespace
 
@@ -309,6 +312,7 @@ shell::DesignForm::Layout fanCoilLayout() {
             .bindings = kBindings,
             .table = ProjectTable::FileData,
             .resultFrames = kResultFrames,
+            .resultBoxes = kResultBoxes,
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}}};
 }
 

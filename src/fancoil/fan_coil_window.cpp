@@ -1,7 +1,7 @@
 // The fan-coil window: its handlers wired to the built controls, the steps
 // of its opening and closing, the unit switch, the calculation through the
-// rating service, and the moves of the focus that its Model and Performance
-// tabs make (the tab advance, the filter, the static-pressure check).
+// rating service, and the static-pressure check when the focus leaves it.
+// (The keyboard's way through the tabs is the design-window base's.)
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
@@ -86,7 +86,7 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
         connect(text(box), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
     connect(text("TxtModel"), &QLineEdit::textChanged, this, [this] { TxtModel_Change(); });
 
-    for (const char* name : {"CmbHVolt", "TxtPDSTML", "CmbFilter", "CmbESP"}) widget(name)->installEventFilter(this);
+    list("CmbESP")->installEventFilter(this);
 
     const auto command = [this](const char* button, void (FrmFanCoil::*handler)()) {
         connect(controls().button(button), &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -109,7 +109,6 @@ void FrmFanCoil::prepareControls() {
 // The cooling and heating systems preset from the design list's current
 // row, for a new design too.
 void FrmFanCoil::presetControls() {
-    bTabAdvanceSkip_ = true;
     shell::JobSession& session = job();
     if (!session.hasDesigns()) return;
     DesignValues row = session.currentDesignValues();
@@ -176,7 +175,7 @@ void FrmFanCoil::afterTabCalculation() {
     if (ctx().state().NewDesign) staticPressure_->select(0);
 }
 
-// ---- focus moves --------------------------------------------------------------------
+// ---- the static-pressure check --------------------------------------------------------------------
 
 bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == list("CmbESP")) {
@@ -186,11 +185,7 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
     if (!isMoveWithinWindow(focus)) return false;
-    const bool byMouse = focus->reason() == Qt::MouseFocusReason || CheckForMouse();
-    if (watched == list("CmbHVolt")) CmbHVolt_LostFocus(!byMouse);
-    else if (watched == text("TxtPDSTML")) TxtPDSTML_LostFocus(!byMouse);
-    else if (watched == list("CmbFilter")) CmbFilter_LostFocus(focus->reason() == Qt::TabFocusReason);
-    else if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+    if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
         list("CmbESP")->setFocus();
     return false;
 }
@@ -202,27 +197,6 @@ bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
     // During the focus-out the application's focus is already where it goes.
     const QWidget* next = QApplication::focusWidget();
     return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
-}
-
-// The keyboard leaves the Model tab's last control: on to Performance, once
-// the first exit after the window opened has passed.
-void FrmFanCoil::CmbHVolt_LostFocus(bool byKeyboard) {
-    if (byKeyboard && !bTabAdvanceSkip_) selectNextTab();
-    bTabAdvanceSkip_ = false;
-}
-
-void FrmFanCoil::TxtPDSTML_LostFocus(bool byKeyboard) {
-    if (byKeyboard) selectNextTab();
-    bTabAdvanceSkip_ = false;
-}
-
-// Tab from the filter goes to the cooling system, or to the motor voltage
-// of an "Electric Only" unit; a control that cannot take the focus leaves
-// the ordinary tab order. Locked systems (standard values) stay untouched.
-void FrmFanCoil::CmbFilter_LostFocus(bool byTab) {
-    if (!byTab || standardValuesSet()) return;
-    if (pipeChoice() == static_cast<int>(catalog::PipeConfiguration::ElectricOnly)) list("CmbMotorVolt")->setFocus();
-    else controls().option("OptSysCool_0")->setFocus();
 }
 
 // A typed static pressure must lie between 0 and the list's last step,

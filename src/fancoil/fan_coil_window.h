@@ -11,7 +11,8 @@
 // (fan_coil_tables.cpp), and the shared flow (tabs, check, calculate and
 // show, Recalculate, Save and Save As New, the design flags) is the base
 // class's. This class adds the window's own rules, one file per part:
-//   fan_coil_window.cpp   wiring, opening and closing, units, focus moves
+//   fan_coil_window.cpp   wiring, opening and closing, units, the
+//                         static-pressure check
 //   model_tab.cpp         the Model tab's selection handlers
 //   system_options.cpp    the system options, CheckInitProperty, the fixed,
 //                         static-pressure and heater kW lists
@@ -162,10 +163,7 @@ private:
     void LstHGPMDT_Click();
     void refreshCaptions();
 
-    // Focus moves (fan_coil_window.cpp).
-    void CmbHVolt_LostFocus(bool byKeyboard);
-    void TxtPDSTML_LostFocus(bool byKeyboard);
-    void CmbFilter_LostFocus(bool byTab);
+    // The static-pressure check when the focus leaves the list (fan_coil_window.cpp).
     bool CmbESP_Validate();
     // A mouse click that moves the focus to a command that checks the static
     // pressure itself.
@@ -173,7 +171,7 @@ private:
     // Whether a static pressure lies between 0 and the list's last step,
     // both included.
     bool staticPressureWithinSteps(double value) const;
-    void clearStaticPressure();
+    void clearStaticPressure();  // model_tab.cpp
     void selectStaticPressure(double pressure);
 
     // Plausibility checks (validation.cpp).
@@ -216,10 +214,12 @@ private:
     shell::ListSelection* heatingQuantity_ = nullptr;
     shell::OptionGroup* cooling_ = nullptr;
     shell::OptionGroup* heating_ = nullptr;
-    bool bTabAdvanceSkip_ = true;
     // The window holds a stored steam design: the option no new design
     // offers stays chosen for it.
     bool steamDesign_ = false;
+    // The quantity each quantity list chose last: the box beside it shows it.
+    int coolingQuantityShown_ = 0;
+    int heatingQuantityShown_ = 0;
 };
 
 } // namespace vanto::fancoil

@@ -112,16 +112,34 @@ void FrmFanCoil::LoadPerformance() {
         const int speed = list("CmbCFM")->findText(QString::fromStdString(at(v, fd::SPD)));
         if (speed >= 0) speed_->select(speed);
         binder().show(v, ctx().units(), conditions());
+        // The static-pressure list stands on the step it shows: leaving it
+        // (which makes an editable list take the step its text names) is
+        // then no new choice that would mark the rated design changed.
+        QComboBox* esp = list("CmbESP");
+        if (const int step = esp->findText(esp->currentText()); step >= 0) staticPressure_->preset(step);
     });
 }
 
+// A list switched to its other quantity: the box beside it shows the
+// design's value of that quantity, never the number of the one before
+// under the new caption.
 void FrmFanCoil::LstCGPMDT_Click() {
     refreshCaptions();
+    const int chosen = list("LstCGPMDT")->currentIndex();
+    if (chosen != coolingQuantityShown_) {
+        coolingQuantityShown_ = chosen;
+        if (coolingOption() == 0) showSwitchedQuantity("TxtCGPMDTSuct");  // under DX it holds the suction
+    }
     ClearOutput(false);
 }
 
 void FrmFanCoil::LstHGPMDT_Click() {
     refreshCaptions();
+    const int chosen = list("LstHGPMDT")->currentIndex();
+    if (chosen != heatingQuantityShown_) {
+        heatingQuantityShown_ = chosen;
+        if (heatingOption() == 0) showSwitchedQuantity("TxtHGPMDT");
+    }
     ClearOutput(false);
 }
 
@@ -136,12 +154,15 @@ void FrmFanCoil::refreshCaptions() {
     binder().setUnitCaptions(ctx().units(), conditions());
     controls().label("Label7")->setText(computedQuantity(list("LstCGPMDT")->currentIndex()));
     controls().label("Label8")->setText(computedQuantity(list("LstHGPMDT")->currentIndex()));
+    // The frames' captions name the system chosen, or none.
     if (coolingOption() == 0) {
         controls().label("Label35")->setText(QStringLiteral("Fl. Pressure Drop"));
         controls().groupBox("Frame7")->setTitle(QStringLiteral("Fluid Cooling"));
     } else if (coolingOption() == 1) {
         controls().label("Label35")->setText(QStringLiteral("Ref. Pressure Drop"));
         controls().groupBox("Frame7")->setTitle(QStringLiteral("DX Cooling"));
+    } else {
+        controls().groupBox("Frame7")->setTitle(QStringLiteral("Cooling"));
     }
     if (heatingOption() == 0) {
         controls().label("Label32")->setText(QStringLiteral("Entering Fluid Temp"));
@@ -151,6 +172,10 @@ void FrmFanCoil::refreshCaptions() {
         controls().label("Label32")->setText(QStringLiteral("Steam Pressure"));
         controls().label("Label37")->setText(QStringLiteral("Steam Load"));
         controls().groupBox("Frame8")->setTitle(QStringLiteral("Steam Heating"));
+    } else if (heatingOption() == 2) {
+        controls().groupBox("Frame8")->setTitle(QStringLiteral("Electric Heating"));
+    } else {
+        controls().groupBox("Frame8")->setTitle(QStringLiteral("Heating"));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "platform/message.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace vanto::platform {
 namespace {
@@ -8,6 +12,16 @@ namespace {
 MessageHandler& handlerSlot() {
     static MessageHandler handler;
     return handler;
+}
+
+// A box sizes itself to its text and buttons alone: one with a short text
+// would cut a longer title short in its title bar. A row of no height as
+// wide as the title needs keeps it whole.
+void fitTitle(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 Answer showRealBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
@@ -30,6 +44,7 @@ Answer showRealBox(QWidget* parent, const QString& title, const QString& text, I
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    fitTitle(box, title);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -39,6 +54,17 @@ Answer showRealBox(QWidget* parent, const QString& title, const QString& text, I
 }
 
 } // namespace
+
+int titleBarWidth(const QString& title) {
+    // Title bars commonly use a bold face a little larger than the text's.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.2);
+    else font.setPixelSize(font.pixelSize() * 6 / 5);
+    // The window's icon on the left, minimise, maximise and close on the right.
+    constexpr int kDecorations = 160;
+    return QFontMetrics(font).horizontalAdvance(title) + kDecorations;
+}
 
 Answer showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon,
                    Buttons buttons) {

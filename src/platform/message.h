@@ -23,4 +23,8 @@ using MessageHandler =
 // Replaces the real box; an empty handler restores it.
 void setMessageHandler(MessageHandler handler);
 
+// The width in pixels a window needs to show its title whole beside the
+// title bar's icon and buttons; the real box is at least this wide.
+int titleBarWidth(const QString& title);
+
 } // namespace vanto::platform

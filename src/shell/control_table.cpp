@@ -5,8 +5,11 @@
 #include "shell/text_convert.h"
 #include "shell/window_helpers.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +66,40 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
     }
     tableFault(QStringLiteral("the control %1 has no kind").arg(QLatin1String(c.name)));
 }
+
+// A read-only box keeps the focus of a click (its text can be selected and
+// copied) but is no stop of the Tab key; it follows its box whenever the
+// window locks or unlocks it.
+bool isReadOnly(const QWidget* w) {
+    if (auto* box = qobject_cast<const QLineEdit*>(w)) return box->isReadOnly();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(w)) return area->isReadOnly();
+    return false;
+}
+
+void followReadOnly(QWidget* w) { w->setFocusPolicy(isReadOnly(w) ? Qt::ClickFocus : Qt::StrongFocus); }
+
+class ReadOnlyFocus final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ReadOnlyChange)
+            if (auto* w = qobject_cast<QWidget*>(watched)) followReadOnly(w);
+        return false;
+    }
+};
+
+// The buttons that exclude each other with an option button: its group's,
+// or its container's option buttons.
+QList<QAbstractButton*> optionGroupOf(QAbstractButton* option) {
+    if (QButtonGroup* group = option->group()) return group->buttons();
+    QList<QAbstractButton*> buttons;
+    if (QWidget* parent = option->parentWidget())
+        for (auto* sibling : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling->autoExclusive()) buttons << sibling;
+    return buttons;
+}
+
+bool canTakeFocus(const QWidget* w, const QWidget* container) { return w->isEnabled() && w->isVisibleTo(container); }
 
 void applyLooks(QWidget* w, const ControlSpec& c) {
     if (c.looks & look::DarkBlue) {
@@ -131,6 +168,7 @@ Controls buildForm(QWidget* form, const FormSpec& spec) {
     form->setFont(formFont());
 
     Controls built;
+    auto* readOnlyFocus = new ReadOnlyFocus(form);
     QWidget* previousInChain = nullptr;
     for (const ControlSpec& c : spec.controls) {
         const QString name = QLatin1String(c.name);
@@ -148,12 +186,54 @@ Controls buildForm(QWidget* form, const FormSpec& spec) {
             w->setGeometry(twips(c.place.left), twips(c.place.top), twips(c.place.width), twips(c.place.height));
         applyLooks(w, c);
         built.byName_.insert(name, w);
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::TextArea) {
+            followReadOnly(w);
+            w->installEventFilter(readOnlyFocus);
+        }
         if (takesFocus(c.kind)) {
             if (previousInChain) QWidget::setTabOrder(previousInChain, w);
             previousInChain = w;
+            built.chain_.push_back(w);
         }
     }
     return built;
+}
+
+QWidget* Controls::chainMemberOf(const QWidget* w) const {
+    for (; w; w = w->parentWidget())
+        for (QWidget* member : chain_)
+            if (member == w) return member;
+    return nullptr;
+}
+
+std::vector<QWidget*> Controls::tabStops(const QWidget* container) const {
+    std::vector<QWidget*> stops;
+    for (QWidget* w : chain_) {
+        if (!container->isAncestorOf(w) || !canTakeFocus(w, container)) continue;
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (!option) {
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) stops.push_back(w);
+            continue;
+        }
+        // A group's stop: its chosen option, or its first when none that
+        // can take the focus is chosen. (The toolkit moves the Tab focus
+        // among a group's buttons by itself, so their focus policies are
+        // not asked.)
+        const QList<QAbstractButton*> group = optionGroupOf(option);
+        QAbstractButton* stop = nullptr;
+        for (QWidget* member : chain_) {
+            auto* candidate = qobject_cast<QAbstractButton*>(member);
+            if (!candidate || !group.contains(candidate) || !canTakeFocus(candidate, container))
+                continue;
+            if (candidate->isChecked()) {
+                stop = candidate;
+                break;
+            }
+            if (!stop) stop = candidate;
+        }
+        if (stop == option) stops.push_back(w);
+    }
+    return stops;
 }
 
 template <typename T>

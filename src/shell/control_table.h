@@ -7,6 +7,13 @@
 // table's order. Windows then wire their handlers to the built controls by
 // name.
 //
+// The keyboard goes through the controls in table order: a table lists each
+// frame's controls in the order the user fills them. Tab passes over what
+// the user cannot change: a read-only box (locked by the table or later by
+// the window) takes the focus only by a click, which selects its text to
+// copy; a hidden or disabled control takes none; of a group of option
+// buttons only the chosen one is a stop (the arrow keys move within it).
+//
 // A tiny window, as a design window's table reads:
 //
 //   constexpr ControlSpec kControls[] = {
@@ -28,6 +35,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -125,11 +133,21 @@ public:
     QSlider* slider(const char* name) const;
     QTableView* grid(const char* name) const;
 
+    // The controls that can take the focus, in table order.
+    const std::vector<QWidget*>& focusChain() const { return chain_; }
+    // The member of the chain that is w or holds it (the edit box of an
+    // editable list belongs to the list); nullptr when none is.
+    QWidget* chainMemberOf(const QWidget* w) const;
+    // The members of the chain inside container on which Tab stops now, in
+    // chain order.
+    std::vector<QWidget*> tabStops(const QWidget* container) const;
+
 private:
     friend Controls buildForm(QWidget* form, const FormSpec& spec);
     template <typename T>
     T* typed(const char* name) const;
     QHash<QString, QWidget*> byName_;
+    std::vector<QWidget*> chain_;
 };
 
 // Names the form, gives it its caption, fixed size and font, and makes the

@@ -11,13 +11,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace vanto::shell {
@@ -50,6 +53,28 @@ void placeWindow(QWidget* w, MDIFrmAppVanto* main) {
     CenterInParent(main, w);
 }
 
+// Catches Tab and Shift+Tab in the controls it watches and hands them to
+// the window, before the control or the toolkit moves the focus.
+class TabKeys final : public QObject {
+public:
+    TabKeys(QObject* parent, std::function<void(QWidget* from, bool next)> move)
+        : QObject(parent), move_(std::move(move)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;  // Ctrl+Tab: the tab control's
+        const bool back =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (!back && key->key() != Qt::Key_Tab) return false;
+        move_(static_cast<QWidget*>(watched), !back);
+        return true;
+    }
+
+private:
+    std::function<void(QWidget*, bool)> move_;
+};
+
 } // namespace
 
 const platform::CommandBox& DesignForm::wrongDataBox() {
@@ -78,6 +103,14 @@ DesignForm::DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent)
     connect(controls_.button(layout_.recalculate), &QPushButton::clicked, this, [this] { CmdRefresh_Click(); });
     connect(save_, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(saveAsNew_, &QPushButton::clicked, this, [this] { CmdSaveasNew_Click(); });
+    auto* keys = new TabKeys(this, [this](QWidget* from, bool next) {
+        runCommand(this, windowTitle(), [&] { moveFocus(from, next); });
+    });
+    tabs_->tabBar()->installEventFilter(keys);
+    for (QWidget* control : controls_.focusChain()) {
+        control->installEventFilter(keys);
+        for (QWidget* part : control->findChildren<QWidget*>()) part->installEventFilter(keys);  // a list's edit box
+    }
     ctx_.openForms().track(this);
 }
 
@@ -105,11 +138,13 @@ void DesignForm::Form_Load() {
             LoadModel(fd::Model < stored.size() ? stored[fd::Model] : std::string());  // column 2 of both tables
             LoadPerformance();
         }
+        recordUnits_ = ctx_.units();
         save_->setVisible(true);
     }
     // A stored design shows its stored rating; a new one has none yet.
     setResultsCurrent(ctx_.state().EditDesign);
     finishOpening();
+    focusFirstInput();
 }
 
 void DesignForm::closeEvent(QCloseEvent* event) {
@@ -184,6 +219,7 @@ bool DesignForm::ExecuteDesign() {
     const bool ran = runCommand(this, layout_.calculationBox, [this] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
+        recordUnits_ = ctx_.units();
         calculate();
         LoadPerformance();
     });
@@ -193,7 +229,9 @@ bool DesignForm::ExecuteDesign() {
     {
         const FlagGuard calculating(bCalculating_);
         for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+        for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
     }
+    recordUnits_.reset();
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
     return false;
@@ -210,6 +248,17 @@ void DesignForm::ClearOutput(bool bSetDefault) {
     // The results go: until the next rating there is nothing to store.
     setResultsCurrent(false);
     for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+    for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+}
+
+bool DesignForm::recordHoldsDesign() const { return recordUnits_ == ctx_.units(); }
+
+void DesignForm::showSwitchedQuantity(const char* box) {
+    if (!recordHoldsDesign()) {
+        controls_.text(box)->clear();
+        return;
+    }
+    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), true); });
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
@@ -227,6 +276,44 @@ int DesignForm::currentTab() const { return tabs_->currentIndex(); }
 void DesignForm::selectTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 void DesignForm::selectNextTab() { selectTab((currentTab() + 1) % tabs_->count()); }
+
+void DesignForm::focusFirstInput() {
+    const std::vector<QWidget*> stops = controls_.tabStops(tabs_->currentWidget());
+    if (!stops.empty()) stops.front()->setFocus(Qt::TabFocusReason);
+    else tabs_->tabBar()->setFocus(Qt::TabFocusReason);  // a tab with nothing to fill
+}
+
+void DesignForm::moveFocus(QWidget* from, bool next) {
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const std::vector<QWidget*> stops = controls_.tabStops(tabs_->currentWidget());
+    if (from == tabs_->tabBar()) {
+        if (!stops.empty()) (next ? stops.front() : stops.back())->setFocus(reason);
+        return;
+    }
+    // The neighbouring stop in table order; the control left may be no stop
+    // itself (a read-only box that was clicked).
+    const std::vector<QWidget*>& chain = controls_.focusChain();
+    const auto at = std::find(chain.begin(), chain.end(), controls_.chainMemberOf(from));
+    if (at == chain.end()) return;
+    const auto isStop = [&](QWidget* w) { return std::find(stops.begin(), stops.end(), w) != stops.end(); };
+    if (next) {
+        if (const auto to = std::find_if(at + 1, chain.end(), isStop); to != chain.end()) {
+            (*to)->setFocus(reason);
+            return;
+        }
+        // On to the next tab, as a click on it; a refused input stays.
+        const int tab = currentTab();
+        selectNextTab();
+        if (currentTab() != tab) focusFirstInput();
+        return;
+    }
+    const auto before = std::make_reverse_iterator(at);
+    if (const auto to = std::find_if(before, chain.rend(), isStop); to != chain.rend()) {
+        (*to)->setFocus(reason);
+        return;
+    }
+    tabs_->tabBar()->setFocus(reason);
+}
 
 QString DesignForm::checkedModelInput() {
     return checked([this] { return CheckModelInput(); });
@@ -370,6 +457,7 @@ void DesignForm::CmdSave_Click() {
         if (designKey_ == 0)
             throw Error(kAppError, "SaveDataDBFromInput", "The design has not been stored yet: use Save As New.");
         ctx_.store().saveDesign(layout_.table, record(), designKey_);
+        recordUnits_ = ctx_.units();
         ctx_.designSaved(*this, false);
         bNeedsRecalc_ = false;
     });
@@ -387,6 +475,7 @@ void DesignForm::CmdSaveasNew_Click() {
         // that then fails leaves them fixed.
         SaveProjectStandardValues();
         designKey_ = ctx_.store().saveDesign(layout_.table, record(), 0);
+        recordUnits_ = ctx_.units();
         save_->setVisible(true);
         ctx_.designSaved(*this, true);
         bNeedsRecalc_ = false;

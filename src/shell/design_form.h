@@ -42,6 +42,12 @@
 //   emptied;
 // - closing: the window's own unload steps; the registry turns New Design
 //   back on, and releasing the window sets NewDesign and clears EditDesign.
+// - the keyboard: the window opens with the focus in the first control of
+//   its Model tab; Tab and Shift+Tab go through the stops of the current tab
+//   in table order (control_table.h). Tab from the last stop of a tab moves
+//   on to the next tab, as a click on it does (leaving the Model tab checks
+//   and rates), and puts the focus into its first stop; Shift+Tab from the
+//   first stop goes to the tab bar and never changes the tab.
 //
 // Every handler runs through the command boundary. The flags bLoading and
 // bCalculating are set by guards, so a failure never leaves them set.
@@ -53,6 +59,7 @@
 
 #include "common/project_state.h"
 #include "common/project_tables.h"
+#include "common/unit_system.h"
 #include "platform/command.h"
 #include "shell/control_table.h"
 #include "shell/design_window.h"
@@ -62,6 +69,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -86,6 +94,7 @@ public:
         std::span<const FieldBinding> bindings;
         ProjectTable table = ProjectTable::FileData;  // where its designs are stored
         std::span<const char* const> resultFrames;    // containers ClearOutput empties
+        std::span<const char* const> resultBoxes = {};  // and results outside them it empties too
         // The box of a failed calculation: "Design Calculation" (no icon) for
         // the fan coil, "Wrong Data" for the terminal.
         platform::CommandBox calculationBox;
@@ -152,6 +161,9 @@ public:
     const Controls& controls() const { return controls_; }
     int currentTab() const;
     void selectTab(int tab);
+    // The focus into the first stop of the current tab (the tab bar when it
+    // has none).
+    void focusFirstInput();
 
 protected:
     // ---- the window's rules ------------------------------------------------
@@ -226,6 +238,14 @@ protected:
     bool convertEntriesToJobUnits();
     FieldBinder::Condition conditions() const;
     void selectNextTab();
+    // Whether the record holds this window's design in the job's units: its
+    // last successful rating, its last save, or the stored design it was
+    // opened on (a failed rating leaves none).
+    bool recordHoldsDesign() const;
+    // A quantity list switched the box beside it to its other quantity: the
+    // box shows the design's value of the quantity now chosen (the box's Show
+    // bindings), or nothing while the record holds no value of this design.
+    void showSwitchedQuantity(const char* box);
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
     // are entered." for a type mismatch) and the caller goes on.
@@ -245,6 +265,9 @@ private:
     // input passes the checks of a rating; a refusal is shown.
     bool checkBeforeSave();
     void setResultsCurrent(bool current);
+    // Tab (next) or Shift+Tab pressed in a control of the chain or on the
+    // tab bar.
+    void moveFocus(QWidget* from, bool next);
 
     ShellContext& ctx_;
     Layout layout_;
@@ -263,6 +286,7 @@ private:
     bool bResultsCurrent_ = false;
     int failedMoves_ = 0;             // moves of values that failed, counted
     QPointer<QWidget> refusedBox_;    // the box the last check named
+    std::optional<UnitSystem> recordUnits_;  // the units of the design the record holds
 };
 
 } // namespace vanto::shell

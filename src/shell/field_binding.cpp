@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <cstring>
+
 namespace vanto::shell {
 
 namespace {
@@ -34,6 +36,11 @@ std::string patternOf(Display display, UnitSystem units) {
     case Display::EnteredWaterFlow: return fluidFlowPattern(units, true);
     }
     return {};
+}
+
+// How a value not typed into the box shows: an entered flow as a computed one.
+Display resultDisplay(Display display) {
+    return display == Display::EnteredWaterFlow ? Display::WaterFlow : display;
 }
 
 constexpr const char* kConvertedText = "vantoConvertedText";
@@ -109,12 +116,24 @@ void FieldBinder::write(unsigned direction, std::vector<std::string>& record, co
     }
 }
 
+void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, UnitSystem units,
+                       bool asResult) const {
+    const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
+    setControlText(b.control, displayText(text, asResult ? resultDisplay(b.binding->display) : b.binding->display,
+                                          units));
+}
+
 void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const {
-    for (const Bound& b : bound_) {
-        if (!(b.binding->directions & bind::Show) || !holds(b.binding->when)) continue;
-        const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
-        setControlText(b.control, displayText(text, b.binding->display, units));
-    }
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::Show) && holds(b.binding->when)) show(b, record, units);
+}
+
+void FieldBinder::show(const char* control, const std::vector<std::string>& record, UnitSystem units,
+                       const Condition& holds, bool asResult) const {
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::Show) && std::strcmp(b.binding->control, control) == 0 &&
+            holds(b.binding->when))
+            show(b, record, units, asResult);
 }
 
 void FieldBinder::setUnitCaptions(UnitSystem units, const Condition& holds) const {
@@ -135,9 +154,7 @@ void FieldBinder::convertEntries(UnitSystem from, UnitSystem to, const Condition
         auto* box = qobject_cast<QLineEdit*>(b->control);
         if (!box) continue;
         // A converted flow is no longer the typed one: the display's own decimals.
-        const Display display =
-            b->binding->display == Display::EnteredWaterFlow ? Display::WaterFlow : b->binding->display;
-        convertEntry(box, b->binding->quantity, from, to, patternOf(display, to));
+        convertEntry(box, b->binding->quantity, from, to, patternOf(resultDisplay(b->binding->display), to));
     }
 }
 

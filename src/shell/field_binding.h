@@ -109,6 +109,12 @@ public:
     void write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const;
     // The Show entries whose condition holds, record into control.
     void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const;
+    // The same for the entries of one control only. A value the user did
+    // not type there (a list switched to a quantity the last rating
+    // computed) shows as a result does: an entered flow's display loses
+    // its further decimals.
+    void show(const char* control, const std::vector<std::string>& record, UnitSystem units,
+              const Condition& holds, bool asResult = false) const;
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
     // The job's units switched: each control whose entries name a quantity
@@ -126,6 +132,8 @@ private:
         QWidget* control;
         QLabel* unitLabel;
     };
+    void show(const Bound& b, const std::vector<std::string>& record, UnitSystem units,
+              bool asResult = false) const;
     std::vector<Bound> bound_;
 };
 

@@ -45,7 +45,7 @@ void FrmTerminal::wireHandlers() {
     voltage_ = new ListSelection(c.list("CmbHVolt"), handler(&FrmTerminal::markChanged));
     heaterKw_ = new ListSelection(c.list("CmbEKW"), handler(&FrmTerminal::markChanged));
     quantity_ = new ListSelection(c.list("LstHGPMDT"), handler(&FrmTerminal::LstHGPMDT_Click));
-    // Leaving the voltage list refills the heater ratings.
+    // Leaving the voltage list refills the heater ratings of its voltage.
     c.list("CmbHVolt")->installEventFilter(this);
 
     // The air flow and the altitude decide the unit's rating conditions; the
@@ -105,10 +105,16 @@ void FrmTerminal::SetUnitsForForm() {
     if (currentTab() != kModelTab) selectTab(kPerformanceTab);
 }
 
+// The box beside the list shows the design's value of the quantity chosen,
+// never the other quantity's number under the new caption.
 void FrmTerminal::LstHGPMDT_Click() {
     controls().label("Label8")->setText(flowGiven() ? QStringLiteral("Water Temp Diff.")
                                                     : QStringLiteral("Water Flow Rate"));
     DesignForm::SetUnitsForForm();
+    if (position(quantity_) != quantityShown_) {
+        quantityShown_ = position(quantity_);
+        if (waterHeat()) showSwitchedQuantity("TxtHGPMDT");
+    }
 }
 
 bool FrmTerminal::holds(int when) const {

@@ -142,6 +142,7 @@ private:
     shell::ListSelection* voltage_ = nullptr;
     shell::ListSelection* heaterKw_ = nullptr;
     shell::ListSelection* quantity_ = nullptr;  // LstHGPMDT
+    int quantityShown_ = 0;                     // the quantity TxtHGPMDT shows
 };
 
 // The window's tables.

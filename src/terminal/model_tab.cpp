@@ -127,6 +127,11 @@ void FrmTerminal::PopulateHeaterKW() {
     // the unit has no heater of that voltage.
     QStringList ratings;
     for (const std::string& kw : catalog::HeaterKwSteps(range)) ratings << qs(kw);
+    // Passing through the list without a new voltage (the keyboard's way to
+    // the ratings and back) keeps the rating chosen.
+    QStringList offered;
+    for (int i = 0; i < heaterKw_->box()->count(); ++i) offered << heaterKw_->box()->itemText(i);
+    if (offered == ratings) return;
     heaterKw_->fill(ratings);
 }
 

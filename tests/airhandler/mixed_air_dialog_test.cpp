@@ -139,6 +139,26 @@ TEST_F(MixedAir, SliderSetsTheShareAndTheReturnAirAndOkStoresIt) {
     EXPECT_EQ(columns(), (Texts{"80", "62.5", "0", "67", "30", "15", "70", "70"}));
 }
 
+// A typed share moves its slider and the return air beside it at once;
+// what the slider cannot show puts it at its nearest end.
+TEST_F(MixedAir, ATypedShareMovesItsSliderAndTheReturnAir) {
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        type(d, 4, "40");
+        EXPECT_EQ(d.controls().slider("SldrSummer")->value(), 40);
+        EXPECT_EQ(d.controls().label("lblRASummer")->text(), "60");
+        type(d, 4, "");
+        EXPECT_EQ(d.controls().slider("SldrSummer")->value(), 0);
+        EXPECT_EQ(d.controls().label("lblRASummer")->text(), "100");
+        type(d, 5, "12.5");
+        EXPECT_EQ(d.controls().slider("SldrWinter")->value(), 12);  // a half to the even neighbour
+        EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "88");
+        EXPECT_EQ(box(d, 5), "12.5");  // the box keeps what was typed
+        type(d, 4, "25");
+    });
+    EXPECT_EQ(columnOf(row, "CFMR"), "25");
+    EXPECT_EQ(columnOf(row, "HCFMR"), "12.5");
+}
+
 TEST_F(MixedAir, ReopeningShowsTheStoredValuesWithoutSeedingAgain) {
     open(true, "cmdOK", [&](FrmMixAir& d) {
         type(d, 0, "75");

@@ -219,7 +219,7 @@ TEST_F(ModelTabTest, TheHeatingFluidShowsItsInputsAndStartsOnWater) {
     EXPECT_EQ(shown("CmbHFluid"), "Water");
     EXPECT_FALSE(visible("txtMACTL_24"));
     EXPECT_FALSE(visible("FrmHtgIn"));
-    EXPECT_EQ(window->controls().groupBox("FrmHtgIn")->title(), "Fluid Heating");
+    EXPECT_EQ(window->controls().groupBox("FrmHtgIn")->title(), "Heating");  // no fluid heats any more
 }
 
 TEST_F(ModelTabTest, TheMixingBoxRenamesTheEnteringAirAndResetsTheMixingColumns) {

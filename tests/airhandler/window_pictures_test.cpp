@@ -1,23 +1,31 @@
-// Pictures of the air-handler window for a reviewer, with every option
-// shown: on every tab no visible control reaches out of its frame, overlaps
-// another or cuts its caption short.
+// Pictures of the air-handler window and its mixed-air dialog for a
+// reviewer, in either unit system, with every option shown: on every tab no
+// visible control reaches out of its frame, overlaps another or cuts its
+// caption short, and no frame's first row runs into its caption.
 #include "air_handler_fixture.h"
-#include "support/screenshots.h"
+#include "airhandler/mixed_air_dialog.h"
+#include "window_pictures.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace vanto::airhandler {
 namespace {
 
-class WindowPictures : public AirHandlerTest {};
+class WindowPictures : public AirHandlerTest, public ::testing::WithParamInterface<UnitSystem> {};
 
-TEST_F(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
+TEST_P(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
+    const bool metric = GetParam() == UnitSystem::Metric;
+    if (metric) job()->CmbSIUnit()->setCurrentIndex(1);
     main->showMaximized();
     FrmAirHandler* w = newDesign();
     chooseUnit();
+    if (metric) {
+        type(0, QStringLiteral("560"));
+        type(1, QStringLiteral("125"));
+    }
     type(25, QStringLiteral("2"));
     type(26, QStringLiteral("AHU-101"));
     choose("CmbCFluid", "Propylene Glycol");
@@ -34,37 +42,33 @@ TEST_F(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
     ASSERT_EQ(w->currentTab(), shell::DesignForm::kPerformanceTab);
     ASSERT_FALSE(box(13).isEmpty());
 
+    const QString prefix = metric ? QStringLiteral("air_handler_metric") : QStringLiteral("air_handler_english");
     auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTMain"));
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        settle();
-        const QImage picture = w->grab().toImage();
-        EXPECT_TRUE(picture.save(testing::screenshotPath(qPrintable(QStringLiteral("air_handler_window_%1.png").arg(tab)))));
-        EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
-        for (QWidget* c : tabs->widget(tab)->findChildren<QWidget*>()) {
-            if (c->objectName().isEmpty() || !c->isVisibleTo(w)) continue;
-            const std::string name = c->objectName().toStdString();
-            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name;
-            if (auto* label = qobject_cast<QLabel*>(c); label && label->pixmap().isNull()) {
-                EXPECT_LE(label->sizeHint().width(), label->width() + 2) << name;
-            }
-            if (auto* button = qobject_cast<QAbstractButton*>(c)) {
-                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
-            }
-            if (auto* combo = qobject_cast<QComboBox*>(c)) {
-                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->currentText()) + 24, combo->width()) << name;
-            }
-            for (QWidget* other : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other == c || other->objectName().isEmpty() || !other->isVisibleTo(w)) continue;
-                if (name == "Shape1" || other->objectName() == "Shape1" || name == "picmodel" ||
-                    other->objectName() == "picmodel")
-                    continue;  // the picture and its frame line share their place
-                EXPECT_FALSE(c->geometry().intersects(other->geometry()))
-                    << name << " overlaps " << other->objectName().toStdString();
-            }
-        }
-    }
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+    testing::picturesOfEveryTab(w, tabs, prefix, [](const QString& a, const QString& b) {
+        // The picture and its frame line share their place.
+        const QStringList picture{"Shape1", "picmodel"};
+        return picture.contains(a) || picture.contains(b);
+    });
+
+    // The mixed-air dialog over the window, as the button opens it.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(dialog->grab().save(testing::screenshotPath(qPrintable(prefix + "_mixed_air.png"))));
+        testing::expectTabFits(dialog, dialog);
+        dialog->controls().button("cmdCancel")->click();
+    });
+    showMixedAirDialog(*w);
+    EXPECT_TRUE(shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, WindowPictures, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
+                         [](const auto& info) {
+                             return std::string(info.param == UnitSystem::Metric ? "Metric" : "English");
+                         });
 
 } // namespace
 } // namespace vanto::airhandler

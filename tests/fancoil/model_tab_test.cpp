@@ -304,42 +304,38 @@ TEST_F(FanCoilTest, InputBoxesTakeWhatTheirKeysAllow) {
     EXPECT_EQ(shown("TxtUnitTag"), "FC-101-WE");
 }
 
-// Leaving "Electric Heat Volt" by keyboard moves on to the Performance tab,
-// except the first time after the window opened; the mouse never does.
-TEST_F(FanCoilTest, TheKeyboardLeavesTheModelTabFromTheHeaterVoltage) {
+// Leaving the Model tab's last stop by keyboard moves on to the Performance
+// tab, from the first time on; the mouse never does. Tab from the filter
+// goes to the cooling system; the Performance tab's last stop leads on to
+// the Submittal tab.
+TEST_F(FanCoilTest, TheKeyboardLeavesTheModelTabFromItsLastStop) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     newDesign();
     choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
     choose("CmbHVolt", "115");
     choose("CmbHKW", "2");
-    QComboBox* volts = list("CmbHVolt");
+    QComboBox* kw = list("CmbHKW");
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTMain"));
 
-    volts->setFocus();
-    ASSERT_TRUE(volts->hasFocus());
-    QTest::keyClick(volts, Qt::Key_Tab);
-    EXPECT_FALSE(volts->hasFocus());
-    EXPECT_EQ(tabs->currentIndex(), 0);  // the first exit after the opening
-    volts->setFocus();
+    kw->setFocus();
     QTest::mouseClick(box("TxtQty"), Qt::LeftButton);
     EXPECT_EQ(tabs->currentIndex(), 0);
-    volts->setFocus();
-    QTest::keyClick(volts, Qt::Key_Tab);
+    kw->setFocus();
+    ASSERT_TRUE(kw->hasFocus());
+    QTest::keyClick(kw, Qt::Key_Tab);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_FALSE(shown("TxtHSL").isEmpty());  // the design was rated on the way
 
-    // Tab from the filter goes to the cooling system; the Performance tab's
-    // last box leads on to the Submittal tab.
     toTab(shell::DesignForm::kModelTab);
     choose(kQnt08);
     list("CmbFilter")->setFocus();
     QTest::keyClick(list("CmbFilter"), Qt::Key_Tab);
     EXPECT_TRUE(control("OptSysCool_0")->hasFocus());
     toTab(shell::DesignForm::kPerformanceTab);
-    box("TxtPDSTML")->setFocus();
-    ASSERT_TRUE(box("TxtPDSTML")->hasFocus());
-    QTest::keyClick(box("TxtPDSTML"), Qt::Key_Tab);
+    control("CmdSaveasNew")->setFocus();
+    ASSERT_TRUE(control("CmdSaveasNew")->hasFocus());
+    QTest::keyClick(control("CmdSaveasNew"), Qt::Key_Tab);
     EXPECT_EQ(tabs->currentIndex(), 2);
 }
 

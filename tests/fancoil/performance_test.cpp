@@ -5,6 +5,7 @@
 #include "fan_coil_fixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -242,7 +243,9 @@ TEST_F(FanCoilTest, AnEditEmptiesTheResultsAndRecalculateRatesAgain) {
     ASSERT_FALSE(load.isEmpty());
 
     type("TxtCDBE", "78");
-    for (const char* result : {"TxtCTL", "TxtCSL", "TxtCGPMDTO", "TxtHSL", "TxtPDSTML"}) EXPECT_EQ(shown(result), "") << result;
+    // The face velocity the rating gave goes with the results.
+    for (const char* result : {"TxtCTL", "TxtCSL", "TxtCGPMDTO", "TxtHSL", "TxtPDSTML", "TxtFV"})
+        EXPECT_EQ(shown(result), "") << result;
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(saveAsNew->isEnabled());
     window->findChild<QPushButton*>(QStringLiteral("CmdRefresh"))->click();
@@ -320,6 +323,64 @@ TEST_F(FanCoilTest, TheSubmittalTabStraightFromACompleteModelTab) {
     toTab(DesignForm::kSubmittalTab);
     EXPECT_EQ(window->currentTab(), DesignForm::kSubmittalTab);
     EXPECT_EQ(shown("TxtCTL"), "");
+}
+
+struct QuantityCase {
+    const char* name;
+    const char* list;
+    const char* given;
+    const char* computed;
+    const char* givenUnit;
+};
+
+class QuantityList : public FanCoilTest, public ::testing::WithParamInterface<QuantityCase> {};
+
+// Switching a quantity list shows the design's value of the quantity now
+// chosen: the one rated last, or nothing before a rating; never the other
+// quantity's number under the new caption.
+TEST_P(QuantityList, ShowsTheDesignsValueOfTheQuantityChosen) {
+    const QuantityCase& c = GetParam();
+    newDesign();
+    choose(kFourPipe);
+    type(c.given, "12");
+    choose(c.list, "Water Flow Rate");
+    EXPECT_EQ(shown(c.given), "");
+    choose(c.list, "Water Temp Diff");
+    EXPECT_EQ(shown(c.given), "");
+
+    toTab(DesignForm::kPerformanceTab);
+    const QString difference = shown(c.given);
+    const QString flow = shown(c.computed);
+    ASSERT_FALSE(difference.isEmpty());
+    ASSERT_FALSE(flow.isEmpty());
+    choose(c.list, "Water Flow Rate");
+    EXPECT_EQ(shown(c.given), flow);
+    EXPECT_EQ(shown(c.givenUnit), "(GPM)");
+    EXPECT_EQ(shown(c.computed), "");  // the results wait for a rating
+    choose(c.list, "Water Temp Diff");
+    EXPECT_EQ(shown(c.given), difference);
+    EXPECT_EQ(shown(c.givenUnit), QString::fromUtf8("(\u00B0F)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, QuantityList,
+                         ::testing::Values(QuantityCase{"Cooling", "LstCGPMDT", "TxtCGPMDTSuct", "TxtCGPMDTO", "Label3_7"},
+                                           QuantityCase{"Heating", "LstHGPMDT", "TxtHGPMDT", "TxtHGPMDTO", "Label3_10"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Performance tab's frames say what they hold: the result frames their
+// side, the condition frames the system chosen.
+TEST_F(FanCoilTest, TheFramesNameWhatTheyHold) {
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "8", "2-Pipe", "3-Row Coil", "Right"});
+    const auto title = [this](const char* frame) { return window->controls().groupBox(frame)->title(); };
+    EXPECT_EQ(title("Frame2"), "Cooling");
+    EXPECT_EQ(title("Frame3"), "Heating");
+    EXPECT_EQ(title("Frame7"), "Fluid Cooling");
+    EXPECT_EQ(title("Frame8"), "Fluid Heating");
+    click("OptSysHeat_2");
+    EXPECT_EQ(title("Frame8"), "Electric Heating");
+    click("OptSysHeat_0");
+    EXPECT_EQ(title("Frame8"), "Fluid Heating");
 }
 
 } // namespace

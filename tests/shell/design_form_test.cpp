@@ -3,6 +3,7 @@
 // (tabs and check, calculate and show, Recalculate, Save and Save As New by
 // the held key, loading a stored design, the design flags). The fan-coil,
 // terminal and air-handler windows are built the same way.
+#include "keyboard_walk.h"
 #include "shell_fixture.h"
 
 #include "common/error.h"
@@ -136,6 +137,9 @@ protected:
 public:
     int standardChoicesRestored = 0;
     int submittalsShown = 0;
+
+    // As a quantity list switching the box to another quantity does.
+    void showQuantity(const char* box) { showSwitchedQuantity(box); }
 };
 
 class DesignFormTest : public ShellTest {
@@ -267,6 +271,60 @@ TEST_F(DesignFormTest, EditsEmptyTheResultsAndRecalculateRatesAgain) {
     job()->selectUnits(indexOf(UnitSystem::Metric));
     EXPECT_EQ(w->controls().label("Label3_0")->text(), QString::fromUtf8("(\u00B0C)"));
     EXPECT_EQ(w->controls().label("Label3_2")->text(), "(L/Sec)");
+}
+
+// The keyboard: the window opens in its first stop (not the locked model
+// box); Tab passes over what is read-only, also a box locked later; from a
+// tab's last stop it moves on to the next tab as a click would (a refused
+// input stays, the focus where it was); Shift+Tab from the first stop goes
+// to the tab bar; a tab without stops leaves the focus on the tab bar.
+TEST_F(DesignFormTest, TheKeyboardGoesThroughTheStopsOfTheCurrentTab) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    FrmSample* w = newDesign();
+    EXPECT_EQ(testing::walk(3), (QStringList{"TxtQty", "TxtUnitTag", "chkElectric", "TxtEKW"}));
+    w->text("TxtEKW")->setReadOnly(true);
+    EXPECT_EQ(testing::walk(1, true), (QStringList{"TxtEKW", "chkElectric"}));
+    messages.expect("Error in Calculation", "Unit model not selected");
+    testing::pressTab();
+    EXPECT_EQ(w->currentTab(), DesignForm::kModelTab);
+    EXPECT_EQ(testing::focusName(), "chkElectric");
+
+    w->text("TxtModel")->setText("SMP08");
+    testing::pressTab();
+    EXPECT_EQ(w->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(w->calculations, 1);
+    EXPECT_EQ(testing::walk(2), (QStringList{"TxtHDBE", "CmdRefresh", "CmdSaveasNew"}));
+    EXPECT_EQ(testing::walk(3, true), (QStringList{"CmdSaveasNew", "CmdRefresh", "TxtHDBE", "tab bar"}));
+    EXPECT_EQ(w->currentTab(), DesignForm::kPerformanceTab);
+    w->button("CmdSaveasNew")->setFocus();
+    testing::pressTab();
+    EXPECT_EQ(w->currentTab(), DesignForm::kSubmittalTab);
+    EXPECT_EQ(testing::focusName(), "tab bar");
+    testing::pressTab();  // nothing to fill: the focus stays on the tab bar
+    EXPECT_EQ(w->currentTab(), DesignForm::kSubmittalTab);
+    EXPECT_EQ(testing::focusName(), "tab bar");
+}
+
+// A box shows the record's value of a quantity switched to only while the
+// record holds the window's design in the job's units.
+TEST_F(DesignFormTest, ASwitchedQuantityShowsOnlyTheDesignsOwnValue) {
+    FrmSample* w = newDesign();
+    ctx.state().designValues.assign(kFileDataColumns, "");
+    ctx.state().designValues[fd::HDBE] = "55";  // left by another window
+    w->text("TxtHDBE")->setText("61");
+    w->showQuantity("TxtHDBE");
+    EXPECT_EQ(shown("TxtHDBE"), "");
+
+    w->text("TxtModel")->setText("SMP08");
+    w->text("TxtHDBE")->setText("70");
+    w->selectTab(DesignForm::kPerformanceTab);
+    w->text("TxtHDBE")->setText("72");
+    w->showQuantity("TxtHDBE");
+    EXPECT_EQ(shown("TxtHDBE"), "70.0");  // the rated value
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    w->showQuantity("TxtHDBE");
+    EXPECT_EQ(shown("TxtHDBE"), "");  // rated in the other units
 }
 
 TEST_F(DesignFormTest, SaveAsNewThenSaveKeepToTheDesignTheWindowHolds) {

@@ -208,7 +208,11 @@ TEST_F(TerminalTest, OnlyLeavingTheVoltageListRefillsTheRatings) {
     leave("CmbHVolt");
     EXPECT_EQ(entries("CmbEKW").front(), "1.5");
     choose("CmbEKW", "2.5");
-    // Leaving it again refills the list and forgets the rating.
+    // Passing through it again (as the keyboard does) keeps the rating.
+    leave("CmbHVolt");
+    EXPECT_EQ(shown("CmbEKW"), "2.5");
+    // Leaving it with another voltage refills the list and forgets the rating.
+    choose("CmbHVolt", "208/240 1Ph");
     leave("CmbHVolt");
     EXPECT_EQ(shown("CmbEKW"), "");
     EXPECT_EQ(entries("CmbEKW").size(), 6);

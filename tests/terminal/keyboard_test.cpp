@@ -1,0 +1,127 @@
+// The terminal window from the keyboard: it opens with the focus in its
+// first box, Tab follows the form and passes over the read-only boxes (the
+// model string, the six results), the last stop of a tab leads on to the
+// next tab, and Shift+Tab never changes the tab.
+#include "keyboard_walk.h"
+#include "terminal_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vanto::terminal {
+namespace {
+
+using testing::focusName;
+using testing::pressTab;
+using testing::walk;
+
+class Keyboard : public TerminalTest {
+protected:
+    Keyboard() {
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+    void focus(const char* name) { window->controls().widget(name)->setFocus(); }
+};
+
+struct ChainCase {
+    const char* name;
+    const char* system;
+    const char* rows;
+    QStringList modelTab;
+};
+
+class ModelTabChain : public Keyboard, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(ModelTabChain, FollowsTheFormAndLeadsOnToThePerformanceTab) {
+    const ChainCase& c = GetParam();
+    newDesign();
+    EXPECT_EQ(focusName(), "TxtQty");
+    chooseUnit("Single Duct", "", "6", c.system, c.rows);
+    if (QLatin1String(c.system) == QLatin1String("Electric")) {
+        choose("CmbHVolt", "277 1Ph");
+        leave("CmbHVolt");
+        choose("CmbEKW", "2");
+    }
+    type("TxtCFM", "300");
+    focus("TxtQty");
+    EXPECT_EQ(walk(static_cast<int>(c.modelTab.size()) - 1), c.modelTab);
+    pressTab();
+    EXPECT_EQ(window->currentTab(), FrmTerminal::kPerformanceTab);
+    EXPECT_EQ(focusName(), "TxtHDBE");
+    EXPECT_FALSE(shown("TxtHSL").isEmpty());  // rated on the way
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, ModelTabChain,
+    ::testing::Values(ChainCase{"HotWater", "Water", "2",
+                                {"TxtQty", "TxtUnitTAG", "CmbType", "CmbModel", "CmbSize", "CmbSystem", "CmbRows",
+                                 "TxtCFM", "TxtAlt"}},
+                      ChainCase{"Electric", "Electric", "",
+                                {"TxtQty", "TxtUnitTAG", "CmbType", "CmbModel", "CmbSize", "CmbSystem", "TxtCFM",
+                                 "TxtAlt", "CmbHVolt", "CmbEKW"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The entries, then the commands: the six results before Recalculate take
+// no stop. The Submittal tab's one button leads back to the Model tab.
+TEST_F(Keyboard, ThePerformanceTabPassesOverItsResults) {
+    newDesign();
+    chooseUnit("Single Duct", "", "6", "Water", "2");
+    type("TxtCFM", "300");
+    clickTab(FrmTerminal::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtHSL").isEmpty());
+    window->focusFirstInput();
+    EXPECT_EQ(walk(5), (QStringList{"TxtHDBE", "TxtHWE", "LstHGPMDT", "TxtHGPMDT", "CmdRefresh", "CmdSaveasNew"}));
+    pressTab();
+    EXPECT_EQ(window->currentTab(), FrmTerminal::kSubmittalTab);
+    EXPECT_EQ(focusName(), "CmdReport");
+    pressTab();
+    EXPECT_EQ(window->currentTab(), FrmTerminal::kModelTab);
+    EXPECT_EQ(focusName(), "TxtQty");
+
+    // Backwards from the first stop: the tab bar, on the same tab.
+    clickTab(FrmTerminal::kPerformanceTab);
+    focus("TxtHWE");
+    EXPECT_EQ(walk(3, true), (QStringList{"TxtHWE", "TxtHDBE", "tab bar", "CmdSaveasNew"}));
+    EXPECT_EQ(window->currentTab(), FrmTerminal::kPerformanceTab);
+}
+
+TEST_F(Keyboard, TheWindowOpensWithTheFocusInItsFirstBox) {
+    newDesign();
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    EXPECT_EQ(shown("TxtQty"), "4");
+}
+
+// Switching the heating list shows the design's value of the quantity now
+// chosen: the one rated last, or nothing; never the other quantity's number
+// under the new caption.
+TEST_F(TerminalTest, TheHeatingListShowsTheValueOfTheQuantityChosen) {
+    newDesign();
+    chooseUnit("Single Duct", "", "6", "Water", "2");
+    type("TxtCFM", "300");
+    // On the Performance tab before any rating (the list chosen in place).
+    const auto pick = [this](int entry) {
+        QComboBox* list = window->controls().list("LstHGPMDT");
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
+    };
+    type("TxtHGPMDT", "25");
+    pick(1);
+    EXPECT_EQ(shown("TxtHGPMDT"), "");  // nothing rated yet
+    pick(0);
+
+    clickTab(FrmTerminal::kPerformanceTab);
+    const QString flow = shown("TxtHGPMDTO");
+    ASSERT_FALSE(flow.isEmpty());
+    EXPECT_EQ(shown("TxtHGPMDT"), "30.0");  // the standard difference of a first rating
+    choose("LstHGPMDT", "Water Flow Rate");
+    EXPECT_EQ(shown("TxtHGPMDT"), flow);
+    EXPECT_EQ(shown("Label4_2"), "(GPM)");
+    EXPECT_EQ(shown("TxtHGPMDTO"), "");  // the results wait for a rating
+    choose("LstHGPMDT", "Water Temp Diff");
+    EXPECT_EQ(shown("TxtHGPMDT"), "30.0");
+    EXPECT_EQ(shown("Label4_2"), QString::fromUtf8("(\u00B0F)"));
+}
+
+} // namespace
+} // namespace vanto::terminal
