@@ -269,6 +269,7 @@ void addNotes(Band& band, Twips width) {
     band.items.push_back(std::move(caption));
     Item notes = field("txtNotes", 0, kRowHeight, width, 1530, {});
     notes.wrap = true;
+    notes.grow = true;
     band.items.push_back(std::move(notes));
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/error.h"
 #include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "platform/report/report_files.h"
 #include "report/unit_data_sheet.h"
 #include "shell/job_rules.h"
@@ -125,7 +126,7 @@ TEST_F(FanCoilDataSheet, SaveWritesRichTextWithTheJobTheModelAndTheCapacity) {
 TEST_F(FanCoilDataSheet, PdfEmbedsItsFontAndHoldsTheSheetsTexts) {
     QPointer<ReportViewer> sheet = show(testing::sampleDesign());
     const QString pdf = file("sheet.pdf");
-    platform::writePdf(sheet->document(), pdf, dataSheetPictures());
+    platform::writePdf(sheet->document(), pdf, shell::dataSheetPictures());
 
     const QString fonts = vanto::testing::programOutput("pdffonts", {pdf}).value_or(QString());
     const QStringList lines = fonts.split('\n', Qt::SkipEmptyParts).mid(2);  // below the two heading lines
@@ -148,7 +149,7 @@ TEST_F(FanCoilDataSheet, FirstPagePictureForAReviewer) {
     design[fd::CFluid] = "EG";
     design[fd::CFluidP] = "30";
     QPointer<ReportViewer> sheet = show(design);
-    const QImage page = platform::renderPage(sheet->document(), 0, 150, dataSheetPictures());
+    const QImage page = platform::renderPage(sheet->document(), 0, 150, shell::dataSheetPictures());
     EXPECT_EQ(page.size(), QSize(1275, 1650));
     // The header picture is there, the paper below the footer is blank.
     EXPECT_NE(page.pixelColor(int((1440 + 600) * 150 / 1440), int((1440 + 600) * 150 / 1440)), QColor(Qt::white));
@@ -161,7 +162,7 @@ TEST_F(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
     if (vanto::testing::libreOfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     QPointer<ReportViewer> sheet = show(testing::sampleDesign());
     const QString rtf = file("FC-101.rtf");
-    platform::writeRichText(sheet->document(), rtf, dataSheetPictures());
+    platform::writeRichText(sheet->document(), rtf, shell::dataSheetPictures());
     const QString pdf = vanto::testing::convertWithLibreOffice(rtf, dir.path());
     ASSERT_FALSE(pdf.isEmpty()) << "LibreOffice did not convert the file";
     const QString text = vanto::testing::pdfText(pdf);

@@ -1,7 +1,7 @@
 // The terminal data sheet as content: the rows of the design's heating
 // system, the fluid's name, the output patterns, the unit captions of the
 // job's units, the shared header and footer.
-#include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "terminal/rpt_terminal.h"
@@ -63,7 +63,7 @@ DesignValues electricDesign() {
 
 report::Page sheetPage(const DesignValues& design, UnitSystem units = UnitSystem::English) {
     const report::Document doc =
-        report::produce(RptTerminal(report::dataSheetRecord(sampleJob(), design), fancoil::unitCaptionsOf(units)));
+        report::produce(RptTerminal(report::dataSheetRecord(sampleJob(), design), shell::unitCaptionsOf(units)));
     EXPECT_EQ(doc.pages.size(), 1u);
     return doc.pages.at(0);
 }

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vanto::platform {
 namespace {
@@ -70,9 +72,14 @@ QFont reportFont(const report::Font& font) {
     return f;
 }
 
-std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
-    const QString text = laidOutText(t.text);
-    QTextLayout layout(text, reportFont(t.font), device);
+namespace {
+
+// The lines of a wrapped text in a box of that width, from the box's top,
+// as far down as maxHeight allows whole lines.
+std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font& font, QRectF box, qreal maxHeight,
+                                     QPaintDevice* device) {
+    const QString text = laidOutText(utf8);
+    QTextLayout layout(text, reportFont(font), device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -82,15 +89,37 @@ std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice*
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(t.width);
+        line.setLineWidth(box.width());
         if (!lines.empty()) y += leading;
-        if (y + line.height() > t.height) break;
+        if (y + line.height() > maxHeight) break;
         lines.push_back({withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())),
-                         QRectF(t.left, t.top + y, t.width, line.height())});
+                         QRectF(box.left(), box.top() + y, box.width(), line.height())});
         y += line.height();
     }
     layout.endLayout();
     return lines;
+}
+
+} // namespace
+
+std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
+    return layOutLines(t.text, t.font, QRectF(t.left, t.top, t.width, t.height), t.height, device);
+}
+
+const report::TextFlow& reportTextFlow() {
+    static const report::TextFlow flow{
+        [](const std::string& text, const report::Font& font, report::Twips width) {
+            std::vector<std::string> lines;
+            for (const PrintedLine& l : layOutLines(text, font, QRectF(0, 0, width, 0),
+                                                    std::numeric_limits<qreal>::max(), nullptr))
+                lines.push_back(l.text.toStdString());
+            return lines;
+        },
+        [](const report::Font& font) {
+            const QFontMetricsF metrics(reportFont(font));
+            return static_cast<report::Twips>(std::ceil(metrics.height() + metrics.leading()));
+        }};
+    return flow;
 }
 
 void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {

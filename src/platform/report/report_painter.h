@@ -5,6 +5,7 @@
 #pragma once
 
 #include "report/document.h"
+#include "report/produce.h"
 
 #include <QFont>
 #include <QImage>
@@ -43,6 +44,10 @@ struct PrintedLine {
 // text ends cleanly inside its place and never spills onto what lies below.
 // Measured on `device` (null: the default one) as it prints there.
 std::vector<PrintedLine> wrappedLines(const report::PlacedText& text, QPaintDevice* device = nullptr);
+
+// How the reports' growing texts break into lines, measured as wrappedLines
+// measures them, for report::produce.
+const report::TextFlow& reportTextFlow();
 
 // Paints one page; the painter's coordinates must be twips from the paper's
 // top left corner. A picture whose key the set lacks is left out.
