@@ -21,7 +21,32 @@ const PlacedText* Page::withText(std::string_view text) const {
     return nullptr;
 }
 
+bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow) {
+    if (!wrap) return flow.width(text, font) <= width;
+    std::string word;
+    for (char c : text + ' ') {
+        if (c == ' ' || c == '\r' || c == '\n') {
+            if (!word.empty() && flow.width(word, font) > width) return false;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    const auto lines = static_cast<Twips>(flow.lines(text, font, width).size());
+    return lines * flow.lineHeight(font) <= height;
+}
+
 namespace {
+
+// The font a text prints in: its own, or a smaller one where that does not
+// fit its box.
+Font fittedFont(const Item& i, const std::string& text, const TextFlow& flow) {
+    Font font = i.font;
+    if (!flow || i.grow) return font;
+    while (font.points - 0.5 >= kSmallestPoints && !fitsBox(text, font, i.wrap, i.width, i.height, flow))
+        font.points -= 0.5;
+    return font;
+}
 
 // A slice of a printed band: its items in the slice's own coordinates, the
 // slice's height, and how far right of the band's left edge it prints (the
@@ -172,7 +197,7 @@ void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink) {
 
 class Pager {
 public:
-    explicit Pager(Report& report) : report_(report) {
+    Pager(Report& report, const TextFlow& flow) : report_(report), flow_(flow) {
         doc_.title = report.title;
         doc_.width = report.page.width();
         doc_.height = report.page.height();
@@ -240,7 +265,8 @@ private:
             case ItemKind::PageNumber: {
                 std::string text = i.kind == ItemKind::PageNumber ? i.text + std::to_string(pageNumber) : i.text;
                 if (text.empty()) break;
-                page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), i.font,
+                const Font font = fittedFont(i, text, flow_);
+                page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), font,
                                       i.align, i.wrap});
                 break;
             }
@@ -251,6 +277,7 @@ private:
     }
 
     Report& report_;
+    const TextFlow& flow_;
     Document doc_;
     Band* header_ = nullptr;
     Band* footer_ = nullptr;
@@ -263,7 +290,7 @@ private:
 Document produce(Report report, const TextFlow& flow) {
     if (report.start) report.start(report);
     bindFields(report, firstRow(report));  // the first page header shows the first row
-    Pager pager(report);
+    Pager pager(report, flow);
     pager.startPage();
     emitBody(report, flow, [&](Chunk c) { pager.place(std::move(c)); });
     return pager.finish();

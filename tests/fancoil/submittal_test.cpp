@@ -74,10 +74,13 @@ TEST_F(CatalogDocuments, AMissingDocumentNamesItsFullPath) {
     for (const char* name : {"Submittals/QQT.pdf", "QQ_Spec.pdf", "QQT_Desc.pdf"}) expectMissing(catalog(name));
     pressAll();
 
-    // Without the folder the opener's own description is said.
+    // Without the folder, or without any catalog, the file looked for is named too.
     ASSERT_TRUE(QDir(catalog("Submittals")).removeRecursively());
-    messages.expect("Error Loading Document", "Path not found");
+    expectMissing(catalog("Submittals/QQT.pdf"));
     press("CmdPrnInstal");
+    ASSERT_TRUE(QDir(catalog("")).removeRecursively());
+    for (const char* name : {"Submittals/QQT.pdf", "QQ_Spec.pdf", "QQT_Desc.pdf"}) expectMissing(catalog(name));
+    pressAll();
     EXPECT_TRUE(desktop.opened().isEmpty());
 }
 

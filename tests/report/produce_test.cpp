@@ -213,7 +213,7 @@ TEST(Produce, SubReportsGrowTheirBand) {
 }
 
 // A stand-in for the printing side's measuring: every word a line of its
-// own, 300 twips apart.
+// own, 300 twips apart; each character 10 twips wide per point.
 TextFlow wordPerLine() {
     return {[](const std::string& text, const Font&, Twips) {
                 std::vector<std::string> words;
@@ -224,7 +224,8 @@ TextFlow wordPerLine() {
                 }
                 return words;
             },
-            [](const Font&) { return Twips{300}; }};
+            [](const Font&) { return Twips{300}; },
+            [](const std::string& text, const Font& font) { return static_cast<double>(text.size()) * font.points * 10; }};
 }
 
 // A letter page with one-inch margins, its 12960-twip body under a 1000-twip
@@ -279,6 +280,35 @@ TEST(Produce, AGrowingTextPrintsEveryLineAndMovesDownWhatFollows) {
     const Twips lastLine = second.withText("w60")->top;
     EXPECT_EQ(second.withText("Below")->top, lastLine + 300 + 30);  // 1200 - (270 + 900) after the box
     EXPECT_EQ(longNotes.pages.at(0).withText("Notes:")->top + 270, longNotes.pages.at(0).withText("w1")->top);
+}
+
+// A text too big for its box prints smaller, half a point at a time, down
+// to the smallest size; one that fits keeps its font; without a flow none
+// changes.
+TEST(Produce, ATextTooBigForItsBoxShrinksToFit) {
+    TextFlow flow = wordPerLine();
+    flow.lineHeight = [](const Font& font) { return static_cast<Twips>(font.points * 40); };
+    Report r;
+    Item fits = label("fits", 0, 0, 1000, 270, "ABCDEFGHIJKL");         // 12 x 80 = 960
+    Item shrinks = label("shrinks", 0, 300, 1000, 270, "ABCDEFGHIJKLMN"); // 14 x 80 = 1120; 14 x 70 = 980
+    Item tooLong = label("tooLong", 0, 600, 1000, 270, std::string(30, 'W'));
+    Item wrapped = label("wrapped", 0, 900, 1000, 600, "alpha beta");   // two lines of 320, then of 300
+    wrapped.wrap = true;
+    Item bigWord = label("bigWord", 0, 1500, 500, 900, "a centimetre"); // "centimetre": 80 x 8, 60 x 6 pt
+    bigWord.wrap = true;
+    r.bands.push_back(makeBand(BandKind::GroupHeader, "Header", 2400, {fits, shrinks, tooLong, wrapped, bigWord}));
+
+    const Page page = produce(r, flow).pages.at(0);
+    EXPECT_EQ(page.named("fits")->font.points, 8);
+    EXPECT_EQ(page.named("shrinks")->font.points, 7);
+    EXPECT_EQ(page.named("tooLong")->font.points, kSmallestPoints);
+    EXPECT_EQ(page.named("wrapped")->font.points, 7.5);
+    EXPECT_EQ(page.named("bigWord")->font.points, kSmallestPoints);
+    EXPECT_EQ(page.named("shrinks")->text, "ABCDEFGHIJKLMN");
+    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{}, false, 1000, 270, flow));
+    EXPECT_TRUE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, 1000, 270, flow));
+
+    EXPECT_EQ(produce(r).pages.at(0).named("shrinks")->font.points, 8);
 }
 
 } // namespace

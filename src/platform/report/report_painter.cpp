@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace vanto::platform {
 namespace {
@@ -118,8 +120,21 @@ const report::TextFlow& reportTextFlow() {
         [](const report::Font& font) {
             const QFontMetricsF metrics(reportFont(font));
             return static_cast<report::Twips>(std::ceil(metrics.height() + metrics.leading()));
-        }};
+        },
+        [](const std::string& text, const report::Font& font) { return textWidth(text, font); }};
     return flow;
+}
+
+double textWidth(const std::string& text, const report::Font& font) {
+    // Reports measure many texts in few fonts: the metrics of each font once.
+    static std::map<std::tuple<double, bool, bool>, QFontMetricsF> metrics;
+    const auto key = std::tuple(font.points, font.bold, font.italic);
+    auto it = metrics.find(key);
+    if (it == metrics.end()) it = metrics.emplace(key, QFontMetricsF(reportFont(font))).first;
+    // On one line, as the painter prints it, a line break is a blank.
+    QString line = QString::fromStdString(text);
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return it->second.horizontalAdvance(line);
 }
 
 void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {

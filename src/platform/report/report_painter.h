@@ -45,9 +45,13 @@ struct PrintedLine {
 // Measured on `device` (null: the default one) as it prints there.
 std::vector<PrintedLine> wrappedLines(const report::PlacedText& text, QPaintDevice* device = nullptr);
 
-// How the reports' growing texts break into lines, measured as wrappedLines
-// measures them, for report::produce.
+// How the reports' texts measure as they print, for report::produce: the
+// lines of a wrapped text as wrappedLines breaks them, and a text's width
+// on one line (textWidth).
 const report::TextFlow& reportTextFlow();
+
+// The width of a text on one line in the report font, in twips.
+double textWidth(const std::string& text, const report::Font& font);
 
 // Paints one page; the painter's coordinates must be twips from the paper's
 // top left corner. A picture whose key the set lacks is left out.
