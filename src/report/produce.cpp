@@ -22,11 +22,12 @@ const PlacedText* Page::withText(std::string_view text) const {
 }
 
 bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow) {
-    if (!wrap) return flow.width(text, font) <= width;
+    const Twips room = width - 2 * kTextPadding;
+    if (!wrap) return flow.width(text, font) <= room;
     std::string word;
     for (char c : text + ' ') {
         if (c == ' ' || c == '\r' || c == '\n') {
-            if (!word.empty() && flow.width(word, font) > width) return false;
+            if (!word.empty() && flow.width(word, font) > room) return false;
             word.clear();
         } else {
             word += c;

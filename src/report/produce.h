@@ -19,8 +19,9 @@
 //   between two lines;
 // - a text too big for its box prints in a smaller font, half a point at a
 //   time down to kSmallestPoints, so that it fits: one line within the box's
-//   width; a wrapped text with every word whole on a line and every line
-//   within the box's height. A text that does not fit even then prints at
+//   width less kTextPadding on either side (a centred cell's text then keeps
+//   clear of the grid); a wrapped text with every word whole on a line, so
+//   padded, and every line within the box's height. A text that does not fit even then prints at
 //   the smallest size, cut as before.
 // Without one, a growing text prints as a wrapped text of its box and every
 // text in its own font.
@@ -35,9 +36,9 @@
 
 namespace vanto::report {
 
-// The lines a wrapped text breaks into at a width in a font, as it prints,
-// the distance from one line's top to the next one's, and the width of a
-// text on one line.
+// The lines a wrapped text breaks into in a box of that width (inside the
+// box's padding) in a font, as it prints, the distance from one line's top
+// to the next one's, and the width of a text on one line.
 struct TextFlow {
     std::function<std::vector<std::string>(const std::string& text, const Font& font, Twips width)> lines;
     std::function<Twips(const Font& font)> lineHeight;
@@ -48,6 +49,8 @@ struct TextFlow {
 
 // The smallest size a text shrinks to so that it fits its box.
 inline constexpr double kSmallestPoints = 6;
+// The room a text keeps clear at either side of its box.
+inline constexpr Twips kTextPadding = 30;
 
 // Whether a text fits its box in that font (see above); a text that is
 // not wrapped is taken as one line, whatever it holds.

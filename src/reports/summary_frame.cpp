@@ -261,6 +261,10 @@ void emptyZeroCells(Band& band) {
         if (i.kind == ItemKind::Field && isNumber(i.text) && strictNumber(i.text) == 0) i.text.clear();
 }
 
+void emptyCells(Band& band, std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) band.item(cell).text.clear();
+}
+
 // ---- notes and footer --------------------------------------------------------
 
 void addNotes(Band& band, Twips width) {

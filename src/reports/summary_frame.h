@@ -10,6 +10,7 @@
 #include "report/record.h"
 #include "report/report.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,6 +105,9 @@ void stretchDetailLines(report::Band& detail);
 
 // Every field of the band whose text is a number equal to zero prints empty.
 void emptyZeroCells(report::Band& band);
+
+// The named cells of the band print empty.
+void emptyCells(report::Band& band, std::initializer_list<const char*> cells);
 
 // ---- notes and footer ------------------------------------------------------
 

@@ -118,7 +118,7 @@ TEST_F(FanCoilDataSheet, SaveWritesRichTextWithTheJobTheModelAndTheCapacity) {
     EXPECT_TRUE(messages.shown().empty());
     const QString text = vanto::testing::richTextPlainText(readAll(file("FC-101.rtf")));
     for (const char* expected : {"Summary Output", "Job Name:", "Riverside Tower", "Model:", "QNT08-2-1-A",
-                                 "Total Cooling:", "24000.00", "Cooling Performance:", "Heating Performance:"})
+                                 "Total Cooling:", "24,000.00", "Cooling Performance:", "Heating Performance:"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_TRUE(text.contains(QString::fromLatin1(report::kDataSheetDisclaimer)));
 }
@@ -138,7 +138,7 @@ TEST_F(FanCoilDataSheet, PdfEmbedsItsFontAndHoldsTheSheetsTexts) {
     }
 
     const QString text = vanto::testing::pdfText(pdf);
-    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24000.00",
+    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24,000.00",
                                  "Entering Liquid Temp:", "(Ft of Water)", "Water"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLatin1(report::kDataSheetDisclaimer).simplified()));
@@ -166,7 +166,7 @@ TEST_F(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
     const QString pdf = vanto::testing::convertWithLibreOffice(rtf, dir.path());
     ASSERT_FALSE(pdf.isEmpty()) << "LibreOffice did not convert the file";
     const QString text = vanto::testing::pdfText(pdf);
-    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24000.00",
+    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24,000.00",
                                  "Cooling Performance:", "(Ft of Water)"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
     const QString info = vanto::testing::programOutput("pdfinfo", {pdf}).value_or(QString());

@@ -137,8 +137,9 @@ TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
     EXPECT_FALSE(first);
     QPointer<platform::ReportViewer> second = sheet();
     ASSERT_TRUE(second);
-    EXPECT_NEAR(printed(second, "CTL").toDouble(), shown("TxtCTL").toDouble(), 0.05);
-    EXPECT_NEAR(printed(second, "HSL").toDouble(), shown("TxtHSL").toDouble(), 0.05);
+    const auto number = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
+    EXPECT_NEAR(number(printed(second, "CTL")), shown("TxtCTL").toDouble(), 0.05);
+    EXPECT_NEAR(number(printed(second, "HSL")), shown("TxtHSL").toDouble(), 0.05);
     EXPECT_TRUE(ctx.store().readDesigns(ProjectTable::FileData).empty());
 
     // Closing the window leaves its sheet open.

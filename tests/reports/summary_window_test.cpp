@@ -180,7 +180,7 @@ TEST_F(SummaryWindow, AirHandlerProjectShowsBothTables) {
     EXPECT_EQ(printed(viewer, "unittxtCDBE"), "(C)");
     EXPECT_EQ(printedLines(viewer, "txtNotes"), (QStringList{"Roof units", "Level 9"}));
     ASSERT_NE(doc.pages[1].named("fldRCFM"), nullptr);
-    EXPECT_EQ(doc.pages[1].named("fldRCFM")->text, "2000");
+    EXPECT_EQ(doc.pages[1].named("fldRCFM")->text, "2000.0");  // litres per second to a tenth
     EXPECT_EQ(doc.pages[1].named("txtFldBPass")->text, "No");
     for (int tool = 0; tool < platform::kOwnToolCount; ++tool)
         EXPECT_EQ(viewer->tool(tool)->isVisible(), tool <= 2 || tool == 6) << tool;

@@ -71,6 +71,9 @@ QFont reportFont(const report::Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setKerning(false);  // the same advance on every device
+    // Unhinted, a text is as wide on a page picture, in the preview and in
+    // the PDF as when it is measured against its box.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -105,14 +108,15 @@ std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font
 } // namespace
 
 std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
-    return layOutLines(t.text, t.font, QRectF(t.left, t.top, t.width, t.height), t.height, device);
+    const qreal pad = report::kTextPadding;
+    return layOutLines(t.text, t.font, QRectF(t.left + pad, t.top, t.width - 2 * pad, t.height), t.height, device);
 }
 
 const report::TextFlow& reportTextFlow() {
     static const report::TextFlow flow{
         [](const std::string& text, const report::Font& font, report::Twips width) {
             std::vector<std::string> lines;
-            for (const PrintedLine& l : layOutLines(text, font, QRectF(0, 0, width, 0),
+            for (const PrintedLine& l : layOutLines(text, font, QRectF(0, 0, width - 2 * report::kTextPadding, 0),
                                                     std::numeric_limits<qreal>::max(), nullptr))
                 lines.push_back(l.text.toStdString());
             return lines;

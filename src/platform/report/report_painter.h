@@ -38,7 +38,7 @@ struct PrintedLine {
 };
 
 // The lines a wrapped text prints: broken at word boundaries to its box's
-// width, from the box's top, a line feed starting a new line and a carriage
+// width less report::kTextPadding at either side, from the box's top, a line feed starting a new line and a carriage
 // return printing as a blank. Only lines that fit whole in the box's height
 // print; the first one that would be cut at its foot ends the text, so a long
 // text ends cleanly inside its place and never spills onto what lies below.
