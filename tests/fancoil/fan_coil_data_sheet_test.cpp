@@ -1,7 +1,7 @@
 // "Selected Design Data": the sheet in its preview, replaced by the next
 // request and left open when the window goes; the error box instead of a
 // sheet; the sheet saved as Rich Text, written as PDF with its font embedded,
-// opened by LibreOffice, and pictured for a reviewer.
+// and pictured for a reviewer (tests/office opens it with LibreOffice).
 #include "sheet_fixture.h"
 
 #include "common/error.h"
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QPrintPreviewWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -156,21 +155,6 @@ TEST_F(FanCoilDataSheet, FirstPagePictureForAReviewer) {
     EXPECT_EQ(page.pixelColor(600, 1640), QColor(Qt::white));
     QDir().mkpath(QStringLiteral(VANTO_SCREENSHOT_DIR));
     EXPECT_TRUE(page.save(QDir(QStringLiteral(VANTO_SCREENSHOT_DIR)).filePath("fan_coil_data_sheet.png")));
-}
-
-TEST_F(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
-    if (vanto::testing::libreOfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-    QPointer<ReportViewer> sheet = show(testing::sampleDesign());
-    const QString rtf = file("FC-101.rtf");
-    platform::writeRichText(sheet->document(), rtf, shell::dataSheetPictures());
-    const QString pdf = vanto::testing::convertWithLibreOffice(rtf, dir.path());
-    ASSERT_FALSE(pdf.isEmpty()) << "LibreOffice did not convert the file";
-    const QString text = vanto::testing::pdfText(pdf);
-    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24,000.00",
-                                 "Cooling Performance:", "(Ft of Water)"})
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
-    const QString info = vanto::testing::programOutput("pdfinfo", {pdf}).value_or(QString());
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
 }
 
 } // namespace

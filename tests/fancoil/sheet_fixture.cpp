@@ -1,9 +1,8 @@
 #include "sheet_fixture.h"
 
-#include "fancoil/fan_coil_data_sheet.h"
-#include "shell/data_sheet.h"
 #include "fancoil/rpt_fan_coil.h"
 #include "report/produce.h"
+#include "shell/data_sheet.h"
 
 namespace vanto::fancoil::testing {
 
