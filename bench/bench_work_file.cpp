@@ -1,6 +1,8 @@
 // Writing and reading a work file of 5,000 fan-coil designs, and the read
 // against the floor of any read: the same rows added to the same table
-// through one prepared statement in one transaction.
+// through one prepared statement in one transaction. The refusal of a file
+// with a value of 10 MB.
+#include "common/error.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "platform/app_env.h"
@@ -76,6 +78,30 @@ void BM_ReadWorkFile(benchmark::State& s) {
     s.SetItemsProcessed(s.iterations() * kDesigns);
 }
 BENCHMARK(BM_ReadWorkFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A file whose air flow is 10 MB of digits: the read refuses it, and the
+// refusal's message stays a few lines long.
+void BM_RefuseTenMegabyteValue(benchmark::State& s) {
+    Project& p = project();
+    const QString file = QDir(p.dir.path()).filePath("long.vwf");
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write("Bench,12-14-26  09:30,,,,,,0,0,\r\n1,FC-1,ZNH03,");
+        f.write(QByteArray(10'000'000, '9'));
+        f.write("\r\n");
+    }
+    std::size_t messageLength = 0;
+    for (auto _ : s) {
+        try {
+            p.workFile.ReadData(file);
+        } catch (const Error& e) {
+            messageLength = e.description().size();
+        }
+    }
+    s.counters["message_chars"] = double(messageLength);
+}
+BENCHMARK(BM_RefuseTenMegabyteValue)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The file's design rows as the table stores them, ready to bind.
 std::vector<QVariantList> storedRows(shell::ProjectStore& store) {

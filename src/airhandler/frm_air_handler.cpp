@@ -224,8 +224,9 @@ QString FrmAirHandler::CheckModelInput() {
         const bool isMetric = metric();
         for (const char* list : {"CmbType", "CmbModel", "CmbSize", "CmbPipe", "CmbPipeSystem"})
             if (!hasSelection(c.list(list))) return QStringLiteral("Unit model not selected");
+        // A glycol of 0 % is no glycol: its concentration is not entered.
         const auto concentrationMissing = [&](const char* list, int box) {
-            return c.list(list)->currentIndex() != 0 && txtMACTL(box)->text().trimmed().isEmpty();
+            return c.list(list)->currentIndex() != 0 && valueOf(txtMACTL(box)) <= 0;
         };
         if (concentrationMissing("CmbCFluid", CoolingConcentration))
             return QStringLiteral("Glycol Conc. for Cooling System  not entered");
@@ -240,10 +241,10 @@ QString FrmAirHandler::CheckModelInput() {
             airFlow->setFocus();
             return QStringLiteral("Air Flow Rate is not entered");
         }
-        if (const auto data = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
+        if (const auto techData = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
             const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
-            const auto& low = (*data)[mt::CFM1];
-            const auto& high = (*data)[mt::CFM2];
+            const auto& low = (*techData)[mt::CFM1];
+            const auto& high = (*techData)[mt::CFM2];
             if ((low && cfm < textToNumber(*low)) || (high && cfm > textToNumber(*high))) {
                 airFlow->setFocus();
                 return QStringLiteral("Air Flow rate is beyond expected limits");
@@ -263,6 +264,22 @@ QString FrmAirHandler::CheckModelInput() {
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "CheckModelInput");
     }
+}
+
+QString FrmAirHandler::checkEnteredValues(bool forSave) {
+    const bool cooling = forSave || !bCDefault;
+    const bool heating = heatingFluid() && (forSave || !bHDefault);
+    const bool electric = !heatingFluid() && electricHeat() && (forSave || !bEDefault);
+    const RequiredValue values[] = {
+        {"txtMACTL_6", "lblCDBE", cooling && !bMixingAir},
+        {"txtMACTL_7", "lblCWBE", cooling && !bMixingAir},
+        {"txtMACTL_8", "lblCWE", cooling},
+        {"txtMACTL_9", "LstCGPMDT", cooling},
+        {"txtMACTL_10", "lblHDBE", (heating || electric) && !bMixingAir},
+        {"txtMACTL_11", "Label32", heating},
+        {"txtMACTL_12", "LstHGPMDT", heating},
+    };
+    return firstMissing(values);
 }
 
 QString FrmAirHandler::recalculationCheck() {

@@ -113,6 +113,10 @@ protected:
     bool holds(int when) const override;
     void calculate() override;
     void restoreStandardChoices() override;
+    // The entering conditions a rating reads: a coil's boxes unless its
+    // default conditions replace them, the entering air unless the mixing
+    // box computes it.
+    QString checkEnteredValues(bool forSave) override;
     QString recalculationCheck() override;
     void showSubmittal() override;
     DesignValues& record() override { return row_; }

@@ -7,6 +7,7 @@
 #include "airhandler/frm_air_handler.h"
 #include "airhandler/mixed_air.h"
 #include "catalog/air_handler_selection.h"
+#include "common/numtext.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -161,6 +162,10 @@ void ModelTab::fluidChanged(const char* fluids, const char* percentBox, const ch
     const bool glycol = textOf(fluids) != QLatin1String("Water");
     show(percentBox, glycol);
     show(percentLabel, glycol);
+    // A glycol asks for its concentration: a box that holds none (or the
+    // 0 of a water design) is left empty for the user, never read as 0 %.
+    QLineEdit* percent = window_.controls().text(percentBox);
+    if (glycol && textToNumber(ss(percent->text())) <= 0) percent->clear();
     BuildModelNumber();
     window_.ClearOutput(false);
 }

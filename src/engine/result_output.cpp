@@ -40,7 +40,8 @@ void WriteCoolingResults(const Working& w, DesignValues& dv) {
         {fd::CWBL, c.LeavingWetBulb ? out.temperature(*c.LeavingWetBulb) : std::string()},
         {fd::CPD, refrigerant ? out.pressurePsi(c.CoolingFluidPD) : out.fluidPD(c.CoolingFluidPD)},
         {fd::CDBE, out.temperature(w.in.cdbeF)},
-        {fd::CWE, refrigerant ? std::string() : out.temperature(w.in.cweF)},
+        // For "DX" the refrigerant's liquid temperature, which rating it again needs.
+        {fd::CWE, out.temperature(w.in.cweF)},
         {fd::CGPM, out.fluidFlow(w.in.cgpm)},
         {fd::CWL, refrigerant ? std::string() : out.temperature(c.LeavingFluidTemp)},
         {fd::CDT, out.difference(w.in.cdtF)},

@@ -11,10 +11,11 @@
 namespace vanto::engine {
 
 // Cooling block, after a "CW" or "DX" cooling coil: CTL, CSL, CDBL, CWBE,
-// CWBL, CPD, CDBE, CWE, CGPM, CWL, CDT, DXSuct; a refrigerant coil rates no
-// entering or leaving fluid, so CWE and CWL are "" for "DX". The fluid
-// pressure drop is in ft of water (kPa: × 2.99), a refrigerant coil's in psi
-// (kPa: × 6.895).
+// CWBL, CPD, CDBE, CWE, CGPM, CWL, CDT, DXSuct. For "DX", CWE holds the
+// refrigerant's liquid temperature as rated, so that the design rates the
+// same again, and CWL is "": a refrigerant coil has no leaving fluid. The
+// fluid pressure drop is in ft of water (kPa: × 2.99), a refrigerant coil's
+// in psi (kPa: × 6.895).
 void WriteCoolingResults(const Working& w, DesignValues& dv);
 
 // Heating block, after "HW", "STM" or "ELE": HSL, HDBL, HDBE, HDPAJ, HDT,

@@ -214,7 +214,8 @@ constexpr FieldBinding kBindings[] = {
 
     // Cooling.
     {"TxtCFPerc", fd::CFluidP, FieldKind::Number, kIn, CoolingGlycol},
-    {"TxtCWE", fd::CWE, FieldKind::Number, kIn, FluidCooling},
+    // For refrigerant cooling the box holds the liquid temperature, which rating the design again needs.
+    {"TxtCWE", fd::CWE, FieldKind::Number, kIn, AnyCooling},
     {"TxtCWE", fd::CWE, FieldKind::Number, kShow, Always, Display::Fmt, "Label3_6", UnitCaption::UnitTemp},
     {"TxtCGPMDTSuct", fd::CGPM, FieldKind::Number, kCaptionOnly, Always, Display::AsStored, "Label3_7",
      UnitCaption::UnitTemp},

@@ -15,6 +15,7 @@
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -165,8 +166,18 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list("CmbHVolt")) CmbHVolt_LostFocus(!byMouse);
     else if (watched == text("TxtPDSTML")) TxtPDSTML_LostFocus(!byMouse);
     else if (watched == list("CmbFilter")) CmbFilter_LostFocus(focus->reason() == Qt::TabFocusReason);
-    else if (watched == list("CmbESP") && !CmbESP_Validate()) list("CmbESP")->setFocus();
+    else if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+        list("CmbESP")->setFocus();
     return false;
+}
+
+// Recalculate, Save and Save As New check the static pressure themselves and
+// put the focus back in its box: clicked, they give the only message.
+bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
+    if (event->reason() != Qt::MouseFocusReason) return false;
+    // During the focus-out the application's focus is already where it goes.
+    const QWidget* next = QApplication::focusWidget();
+    return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
 }
 
 // The keyboard leaves the Model tab's last control: on to Performance, once
@@ -193,15 +204,17 @@ void FrmFanCoil::CmbFilter_LostFocus(bool byTab) {
 // A typed static pressure must lie between 0 and the list's last step,
 // both included; a text that is no number passes here.
 bool FrmFanCoil::CmbESP_Validate() {
-    QComboBox* esp = list("CmbESP");
-    const std::string typed = shell::ss(esp->currentText());
-    if (!isNumber(typed)) return true;
-    const double value = strictNumber(typed);
-    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
-    if (value >= 0 && value <= last) return true;
+    const std::string typed = shell::ss(list("CmbESP")->currentText());
+    if (!isNumber(typed) || staticPressureWithinSteps(strictNumber(typed))) return true;
     platform::showMessage(this, QStringLiteral("Data input Error"),
                           QStringLiteral("External Static Pressure is beyond expected limits"), platform::Icon::None);
     return false;
+}
+
+bool FrmFanCoil::staticPressureWithinSteps(double value) const {
+    const QComboBox* esp = list("CmbESP");
+    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+    return value >= 0 && value <= last;
 }
 
 // ---- small readers ----------------------------------------------------------------

@@ -34,6 +34,7 @@
 #include <string>
 
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
 
 namespace vanto::shell {
@@ -102,6 +103,9 @@ protected:
     void Form_Unload() override;
     bool holds(int when) const override;
     bool readyToRate() const override;
+    // The static pressure within the list's steps (every rating and save)
+    // and the entering conditions a rating at the user's conditions reads.
+    QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void afterTabCalculation() override;
@@ -150,6 +154,7 @@ private:
     void applyStandardFluid(shell::OptionGroup* system, shell::ListSelection* fluids, const std::string& code,
                             const char* percentBox, int percent);
     void lockStandardControls();
+    void lockSystemFrame(const char* frame, const char* percentBox, const char* percentLabel, bool concentrationOpen);
 
     // Values and captions (performance.cpp).
     void LstCGPMDT_Click();
@@ -161,6 +166,12 @@ private:
     void TxtPDSTML_LostFocus(bool byKeyboard);
     void CmbFilter_LostFocus(bool byTab);
     bool CmbESP_Validate();
+    // A mouse click that moves the focus to a command that checks the static
+    // pressure itself.
+    bool clickOnACheckingCommand(const QFocusEvent* event) const;
+    // Whether a static pressure lies between 0 and the list's last step,
+    // both included.
+    bool staticPressureWithinSteps(double value) const;
     void clearStaticPressure();
 
     // Plausibility checks (validation.cpp).

@@ -161,6 +161,9 @@ void FrmFanCoil::Fluid_Click(const char* fluids, const char* percentBox, const c
     const bool glycol = list(fluids)->currentText() != QLatin1String("Water");
     show(percentBox, glycol);
     show(percentLabel, glycol);
+    // A glycol asks for its concentration: a box that holds none (or 0)
+    // is left empty for the user, never read as 0 %.
+    if (glycol && textToNumber(shell::ss(text(percentBox)->text())) <= 0) text(percentBox)->clear();
     BuildModelNumber();
     ClearOutput(false);
 }

@@ -2,6 +2,11 @@
 // altitude that every fan-coil design of the project shares. The first
 // design added or opened fixes them; every window then applies them and
 // locks the controls that hold them.
+//
+// A project stored before a glycol needed its concentration may hold a
+// standard glycol at 0 % (or none). Such a concentration is no value to
+// keep: its box stays open while the fluid stays locked, the user enters a
+// concentration, and the next design added (or saved) fixes it.
 #include "fancoil/fan_coil_window.h"
 #include "fancoil/list_items.h"
 
@@ -21,6 +26,12 @@ namespace {
 bool isFluidCode(const std::string& code) {
     return std::any_of(catalog::kFluids.begin(), catalog::kFluids.end(),
                        [&](const catalog::FluidChoice& f) { return f.code == code; });
+}
+
+// A glycol (any fluid but the first, water) whose standard concentration
+// cannot be used.
+bool glycolWithoutConcentration(const std::string& code, int percent) {
+    return code != catalog::kFluids.front().code && isFluidCode(code) && percent <= 0;
 }
 
 } // namespace
@@ -66,13 +77,32 @@ void FrmFanCoil::applyStandardFluid(shell::OptionGroup* system, shell::ListSelec
                                     const char* percentBox, int percent) {
     system->select(0);
     selectFluid(fluids, code, percentBox, {});
-    text(percentBox)->setText(QString::number(percent));
+    // No usable concentration: the box stays empty for the user's.
+    if (!glycolWithoutConcentration(code, percent)) text(percentBox)->setText(QString::number(percent));
 }
 
 void FrmFanCoil::lockStandardControls() {
+    const ProjectState& state = ctx().state();
     text("TxtAlt")->setReadOnly(true);
-    widget("FrmSysCooling")->setEnabled(false);
-    widget("FrmSysHeating")->setEnabled(false);
+    lockSystemFrame("FrmSysCooling", "TxtCFPerc", "Label10",
+                    glycolWithoutConcentration(state.StdCoolingFluid, state.StdCoolingFluidPct));
+    lockSystemFrame("FrmSysHeating", "TxtHFPerc", "Label9",
+                    glycolWithoutConcentration(state.StdHeatingFluid, state.StdHeatingFluidPct));
+}
+
+// The whole frame off, or with the concentration open: every other control
+// of the frame off one by one.
+void FrmFanCoil::lockSystemFrame(const char* frame, const char* percentBox, const char* percentLabel,
+                                 bool concentrationOpen) {
+    QWidget* system = widget(frame);
+    system->setEnabled(concentrationOpen);
+    if (!concentrationOpen) return;
+    for (QObject* child : system->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->objectName().isEmpty()) continue;
+        const QString name = control->objectName();
+        control->setEnabled(name == QLatin1String(percentBox) || name == QLatin1String(percentLabel));
+    }
 }
 
 } // namespace vanto::fancoil

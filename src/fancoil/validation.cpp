@@ -1,11 +1,16 @@
-// Whether a design may be rated: a complete unit with its systems and
-// fluids, and entering temperatures that a coil can work with. The first
-// failing plausibility check gives the message; a check whose boxes do not
-// all hold numbers passes, and equal temperatures pass.
+// Whether a design may be rated: a complete unit with its systems, fluids
+// (a glycol with its concentration) and electric heat (voltage and kW), and
+// entering temperatures that a coil can work with. The first failing
+// plausibility check gives the message; a check whose boxes do not all
+// hold numbers passes, and equal temperatures pass. Then the values of the
+// Performance tab that the rating reads: a static pressure within the
+// list's steps, and no empty entering condition.
+#include "fancoil/fan_coil_conditions.h"
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/numtext.h"
+#include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
@@ -45,20 +50,45 @@ QString FrmFanCoil::CheckModelInput() {
         message = QLatin1String(why);
         proceed = false;
     };
+    // A glycol of 0 % is no glycol: its concentration is not entered.
     const auto glycolWithoutConcentration = [this](const char* fluids, const char* percentBox) {
-        return list(fluids)->currentIndex() != 0 && text(percentBox)->text().trimmed().isEmpty();
+        return list(fluids)->currentIndex() != 0 && textToNumber(shell::ss(text(percentBox)->text())) <= 0;
     };
     if (proceed && cooling == 0 && glycolWithoutConcentration("CmbCFluid", "TxtCFPerc"))
         refuse("Glycol Conc. for Cooling System  not entered");
     if (proceed && heating == 0 && glycolWithoutConcentration("CmbHFluid", "TxtHFPerc"))
         refuse("Glycol Conc. for Heating System  not entered");
     if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered");
+    if (proceed && heating == 2 && !chosen("CmbHVolt")) refuse("Electric Heat volts not selected");
+    if (proceed && heating == 2 && !chosen("CmbHKW")) refuse("Electric Heat watts not selected");
     if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low");
     if (proceed && !CheckHeatingWaterTempDiff()) refuse("Heating mode: Water Temperature Differrence Too High");
     if (proceed && !CheckCoolingEnteringWaterTemp()) refuse("Cooling mode: Entering Water Temperature Too High");
     if (proceed && !CheckCoolingWaterTempDiff()) refuse("Cooling mode: Water Temperature Difference Too High");
     if (proceed && !CheckSuctionTemp()) refuse("Cooling mode: Suction Temperature Too High");
     return message;
+}
+
+QString FrmFanCoil::checkEnteredValues(bool forSave) {
+    // The static pressure first: its own check runs when the focus leaves it.
+    QComboBox* esp = list("CmbESP");
+    const std::string typed = shell::ss(esp->currentText().trimmed());
+    if (!typed.empty() && !isNumber(typed)) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
+    if (!typed.empty() && !staticPressureWithinSteps(strictNumber(typed)))
+        return refuseAt(esp, QStringLiteral("External Static Pressure is beyond expected limits"));
+    // A rating at the standard conditions reads none of the entered ones.
+    const bool entered = forSave || !ctx().state().NewDesign;
+    const RequiredValue values[] = {
+        {"TxtCDBE", "lblCDBE", entered && holds(AnyCooling)},
+        {"TxtCWBE", "lblCWBE", entered && holds(AnyCooling)},
+        {"TxtCWE", "Label41", entered && holds(FluidCooling)},
+        {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling)},
+        {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling)},
+        {"TxtHDBE", "lblHDBE", entered && holds(FluidOrElectric)},
+        {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
+        {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating)},
+    };
+    return firstMissing(values);
 }
 
 namespace {

@@ -10,6 +10,9 @@
 #include "techdata/sql_ma_tech_data.h"
 #include "techdata/sql_tech_data.h"
 
+#include <map>
+#include <tuple>
+
 namespace vanto::rating {
 namespace {
 
@@ -69,11 +72,54 @@ engine::CalculationContext contextOf(shell::ShellContext& ctx, WindowChoicesUse 
     return context;
 }
 
+// The database's technical data, each row kept once read (no row is an
+// answer kept too).
+class KeepingTechDataSource final : public engine::TechDataSource {
+public:
+    explicit KeepingTechDataSource(QSqlDatabase db) : source_(std::move(db)) {}
+
+    bool findTechData(std::string_view key, engine::TechDataRow& row) const override {
+        auto kept = techRows_.find(key);
+        if (kept == techRows_.end()) {
+            engine::TechDataRow read;
+            std::optional<engine::TechDataRow> found;
+            if (source_.findTechData(key, read)) found = read;
+            kept = techRows_.emplace(std::string(key), std::move(found)).first;
+        }
+        if (!kept->second) return false;
+        row = *kept->second;
+        return true;
+    }
+
+    std::optional<engine::PolyFactorsRow> findPolyFactors(std::string_view model, bool highStatic,
+                                                          std::string_view speed) const override {
+        const auto key = std::make_tuple(std::string(model), highStatic, std::string(speed));
+        auto kept = polyRows_.find(key);
+        if (kept == polyRows_.end()) kept = polyRows_.emplace(key, source_.findPolyFactors(model, highStatic, speed)).first;
+        return kept->second;
+    }
+
+private:
+    techdata::SqlTechDataSource source_;
+    mutable std::map<std::string, std::optional<engine::TechDataRow>, std::less<>> techRows_;
+    mutable std::map<std::tuple<std::string, bool, std::string>, std::optional<engine::PolyFactorsRow>> polyRows_;
+};
+
 } // namespace
 
 RatingService::RatingService(shell::ShellContext& ctx) : ctx_(ctx) {}
 
+RatingService::KeptTechData::KeptTechData(RatingService& service) : service_(service) {
+    service_.kept_ = std::make_unique<KeepingTechDataSource>(connectionOf(service_.ctx_, "Design Calculations"));
+}
+
+RatingService::KeptTechData::~KeptTechData() { service_.kept_.reset(); }
+
 void RatingService::DesignCalculations(WindowChoicesUse use) {
+    if (kept_) {
+        engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_, use), *kept_);
+        return;
+    }
     const techdata::SqlTechDataSource techData(connectionOf(ctx_, "Design Calculations"));
     engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_, use), techData);
 }

@@ -18,6 +18,7 @@
 #include "engine/engine_state.h"
 #include "techdata/sql_tech_data.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -80,10 +81,26 @@ public:
     // The engine's state between calculations.
     const engine::EngineState& engineState() const { return engineState_; }
 
+    // While one lives, the fan-coil and terminal calculations read each
+    // technical-data row once and keep it: for the batch override, which
+    // rates a whole project while nothing changes the technical data. The
+    // project database must stay open meanwhile.
+    class KeptTechData {
+    public:
+        explicit KeptTechData(RatingService& service);
+        ~KeptTechData();
+        KeptTechData(const KeptTechData&) = delete;
+        KeptTechData& operator=(const KeptTechData&) = delete;
+
+    private:
+        RatingService& service_;
+    };
+
 private:
     shell::ShellContext& ctx_;
     engine::EngineState engineState_;
     airhandler::AirHandlerState airHandlerState_;
+    std::unique_ptr<engine::TechDataSource> kept_;  // while a KeptTechData lives
 };
 
 } // namespace vanto::rating

@@ -3,6 +3,7 @@
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
+#include "common/numtext.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
 #include "shell/project_store.h"
@@ -19,18 +20,28 @@
 namespace vanto::reports {
 namespace {
 
-// Check box, value position, concentration position.
+using Scope = OverrideScope;
+
+// Check box, value position, concentration position, designs.
 constexpr std::array<OverrideTarget, 7> kTargets{{
-    {0, fd::CDBE, 0},
-    {1, fd::CWBE, 0},
-    {2, fd::CWE, 0},
-    {3, fd::CFluid, fd::CFluidP},
-    {5, fd::HDBE, 0},
-    {6, fd::HWE, 0},
-    {7, fd::HFluid, fd::HFluidP},
+    {0, fd::CDBE, 0, Scope::EveryDesign},
+    {1, fd::CWBE, 0, Scope::EveryDesign},
+    {2, fd::CWE, 0, Scope::ChilledFluid},
+    {3, fd::CFluid, fd::CFluidP, Scope::ChilledFluid},
+    {5, fd::HDBE, 0, Scope::EveryDesign},
+    {6, fd::HWE, 0, Scope::HotWater},
+    {7, fd::HFluid, fd::HFluidP, Scope::HotWater},
 }};
 
 constexpr std::string_view kWater = "Water";
+constexpr const char* kRunSource = "Batch Override";
+
+// Which quantity of a fluid coil its designer entered: the flow when the
+// design says "GPM", else the temperature difference when one is stored.
+void keepEnteredQuantity(DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference) {
+    const bool flowEntered = design[given] == "GPM" || textToNumber(design[difference]) == 0;
+    design[flowEntered ? difference : flow].clear();
+}
 
 std::optional<std::string_view> fluidCode(const std::string& caption) {
     for (const catalog::FluidChoice& f : catalog::kFluids)
@@ -38,9 +49,10 @@ std::optional<std::string_view> fluidCode(const std::string& caption) {
     return std::nullopt;
 }
 
+// A glycol needs its concentration, and 0 % is none.
 bool complete(const Override& o, const OverrideTarget& target) {
     if (!target.isFluid()) return !o.value.empty();
-    return !o.value.empty() && (o.value == kWater || !o.concentration.empty());
+    return !o.value.empty() && (o.value == kWater || textToNumber(o.concentration) > 0);
 }
 
 // A stored value and the one that would replace it hold the same.
@@ -50,12 +62,19 @@ bool sameValue(const QVariant& stored, const QVariant& next, ColumnKind kind) {
     return stored.toString() == next.toString();
 }
 
-bool differsFromStored(const shell::ProjectStore::StoredRow& stored, const DesignValues& design) {
+// The values to store for a design, from position 1 on.
+QVariantList valuesToStore(const DesignValues& design) {
+    const auto columns = columnsOf(ProjectTable::FileData);
+    QVariantList values;
+    values.reserve(qsizetype(columns.size()) - 1);
+    for (std::size_t i = 1; i < columns.size(); ++i) values << shell::storedValue(shell::qs(design[i]), columns[i].kind);
+    return values;
+}
+
+bool differsFromStored(const shell::ProjectStore::StoredRow& stored, const QVariantList& next) {
     const auto columns = columnsOf(ProjectTable::FileData);
     for (std::size_t i = 1; i < columns.size(); ++i)
-        if (!sameValue(stored[qsizetype(i)], shell::storedValue(shell::qs(design[i]), columns[i].kind),
-                       columns[i].kind))
-            return true;
+        if (!sameValue(stored[qsizetype(i)], next[qsizetype(i) - 1], columns[i].kind)) return true;
     return false;
 }
 
@@ -86,6 +105,15 @@ private:
 
 } // namespace
 
+bool OverrideTarget::appliesTo(const DesignValues& design) const {
+    switch (scope) {
+    case Scope::EveryDesign: return true;
+    case Scope::ChilledFluid: return design.at(fd::System1) == "CW";
+    case Scope::HotWater: return design.at(fd::System2) == "HW";
+    }
+    return false;
+}
+
 std::span<const OverrideTarget> overrideTargets() { return kTargets; }
 
 const OverrideTarget* overrideTarget(int index) {
@@ -108,6 +136,7 @@ bool anyTicked(std::span<const Override> overrides) {
 
 void ApplyOverrides(std::span<const Override> overrides, DesignValues& design) {
     for (const OverrideTarget& t : kTargets) {
+        if (!t.appliesTo(design)) continue;
         for (const Override& o : overrides) {
             if (o.index != t.index || !o.ticked) continue;
             if (!t.isFluid()) {
@@ -120,14 +149,18 @@ void ApplyOverrides(std::span<const Override> overrides, DesignValues& design) {
     }
 }
 
+void RateWithEnteredQuantities(DesignValues& design) {
+    if (design.at(fd::System1) == "CW") keepEnteredQuantity(design, fd::C_G_D, fd::CGPM, fd::CDT);
+    if (design.at(fd::System2) == "HW") keepEnteredQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT);
+}
+
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink) {
     // The window may outlive the family it was opened for (Clear Project
     // unlocks the family); other families' designs take no fan-coil overrides.
     if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
     shell::ProjectStore& store = ctx.store();
-    // The designs as they are now; each is then written by its key, so one
-    // that cannot be written holds up none of the others.
+    // The designs as they are now; each is then written by its key.
     std::vector<shell::ProjectStore::StoredRow> rows;
     store.forEachStoredDesign(ProjectTable::FileData,
                               [&rows](const shell::ProjectStore::StoredRow& row) { rows.push_back(row); });
@@ -135,38 +168,60 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
 
     ProjectState& state = ctx.state();
     RunFlags flags(state);
+    // One transaction for the run and a savepoint for each design: a design
+    // that cannot be written holds up none of the others.
+    shell::ProjectStore::Transaction transaction(store, kRunSource);
+    shell::ProjectStore::DesignUpdater updater(store, ProjectTable::FileData, kRunSource);
+    // The designs of a project share a few models: each model's technical data is read once.
+    rating::RatingService::KeptTechData keptTechData(rating);
+    const auto nothingStored = [&](const Error& e) {
+        sink({"", std::string(kNothingStored) + " (" + e.description() + ").", 0, rows.size()});
+    };
     bool changed = false;
     DesignValues first;  // the first design as it is stored after the run
-    for (const shell::ProjectStore::StoredRow& row : rows) {
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const shell::ProjectStore::StoredRow& row = rows[n];
         DesignValues& design = state.designValues;
         design.assign(columns.size(), std::string());
         for (std::size_t i = 0; i < columns.size(); ++i)
             design[i] = shell::ss(shell::columnText(row[qsizetype(i)], columns[i].kind));
         const DesignValues asStored = design;
         ApplyOverrides(overrides, design);
-        // The model number names the fluids the design now has, as the
-        // design window would compose it for them.
-        design[fd::Model] = catalog::WithFluidLetter(
-            design[fd::Model], {design[fd::System1], design[fd::CFluid], design[fd::System2], design[fd::HFluid]});
-        BatchResult result;
+        // A design whose fluids changed gets the model number the design
+        // window would compose for them; any other keeps its own.
+        if (design[fd::CFluid] != asStored[fd::CFluid] || design[fd::HFluid] != asStored[fd::HFluid])
+            design[fd::Model] = catalog::WithFluidLetter(
+                design[fd::Model], {design[fd::System1], design[fd::CFluid], design[fd::System2], design[fd::HFluid]});
+        RateWithEnteredQuantities(design);
+        BatchResult result{design[fd::Tag], kSuccessful, n + 1, rows.size()};
         bool written = false;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
-            if (differsFromStored(row, design)) {
-                store.saveDesign(ProjectTable::FileData, design, row[0].toLongLong());
-                written = true;
-                changed = true;
-                state.ProjectUnsaved = true;
+            const QVariantList next = valuesToStore(design);
+            if (differsFromStored(row, next)) {
+                updater.update(next, row[0].toLongLong());
+                written = changed = true;
             }
-            result.result = kSuccessful;
         } catch (const Error& e) {
             result.result = e.description();
         }
-        result.tag = design[fd::Tag];
-        if (&row == &rows.front()) first = written ? design : asStored;
+        if (n == 0) first = written ? design : asStored;
         sink(result);
+        if (updater.transactionLost()) {
+            // The database undid every write of the run: nothing more is rated.
+            nothingStored(Error(kAppError, kRunSource, "it ended the run's transaction"));
+            return;
+        }
     }
-    if (changed && flags.standardValuesWereSet()) {
+    if (!changed) return;
+    try {
+        transaction.commit();
+    } catch (const Error& e) {
+        nothingStored(e);
+        return;
+    }
+    state.ProjectUnsaved = true;
+    if (flags.standardValuesWereSet()) {
         // The first design fixes them, as when the saved project is opened
         // again; a window that opens a design then shows the fluids the run
         // gave it.

@@ -1,9 +1,14 @@
 // The batch override run: every fan-coil design of the open project is
-// loaded into DesignValues, receives the overrides the user ticked and the
-// fluid letter in its model number that its fluids then give, is rated at its
-// own entering conditions and altitude, and is written back to its FileData
-// row when the calculation succeeds. One result per design: its tag
-// and "Successful", or its tag and the error that kept it unchanged.
+// loaded into DesignValues, receives the overrides the user ticked that
+// apply to it and, when its fluids changed, the fluid letter in its model
+// number that they then give, is rated at its own entering conditions and
+// altitude with the quantities its designer entered, and is written back to
+// its FileData row when the calculation succeeds. One result per design:
+// its tag and "Successful", or its tag and the error that kept it unchanged.
+//
+// The run writes in one transaction, each design in a savepoint of its own,
+// so that a large project is written at the database's speed and a run
+// whose changes the database refuses at the end leaves every row as it was.
 //
 // Plain rules and the run; the window (batch_window.h) reads its controls
 // into Override values and shows the results.
@@ -35,13 +40,20 @@ struct Override {
     std::string concentration;
 };
 
+// The designs an override applies to: every one, those with chilled-fluid
+// cooling ("CW"), those with hot-water heating ("HW").
+enum class OverrideScope { EveryDesign, ChilledFluid, HotWater };
+
 // Where an override goes: the check box's index, the FileData position of
-// its value and, for a fluid, of its concentration (0: none).
+// its value and, for a fluid, of its concentration (0: none), and the
+// designs it applies to.
 struct OverrideTarget {
     int index;
     std::size_t position;
     std::size_t concentrationPosition;
+    OverrideScope scope;
     bool isFluid() const { return concentrationPosition != 0; }
+    bool appliesTo(const DesignValues& design) const;
 };
 
 // The overrides in check-box order; index 4 is the cooling concentration's
@@ -56,29 +68,51 @@ const OverrideTarget* overrideTarget(int index);
 int firstIncomplete(std::span<const Override> overrides);
 bool anyTicked(std::span<const Override> overrides);
 
-// Copies the ticked overrides into a design: the texts as typed, a fluid as
-// its code ("WTR", "EG", "PG"; another caption leaves the code alone) and
-// its concentration as typed, empty for water.
+// Copies the ticked overrides that apply to a design into it: the texts as
+// typed, a fluid as its code ("WTR", "EG", "PG"; another caption leaves the
+// code alone) and its concentration as typed, empty for water. The entering
+// air (cooling dry and wet bulb, heating dry bulb) applies to every design;
+// the cooling fluid, its temperature and concentration only to chilled-fluid
+// cooling ("CW"), the heating fluid, its temperature and concentration only
+// to hot-water heating ("HW"). A refrigerant's liquid temperature, a steam
+// pressure and an electric heater stay as they are.
 void ApplyOverrides(std::span<const Override> overrides, DesignValues& design);
 
-// The result of one design, in FileData key order.
+// Prepares a stored design to be rated with the quantities its designer
+// entered, as its design window would: of a chilled-fluid cooling coil and
+// a hot-water coil, the flow when C_G_D / H_G_D say "GPM", else the
+// temperature difference when one is stored; the other quantity, which the
+// rating computes, is emptied.
+void RateWithEnteredQuantities(DesignValues& design);
+
+// One line of the run. A design's line carries its place in the run (from
+// 1) and the number of designs; the closing line of a run whose changes the
+// database did not store carries number 0 and an empty tag.
 struct BatchResult {
     std::string tag;
     std::string result;  // kSuccessful, or the description of the error
+    std::size_t number = 0;
+    std::size_t count = 0;
 };
 inline constexpr const char* kSuccessful = "Successful";
 inline constexpr const char* kFanCoilsOnly = "Batch Override recalculates the designs of a fan-coil project only.";
+// The start of the closing line of a run whose changes were not stored; the
+// database's reason follows.
+inline constexpr const char* kNothingStored = "No design was changed: the project database did not store the run's results";
 using ResultSink = std::function<void(const BatchResult&)>;
 
 // Rates every FileData design of the open project under the overrides and
 // hands each result to sink as it comes. A design whose calculation or whose
-// write-back fails keeps its stored row. During the run no project standard
-// value and no open window's choice applies (each design at its own
-// altitude; no window's cooling-flow check); NewDesign and StdValuesSet are
-// as before afterwards. When a stored row changed, the project is marked
-// unsaved and the standard values follow the first design as stored, as
-// opening the saved work file would fix them. Fails, with nothing rated,
-// when the project is not a fan-coil project or its designs cannot be read.
+// write-back fails keeps its stored row; the others are stored together at
+// the end. When the database refuses that (or ends the transaction itself
+// during the run, which then stops), every row stays as it was and a closing
+// line says so. During the run no project standard value and no open
+// window's choice applies (each design at its own altitude; no window's
+// cooling-flow check); NewDesign and StdValuesSet are as before afterwards.
+// When a stored row changed, the project is marked unsaved and the standard
+// values follow the first design as stored, as opening the saved work file
+// would fix them. Fails, with nothing rated, when the project is not a
+// fan-coil project or its designs cannot be read.
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink);
 

@@ -12,15 +12,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <cmath>
+#include <optional>
 
 namespace vanto::reports {
 namespace {
@@ -64,6 +67,8 @@ constexpr ControlSpec kControls[] = {
     {"lblHFLConc", K::Label, "Conc %", "Frame2", {960, 1800, 800, 285}},
     {"txtOpt_8", K::TextBox, "", "Frame2", {1800, 1800, 735, 285}, kEntry},
 
+    // How far a run has come, and how it ended.
+    {"lblProgress", K::Label, "", "", {360, 2985, 3615, 285}},
     {"cmdBut_0", K::Button, "Batch Override", "", {4080, 2880, 1815, 495}},
     {"cmdBut_1", K::Button, "Exit", "", {6000, 2880, 1815, 495}},
     {"lstResult", K::ListBox, "", "", {360, 3480, 7452, 3180}},
@@ -78,8 +83,12 @@ QString nameOf(const char* array, int index) { return QStringLiteral("%1_%2").ar
 
 double pointsPerPixel(const QWidget* w) { return 72.0 / w->logicalDpiX(); }
 
+// How often a run shows its new lines and lets the window repaint.
+constexpr int kShowEveryMs = 150;
+
 // Draws a line's tab-separated pieces from the list's tab stops on, as a
-// list box with tab stops shows them.
+// list box with tab stops shows them. A line is as wide as its pieces so
+// laid out, so that the list scrolls sideways to the end of a long one.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(QListWidget* list, const std::vector<int>& stops)
@@ -94,35 +103,85 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        const double pixelsPerPoint = 1.0 / pointsPerPixel(list_);
-        const int gap = opt.fontMetrics.horizontalAdvance(QLatin1Char(' '));
         painter->save();
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
-        int left = text.left();
+        const std::vector<int> lefts = piecesLeft(pieces, opt.fontMetrics);
         for (qsizetype j = 0; j < pieces.size(); ++j) {
-            if (j > 0) {
-                const std::size_t stop = std::size_t(j - 1);
-                // Past the last stop a tab moves one space on, as in a list box without stops.
-                left = stop < stops_.size() ? text.left() + int(std::lround(stops_[stop] * pixelsPerPoint)) + gap
-                                            : left + gap;
-            }
+            const int left = text.left() + lefts[std::size_t(j)];
             const QRect piece(left, text.top(), std::max(0, text.right() - left), text.height());
             painter->drawText(piece, Qt::AlignLeft | Qt::AlignVCenter, pieces[j]);
-            left += opt.fontMetrics.horizontalAdvance(pieces[j]);
         }
         painter->restore();
     }
 
+    // Every line is one line of text: the style's height and padding are
+    // measured once, the width of the pieces laid out for each line.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!frame_) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            opt.text = QStringLiteral("X");
+            const QSize one = QStyledItemDelegate::sizeHint(opt, index);
+            frame_ = QSize(one.width() - opt.fontMetrics.horizontalAdvance(opt.text), one.height());
+        }
+        const QStringList pieces = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+        const QFontMetrics& metrics = option.fontMetrics;
+        const int laidOut = piecesLeft(pieces, metrics).back() + metrics.horizontalAdvance(pieces.back());
+        return {frame_->width() + laidOut, frame_->height()};
+    }
+
 private:
+    // Where each piece starts, in pixels from the line's text.
+    std::vector<int> piecesLeft(const QStringList& pieces, const QFontMetrics& metrics) const {
+        const double pixelsPerPoint = 1.0 / pointsPerPixel(list_);
+        const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+        std::vector<int> lefts;
+        int left = 0;
+        for (qsizetype j = 0; j < pieces.size(); ++j) {
+            if (j > 0) {
+                const std::size_t stop = std::size_t(j - 1);
+                // Past the last stop a tab moves one space on, as in a list box without stops.
+                left = stop < stops_.size() ? int(std::lround(stops_[stop] * pixelsPerPoint)) + gap : left + gap;
+            }
+            lefts.push_back(left);
+            left += metrics.horizontalAdvance(pieces[j]);
+        }
+        return lefts;
+    }
+
     QListWidget* list_;
     const std::vector<int>& stops_;
+    mutable std::optional<QSize> frame_;  // a line's height, and its width less the text's
+};
+
+// The list's line of a result: the tag, two tabs and the result.
+QString lineOf(const BatchResult& r) { return shell::qs(r.tag) + QStringLiteral("\t\t") + shell::qs(r.result); }
+
+// The window while a run goes on: a wait cursor, the "Batch Override"
+// button unavailable; as before however the run ends.
+class RunningLook {
+public:
+    explicit RunningLook(QWidget* button) : button_(button) {
+        button_->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~RunningLook() {
+        QApplication::restoreOverrideCursor();
+        button_->setEnabled(true);
+    }
+    RunningLook(const RunningLook&) = delete;
+    RunningLook& operator=(const RunningLook&) = delete;
+
+private:
+    QWidget* button_;
 };
 
 } // namespace
 
-std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf) {
-    std::vector<int> widths(1, 0);
+void widenColumns(std::vector<int>& widths, const QStringList& lines,
+                  const std::function<double(const QString&)>& widthOf) {
+    if (widths.empty()) widths.push_back(0);
     for (const QString& line : lines) {
         const QStringList pieces = line.split(QLatin1Char('\t'));
         if (std::size_t(pieces.size()) > widths.size()) widths.resize(std::size_t(pieces.size()), 0);
@@ -131,10 +190,19 @@ std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double
             if (width > widths[std::size_t(j)]) widths[std::size_t(j)] = int(std::lround(width));
         }
     }
+}
+
+std::vector<int> stopsOf(const std::vector<int>& widths) {
     std::vector<int> stops;
     int sum = 0;
     for (std::size_t j = 0; j + 1 < widths.size(); ++j) stops.push_back(sum += widths[j]);
     return stops;
+}
+
+std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf) {
+    std::vector<int> widths;
+    widenColumns(widths, lines, widthOf);
+    return stopsOf(widths);
 }
 
 FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
@@ -143,6 +211,8 @@ FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWid
     const shell::Controls& controls = controls_;
     controls.label("Label1")->setWordWrap(true);
     results_ = controls.listBox("lstResult");
+    results_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    progress_ = controls.label("lblProgress");
     results_->setItemDelegate(new TabStopDelegate(results_, tabStops_));
     ctx_.openForms().track(this);
 
@@ -166,6 +236,8 @@ FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWid
     shell::DesignWindows& windows = ctx_.designWindows();
     if (windows.isLoaded(Family::FanCoil)) windows.discard(Family::FanCoil);
 }
+
+FrmBatch::~FrmBatch() = default;
 
 QCheckBox* FrmBatch::tickBox(int index) const { return controls_.check(qPrintable(nameOf("chkOpt", index))); }
 
@@ -213,6 +285,11 @@ void FrmBatch::cmdBatchOverride_Click() {
     platform::runCommand(this, QString::fromLatin1(kTitle),
                          [this] {
                              results_->clear();
+                             progress_->clear();
+                             tabStops_.clear();
+                             columnWidths_.clear();
+                             // The previous run's lines go from the screen before anything else happens.
+                             showPending();
                              ValidateForm();
                              RunBatchOverride();
                          },
@@ -237,28 +314,86 @@ void FrmBatch::ValidateForm() {
 
 void FrmBatch::RunBatchOverride() {
     const std::vector<Override> all = overrides();
-    const auto addLine = [this](const BatchResult& r) {
-        results_->addItem(shell::qs(r.tag) + QStringLiteral("\t\t") + shell::qs(r.result));
+    std::size_t successful = 0, count = 0;
+    bool stored = true;
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    // Lines reach the list in groups, with the window repainted between
+    // them: a run of a large project shows how far it has come.
+    const auto addLine = [&](const BatchResult& r) {
+        auto item = std::make_unique<QListWidgetItem>(lineOf(r));
+        if (r.result != kSuccessful) item->setToolTip(shell::qs(r.tag.empty() ? r.result : r.tag + ": " + r.result));
+        pending_.push_back(std::move(item));
+        count = r.count;
+        if (r.number == 0) stored = false;
+        else if (r.result == kSuccessful) ++successful;
+        if (sinceShown.elapsed() >= kShowEveryMs) {
+            progress_->setText(QStringLiteral("Design %1 of %2").arg(r.number).arg(r.count));
+            showPending();
+            sinceShown.restart();
+        }
     };
+    const auto finish = [&] {
+        showPending();
+        AutoSetListBoxColumns(results_);
+        if (!stored) progress_->setText(QStringLiteral("No design was changed"));
+        else if (count > 0)
+            progress_->setText(QStringLiteral("%1 of %2 design%3 successful")
+                                   .arg(successful)
+                                   .arg(count)
+                                   .arg(count == 1 ? QString() : QStringLiteral("s")));
+        // The first design that needs a look, if any.
+        for (int i = 0; i < results_->count(); ++i)
+            if (!results_->item(i)->toolTip().isEmpty()) {
+                results_->scrollToItem(results_->item(i));
+                break;
+            }
+    };
+    RunningLook look(controls_.button("cmdBut_0"));
     // The designs listed so far keep their columns when the run stops early.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         reports::RunBatchOverride(ctx_, rating_, all, addLine);
     } catch (...) {
-        AutoSetListBoxColumns(results_);
-        QApplication::restoreOverrideCursor();
+        finish();
         throw;
     }
-    AutoSetListBoxColumns(results_);
-    QApplication::restoreOverrideCursor();
+    finish();
+}
+
+void FrmBatch::showPending() {
+    const bool atEnd = results_->count() == 0 || results_->verticalScrollBar()->value() ==
+                                                     results_->verticalScrollBar()->maximum();
+    // The columns widen to the new lines; the lines already listed are not measured again.
+    QStringList lines;
+    for (std::unique_ptr<QListWidgetItem>& item : pending_) {
+        lines << item->text();
+        results_->addItem(item.release());
+    }
+    pending_.clear();
+    widenColumns(columnWidths_, lines, pointsOf());
+    if (std::vector<int> stops = stopsOf(columnWidths_); stops != tabStops_) {
+        tabStops_ = std::move(stops);
+        results_->doItemsLayout();
+    }
+    if (atEnd) results_->scrollToBottom();
+    // Paint and other window events only: no command can start in the middle of a run.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::function<double(const QString&)> FrmBatch::pointsOf() const {
+    return [metrics = QFontMetricsF(font()), toPoints = pointsPerPixel(this)](const QString& piece) {
+        return metrics.horizontalAdvance(piece) * toPoints;
+    };
 }
 
 void FrmBatch::AutoSetListBoxColumns(QListWidget* list) {
     QStringList lines;
     for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    const QFontMetricsF metrics(font());
-    const double toPoints = pointsPerPixel(this);
-    tabStops_ = tabStopsOf(lines, [&](const QString& piece) { return metrics.horizontalAdvance(piece) * toPoints; });
+    columnWidths_.clear();
+    widenColumns(columnWidths_, lines, pointsOf());
+    tabStops_ = stopsOf(columnWidths_);
+    // The lines' widths follow the stops.
+    list->doItemsLayout();
     list->viewport()->update();
 }
 

@@ -23,11 +23,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QLineEdit;
+class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace vanto::shell {
 class ListSelection;
@@ -43,10 +46,16 @@ namespace vanto::reports {
 // widest piece (widthOf, rounded to whole units), the stops the running sums
 // of the widths, one fewer than the columns.
 std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf);
+// The column widths of tabStopsOf, widened to the pieces of more lines.
+void widenColumns(std::vector<int>& widths, const QStringList& lines,
+                  const std::function<double(const QString&)>& widthOf);
+// The tab stops of column widths: their running sums, one fewer.
+std::vector<int> stopsOf(const std::vector<int>& widths);
 
 class FrmBatch : public QWidget {
 public:
     FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent = nullptr);
+    ~FrmBatch() override;
 
     // "Batch Override": empties the result list, checks the choices and runs.
     void cmdBatchOverride_Click();
@@ -56,7 +65,10 @@ public:
     // Raises "Selected Parameter is not entered" (the first incomplete
     // override gets the focus) or "No parameter is selected".
     void ValidateForm();
-    // Rates every design under the ticked overrides and lists the results.
+    // Rates every design under the ticked overrides and lists the results
+    // as they come, with how far the run has come ("Design n of N") and, at
+    // the end, how many designs succeeded. A failed design's line shows its
+    // whole text as a tooltip; the list scrolls sideways to long lines.
     void RunBatchOverride();
     // Sets the result list's tab stops to the widths of its columns, in
     // points of the window's font.
@@ -73,6 +85,11 @@ private:
     QCheckBox* tickBox(int index) const;    // chkOpt_<index>
     QLineEdit* valueBox(int index) const;   // txtOpt_<index>
     shell::ListSelection* fluids(int index) const;  // CmbOpt_<index>
+    // Adds the lines that wait, sets the columns, follows the last line when
+    // the list showed it, and lets the window repaint.
+    void showPending();
+    // A piece's width in points of the window's font.
+    std::function<double(const QString&)> pointsOf() const;
 
     shell::ShellContext& ctx_;
     rating::RatingService& rating_;
@@ -80,7 +97,10 @@ private:
     shell::ListSelection* coolingFluids_ = nullptr;
     shell::ListSelection* heatingFluids_ = nullptr;
     QListWidget* results_ = nullptr;
+    QLabel* progress_ = nullptr;
+    std::vector<std::unique_ptr<QListWidgetItem>> pending_;  // lines not yet in the list
     std::vector<int> tabStops_;
+    std::vector<int> columnWidths_;  // of the lines listed, in points
 };
 
 } // namespace vanto::reports

@@ -13,8 +13,18 @@ CommandStates::CommandStates() {
     enabled_[index(Command::FamilyAndUnits)] = true;
 }
 
+namespace {
+
+// The commands that act on the open project.
+constexpr bool needsProject(Command command) {
+    return command == Command::SaveProject || command == Command::SaveProjectAs || command == Command::BatchOverride;
+}
+
+} // namespace
+
 bool CommandStates::isEnabled(Command command) const {
     if (command == Command::NewDesign && designWindowOpen_) return false;
+    if (needsProject(command) && !projectOpen_) return false;
     return enabled_[index(command)];
 }
 
@@ -27,6 +37,12 @@ void CommandStates::setEnabled(Command command, bool enabled) {
 void CommandStates::setDesignWindowOpen(bool open) {
     designWindowOpen_ = open;
     emit changed(Command::NewDesign, isEnabled(Command::NewDesign));
+}
+
+void CommandStates::setProjectOpen(bool open) {
+    projectOpen_ = open;
+    for (Command c : {Command::SaveProject, Command::SaveProjectAs, Command::BatchOverride})
+        emit changed(c, isEnabled(c));
 }
 
 void CommandStates::bind(Command command, QWidget* control) {

@@ -2,10 +2,11 @@
 // change a state here and never switch another window's buttons or menus;
 // each window binds its own controls, which then follow the state.
 //
-// One rule stands above the states asked for: while a design window is open
-// New Design is off (one design window at a time), whatever turns it on
-// meanwhile; it takes the state last asked for once no design window is
-// open.
+// Two rules stand above the states asked for: while a design window is open
+// New Design is off (one design window at a time), and while no project is
+// open (no job window) the project's commands Save Project, Save Project As
+// and Batch Override are off, whatever turns them on meanwhile; each takes
+// the state last asked for once the rule no longer holds.
 #pragma once
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
 
     // The design-window registry says whether a design window is open.
     void setDesignWindowOpen(bool open);
+    // The shell says whether a project (its job window) is open.
+    void setProjectOpen(bool open);
 
     // The control follows the command's state from now on, for as long as
     // the control lives.
@@ -52,6 +55,7 @@ private:
     static std::size_t index(Command command) { return static_cast<std::size_t>(command); }
     std::array<bool, kCommandCount> enabled_{};  // as last asked for
     bool designWindowOpen_ = false;
+    bool projectOpen_ = false;
 };
 
 } // namespace vanto::shell

@@ -1,6 +1,7 @@
 #include "shell/design_form.h"
 
 #include "common/error.h"
+#include "common/numtext.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -8,7 +9,10 @@
 #include "shell/window_helpers.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -99,6 +103,8 @@ void DesignForm::Form_Load() {
         }
         save_->setVisible(true);
     }
+    // A stored design shows its stored rating; a new one has none yet.
+    setResultsCurrent(ctx_.state().EditDesign);
     finishOpening();
 }
 
@@ -126,7 +132,11 @@ FieldBinder::Condition DesignForm::conditions() const {
     return [this](int when) { return holds(when); };
 }
 
-bool DesignForm::moveValues(const std::function<void()>& step) { return runCommand(this, wrongDataBox(), step); }
+bool DesignForm::moveValues(const std::function<void()>& step) {
+    const bool moved = runCommand(this, wrongDataBox(), step);
+    if (!moved) ++failedMoves_;
+    return moved;
+}
 
 void DesignForm::InitializeInputs() {
     DesignValues& values = record();
@@ -148,14 +158,25 @@ void DesignForm::SetUnitsForForm() { binder_->setUnitCaptions(ctx_.units(), cond
 
 // ---- calculation ------------------------------------------------------------
 
-void DesignForm::ExecuteDesign() {
-    if (!readyToRate()) return;
-    runCommand(this, layout_.calculationBox, [this] {
+bool DesignForm::ExecuteDesign() {
+    if (!readyToRate()) return false;
+    const int failedBefore = failedMoves_;
+    const bool ran = runCommand(this, layout_.calculationBox, [this] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
         calculate();
         LoadPerformance();
     });
+    if (ran && failedMoves_ == failedBefore) return true;
+    // What a failed rating left in the record is no result: none is shown,
+    // none can be stored, and the design still asks for a rating.
+    {
+        const FlagGuard calculating(bCalculating_);
+        for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+    }
+    bNeedsRecalc_ = true;
+    setResultsCurrent(false);
+    return false;
 }
 
 void DesignForm::ClearOutput(bool bSetDefault) {
@@ -166,18 +187,17 @@ void DesignForm::ClearOutput(bool bSetDefault) {
         state.NewDesign = true;
         restoreStandardChoices();
     }
-    if (!state.NewDesign) {
-        save_->setEnabled(false);
-        saveAsNew_->setEnabled(false);
-    }
+    // The results go: until the next rating there is nothing to store.
+    setResultsCurrent(false);
     for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
 
-void DesignForm::enableSaves() {
-    save_->setEnabled(true);
-    saveAsNew_->setEnabled(true);
+void DesignForm::setResultsCurrent(bool current) {
+    bResultsCurrent_ = current;
+    save_->setEnabled(current);
+    saveAsNew_->setEnabled(current);
 }
 
 // ---- tabs and Recalculate -----------------------------------------------------
@@ -190,6 +210,11 @@ void DesignForm::selectNextTab() { selectTab((currentTab() + 1) % tabs_->count()
 
 QString DesignForm::checkedModelInput() {
     return checked([this] { return CheckModelInput(); });
+}
+
+QString DesignForm::checkedEnteredValues(bool forSave) {
+    refusedBox_ = nullptr;
+    return checked([this, forSave] { return checkEnteredValues(forSave); });
 }
 
 // The check's message; a failure inside the check is its own message.
@@ -206,6 +231,42 @@ void DesignForm::refuseInput(const QString& message) {
     platform::showMessage(this, kCheckTitle, message, Icon::Critical);
 }
 
+QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
+    for (const RequiredValue& value : values) {
+        if (!value.applies) continue;
+        QWidget* box = controls_.widget(value.box);
+        QString text;
+        if (const auto* line = qobject_cast<QLineEdit*>(box)) text = line->text();
+        else if (const auto* list = qobject_cast<QComboBox*>(box)) text = list->currentText();
+        text = text.trimmed();
+        QString caption;
+        QWidget* named = controls_.widget(value.caption);
+        if (const auto* label = qobject_cast<QLabel*>(named)) caption = label->text();
+        else if (const auto* list = qobject_cast<QComboBox*>(named)) caption = list->currentText();
+        caption = caption.trimmed();
+        if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
+        if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
+    }
+    return {};
+}
+
+QString DesignForm::refuseAt(QWidget* box, const QString& message) {
+    refusedBox_ = box;
+    return message;
+}
+
+void DesignForm::refuseEnteredValue(const QString& message) {
+    // The box first: the message box gives the focus back to it.
+    if (QWidget* box = refusedBox_.data()) {
+        for (int tab = 0; tab < tabs_->count(); ++tab)
+            if (tabs_->widget(tab)->isAncestorOf(box) && tab != currentTab()) selectTab(tab);
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit()) list->lineEdit()->selectAll();
+    }
+    refuseInput(message);
+}
+
 void DesignForm::SSTMain_Click(int previousTab) {
     const int tab = currentTab();
     if (previousTab == kModelTab && tab != kModelTab) {
@@ -216,11 +277,21 @@ void DesignForm::SSTMain_Click(int previousTab) {
             return;
         }
         if (tab == kPerformanceTab) {
+            if (!ctx_.state().EditDesign || bNeedsRecalc_) {
+                // On the Performance tab now: a refused value keeps it, with
+                // the focus in the value's box.
+                const QString refused = checkedEnteredValues(false);
+                if (!refused.isEmpty()) {
+                    refuseEnteredValue(refused);
+                    return;
+                }
+            }
             runCommand(this, kCheckTitle, [this] {
                 if (!ctx_.state().EditDesign || bNeedsRecalc_) {
-                    enableSaves();
-                    ExecuteDesign();
-                    if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
+                    if (ExecuteDesign()) {
+                        setResultsCurrent(true);
+                        if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
+                    }
                 }
                 afterTabCalculation();
             });
@@ -231,19 +302,46 @@ void DesignForm::SSTMain_Click(int previousTab) {
 
 void DesignForm::CmdRefresh_Click() {
     QString message = checkedModelInput();
-    if (message.isEmpty()) message = checked([this] { return recalculationCheck(); });
+    if (message.isEmpty()) {
+        const QString refused = checkedEnteredValues(false);
+        if (!refused.isEmpty()) {
+            refuseEnteredValue(refused);
+            return;
+        }
+        message = checked([this] { return recalculationCheck(); });
+    }
     if (!message.isEmpty()) {
         refuseInput(message);
         return;
     }
     if (!bNeedsRecalc_) return;
-    ExecuteDesign();
-    enableSaves();
+    if (ExecuteDesign()) setResultsCurrent(true);
 }
 
 // ---- saving -------------------------------------------------------------------
 
+bool DesignForm::checkBeforeSave() {
+    if (!bResultsCurrent_) {
+        platform::showMessage(this, QStringLiteral("Error in Saving to Database"),
+                              QStringLiteral("The design has not been rated: press Recalculate before saving."),
+                              Icon::Critical);
+        return false;
+    }
+    const QString message = checkedModelInput();
+    if (!message.isEmpty()) {
+        refuseInput(message);
+        return false;
+    }
+    const QString refused = checkedEnteredValues(true);
+    if (!refused.isEmpty()) {
+        refuseEnteredValue(refused);
+        return false;
+    }
+    return true;
+}
+
 void DesignForm::CmdSave_Click() {
+    if (!checkBeforeSave()) return;
     runCommand(this, QStringLiteral("Error in Saving to Database"), [this] {
         ProjectState& state = ctx_.state();
         state.ProjectUnsaved = true;
@@ -258,6 +356,7 @@ void DesignForm::CmdSave_Click() {
 }
 
 void DesignForm::CmdSaveasNew_Click() {
+    if (!checkBeforeSave()) return;
     runCommand(this, QStringLiteral("Error in Saving to Database"), [this] {
         ProjectState& state = ctx_.state();
         state.ProjectUnsaved = true;

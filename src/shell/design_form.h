@@ -15,17 +15,27 @@
 //   without a calculation);
 // - ExecuteDesign: the model gate, then InitializeInputs, calculate and
 //   LoadPerformance under bCalculating, failures in the window's calculation
-//   box;
-// - Recalculate: the check, then a calculation when an input changed;
+//   box; a rating that fails (or whose values could not all be moved)
+//   leaves the results empty and the design still to be rated;
+// - the entered values a rating reads (checkEnteredValues): after a complete
+//   CheckModelInput, an empty condition box or a value the window refuses
+//   is named in "Error in Calculation" with the focus on its box, and
+//   nothing is rated or stored;
+// - Recalculate: the checks, then a calculation when an input changed;
 // - ClearOutput: results emptied and the design marked changed (nothing
 //   while loading or calculating); with bSetDefault the design returns to
 //   the standard rating conditions (NewDesign) and the window's choices to
-//   theirs; Save and Save As New off while the design is not new;
+//   theirs;
+// - Save and Save As New are enabled only while the results shown are the
+//   rating of the inputs shown: a successful rating or the opening of a
+//   stored design enables them, every effective ClearOutput and every
+//   failed rating disables them, so neither a failed rating nor inputs
+//   changed since the rating are ever stored;
 // - Save, by the held key (the design the window was opened on or last
 //   added), and Save As New, which first lets the window fix the project
-//   standard values, adds a row and holds its key; both mark the project
-//   unsaved, lock family and units and refresh the design list, failures in
-//   "Error in Saving to Database";
+//   standard values, adds a row and holds its key; both check the input as
+//   a rating does, mark the project unsaved, lock family and units and
+//   refresh the design list, failures in "Error in Saving to Database";
 // - closing: the window's own unload steps; the registry turns New Design
 //   back on, and releasing the window sets NewDesign and clears EditDesign.
 //
@@ -44,6 +54,7 @@
 #include "shell/design_window.h"
 #include "shell/field_binding.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -96,7 +107,9 @@ public:
     // ---- the operations every design window offers -------------------------
     // "" when the input may be rated, else the message to show.
     virtual QString CheckModelInput() = 0;
-    void ExecuteDesign();
+    // Rates the design; whether it was rated (false: the model gate, or a
+    // failure the window's calculation box has shown).
+    bool ExecuteDesign();
     // The record afresh from the In bindings (positions of the design table,
     // all else empty); failures in "Wrong Data", and the caller goes on.
     virtual void InitializeInputs();
@@ -127,6 +140,9 @@ public:
     bool isLoading() const { return bLoading_; }
     bool isCalculating() const { return bCalculating_; }
     bool needsRecalc() const { return bNeedsRecalc_; }
+    // The results shown are the rating of the inputs shown (the Save
+    // buttons are enabled).
+    bool resultsCurrent() const { return bResultsCurrent_; }
     const Controls& controls() const { return controls_; }
     int currentTab() const;
     void selectTab(int tab);
@@ -152,7 +168,16 @@ protected:
     virtual void afterTabCalculation() {}
     // The Submittal tab became current.
     virtual void showSubmittal() {}
-    // Recalculate's own checks after a complete CheckModelInput: "" or the
+    // The values of the Performance tab that the next rating reads (forSave:
+    // that a save stores) after a complete CheckModelInput: "" when all may
+    // be used, else the message, its box named through refuseAt (the
+    // helpers below do). Run on the way from Model to Performance before a
+    // rating, by Recalculate, Save and Save As New.
+    virtual QString checkEnteredValues(bool forSave) {
+        (void)forSave;
+        return {};
+    }
+    // Recalculate's own checks after complete entered values: "" or the
     // message to show.
     virtual QString recalculationCheck() { return {}; }
     // The window closes (its own unload steps).
@@ -164,13 +189,27 @@ protected:
     virtual qint64 openedDesignKey();
 
     // ---- helpers for the rules -----------------------------------------------
+    // A value a rating needs: the box (a text box or an editable list), the
+    // control whose text names it (a label, or the list that says which
+    // quantity the box holds), and whether it applies now.
+    struct RequiredValue {
+        const char* box;
+        const char* caption;
+        bool applies = true;
+    };
+    // The first applying box that holds no number: "<caption> is not
+    // entered" when it is empty, "<caption> has to be a number" otherwise;
+    // "" when each holds a number.
+    QString firstMissing(std::span<const RequiredValue> values);
+    // The message of a check, with the box the user has to correct: the
+    // refusal makes the box's tab current and puts the focus in it.
+    QString refuseAt(QWidget* box, const QString& message);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;
     const FieldBinder& binder() const { return *binder_; }
     FieldBinder::Condition conditions() const;
     void selectNextTab();
-    void enableSaves();
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
     // are entered." for a type mismatch) and the caller goes on.
@@ -180,8 +219,16 @@ protected:
 
 private:
     QString checkedModelInput();
+    QString checkedEnteredValues(bool forSave);
     QString checked(const std::function<QString()>& check);
     void refuseInput(const QString& message);
+    // The check's message in "Error in Calculation", then the focus in the
+    // box the check named, if any.
+    void refuseEnteredValue(const QString& message);
+    // Whether the design may be stored: its results are current and its
+    // input passes the checks of a rating; a refusal is shown.
+    bool checkBeforeSave();
+    void setResultsCurrent(bool current);
 
     ShellContext& ctx_;
     Layout layout_;
@@ -195,6 +242,9 @@ private:
     bool bLoading_ = false;
     bool bCalculating_ = false;
     bool bNeedsRecalc_ = false;
+    bool bResultsCurrent_ = false;
+    int failedMoves_ = 0;             // moves of values that failed, counted
+    QPointer<QWidget> refusedBox_;    // the box the last check named
 };
 
 } // namespace vanto::shell

@@ -155,7 +155,7 @@ QString jobCaption(const QString& filename) { return QString::fromLatin1(kJobCap
 std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText) {
     const auto problem = [](const QString& value, const char* column, const char* what) {
         return QStringLiteral("the value \"%1\" of column %2 is not %3.")
-            .arg(value, QLatin1String(column), QLatin1String(what));
+            .arg(quotedValue(value), QLatin1String(column), QLatin1String(what));
     };
     if (!familyAt(choiceOf(productText)))
         return problem(productText, "Product", "a product family (0 Fan Coil, 1 Terminal, 2 Air Handler)");

@@ -36,6 +36,10 @@ std::optional<QDate> jobDateOf(const QString& text);
 
 inline constexpr const char* kInvalidJobDate = "Invalid date format. Please enter a valid date for job date";
 
+// The question asked before a project with designs that its work file does
+// not hold is thrown away (title "Alert", OK and Cancel).
+inline constexpr const char* kUnsavedProjectQuestion = "Please Save Project.Click OK to Proceed and Lose Data";
+
 // Notes as the job record stores them: every line break of the notes box
 // (LF, CR LF or a lone CR) becomes CR LF, then every CR the token " ;13; "
 // and every LF the token " ;10; ". "a" LF "b" is stored "a ;13;  ;10; b".

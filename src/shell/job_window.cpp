@@ -137,6 +137,8 @@ void FrmJob::Form_Unload() {
     ctx_.state().resetStandardValues();
     ctx_.commands().setEnabled(Command::SaveProject, false);
     ctx_.commands().setEnabled(Command::SaveProjectAs, false);
+    // A later project starts without designs to override.
+    ctx_.commands().setEnabled(Command::BatchOverride, false);
     // The project is gone with the window: a later project must not be
     // saved over this one's work file without a question.
     if (main) main->setFilename(QString());
@@ -151,10 +153,7 @@ void FrmJob::closeEvent(QCloseEvent* event) {
     bool proceed = true;
     // A failure while checking lets the window close.
     runCommand(this, QStringLiteral("Error in Exiting"), [&] {
-        if (isGridHasData() && ctx_.state().ProjectUnsaved)
-            proceed = showMessage(this, QStringLiteral("Alert"),
-                                  QStringLiteral("Please Save Project.Click OK to Proceed and Lose Data"), Icon::None,
-                                  Buttons::OkCancel) == Answer::Ok;
+        if (holdsUnsavedDesigns()) proceed = agreesToLoseTheProject();
     });
     if (!proceed) {
         event->ignore();
@@ -219,6 +218,17 @@ void FrmJob::InitializeJobInfo() {
     } catch (const std::exception& e) {
         throw Error(kRoutineError, "Save job", e.what());
     }
+}
+
+bool FrmJob::holdsUnsavedDesigns() const {
+    if (!ctx_.state().ProjectUnsaved) return false;
+    // The list may not show a design saved a moment ago yet: the table has it.
+    return isGridHasData() || ctx_.store().rowCount(designTableOf(GetFamilyType())) > 0;
+}
+
+bool FrmJob::agreesToLoseTheProject() {
+    return showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedProjectQuestion), Icon::None,
+                       Buttons::OkCancel) == Answer::Ok;
 }
 
 bool FrmJob::isGridHasData() const {
@@ -344,7 +354,11 @@ void FrmJob::optFamily_Click(int index) {
 }
 
 void FrmJob::CmdClear_Click() {
-    runCommand(this, QStringLiteral("Error in Clearing Project"), [this] { Form_Reset(); });
+    runCommand(this, QStringLiteral("Error in Clearing Project"), [this] {
+        // Designs the work file does not hold would be lost without a word.
+        if (holdsUnsavedDesigns() && !agreesToLoseTheProject()) return;
+        Form_Reset();
+    });
 }
 
 void FrmJob::CmdDesign_Click() {

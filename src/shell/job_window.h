@@ -66,6 +66,9 @@ public:
     void ShowGridColumns(Family family);
     // Whether the family's list held rows at its last refresh.
     bool isGridHasData() const;
+    // Whether the project holds designs (listed, or stored and not listed
+    // yet) with changes that its work file does not hold.
+    bool holdsUnsavedDesigns() const;
     // The family of the selected option.
     Family GetFamilyType() const;
 
@@ -157,6 +160,8 @@ private:
     DesignListModel* dataSourceOf(ProjectTable table) const;
     QTableView* listOf(ProjectTable table) const;
     void openListedDesign(ProjectTable table);
+    // The question before unsaved designs are lost; true on OK.
+    bool agreesToLoseTheProject();
 
     ShellContext& ctx_;
     Controls controls_;

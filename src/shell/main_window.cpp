@@ -189,6 +189,9 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
         job->setProjectCaption(QString());
         filename_.clear();
         job->selectUnits(indexOf(UnitSystem::English));
+        // No design holds the family and units any more: both are free again
+        // (the job's fields stay), so a Metric job gets Metric back.
+        job->lockFamilyAndUnits(false);
     }
     // After a Save As New the new design, the last row, becomes current.
     DesignWindows& windows = ctx_.designWindows();

@@ -12,6 +12,7 @@
 #include "platform/app_env.h"
 #include "platform/command.h"
 #include "platform/message.h"
+#include "shell/job_rules.h"
 #include "shell/job_window.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -34,7 +35,6 @@ using platform::runCommand;
 using platform::showMessage;
 
 const char* const kSavingSource = "Error Saving Data";
-const char* const kUnsavedQuestion = "Please Save Project.Click OK to Proceed and Lose Data";
 
 // Wait cursor and a disabled job window for the length of a save.
 class SaveInProgress {
@@ -88,7 +88,7 @@ void MDIFrmAppVanto::mnuNewProject_Click() {
     runCommand(this, QStringLiteral("mnuNewProject"), [this] {
         if (FrmJob* job = ctx_.jobWindow()) {
             if (job->isGridHasData() &&
-                showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
+                showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedProjectQuestion), Icon::None,
                             Buttons::OkCancel) != Answer::Ok)
                 return;
             DesignWindows& windows = ctx_.designWindows();
@@ -113,7 +113,7 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         ProjectState& state = ctx_.state();
         // Designs saved since the work file was last written would be lost.
         if (job && job->isGridHasData() && state.ProjectUnsaved &&
-            showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedQuestion), Icon::None,
+            showMessage(this, QStringLiteral("Alert"), QString::fromLatin1(kUnsavedProjectQuestion), Icon::None,
                         Buttons::OkCancel) != Answer::Ok)
             return;
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Open);
@@ -222,6 +222,8 @@ void MDIFrmAppVanto::mnuProjectSaveAs_Click() { SaveJobAs(); }
 // ---- Batch Override ---------------------------------------------------------
 
 void MDIFrmAppVanto::mnuToolsBxOver_Click() {
+    // Its menu item is off without a project; nothing else may open it then.
+    if (!ctx_.jobWindow()) return;
     if (batchSub_) {
         workArea_->setActiveSubWindow(batchSub_);
         return;

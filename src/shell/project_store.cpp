@@ -85,12 +85,44 @@ QString listed(const QStringList& names) {
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
-// What keeps the database from holding the project: every missing project
-// table and every missing column of a table that is there; empty when
-// nothing does.
-QString schemaProblem(const QSqlDatabase& db) {
+// The technical-data tables the rating reads beside the project tables.
+constexpr const char* kTechnicalDataTables[] = {"TechData", "polyFactors", "MATechData", "qry_ModelSize", "Ewatts"};
+
+// What to do about a database the program cannot use. The project tables
+// are scratch tables: projects live in their work files, so a fresh copy of
+// the database loses nothing.
+const QString kDatabaseRemedy =
+    QStringLiteral("Put a copy of the VantoData.db that came with the program there (your projects are kept in "
+                   "their work files and lose nothing), then try again.");
+
+// The first fault SQLite's integrity check reports, or an empty text when it
+// finds none. A file damaged where the check itself must read fails the
+// check's statement; that failure is the fault then.
+QString integrityFault(const QSqlDatabase& db) {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) return q.lastError().text();
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("pragma integrity_check(8)"))) return q.lastError().databaseText().trimmed();
+    QString fault;
+    while (q.next()) {
+        const QString line = q.value(0).toString().trimmed();
+        if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) return {};
+        // "*** in database main ***" names no fault; the lines after it do.
+        if (fault.isEmpty() && !line.startsWith(QLatin1String("***"))) fault = line;
+    }
+    if (!fault.isEmpty()) return fault;
+    const QString error = q.lastError().databaseText().trimmed();
+    return error.isEmpty() ? QStringLiteral("the integrity check failed") : error;
+}
+
+// What keeps the database from serving the program: every missing project
+// or technical-data table and every missing column of a project table that
+// is there; empty when nothing does. sqlError receives a failing read.
+QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
+        sqlError = q.lastError().databaseText().trimmed();
+        return {};
+    }
     QStringList tables;
     while (q.next()) tables << q.value(0).toString();
     QStringList missingTables, problems;
@@ -100,18 +132,43 @@ QString schemaProblem(const QSqlDatabase& db) {
             missingTables << table;
             continue;
         }
-        if (!q.exec(QStringLiteral("pragma table_info(%1)").arg(table))) return q.lastError().text();
+        if (!q.exec(QStringLiteral("pragma table_info(%1)").arg(table))) {
+            sqlError = q.lastError().databaseText().trimmed();
+            return {};
+        }
         QStringList present, missing;
         while (q.next()) present << q.value(QStringLiteral("name")).toString();
         for (const Column& c : columnsOf(t))
             if (!present.contains(qs(c.name), Qt::CaseInsensitive)) missing << qs(c.name);
         if (!missing.isEmpty())
-            problems << QStringLiteral("the table %1 has no column%2 %3")
+            problems << QStringLiteral("its table %1 has no column%2 %3")
                             .arg(table, missing.size() == 1 ? "" : "s", listed(missing));
     }
-    if (missingTables.size() == 1) problems.prepend(QStringLiteral("the table %1 is missing").arg(missingTables[0]));
-    if (missingTables.size() > 1) problems.prepend(QStringLiteral("the tables %1 are missing").arg(listed(missingTables)));
+    for (const char* name : kTechnicalDataTables)
+        if (!tables.contains(QLatin1String(name), Qt::CaseInsensitive)) missingTables << QLatin1String(name);
+    if (!missingTables.isEmpty())
+        problems.prepend(QStringLiteral("has no table%1 %2").arg(missingTables.size() == 1 ? "" : "s",
+                                                                  listed(missingTables)));
     return problems.join(QStringLiteral("; "));
+}
+
+// Why the open database cannot serve the program, as the whole message:
+// the file, what is wrong with it and what to do; empty when it can.
+QString databaseProblem(const QSqlDatabase& db, const QString& path) {
+    const QString file = QStringLiteral("The database file '%1'").arg(shownPath(path));
+    const auto refused = [&](const QString& what) { return file + what + QStringLiteral(". ") + kDatabaseRemedy; };
+    if (!db.isOpen()) return refused(QStringLiteral(" cannot be opened: %1").arg(db.lastError().text().trimmed()));
+    // Whole first: a damaged file may also seem to lack tables.
+    QString sqlError;
+    const QString tables = schemaProblem(db, sqlError);
+    const QString fault = sqlError.isEmpty() ? integrityFault(db) : sqlError;
+    if (!fault.isEmpty()) return refused(QStringLiteral(" is damaged or is not a database (%1)").arg(fault));
+    if (!tables.isEmpty()) return refused(QStringLiteral(" ") + tables);
+    return {};
+}
+
+QString missingDatabaseText(const QString& path) {
+    return QStringLiteral("Could not find the database file '%1'. %2").arg(shownPath(path), kDatabaseRemedy);
 }
 
 // Runs body; any failure inside is raised again with the operation's source.
@@ -205,24 +262,21 @@ void ProjectStore::ConnectDatabase() {
     lockDatabase();
     const QString path = QDir(platform::programFolder()).filePath(kDatabaseFile);
     if (!QFileInfo(path).isFile())
-        throw Error(kAppError, "ConnectDatabase",
-                    QStringLiteral("Could not find the database file '%1'.").arg(shownPath(path)).toStdString());
+        throw Error(kAppError, "ConnectDatabase", missingDatabaseText(path).toStdString());
 
     const QString name = nextConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        // Opening is lazy: the first read tells whether this is a database,
-        // and it must hold the project tables with all their columns.
-        const QString problem = db.open() ? schemaProblem(db) : db.lastError().text();
+        // Opening is lazy: the first reads tell whether this is a whole
+        // database with every table and column the program needs.
+        db.open();
+        const QString problem = databaseProblem(db, path);
         if (!problem.isEmpty()) {
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw Error(kAppError, "ConnectDatabase",
-                        QStringLiteral("The database file '%1' cannot be used: %2.")
-                            .arg(shownPath(path), problem.trimmed())
-                            .toStdString());
+            throw Error(kAppError, "ConnectDatabase", problem.toStdString());
         }
     }
     connectionName_ = name;
@@ -233,6 +287,25 @@ void ProjectStore::ConnectDatabase() {
         close();
         throw e.rethrownAs(kAppError, "ConnectDatabase");
     }
+}
+
+void ProjectStore::checkDatabase() const {
+    const QString path = QDir(platform::programFolder()).filePath(kDatabaseFile);
+    if (!QFileInfo(path).isFile())
+        throw Error(kAppError, "CheckDatabase", missingDatabaseText(path).toStdString());
+    const QString name = nextConnectionName();
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        // Reads only: the check never changes the file.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.open();
+        problem = databaseProblem(db, path);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!problem.isEmpty()) throw Error(kAppError, "CheckDatabase", problem.toStdString());
 }
 
 void ProjectStore::close() {
@@ -437,6 +510,55 @@ ProjectStore::RowInserter::~RowInserter() = default;
 void ProjectStore::RowInserter::insert(const QVariantList& values) {
     for (const QVariant& v : values) query_->addBindValue(v);
     if (!query_->exec()) store_.raiseSql(source_, query_->lastError());
+}
+
+// ---- updates by key, each in its own savepoint ------------------------------
+
+ProjectStore::DesignUpdater::DesignUpdater(ProjectStore& store, ProjectTable table, const char* source)
+    : store_(store), table_(table), source_(source) {
+    const QSqlDatabase db = store.requireOpen(source);
+    const auto prepared = [&](const QString& sql) {
+        auto q = std::make_unique<QSqlQuery>(db);
+        if (!q->prepare(sql)) store_.raiseSql(source_, q->lastError());
+        return q;
+    };
+    update_ = prepared(updateSql(table, 1) + QStringLiteral(" where ID=?"));
+    begin_ = prepared(QStringLiteral("savepoint design_update"));
+    release_ = prepared(QStringLiteral("release design_update"));
+    rollback_ = prepared(QStringLiteral("rollback to design_update"));
+}
+
+ProjectStore::DesignUpdater::~DesignUpdater() = default;
+
+// Back to the savepoint and out of it. Without the savepoint the database
+// has ended the transaction itself.
+void ProjectStore::DesignUpdater::undo() {
+    if (!rollback_->exec() || !release_->exec()) lost_ = true;
+}
+
+void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 designKey) {
+    if (lost_) throw Error(kAppError, source_, "The project database ended the transaction of this run.");
+    const auto columns = columnsOf(table_);
+    if (std::size_t(values.size()) + 1 != columns.size()) raiseSubscriptOutOfRange(source_);
+    if (!begin_->exec()) store_.raiseSql(source_, begin_->lastError());
+    try {
+        for (const QVariant& v : values) update_->addBindValue(v);
+        update_->addBindValue(designKey);
+        if (!update_->exec()) store_.raiseSql(source_, update_->lastError());
+        if (update_->numRowsAffected() != 1)
+            throw Error(kAppError, source_,
+                        QStringLiteral("The design to update (key %1) is no longer in the project.")
+                            .arg(designKey)
+                            .toStdString());
+    } catch (...) {
+        undo();
+        throw;
+    }
+    if (!release_->exec()) {
+        const QSqlError error = release_->lastError();
+        undo();
+        store_.raiseSql(source_, error);
+    }
 }
 
 } // namespace vanto::shell

@@ -38,11 +38,19 @@ public:
     // (the description names the folder) or the folder is read-only.
     void lockDatabase();
 
+    // Checks VantoData.db in the program's folder without changing it: it is
+    // there, it is a database, SQLite's integrity check finds no damage in
+    // any table, and it holds the project tables with all their columns and
+    // the technical-data tables. Fails (source "CheckDatabase") with a
+    // description that names the file, what is wrong and what to do.
+    void checkDatabase() const;
+
     // Takes the lock, opens the connection to VantoData.db in the program's
-    // folder and empties the project tables. A missing file, one that is not
-    // the program's database, one without a project table or column, and a
-    // read-only one fail with a description naming the file and what is
-    // wrong; no empty database is ever created in its place.
+    // folder, checks it as checkDatabase does and empties the project
+    // tables. A missing, damaged or read-only file, one that is not the
+    // program's database and one without a table or column the program
+    // needs fail with a description naming the file and what is wrong; no
+    // empty database is ever created in its place.
     void ConnectDatabase();
     // Closes and releases the connection; the lock stays.
     void close();
@@ -125,6 +133,34 @@ public:
         const ProjectStore& store_;
         std::unique_ptr<QSqlQuery> query_;
         const char* source_;
+    };
+
+    // Rewrites designs of a table by key through one prepared statement,
+    // inside a Transaction, each write in a savepoint of its own: a write
+    // that fails is undone to its savepoint, so the row and every earlier
+    // write stay as they were, and the run may go on. When the database
+    // undid the whole transaction instead (a trigger's rollback, a full
+    // disk), transactionLost() turns true: the earlier writes are gone too.
+    class DesignUpdater {
+    public:
+        DesignUpdater(ProjectStore& store, ProjectTable table, const char* source);
+        ~DesignUpdater();
+        DesignUpdater(const DesignUpdater&) = delete;
+        DesignUpdater& operator=(const DesignUpdater&) = delete;
+        // Stores values, the columns from position 1 on as storedValue
+        // gives them, in the row with designKey; fails with the database's
+        // text, or when the row is gone.
+        void update(const QVariantList& values, qint64 designKey);
+        bool transactionLost() const { return lost_; }
+
+    private:
+        void undo();
+
+        const ProjectStore& store_;
+        ProjectTable table_;
+        const char* source_;
+        std::unique_ptr<QSqlQuery> update_, begin_, release_, rollback_;
+        bool lost_ = false;
     };
 
     ProjectState& state() { return state_; }

@@ -12,7 +12,10 @@ ShellContext::~ShellContext() = default;
 MDIFrmAppVanto* ShellContext::mainWindow() const { return mainWindow_; }
 FrmJob* ShellContext::jobWindow() const { return jobWindow_; }
 void ShellContext::setMainWindow(MDIFrmAppVanto* window) { mainWindow_ = window; }
-void ShellContext::setJobWindow(FrmJob* window) { jobWindow_ = window; }
+void ShellContext::setJobWindow(FrmJob* window) {
+    jobWindow_ = window;
+    commands_.setProjectOpen(window != nullptr);
+}
 
 JobSession* ShellContext::session() const { return jobWindow_.data(); }
 

@@ -43,8 +43,11 @@ bool StartUp::start() {
     QApplication::setWindowIcon(drawProgramIcon());
     // One program per database: a second copy stops here, before it could
     // replace the first one's project with its own.
+    // A damaged or incomplete database stops here too, before a project is
+    // begun on it.
     try {
         ctx_.store().lockDatabase();
+        ctx_.store().checkDatabase();
     } catch (...) {
         const QString text = platform::currentFailureText();
         // Also for a start from a terminal, whose user may not see the box.

@@ -21,9 +21,11 @@ public:
     ~StartUp();
 
     // Gives the program its window icon, takes the lock of the program
-    // folder's database and shows the splash. When the lock cannot be taken
-    // (another copy of the program works with that database, or the folder
-    // is read-only) a box says so and start returns false: the program ends.
+    // folder's database, checks the database and shows the splash. When the
+    // lock cannot be taken (another copy of the program works with that
+    // database, or the folder is read-only) or the database is missing,
+    // damaged or lacks a table, a box says so and start returns false: the
+    // program ends.
     bool start();
 
     frmSplash* splash() const;

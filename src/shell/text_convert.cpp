@@ -1,5 +1,7 @@
 #include "shell/text_convert.h"
 
+#include <QSet>
+
 #include <array>
 #include <optional>
 
@@ -44,11 +46,15 @@ QByteArray toWindows1252(const QString& text) {
 
 QStringList windows1252Missing(const QString& text) {
     QStringList missing;
+    QSet<QString> seen;  // a long text of many characters stays linear
     for (qsizetype i = 0; i < text.size(); i += characterLength(text, i)) {
         const qsizetype n = characterLength(text, i);
         if (n == 1 && encodeOne(text.at(i).unicode())) continue;
         const QString character = text.mid(i, n);
-        if (!missing.contains(character)) missing << character;
+        if (!seen.contains(character)) {
+            seen.insert(character);
+            missing << character;
+        }
     }
     return missing;
 }
@@ -56,15 +62,32 @@ QStringList windows1252Missing(const QString& text) {
 QString describeCharacter(const QString& character) {
     const QList<uint> codes = character.toUcs4();
     const uint code = codes.isEmpty() ? 0 : codes.first();
-    return QStringLiteral("\"%1\" (U+%2)").arg(character, QString::number(code, 16).toUpper().rightJustified(4, '0'));
+    const QString hex = QString::number(code, 16).toUpper().rightJustified(4, '0');
+    // Shown as itself, a control character would upset the message's lines.
+    if (character.size() == 1 && isControlCharacter(character.at(0)))
+        return QStringLiteral("U+%1 (a control character)").arg(hex);
+    return QStringLiteral("\"%1\" (U+%2)").arg(character, hex);
+}
+
+bool isControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u < 0x7F) return false;  // the printable ASCII of nearly every text, at once
+    return u != u'\t' && c.category() == QChar::Other_Control;
+}
+
+QString quotedValue(const QString& value) {
+    if (value.size() <= kQuotedCharacters) return value;
+    qsizetype n = kQuotedCharacters;
+    if (value.at(n - 1).isHighSurrogate()) --n;  // never half a character
+    return value.left(n) + QChar(0x2026);
 }
 
 QString fromWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        out.append(QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u)));
+        *to++ = QChar(u >= 0x80 && u < 0xA0 ? kHighControls[u - 0x80] : char16_t(u));
     }
     return out;
 }

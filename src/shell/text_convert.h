@@ -28,7 +28,17 @@ QString fromWindows1252(const QByteArray& bytes);
 // of appearance (a character outside the basic plane is one entry).
 QStringList windows1252Missing(const QString& text);
 
-// A character for a message: itself in quotes and its code, "Ω" (U+03A9).
+// A character for a message: itself in quotes and its code, "Ω" (U+03A9);
+// a control character by its code alone, U+0000 (a control character).
 QString describeCharacter(const QString& character);
+
+// A control character other than the tab: no text of a project holds one.
+bool isControlCharacter(QChar c);
+
+// A value as a message quotes it: its first kQuotedCharacters characters,
+// then "…" when it is longer, so that a value of any length makes a message
+// of a few lines.
+inline constexpr qsizetype kQuotedCharacters = 40;
+QString quotedValue(const QString& value);
 
 } // namespace vanto::shell

@@ -1,5 +1,6 @@
 #include "shell/work_file.h"
 
+#include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "platform/command.h"
@@ -9,6 +10,11 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace vanto::shell {
 namespace {
@@ -40,7 +46,11 @@ bool isYesNoText(const QString& t) {
 }
 
 // Splits at every "," (no quoting).
-QStringList splitLine(const QString& line) { return line.split(kComma); }
+QStringList splitLine(QStringView line) {
+    QStringList values;
+    for (QStringView v : line.split(u',')) values << v.toString();
+    return values;
+}
 
 // "1 value", "9 values".
 QString valueCount(qsizetype count) {
@@ -50,10 +60,10 @@ QString valueCount(qsizetype count) {
 // The file's lines without their line ends. Windows-1252 text, or UTF-8
 // after a UTF-8 byte-order mark (an editor that saved the file as UTF-8 put
 // it there). Ctrl-Z characters at the end, the end-of-file mark of old
-// editors, are not part of the text.
-QStringList fileLines(QByteArray bytes, const QString& path) {
+// editors, are not part of the text. The lines are views into text, so a
+// long line is never copied whole before it is read.
+QList<QStringView> fileLines(QByteArray bytes, const QString& path, QString& text) {
     while (bytes.endsWith('\x1A')) bytes.chop(1);
-    QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8(bytes.mid(3));
@@ -63,39 +73,75 @@ QStringList fileLines(QByteArray bytes, const QString& path) {
     } else {
         text = fromWindows1252(bytes);
     }
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QList<QStringView> lines = QStringView(text).split(u'\n');
     if (lines.last().isEmpty()) lines.removeLast();  // after the last line end
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    for (QStringView& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
     return lines;
 }
 
 // A line of nothing but blanks, tabs and Ctrl-Z characters stores nothing.
-bool isBlankLine(const QString& line) {
+bool isBlankLine(QStringView line) {
     for (QChar c : line)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QChar(0x1A)) return false;
     return true;
 }
 
+// A value of nothing but blanks, tabs and line feeds gives its column nothing.
+bool isBlankValue(const QString& value) {
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 // A design as messages name it: by its tag, or by its row when it has none.
 QString designName(const QString& tag, int row) {
     return tag.isEmpty() ? QStringLiteral("the design in row %1 of the list").arg(row)
-                         : QStringLiteral("the design \"%1\"").arg(tag);
+                         : QStringLiteral("the design \"%1\"").arg(quotedValue(tag));
 }
 
-// A work file holds only what Windows-1252 can: any other character would be
-// written as "?" and the project would change without a word. where() names
-// the value, as in "The job field \"Job Name\"".
+// The characters a work file cannot hold, each once: those Windows-1252
+// lacks (written as "?", the project would change without a word) and
+// control characters, which no reader takes back. Carriage returns and line
+// feeds are not among them: text values carry them as tokens.
+QStringList unwritableCharacters(const QString& value) {
+    QStringList found = windows1252Missing(value);
+    for (QChar c : value)
+        if (isControlCharacter(c) && c != QLatin1Char('\r') && c != QLatin1Char('\n') && !found.contains(QString(c)))
+            found << QString(c);
+    return found;
+}
+
+// At most this many characters are listed in a message, then how many more.
+constexpr qsizetype kListedCharacters = 5;
+
+// where() names the value, as in "The job field \"Job Name\"".
 template <typename Where>
-void requireWindows1252(const QString& value, Where&& where) {
-    const QStringList missing = windows1252Missing(value);
-    if (missing.isEmpty()) return;
+void requireWritable(const QString& value, Where&& where) {
+    const QStringList found = unwritableCharacters(value);
+    if (found.isEmpty()) return;
     QStringList described;
-    for (const QString& c : missing) described << describeCharacter(c);
-    const bool one = missing.size() == 1;
+    for (qsizetype i = 0; i < found.size() && i < kListedCharacters; ++i) described << describeCharacter(found[i]);
+    if (found.size() > kListedCharacters) described << QStringLiteral("and %1 more").arg(found.size() - kListedCharacters);
+    const bool one = found.size() == 1;
     raise(kWriterSource, QStringLiteral("%1 holds the character%2 %3, which a work file cannot hold. Replace %4 and "
                                         "save again.")
                              .arg(where(), one ? "" : "s", described.join(QStringLiteral(", ")), one ? "it" : "them"));
+}
+
+// The first control character of a line, and the value it stands in (its
+// position among the line's values); none for a line without one.
+std::optional<std::pair<QChar, qsizetype>> firstControlCharacter(QStringView line) {
+    qsizetype position = 0;
+    for (QChar c : line) {
+        if (c == QLatin1Char(',')) ++position;
+        else if (isControlCharacter(c)) return std::pair{c, position};
+    }
+    return std::nullopt;
+}
+
+// The column at a line's position, as messages name it.
+QString columnAt(std::span<const Column> columns, qsizetype position) {
+    return position < qsizetype(columns.size()) ? QStringLiteral("column %1").arg(qs(columns[std::size_t(position)].name))
+                                                : QStringLiteral("value %1").arg(position + 1);
 }
 
 } // namespace
@@ -143,7 +189,7 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
             QStringList line;
             for (std::size_t i = 0; i < jobColumns.size(); ++i) {
                 const QString v = columnText((*job)[qsizetype(i)], jobColumns[i].kind);
-                requireWindows1252(v, [i] { return QStringLiteral("The job field \"%1\"").arg(jobFieldCaption(i)); });
+                requireWritable(v, [i] { return QStringLiteral("The job field \"%1\"").arg(jobFieldCaption(i)); });
                 state.jobValues[i] = ss(v);
                 line << encodeWorkFileValue(v);
             }
@@ -168,10 +214,11 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
                 } catch (const Error&) {
                     raise(kWriterSource, QStringLiteral("Column %1 of %2 holds the value %3, which is outside the "
                                                         "range of a number (%4); a work file cannot hold it.")
-                                             .arg(qs(columns[i].name), design(), stored[qsizetype(i)].toString(),
+                                             .arg(qs(columns[i].name), design(),
+                                                  quotedValue(stored[qsizetype(i)].toString()),
                                                   kNumberRange));
                 }
-                requireWindows1252(v, [&] { return QStringLiteral("Column %1 of %2").arg(qs(columns[i].name), design()); });
+                requireWritable(v, [&] { return QStringLiteral("Column %1 of %2").arg(qs(columns[i].name), design()); });
                 state.designValues[i] = ss(v);
                 line << (columns[i].kind == ColumnKind::Text ? encodeWorkFileValue(v) : v);
             }
@@ -203,7 +250,8 @@ JobLine WorkFile::ReadData(const QString& path) {
             raise(kReaderSource, QStringLiteral("Cannot read the file '%1': %2").arg(path, file.errorString()));
         file.close();
 
-        const QStringList lines = fileLines(bytes, path);
+        QString text;
+        const QList<QStringView> lines = fileLines(bytes, path, text);
         if (lines.isEmpty()) raise(kReaderSource, QStringLiteral("The file '%1' holds no job line.").arg(path));
 
         if (!store_.isOpen()) raise(kReaderSource, QStringLiteral("The project database is not open."));
@@ -233,14 +281,23 @@ JobLine WorkFile::ReadData(const QString& path) {
     }
 }
 
-void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber, Inserters& inserters,
+void WorkFile::LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNumber, Inserters& inserters,
                                     JobLine& job) {
     try {
         ProjectState& state = store_.state();
+        const ProjectTable table = isJobLine ? ProjectTable::JobData : designTableOf(rememberedFamily_);
+        const auto columns = columnsOf(table);
+        // No value of a work file holds a control character: a line with one
+        // (a line of NUL bytes, say) is damage, not a design.
+        if (const auto control = firstControlCharacter(line))
+            raise(kLineSource, linePrefix(lineNumber) +
+                                   QStringLiteral("%1 holds the character %2, which no work file holds: the file is "
+                                                  "damaged or is not a work file.")
+                                       .arg(columnAt(columns, control->second),
+                                            describeCharacter(QString(control->first))));
         const QStringList values = splitLine(line);
 
         if (isJobLine) {
-            const auto columns = columnsOf(ProjectTable::JobData);
             if (values.size() != qsizetype(columns.size()))
                 raise(kLineSource, linePrefix(lineNumber) + QStringLiteral("the job line holds %1 instead of %2.")
                                                                 .arg(valueCount(values.size()))
@@ -269,35 +326,46 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
             return;
         }
 
-        const ProjectTable table = designTableOf(rememberedFamily_);
-        const auto columns = columnsOf(table);
-        DesignValues design(std::size_t(values.size()));
-        for (qsizetype p = 0; p < values.size(); ++p) design[std::size_t(p)] = ss(values[p]);
+        // A line that gives no column a value holds no design: the key is not
+        // stored, nor are values beyond the last column.
+        const qsizetype end = std::min(values.size(), qsizetype(columns.size()));
+        const bool anyValue = std::any_of(values.cbegin() + std::min<qsizetype>(1, end), values.cbegin() + end,
+                                          [](const QString& v) { return !isBlankValue(v); });
+        if (!anyValue)
+            raise(kLineSource, linePrefix(lineNumber) + QStringLiteral("the design line gives no column a value: the "
+                                                                       "file is damaged or is not a work file."));
 
+        // The line's values as the design buffer gets them: texts decoded.
+        QStringList texts = values;
         QVariantList stored;
         for (std::size_t p = 1; p < columns.size(); ++p) {
             const Column& c = columns[p];
             QString v = p < std::size_t(values.size()) ? values[qsizetype(p)] : QString();
             if (c.kind == ColumnKind::Text) {
                 v = decodeWorkFileValue(v, false);
-                if (p < design.size()) design[p] = ss(v);
-            } else if (!v.isEmpty()) {
-                const bool valid = c.kind == ColumnKind::YesNo ? isYesNoText(v.trimmed()) : isNumber(ss(v));
+                if (qsizetype(p) < texts.size()) texts[qsizetype(p)] = v;
+            }
+            // A number column's text, converted once however long it is.
+            std::optional<std::string> numberText;
+            if (c.kind == ColumnKind::Single && !v.isEmpty()) numberText = ss(v);
+            if (c.kind != ColumnKind::Text && !v.isEmpty()) {
+                const bool valid = numberText ? isNumber(*numberText) : isYesNoText(v.trimmed());
                 if (!valid)
                     raise(kLineSource, linePrefix(lineNumber) +
                                            QStringLiteral("the value \"%1\" of column %2 is not a %3.")
-                                               .arg(v, qs(c.name),
+                                               .arg(quotedValue(v), qs(c.name),
                                                     c.kind == ColumnKind::YesNo ? QStringLiteral("yes/no value")
                                                                                 : QStringLiteral("number")));
             }
             QVariant value(QMetaType(QMetaType::Double));  // Null
             try {
-                if (!v.isEmpty()) value = storedValue(v, c.kind);
+                if (numberText) value = QVariant(static_cast<double>(checked::single(textToNumber(*numberText))));
+                else if (!v.isEmpty()) value = storedValue(v, c.kind);
             } catch (const Error&) {
                 raise(kLineSource, linePrefix(lineNumber) +
                                        QStringLiteral("the value \"%1\" of column %2 is outside the range of a "
                                                       "number (%3).")
-                                           .arg(v, qs(c.name), kNumberRange));
+                                           .arg(quotedValue(v), qs(c.name), kNumberRange));
             }
             stored << value;
         }
@@ -306,6 +374,8 @@ void WorkFile::LoadDatatoDBFromText(const QString& line, bool isJobLine, int lin
         } catch (const Error& e) {
             raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
         }
+        DesignValues design(std::size_t(texts.size()));
+        for (qsizetype p = 0; p < texts.size(); ++p) design[std::size_t(p)] = ss(texts[p]);
         state.designValues = std::move(design);
 
         if (!state.StdValuesSet && rememberedFamily_ == Family::FanCoil)

@@ -16,6 +16,7 @@
 #include "shell/project_store.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -52,7 +53,7 @@ public:
 private:
     struct Inserters;
     // Stores one line; the first line of a file is the job line.
-    void LoadDatatoDBFromText(const QString& line, bool isJobLine, int lineNumber, Inserters& inserters,
+    void LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNumber, Inserters& inserters,
                               JobLine& job);
 
     ProjectStore& store_;

@@ -97,6 +97,8 @@ protected:
     void finishOpening() override;
     bool holds(int when) const override;
     bool readyToRate() const override;
+    // The heating conditions a rating at the user's conditions reads.
+    QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void Form_Unload() override;

@@ -2,13 +2,15 @@
 // complete unit, an air flow within the unit's range, a heater rating for
 // electric heat, and hot water that can heat the air. A later failing check
 // replaces the message of an earlier one; a heater rating clears the air
-// flow's failure for the heating checks, not its message.
+// flow's failure for the heating checks, not its message. Then the heating
+// conditions of the Performance tab: none empty.
 #include "terminal/frm_terminal.h"
 
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "shell/list_selection.h"
+#include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
@@ -76,6 +78,17 @@ QString FrmTerminal::CheckModelInput() {
     if (ok && !CheckHeatingWaterTempDiff(position(quantity_) == 0, hwe, hdbe, numberIn(box("TxtHGPMDT"))))
         result = QStringLiteral("Heating mode: Water Temperature Differrence Too High");
     return result;
+}
+
+QString FrmTerminal::checkEnteredValues(bool forSave) {
+    // A rating at the standard conditions reads none of them.
+    const bool entered = forSave || !ctx().state().NewDesign;
+    const RequiredValue values[] = {
+        {"TxtHDBE", "lblHDBE", entered},
+        {"TxtHWE", "lblHWE", entered && waterHeat()},
+        {"TxtHGPMDT", "LstHGPMDT", entered && waterHeat()},
+    };
+    return firstMissing(values);
 }
 
 } // namespace vanto::terminal

@@ -46,6 +46,24 @@ const CheckCase kChecks[] = {
      "Glycol Conc. for Cooling System  not entered"},
     {"HeatingGlycolWithoutConcentration", [](AirHandlerTest& t) { t.choose("CmbHFluid", "Propylene Glycol"); },
      "Glycol Conc. for Heating System  not entered"},
+    {"GlycolAtNoPercent",
+     [](AirHandlerTest& t) {
+         t.choose("CmbCFluid", "Ethylene Glycol");
+         t.type(23, QStringLiteral("0"));
+     },
+     "Glycol Conc. for Cooling System  not entered"},
+    {"HeatingGlycolAtNoPercent",
+     [](AirHandlerTest& t) {
+         t.choose("CmbHFluid", "Ethylene Glycol");
+         t.type(24, QStringLiteral("0.0"));
+     },
+     "Glycol Conc. for Heating System  not entered"},
+    {"GlycolWithItsConcentration",
+     [](AirHandlerTest& t) {
+         t.choose("CmbHFluid", "Ethylene Glycol");
+         t.type(24, QStringLiteral("25"));
+     },
+     ""},
     {"ElectricHeatWithNothingChosen", [](AirHandlerTest& t) { t.tick(1); }, "Electric Heat volts not selected"},
     {"ElectricHeatWithoutKilowatts",
      [](AirHandlerTest& t) {

@@ -151,7 +151,9 @@ TEST_P(OptionsByType, OfferTheirOptions) {
     EXPECT_TRUE(visible("optsys_1"));
     EXPECT_EQ(visible("optsys_2"), c.mixingShown);
     EXPECT_EQ(visible("cmdMixingAir_0"), c.mixingShown);
-    if (c.mixingShown) EXPECT_EQ(option(2)->text(), c.mixingCaption);
+    if (c.mixingShown) {
+        EXPECT_EQ(option(2)->text(), c.mixingCaption);
+    }
     EXPECT_EQ(visible("optsys_3"), c.faceBypassShown);
     EXPECT_EQ(option(1)->isEnabled(), c.electricHeat);
     // No electric heat on the two largest sizes, whatever the type.

@@ -59,16 +59,25 @@ TEST_F(SaveAndReopenTest, SaveAsNewOnAReopenedDesignLeavesItAndSaveThenUpdatesTh
     EXPECT_EQ(stored(1, "Tag"), "COPY-2");
 }
 
-TEST_F(SaveAndReopenTest, ASaveAfterAnEditStoresTheClearedResultsAsZero) {
+// An edit empties the results and turns saving off until the design is
+// rated again: a stored design never gets results of 0.
+TEST_F(SaveAndReopenTest, AnEditIsStoredOnlyWithItsRating) {
     newDesign();
     chooseUnit();
     clickTab(shell::DesignForm::kPerformanceTab);
     click("CmdSaveasNew");
-    EXPECT_NE(stored(0, "CTL"), "0");
+    const std::string load = stored(0, "CTL");
+    EXPECT_NE(load, "0");
     type(6, QStringLiteral("85"));
+    EXPECT_FALSE(window->controls().button("CmdSave")->isEnabled());
+    EXPECT_FALSE(window->controls().button("CmdSaveasNew")->isEnabled());
+    click("CmdSave");
+    EXPECT_EQ(stored(0, "CDBE"), "80");
+    click("CmdRefresh");
     click("CmdSave");
     EXPECT_EQ(stored(0, "CDBE"), "85");
-    EXPECT_EQ(stored(0, "CTL"), "0");
+    EXPECT_NE(stored(0, "CTL"), "0");
+    EXPECT_NE(stored(0, "CTL"), load);
     EXPECT_EQ(rows(ProjectTable::MAFieldData), 1);
 }
 

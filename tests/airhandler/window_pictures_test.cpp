@@ -45,12 +45,15 @@ TEST_F(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
             if (c->objectName().isEmpty() || !c->isVisibleTo(w)) continue;
             const std::string name = c->objectName().toStdString();
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry())) << name;
-            if (auto* label = qobject_cast<QLabel*>(c); label && label->pixmap().isNull())
+            if (auto* label = qobject_cast<QLabel*>(c); label && label->pixmap().isNull()) {
                 EXPECT_LE(label->sizeHint().width(), label->width() + 2) << name;
-            if (auto* button = qobject_cast<QAbstractButton*>(c))
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(c)) {
                 EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
-            if (auto* combo = qobject_cast<QComboBox*>(c))
+            }
+            if (auto* combo = qobject_cast<QComboBox*>(c)) {
                 EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->currentText()) + 24, combo->width()) << name;
+            }
             for (QWidget* other : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (other == c || other->objectName().isEmpty() || !other->isVisibleTo(w)) continue;
                 if (name == "Shape1" || other->objectName() == "Shape1" || name == "picmodel" ||

@@ -356,8 +356,9 @@ TEST_P(CoolingBlock, PressureDropInItsOwnUnit) {
 INSTANTIATE_TEST_SUITE_P(Systems, CoolingBlock, ::testing::Values(
     CoolingBlockCase{"CW", UnitSystem::English, "2", "45"},
     CoolingBlockCase{"CW", UnitSystem::Metric, "5.98", "7.222222"},
-    CoolingBlockCase{"DX", UnitSystem::English, "2", ""},
-    CoolingBlockCase{"DX", UnitSystem::Metric, "13.79", ""}));
+    // A refrigerant coil's CWE is its liquid temperature, kept for rating again.
+    CoolingBlockCase{"DX", UnitSystem::English, "2", "45"},
+    CoolingBlockCase{"DX", UnitSystem::Metric, "13.79", "7.222222"}));
 
 } // namespace
 } // namespace vanto::engine

@@ -73,17 +73,24 @@ struct IndependentCase {
 
 class RefrigerantDesign : public ::testing::TestWithParam<IndependentCase> {};
 
-// A refrigerant coil rates no entering or leaving fluid: CWE and CWL are
-// empty; the suction is written back.
+// A refrigerant coil has no leaving fluid: CWL is empty. The suction and
+// the liquid temperature (CWE) are written back, so that the written design,
+// rated again as it stands, gives every result again to the last digit.
 TEST_P(RefrigerantDesign, AgreesWithAnIndependentCalculation) {
     const auto& c = GetParam();
     const Rated r = rate(*c.design);
     ASSERT_FALSE(r.raised) << r.raised->description;
     for (const auto& [p, expected] : c.expected)
         EXPECT_NEAR(r.value(p), expected, 2e-6 * std::fabs(expected)) << "position " << p;
-    EXPECT_EQ(r.dv[fd::CWE], "");
+    EXPECT_FALSE(r.dv[fd::CWE].empty());
     EXPECT_EQ(r.dv[fd::CWL], "");
     EXPECT_EQ(r.circuits, c.circuits);
+
+    Design written{{}, c.design->units, false};
+    for (std::size_t p = 1; p < r.dv.size(); ++p) written.values.emplace_back(p, r.dv[p]);
+    const Rated again = rate(written);
+    ASSERT_FALSE(again.raised) << again.raised->description;
+    EXPECT_EQ(again.dv, r.dv);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
@@ -142,6 +149,16 @@ double refrigerantFlow(const Rated& r, double liquidF) {
 double enthalpyRise(const Rated& r, double liquidF) {
     const RefrigerantSet set = RefrigerantSets(r.dv[fd::REFTYP], r.value(fd::DXSuct));
     return VaporEnthalpy(set, r.value(fd::DXSuct)) - LiquidEnthalpy(set, liquidF);
+}
+
+// A design stored before the liquid temperature was kept has none: it
+// reads as 0 °F, as it always has, and is written back as what it rated.
+TEST(RefrigerantDesignWithoutLiquid, RatesAtZeroAsBefore) {
+    const Rated empty = rate(with(refrigerant(), fd::CWE, ""));
+    const Rated zero = rate(with(refrigerant(), fd::CWE, "0"));
+    ASSERT_FALSE(empty.raised) << empty.raised->description;
+    EXPECT_EQ(empty.dv, zero.dv);
+    EXPECT_EQ(empty.dv[fd::CWE], "0");
 }
 
 struct BalanceCase {

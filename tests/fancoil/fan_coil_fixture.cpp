@@ -44,6 +44,14 @@ void FanCoilTest::choose(const UnitChoice& unit) {
         if (*item) choose(name, QString::fromUtf8(item));
 }
 
+void FanCoilTest::chooseElectricHeat() {
+    choose("CmbMotorVolt", "115");
+    ASSERT_GT(list("CmbHVolt")->count(), 0);
+    choose("CmbHVolt", list("CmbHVolt")->itemText(0));
+    ASSERT_GT(list("CmbHKW")->count(), 0);
+    choose("CmbHKW", list("CmbHKW")->itemText(0));
+}
+
 void FanCoilTest::click(const char* optionName) {
     auto* option = window->findChild<QRadioButton*>(QLatin1String(optionName));
     ASSERT_TRUE(option) << optionName;

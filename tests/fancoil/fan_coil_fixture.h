@@ -36,6 +36,8 @@ public:
     // The user's actions.
     void choose(const char* listName, const QString& item);
     void choose(const UnitChoice& unit);
+    // Electric heat's voltages and the first heater kW the unit offers.
+    void chooseElectricHeat();
     void click(const char* optionName);
     // Clicks a command button; it must be on show and enabled.
     void press(const char* buttonName);

@@ -143,7 +143,41 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   ""},
         CheckCase{"ElectricOnlyWithoutArrangement",
-                  [](FanCoilTest& t) { t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"}); }, ""}),
+                  [](FanCoilTest& t) {
+                      t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
+                      t.chooseElectricHeat();
+                  },
+                  ""},
+        // Electric heat is rated only with its heater.
+        CheckCase{"ElectricHeatWithoutVolts",
+                  [](FanCoilTest& t) {
+                      t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
+                      t.choose("CmbMotorVolt", "115");
+                  },
+                  "Electric Heat volts not selected"},
+        CheckCase{"ElectricHeatWithoutKilowatts",
+                  [](FanCoilTest& t) {
+                      t.choose({"Horizontal Basic Series", "QNT", "8", "2-Pipe", "3-Row Coil"});
+                      t.click("OptSysHeat_2");
+                      t.choose("CmbMotorVolt", "115");
+                      t.choose("CmbHVolt", "115");
+                  },
+                  "Electric Heat watts not selected"},
+        // A glycol of 0 % is no glycol.
+        CheckCase{"CoolingGlycolAtNoPercent",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbCFluid", "Ethylene Glycol");
+                      t.type("TxtCFPerc", "0");
+                  },
+                  "Glycol Conc. for Cooling System  not entered"},
+        CheckCase{"HeatingGlycolAtNoPercent",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbHFluid", "Ethylene Glycol");
+                      t.type("TxtHFPerc", "0.0");
+                  },
+                  "Glycol Conc. for Heating System  not entered"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StandardConditions {

@@ -252,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                          t.click("OptSysCool_1");
                          t.choose("CmbRefTyp", "R-410A");
                          t.click("OptSysHeat_2");
+                         t.chooseElectricHeat();
                          t.toTab(DesignForm::kPerformanceTab);
                      },
                      "OptSysCool_1", "", "", "R-410A", "OptSysHeat_2", "", "", "0"},
@@ -269,6 +270,28 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "OptSysCool_0", "Water", "0", "", "OptSysHeat_2", "", "", "250"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A refrigerant design keeps the liquid temperature it was rated with, so
+// that it rates the same again, in its window or in a batch run.
+TEST_F(SaveTest, ARefrigerantDesignKeepsItsLiquidTemperature) {
+    newDesign();
+    choose(kTwoPipe);
+    type("TxtUnitTag", "DX-1");
+    click("OptSysCool_1");
+    choose("CmbRefTyp", "R-410A");
+    click("OptSysHeat_2");
+    chooseElectricHeat();
+    toTab(DesignForm::kPerformanceTab);
+    const QString total = shown("TxtCTL");
+    press("CmdSaveasNew");
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0][fd::CWE], "100");
+
+    type("TxtCDBE", "79");
+    type("TxtCDBE", "80");
+    press("CmdRefresh");
+    EXPECT_EQ(shown("TxtCTL"), total);
+}
 
 } // namespace
 } // namespace vanto::fancoil

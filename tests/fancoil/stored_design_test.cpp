@@ -271,6 +271,7 @@ protected:
 TEST_F(SeriesPicture, ShowsInItsFrameStretchedOrUnscaled) {
     newDesign();
     choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
+    chooseElectricHeat();
     toTab(DesignForm::kSubmittalTab);
     EXPECT_FALSE(frame()->isHidden());
     EXPECT_EQ(frame()->title(), "QNT03");
@@ -283,6 +284,7 @@ TEST_F(SeriesPicture, ShowsInItsFrameStretchedOrUnscaled) {
     // The stack series' picture shows unscaled, without the frame line.
     toTab(DesignForm::kModelTab);
     choose({"Vertical Stack Series", "ZKY", "4", "Electric Only"});
+    chooseElectricHeat();
     toTab(DesignForm::kSubmittalTab);
     EXPECT_EQ(frame()->title(), "ZKY04");
     EXPECT_FALSE(label("Picture1")->isHidden());
@@ -293,12 +295,14 @@ TEST_F(SeriesPicture, ShowsInItsFrameStretchedOrUnscaled) {
     // A series without a picture hides the frame without a word.
     toTab(DesignForm::kModelTab);
     choose({"Horizontal High Output Series", "QQT", "6", "Electric Only"});
+    chooseElectricHeat();
     toTab(DesignForm::kSubmittalTab);
     EXPECT_TRUE(frame()->isHidden());
 
     // A file that is no picture is said.
     toTab(DesignForm::kModelTab);
     choose({"Vertical Basic Series", "ZNT", "4", "Electric Only"});
+    chooseElectricHeat();
     messages.expect("Error in Calculation", "Invalid picture");
     toTab(DesignForm::kSubmittalTab);
 }

@@ -14,14 +14,15 @@ qint64 BatchTest::storeRated(const char* tag, const char* coolingFluid, const ch
     return storeRatedWith({{fd::Tag, tag}, {fd::CFluid, coolingFluid}, {fd::CFluidP, coolingPercent}});
 }
 
-qint64 BatchTest::storeRatedWith(const std::vector<std::pair<std::size_t, const char*>>& changes) {
+qint64 BatchTest::storeRatedWith(const std::vector<std::pair<std::size_t, const char*>>& changes,
+                                 bool standardConditions) {
     ProjectState& state = ctx.state();
     state.designValues = testing::designWith({{fd::Model, "QNT08-B-1-B"}, {fd::QTY, "1"},      {fd::SPD, "High"},
                                               {fd::System1, "CW"},        {fd::CFluid, "WTR"}, {fd::System2, "HW"},
                                               {fd::HFluid, "WTR"},        {fd::ESP, "0"},      {fd::MVolt, "115"},
                                               {fd::Filter, "STD"}});
     for (auto [position, text] : changes) state.designValues[position] = text;
-    state.NewDesign = true;
+    state.NewDesign = standardConditions;
     rating.DesignCalculations();
     return ctx.store().saveDesign(ProjectTable::FileData, state.designValues, 0);
 }

@@ -20,8 +20,10 @@ protected:
     // rated at the standard conditions and stored as a new row; its key.
     qint64 storeRated(const char* tag, const char* coolingFluid = "WTR", const char* coolingPercent = "");
     // That unit with the given positions changed (model, systems, fluids),
-    // rated and stored likewise; its key.
-    qint64 storeRatedWith(const std::vector<std::pair<std::size_t, const char*>>& changes);
+    // rated and stored likewise; its key. Unless at the standard conditions,
+    // it is rated at the conditions and quantities the changes give.
+    qint64 storeRatedWith(const std::vector<std::pair<std::size_t, const char*>>& changes,
+                          bool standardConditions = true);
     // A design of a model without technical data, stored as it is; its key.
     qint64 storeUnrated(const char* tag);
     // A stored row as texts.

@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vanto::reports {
 namespace {
 
@@ -19,26 +22,36 @@ using testing::designWith;
 
 // ---- the overrides, without a project ----------------------------------------
 
-DesignValues baseDesign() {
+// Chilled and hot fluids unless a case gives other systems.
+DesignValues baseDesign(const char* cooling = "CW", const char* heating = "HW") {
     return designWith({{fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CFluid, "EG"}, {fd::CFluidP, "30"},
-                       {fd::HDBE, "70"}, {fd::HWE, "180"}, {fd::HFluid, "WTR"}, {fd::REFTYP, "R-22"}});
+                       {fd::HDBE, "70"}, {fd::HWE, "180"}, {fd::HFluid, "WTR"}, {fd::REFTYP, "R-22"},
+                       {fd::SSMTP, "5"}, {fd::EKW, "2"}, {fd::System1, cooling}, {fd::System2, heating}});
 }
 
 struct ApplyCase {
     const char* name;
     std::vector<Override> overrides;
     std::vector<std::pair<std::size_t, const char*>> changed;  // every other position keeps its text
+    const char* cooling = "CW";
+    const char* heating = "HW";
 };
 
 class ApplyOverridesTest : public ::testing::TestWithParam<ApplyCase> {};
 
 TEST_P(ApplyOverridesTest, OnlyTheTickedOnesReachTheirPositions) {
-    DesignValues design = baseDesign();
-    DesignValues expected = baseDesign();
+    DesignValues design = baseDesign(GetParam().cooling, GetParam().heating);
+    DesignValues expected = design;
     for (auto [position, text] : GetParam().changed) expected[position] = text;
     ApplyOverrides(GetParam().overrides, design);
     EXPECT_EQ(design, expected);
 }
+
+// Every override ticked.
+const std::vector<Override> kEveryOverride{{0, true, "78", ""},  {1, true, "64", ""},
+                                           {2, true, "44", ""},  {3, true, "Ethylene Glycol", "20"},
+                                           {5, true, "68", ""},  {6, true, "160", ""},
+                                           {7, true, "Propylene Glycol", "30"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Overrides, ApplyOverridesTest,
@@ -52,7 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         ApplyCase{"CoolingWaterEmptiesTheConcentration", {{3, true, "Water", ""}},
                   {{fd::CFluid, "WTR"}, {fd::CFluidP, ""}}},
         ApplyCase{"AnUnknownFluidKeepsTheCode", {{3, true, "Brine", "20"}}, {{fd::CFluidP, "20"}}},
-        ApplyCase{"NothingTicked", {{0, false, "78", ""}, {7, false, "Ethylene Glycol", "30"}}, {}}),
+        ApplyCase{"NothingTicked", {{0, false, "78", ""}, {7, false, "Ethylene Glycol", "30"}}, {}},
+        // A design takes only what it has: the entering air always, a
+        // fluid's overrides only for its chilled-fluid or hot-water coil.
+        ApplyCase{"ChilledAndHotWaterTakeEverything", kEveryOverride,
+                  {{fd::CDBE, "78"}, {fd::CWBE, "64"}, {fd::CWE, "44"}, {fd::CFluid, "EG"}, {fd::CFluidP, "20"},
+                   {fd::HDBE, "68"}, {fd::HWE, "160"}, {fd::HFluid, "PG"}, {fd::HFluidP, "30"}}},
+        ApplyCase{"RefrigerantAndElectricTakeTheAirOnly", kEveryOverride,
+                  {{fd::CDBE, "78"}, {fd::CWBE, "64"}, {fd::HDBE, "68"}}, "DX", "ELE"},
+        ApplyCase{"SteamKeepsItsHeating", kEveryOverride,
+                  {{fd::CDBE, "78"}, {fd::CWBE, "64"}, {fd::CWE, "44"}, {fd::CFluid, "EG"}, {fd::CFluidP, "20"},
+                   {fd::HDBE, "68"}},
+                  "CW", "STM"},
+        ApplyCase{"HeatingOnlyTakesTheAirAndItsFluid", kEveryOverride,
+                  {{fd::CDBE, "78"}, {fd::CWBE, "64"}, {fd::HDBE, "68"}, {fd::HWE, "160"}, {fd::HFluid, "PG"},
+                   {fd::HFluidP, "30"}},
+                  "", "HW"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
@@ -74,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckCase{"NothingTicked", {{0, false, "", ""}, {3, false, "", ""}}, -1, false},
                       CheckCase{"WetBulbEmpty", {{0, true, "78", ""}, {1, true, "", ""}}, 1, true},
                       CheckCase{"GlycolWithoutConcentration", {{3, true, "Ethylene Glycol", ""}}, 3, true},
+                      CheckCase{"GlycolAtNoPercent", {{7, true, "Propylene Glycol", "0"}}, 7, true},
                       CheckCase{"NoFluidChosen", {{7, true, "", ""}}, 7, true},
                       CheckCase{"WaterNeedsNoConcentration", {{3, true, "Water", ""}}, -1, true},
                       CheckCase{"ALonePointPasses", {{6, true, ".", ""}}, -1, true},
@@ -179,11 +208,14 @@ TEST_F(BatchRunTest, FluidOverridesReachEveryDesignAndTheProjectStandardValues) 
 
 // The fluid overrides of a trial, and the model number each kind of design
 // then carries: its fluid letter as the design window composes it for the
-// design's pipes and systems, everything else as stored.
+// design's pipes and systems, everything else as stored. A design's fluid
+// changes only with its chilled-fluid or hot-water coil.
 struct ModelCase {
     const char* name;
     std::vector<std::pair<std::size_t, const char*>> stored;
     const char* model;
+    const char* coolingFluid = "EG";
+    const char* heatingFluid = "PG";
 };
 
 class ModelNumberAfterRun : public BatchRunTest, public ::testing::WithParamInterface<ModelCase> {};
@@ -194,8 +226,8 @@ TEST_P(ModelNumberAfterRun, CarriesTheLetterOfTheNewFluids) {
               (Results{{"", kSuccessful}}));
     const DesignValues after = stored(key);
     EXPECT_EQ(after[fd::Model], GetParam().model);
-    EXPECT_EQ(after[fd::CFluid], "EG");
-    EXPECT_EQ(after[fd::HFluid], "PG");
+    EXPECT_EQ(after[fd::CFluid], GetParam().coolingFluid);
+    EXPECT_EQ(after[fd::HFluid], GetParam().heatingFluid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,13 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"TwoPipeWater", {{fd::Model, "QNT08-3-1-A"}, {fd::CRow, "3"}}, "QNT08-3-1-E"},
         ModelCase{"FourPipeWater", {{fd::Model, "QNT08-B-1-B"}}, "QNT08-B-1-G"},
         // The refrigerant coil keeps its K..M row; only the heating fluid counts.
-        ModelCase{"FourPipeDX", {{fd::Model, "QNT08-B-1-K"}, {fd::System1, "DX"}, {fd::REFTYP, "R-410A"}},
-                  "QNT08-B-1-L"},
+        ModelCase{"FourPipeDX",
+                  {{fd::Model, "QNT08-B-1-K"}, {fd::System1, "DX"}, {fd::CFluid, ""}, {fd::REFTYP, "R-410A"}},
+                  "QNT08-B-1-L", ""},
         ModelCase{"HighStaticMotor", {{fd::Model, "ZKY10-4-3-A-HI"}, {fd::CRow, "4"}}, "ZKY10-4-3-E-HI"},
         ModelCase{"ElectricOnly",
-                  {{fd::Model, "QNT08"}, {fd::System1, ""}, {fd::CFluid, ""}, {fd::System2, "ELE"}, {fd::EKW, "2"},
-                   {fd::EVolt, "115"}},
-                  "QNT08"}),
+                  {{fd::Model, "QNT08"}, {fd::System1, ""}, {fd::CFluid, ""}, {fd::System2, "ELE"}, {fd::HFluid, ""},
+                   {fd::EKW, "2"}, {fd::EVolt, "115"}},
+                  "QNT08", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stored row: neither the project's standard altitude nor an open fan-coil
@@ -241,6 +274,245 @@ TEST_F(BatchRunTest, EachDesignAtItsOwnAltitudeWhateverTheOpenWindowChose) {
     EXPECT_FALSE(state.StdValuesSet);
 }
 
+// ---- what applies to which design ----------------------------------------------
+
+// The kinds of design of a four-pipe unit, with the model number the design
+// window composes for each: chilled and hot water as the window stores them
+// (the temperature differences entered), refrigerant with an electric
+// heater, chilled water with steam.
+using Changes = std::vector<std::pair<std::size_t, const char*>>;
+const Changes kChilledHotWater{{fd::Tag, "CW-HW"}, {fd::C_G_D, "CDT"}, {fd::H_G_D, "HDT"}};
+const Changes kRefrigerantElectric{{fd::Tag, "DX-ELE"}, {fd::Model, "QNT08-B-1-"}, {fd::System1, "DX"},
+                                   {fd::CFluid, ""},     {fd::REFTYP, "R-410A"},    {fd::System2, "ELE"},
+                                   {fd::HFluid, ""},     {fd::EKW, "2"},            {fd::EVolt, "115"}};
+const Changes kChilledWaterSteam{
+    {fd::Tag, "CW-STM"}, {fd::Model, "QNT08-B-1-D"}, {fd::C_G_D, "CDT"}, {fd::System2, "STM"}, {fd::HFluid, ""}};
+
+struct ScopeCase {
+    const char* name;
+    std::vector<Override> overrides;
+};
+
+class OverrideScopeTest : public BatchRunTest, public ::testing::WithParamInterface<ScopeCase> {};
+
+// Each design takes the entering air, and a fluid's overrides only for its
+// chilled-fluid or hot-water coil; a refrigerant's liquid and suction, a
+// steam pressure and an electric heater stay as stored, and the design
+// still rates.
+TEST_P(OverrideScopeTest, EachDesignTakesOnlyWhatItHas) {
+    std::vector<qint64> keys;
+    for (const Changes* kind : {&kChilledHotWater, &kRefrigerantElectric, &kChilledWaterSteam})
+        keys.push_back(storeRatedWith(*kind));
+    std::vector<DesignValues> before;
+    for (const qint64 key : keys) before.push_back(stored(key));
+
+    EXPECT_EQ(run(GetParam().overrides),
+              (Results{{"CW-HW", kSuccessful}, {"DX-ELE", kSuccessful}, {"CW-STM", kSuccessful}}));
+    // The check boxes each kind of design takes.
+    const std::vector<std::vector<int>> taken{{0, 1, 2, 3, 5, 6, 7}, {0, 1, 5}, {0, 1, 2, 3, 5}};
+    for (std::size_t d = 0; d < keys.size(); ++d) {
+        const DesignValues after = stored(keys[d]);
+        DesignValues expected = before[d];
+        for (const Override& o : GetParam().overrides) {
+            if (std::find(taken[d].begin(), taken[d].end(), o.index) == taken[d].end()) continue;
+            const OverrideTarget* t = overrideTarget(o.index);
+            if (!t->isFluid()) {
+                expected[t->position] = o.value;
+                continue;
+            }
+            expected[t->position] = o.value == "Ethylene Glycol" ? "EG" : "PG";
+            expected[t->concentrationPosition] = o.concentration;
+        }
+        SCOPED_TRACE(before[d][fd::Tag]);
+        for (const OverrideTarget& t : overrideTargets()) {
+            EXPECT_EQ(after[t.position], expected[t.position]) << columnsOf(ProjectTable::FileData)[t.position].name;
+            if (t.isFluid()) {
+                EXPECT_EQ(after[t.concentrationPosition], expected[t.concentrationPosition]);
+            }
+        }
+        for (const std::size_t p : {fd::DXSuct, fd::REFTYP, fd::SSMTP, fd::EKW, fd::EVolt, fd::System1, fd::System2})
+            EXPECT_EQ(after[p], before[d][p]) << columnsOf(ProjectTable::FileData)[p].name;
+    }
+    // The refrigerant's liquid temperature (100 °F, as rated) and the model
+    // numbers of designs whose fluids stayed.
+    EXPECT_EQ(stored(keys[1])[fd::CWE], "100");
+    EXPECT_EQ(stored(keys[1])[fd::Model], "QNT08-B-1-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overrides, OverrideScopeTest,
+    ::testing::Values(ScopeCase{"CoolingDryBulb", {{0, true, "78", ""}}},
+                      ScopeCase{"CoolingWetBulb", {{1, true, "64", ""}}},
+                      ScopeCase{"CoolingFluidTemperature", {{2, true, "44", ""}}},
+                      ScopeCase{"CoolingFluid", {{3, true, "Ethylene Glycol", "20"}}},
+                      ScopeCase{"HeatingDryBulb", {{5, true, "68", ""}}},
+                      ScopeCase{"HeatingFluidTemperature", {{6, true, "160", ""}}},
+                      ScopeCase{"HeatingFluid", {{7, true, "Propylene Glycol", "30"}}},
+                      ScopeCase{"Every", kEveryOverride}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- re-rating ---------------------------------------------------------------------
+
+class StableRerating : public BatchRunTest, public ::testing::WithParamInterface<UnitSystem> {
+protected:
+    // The results of the stored rows rounded as the design window shows and
+    // stores them: one decimal in English, two in Metric.
+    void roundResultsAsTheWindowStores(bool metric) {
+        for (const char* column : {"CFM", "CPD", "CDBL", "CTL", "CSL", "CWBL", "HDBL", "HPD", "HSL", "SSTML", "TSS",
+                                   "FAV"})
+            execSql(QStringLiteral("update FileData set %1 = round(%1, %2)")
+                        .arg(QLatin1String(column))
+                        .arg(metric ? 2 : 1));
+    }
+};
+
+// Whether a value agrees with a stored text to the digits the text has.
+bool agreesToTheStoredDigits(const std::string& value, const std::string& stored) {
+    if (stored.empty() || value.empty() || !isNumber(stored)) return value == stored;
+    const std::size_t point = stored.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(stored.size() - point - 1);
+    return std::fabs(textToNumber(value) - textToNumber(stored)) <= 0.5000001 * std::pow(10.0, -decimals);
+}
+
+// Designs rated at the conditions typed for them and stored with their
+// results rounded as the window shows them: a run whose override changes
+// nothing a design uses (the dry bulb the designs have) gives every result
+// again to the digits stored, and a second run leaves every row as the
+// first stored it, to the last digit, and the project saved. Chilled and hot
+// water with the differences or the flows entered, or stored without saying
+// which; refrigerant and electric; steam.
+TEST_P(StableRerating, ARunThatChangesNothingUsedGivesEveryResultAgain) {
+    const bool metric = GetParam() == UnitSystem::Metric;
+    if (metric) job()->selectUnits(indexOf(UnitSystem::Metric));
+    const Changes typed = metric ? Changes{{fd::CDBE, "26.7"}, {fd::CWBE, "19.4"}, {fd::CWE, "7.2"},
+                                           {fd::CDT, "5.6"},   {fd::DXSuct, "7.2"}, {fd::HDBE, "21.1"},
+                                           {fd::HWE, "82.2"},  {fd::HDT, "16.7"},  {fd::SSMTP, "34.5"},
+                                           {fd::Alt, "300"}}
+                                 : Changes{{fd::CDBE, "80"},  {fd::CWBE, "66.5"}, {fd::CWE, "44"},
+                                           {fd::CDT, "10"},   {fd::DXSuct, "45"}, {fd::HDBE, "70"},
+                                           {fd::HWE, "180"},  {fd::HDT, "30"},   {fd::SSMTP, "5"},
+                                           {fd::Alt, "1000"}};
+    const auto at = [&](const Changes& kind, const Changes& more = {}) {
+        Changes all = typed;
+        all.insert(all.end(), kind.begin(), kind.end());
+        all.insert(all.end(), more.begin(), more.end());
+        return storeRatedWith(all, false);
+    };
+    std::vector<qint64> keys{
+        at(kChilledHotWater),
+        at(kRefrigerantElectric, {{fd::CWE, metric ? "37.8" : "100"}}),  // the refrigerant's liquid
+        at(kChilledWaterSteam),
+        at({{fd::Tag, "FLOWS"}, {fd::C_G_D, "GPM"}, {fd::H_G_D, "GPM"}, {fd::CDT, ""}, {fd::HDT, ""},
+            {fd::CGPM, metric ? "0.19" : "3"}, {fd::HGPM, metric ? "0.09" : "1.5"}}),
+        at({{fd::Tag, "UNSAID"}}),
+    };
+    roundResultsAsTheWindowStores(metric);
+    std::vector<DesignValues> before;
+    for (const qint64 key : keys) before.push_back(stored(key));
+    const std::vector<Override> sameDryBulb{{0, true, before[0][fd::CDBE], ""}};
+
+    const Results results = run(sameDryBulb);
+    ASSERT_EQ(results.size(), keys.size());
+    const auto columns = columnsOf(ProjectTable::FileData);
+    std::vector<DesignValues> rerated;
+    for (std::size_t d = 0; d < keys.size(); ++d) {
+        SCOPED_TRACE(before[d][fd::Tag]);
+        EXPECT_EQ(results[d].second, kSuccessful);
+        rerated.push_back(stored(keys[d]));
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            EXPECT_TRUE(agreesToTheStoredDigits(rerated[d][i], before[d][i]))
+                << columns[i].name << ": " << rerated[d][i] << " stored " << before[d][i];
+    }
+
+    ctx.state().ProjectUnsaved = false;
+    run(sameDryBulb);
+    for (std::size_t d = 0; d < keys.size(); ++d) EXPECT_EQ(stored(keys[d]), rerated[d]) << before[d][fd::Tag];
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, StableRerating, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
+                         [](const auto& info) { return info.param == UnitSystem::Metric ? "Metric" : "English"; });
+
+// ---- one transaction ------------------------------------------------------------
+
+// The second of three designs is refused by the database after a trigger
+// wrote elsewhere: its savepoint undoes both, the others are stored.
+TEST_F(BatchRunTest, AFailingWriteIsUndoneToItsSavepointAndTheOthersAreStored) {
+    const qint64 first = storeRated("FC-1");
+    const qint64 second = storeRated("FC-2");
+    const qint64 third = storeRated("FC-3");
+    const DesignValues secondBefore = stored(second);
+    execSql("create table Audit (Tag text)");
+    execSql("create trigger refuse before update on FileData when old.Tag = 'FC-2' "
+            "begin insert into Audit values (old.Tag); select raise(fail, 'design locked'); end");
+    ctx.state().ProjectUnsaved = false;
+
+    const Results results = run({{0, true, "76", ""}});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0], (std::pair<std::string, std::string>{"FC-1", kSuccessful}));
+    EXPECT_NE(results[1].second.find("design locked"), std::string::npos) << results[1].second;
+    EXPECT_EQ(results[2], (std::pair<std::string, std::string>{"FC-3", kSuccessful}));
+    EXPECT_EQ(stored(first)[fd::CDBE], "76");
+    EXPECT_EQ(stored(second), secondBefore);
+    EXPECT_EQ(stored(third)[fd::CDBE], "76");
+    QSqlQuery audit(ctx.store().database());
+    ASSERT_TRUE(audit.exec("select count(*) from Audit") && audit.next());
+    EXPECT_EQ(audit.value(0).toInt(), 0);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+}
+
+// The end of a run the database refuses: every row as it was, the project
+// and its standard values as they were, and the list says so.
+class UnstoredRunTest : public BatchRunTest {
+protected:
+    void expectNothingChanged(const Results& results, const std::vector<std::pair<qint64, DesignValues>>& rows) {
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.back().first, "");
+        EXPECT_EQ(results.back().second.rfind(kNothingStored, 0), 0u) << results.back().second;
+        for (const auto& [key, before] : rows) EXPECT_EQ(stored(key), before);
+        EXPECT_FALSE(ctx.state().ProjectUnsaved);
+        EXPECT_EQ(ctx.state().StdCoolingFluid, "EG");
+    }
+    std::vector<std::pair<qint64, DesignValues>> storeThree() {
+        std::vector<std::pair<qint64, DesignValues>> rows;
+        for (const char* tag : {"FC-1", "FC-2", "FC-3"}) {
+            const qint64 key = storeRated(tag, "EG", "30");
+            rows.emplace_back(key, stored(key));
+        }
+        ctx.state().fixStandardValues(rows.front().second, false);
+        ctx.state().ProjectUnsaved = false;
+        return rows;
+    }
+};
+
+TEST_F(UnstoredRunTest, ARefusedCommitLeavesEveryRowAsItWas) {
+    const auto rows = storeThree();
+    // Every write leaves a reference that the commit finds dangling.
+    execSql("pragma foreign_keys = on");
+    execSql("create table Locks (ID integer primary key)");
+    execSql("create table Pending (Lock integer references Locks(ID) deferrable initially deferred)");
+    execSql("create trigger pending after update on FileData begin insert into Pending values (1); end");
+
+    const Results results = run({{3, true, "Water", ""}});
+    ASSERT_EQ(results.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(results[i].second, kSuccessful);
+    EXPECT_NE(results.back().second.find("FOREIGN KEY"), std::string::npos) << results.back().second;
+    expectNothingChanged(results, rows);
+}
+
+TEST_F(UnstoredRunTest, ATransactionTheDatabaseEndsStopsTheRun) {
+    const auto rows = storeThree();
+    execSql("create trigger refuse before update on FileData when old.Tag = 'FC-2' "
+            "begin select raise(rollback, 'disk gone'); end");
+
+    const Results results = run({{3, true, "Water", ""}});
+    ASSERT_EQ(results.size(), 3u);  // FC-3 is not rated
+    EXPECT_EQ(results[0].second, kSuccessful);
+    EXPECT_EQ(results[1].first, "FC-2");
+    EXPECT_NE(results[1].second.find("disk gone"), std::string::npos) << results[1].second;
+    expectNothingChanged(results, rows);
+}
+
 // A project the run cannot work on: nothing is rated or listed.
 class RefusedRunTest : public BatchRunTest, public ::testing::WithParamInterface<bool> {};
 
@@ -257,11 +529,15 @@ TEST_P(RefusedRunTest, RatesNothing) {
                          [&](const BatchResult&) { listed = true; });
         ADD_FAILURE() << "the run went on";
     } catch (const Error& e) {
-        if (GetParam()) EXPECT_EQ(e.description(), kFanCoilsOnly);
+        if (GetParam()) {
+            EXPECT_EQ(e.description(), kFanCoilsOnly);
+        }
     }
     EXPECT_FALSE(listed);
     EXPECT_TRUE(ctx.state().NewDesign);
-    if (GetParam()) EXPECT_EQ(stored(key), before);
+    if (GetParam()) {
+        EXPECT_EQ(stored(key), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, RefusedRunTest, ::testing::Values(false, true),

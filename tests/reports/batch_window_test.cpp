@@ -9,7 +9,10 @@
 #include "support/screenshots.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace vanto::reports {
@@ -174,6 +177,77 @@ TEST_F(BatchWindowTest, ListsEveryDesignWithItsResultInColumnsAndStartsAfreshEac
     qobject_cast<QPushButton*>(control("cmdBut_1"))->click();
     settle();
     EXPECT_FALSE(main->batchWindow());
+}
+
+// Records how many lines the result list held each time it was painted.
+class PaintedLines : public QObject {
+public:
+    explicit PaintedLines(QListWidget* list) : list_(list) { list->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) counts.push_back(list_->count());
+        return false;
+    }
+    std::vector<int> counts;
+
+private:
+    QListWidget* list_;
+};
+
+TEST_F(BatchWindowTest, ShowsTheRunAsItGoesAndHowItEnded) {
+    storeRated("FC-1");
+    storeUnrated("FC-22");
+    ASSERT_TRUE(open());
+    tick("chkOpt_0");
+    type("txtOpt_0", "78");
+    auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
+    auto* button = qobject_cast<QPushButton*>(control("cmdBut_0"));
+    button->click();
+    ASSERT_EQ(lines().size(), 2);
+    QTest::qWait(50);
+
+    // Pressed again: the window is painted with the list empty before any
+    // design is rated, and the button is unavailable while the run goes on.
+    PaintedLines painted(results);
+    bool enabledDuringRun = true;
+    QObject::connect(results->model(), &QAbstractItemModel::rowsInserted, window,
+                     [&] { enabledDuringRun = enabledDuringRun && button->isEnabled(); });
+    button->click();
+    ASSERT_FALSE(painted.counts.empty());
+    EXPECT_EQ(painted.counts.front(), 0);
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(button->isEnabled());
+
+    auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
+    EXPECT_EQ(progress->text(), "1 of 2 designs successful");
+    // The failed design's whole line as a tooltip; none on a successful one.
+    EXPECT_TRUE(results->item(0)->toolTip().isEmpty());
+    EXPECT_EQ(results->item(1)->toolTip(), "FC-22: ERROR :Technical data does not exist for this Model");
+}
+
+TEST_F(BatchWindowTest, ALongErrorCanBeReadWhole) {
+    storeRated("FC-1");
+    const std::string reason = "the design is locked by the reviewer of the project until the revised drawings "
+                               "of the third floor have been issued to the mechanical contractor";
+    QSqlQuery refuse(ctx.store().database());
+    ASSERT_TRUE(refuse.exec(QString::fromStdString("create trigger refuse before update on FileData "
+                                                   "begin select raise(abort, '" + reason + "'); end")));
+    ASSERT_TRUE(open());
+    tick("chkOpt_5");
+    type("txtOpt_5", "65");
+    qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+
+    auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_NE(results->item(0)->toolTip().indexOf(QString::fromStdString(reason)), -1);
+    // The list scrolls sideways to the end of the line.
+    QScrollBar* sideways = results->horizontalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(sideways->maximum(), 0);
+    const QFontMetrics metrics(results->font());
+    EXPECT_GE(sideways->maximum() + results->viewport()->width(),
+              metrics.horizontalAdvance(QString::fromStdString(reason)));
+    sideways->setValue(sideways->maximum());
+    EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_long_error.png")));
 }
 
 TEST(BatchTabStops, EachColumnAsWideAsItsWidestPiece) {

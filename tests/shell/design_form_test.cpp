@@ -39,6 +39,7 @@ constexpr ControlSpec kControls[] = {
     {"chkElectric", K::CheckBox, "Electric", "FraModel", {3600, 300, 1500, 285}},
     {"TxtEKW", K::TextBox, "", "FraModel", {3600, 720, 900, 285}, look::Numeric},
     {"FraIn", K::GroupBox, "Heating", "TabPerformance", {120, 120, 2700, 1200}},
+    {"lblHDBE", K::Label, "Entering Dry Bulb Temp ", "FraIn", {120, 0, 1200, 285}},
     {"TxtHDBE", K::TextBox, "", "FraIn", {120, 300, 1200, 285}, look::Numeric | look::SelectAll},
     {"Label3_0", K::Label, "", "FraIn", {1440, 300, 900, 285}},
     {"Frame2", K::Frame, "", "TabPerformance", {3000, 120, 2700, 1200}},
@@ -105,13 +106,21 @@ public:
     }
 
     // A stand-in for the engine: heating is twice the entering air, the air
-    // flow 400; entering air 999 fails as the engine does.
+    // flow 400; entering air 999 fails as the engine does, 888 gives a
+    // result that cannot be shown.
     void calculate() override {
         ++calculations;
         DesignValues& v = record();
         if (v[fd::HDBE] == "999") throw Error(kRoutineError, "Design Calculations", "ERROR :Overflow");
-        v[fd::HSL] = formatNumber(2 * textToNumber(v[fd::HDBE]));
+        v[fd::HSL] = v[fd::HDBE] == "888" ? "1e999" : formatNumber(2 * textToNumber(v[fd::HDBE]));
         v[fd::CFM] = "400.4";
+    }
+    // As the fan coil's: the entered air once the design is rated at its own
+    // conditions; quantity 13 stands for a value the window refuses.
+    QString checkEnteredValues(bool forSave) override {
+        if (text("TxtQty")->text() == "13") return refuseAt(text("TxtQty"), QStringLiteral("Quantity is unlucky"));
+        const RequiredValue values[] = {{"TxtHDBE", "lblHDBE", forSave || !ctx().state().NewDesign}};
+        return firstMissing(values);
     }
 
     int calculations = 0;
@@ -236,10 +245,12 @@ TEST_F(DesignFormTest, EditsEmptyTheResultsAndRecalculateRatesAgain) {
     EXPECT_EQ(w->calculations, 3);
 
     // Back to the standard conditions: the window's choices go with them,
-    // and the Save buttons keep their state.
+    // and with the results the Save buttons until the next rating.
     w->ClearOutput(true);
     EXPECT_TRUE(ctx.state().NewDesign);
     EXPECT_EQ(w->standardChoicesRestored, 1);
+    EXPECT_FALSE(w->button("CmdSaveasNew")->isEnabled());
+    w->CmdRefresh_Click();
     EXPECT_TRUE(w->button("CmdSaveasNew")->isEnabled());
 
     // A failed calculation says so and leaves the window usable.
@@ -308,6 +319,108 @@ TEST_F(DesignFormTest, SaveAsNewThenSaveKeepToTheDesignTheWindowHolds) {
     w->CmdSaveasNew_Click();
     EXPECT_EQ(ctx.store().rowCount(ProjectTable::FileData), 1);
     EXPECT_EQ(w->designKey(), key);
+}
+
+// A rating that fails shows no results and cannot be stored, whichever
+// gesture rated and however it failed; the next rating that succeeds
+// enables saving again.
+struct FailureCase {
+    const char* name;
+    const char* enteredAir;       // what the stand-in engine cannot rate
+    const char* title;            // the box that says so
+    const char* text;             // nullptr: any
+    bool byTab;                   // rated by leaving the Model tab, else by Recalculate
+};
+
+class FailedRating : public DesignFormTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedRating, IsNeverShownNorSaved) {
+    const FailureCase& c = GetParam();
+    ctx.state().designValues = testing::designWith(
+        {{fd::Tag, "S-1"}, {fd::Model, "SMP08"}, {fd::HDBE, "70"}, {fd::HSL, "140"}, {fd::CFM, "400"}});
+    const qint64 key = ctx.store().SaveDataDBFromInput(true);
+    main->Refresh_DataGrid();
+    job()->DGFileData_DblClick();
+    FrmSample* w = window;
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->resultsCurrent());
+    if (c.byTab) w->selectTab(DesignForm::kModelTab);
+    else w->selectTab(DesignForm::kPerformanceTab);
+    w->text("TxtHDBE")->setText(QString::fromLatin1(c.enteredAir));
+    messages.expect(QString::fromLatin1(c.title), QString::fromLatin1(c.text));
+    if (c.byTab) w->selectTab(DesignForm::kPerformanceTab);
+    else w->CmdRefresh_Click();
+    EXPECT_EQ(w->calculations, 1);
+    EXPECT_EQ(shown("TxtHSL"), "");
+    EXPECT_EQ(shown("TxtCFM"), "");
+    EXPECT_FALSE(w->resultsCurrent());
+    EXPECT_FALSE(w->button("CmdSave")->isEnabled());
+    EXPECT_FALSE(w->button("CmdSaveasNew")->isEnabled());
+    EXPECT_TRUE(w->needsRecalc());  // still to be rated: Recalculate tries again
+
+    // The commands themselves refuse too: the stored design stays as it was.
+    for (void (DesignForm::*save)() : {&DesignForm::CmdSave_Click, &DesignForm::CmdSaveasNew_Click}) {
+        messages.expect("Error in Saving to Database",
+                        "The design has not been rated: press Recalculate before saving.");
+        (w->*save)();
+    }
+    EXPECT_EQ(ctx.store().rowCount(ProjectTable::FileData), 1);
+    const DesignValues stored = ctx.store().readDesign(ProjectTable::FileData, key);
+    EXPECT_EQ(stored[fd::HDBE], "70");
+    EXPECT_EQ(stored[fd::HSL], "140");
+
+    w->selectTab(DesignForm::kPerformanceTab);
+    w->text("TxtHDBE")->setText("72");
+    w->CmdRefresh_Click();
+    EXPECT_EQ(shown("TxtHSL"), "144.0");
+    EXPECT_TRUE(w->button("CmdSave")->isEnabled());
+    w->CmdSave_Click();
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, key)[fd::HSL], "144");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, FailedRating,
+    ::testing::Values(
+        FailureCase{"EngineByRecalculate", "999", "Design Calculation", "ERROR :Overflow", false},
+        FailureCase{"EngineByTab", "999", "Design Calculation", "ERROR :Overflow", true},
+        FailureCase{"ResultNotShownByRecalculate", "888", "Wrong Data", nullptr, false},
+        FailureCase{"ResultNotShownByTab", "888", "Wrong Data", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An empty value the rating needs is named, with the focus in its box, and
+// nothing is rated or stored; a new design rated at the standard
+// conditions needs none.
+TEST_F(DesignFormTest, AnEmptyValueIsRefusedWithTheFocusInItsBox) {
+    FrmSample* w = newDesign();
+    w->text("TxtModel")->setText("SMP08");
+    w->selectTab(DesignForm::kPerformanceTab);  // standard conditions: the empty box is not read
+    EXPECT_EQ(w->calculations, 1);
+    ctx.state().NewDesign = false;
+    w->CmdSaveasNew_Click();
+    const qint64 key = w->designKey();
+
+    w->text("TxtHDBE")->setText(" ");
+    messages.expect("Error in Calculation", "Entering Dry Bulb Temp is not entered");
+    w->CmdRefresh_Click();
+    EXPECT_EQ(w->focusWidget(), w->text("TxtHDBE"));
+    w->selectTab(DesignForm::kModelTab);
+    messages.expect("Error in Calculation", "Entering Dry Bulb Temp is not entered");
+    w->selectTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(w->currentTab(), DesignForm::kPerformanceTab);
+    w->text("TxtHDBE")->setText(".");
+    messages.expect("Error in Calculation", "Entering Dry Bulb Temp has to be a number");
+    w->CmdRefresh_Click();
+    EXPECT_EQ(w->calculations, 1);
+
+    // A value the window refuses: its box gets the focus, on its own tab.
+    w->text("TxtHDBE")->setText("70");
+    w->text("TxtQty")->setText("13");
+    messages.expect("Error in Calculation", "Quantity is unlucky");
+    w->CmdRefresh_Click();
+    EXPECT_EQ(w->currentTab(), DesignForm::kModelTab);
+    EXPECT_EQ(w->focusWidget(), w->text("TxtQty"));
+    EXPECT_EQ(w->calculations, 1);
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, key)[fd::QTY], "0");
 }
 
 TEST_F(DesignFormTest, AStoredDesignOpensAsStoredAndRatesOnlyAfterAChange) {

@@ -170,16 +170,25 @@ TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
     EXPECT_TRUE(ctx.state().ProjectUnsaved);  // the work file still holds FC-2
 }
 
-TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectButNotTheLocks) {
+TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     FrmJob* w = newProject();
     fireRefresh();
+    w->TxtJobName()->setText("Tower");
     addDesign("FC-1");
+    addDesign("FC-2");
     main->Refresh_DataGrid();
     dialogs.answer(projectsPath("p"));
     main->MnuProjectSAve_Click();
     w->selectUnits(1);
     w->lockFamilyAndUnits(true);
     ASSERT_TRUE(main->mnuProjectSaveAs()->isEnabled());
+
+    // One design left: still locked.
+    w->CmdDelUnit_Click();
+    fireRefresh();
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
+    EXPECT_FALSE(w->FmProduct()->isEnabled());
+    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
 
     w->CmdDelUnit_Click();
     fireRefresh();
@@ -191,8 +200,115 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectButNotTheLocks) {
     EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
     EXPECT_FALSE(w->CmdPrtSummary()->isEnabled());
     EXPECT_TRUE(w->CmdDesign()->isEnabled());
+    // No design holds the family and units any more: the Metric job gets
+    // Metric back, and keeps its fields.
+    EXPECT_TRUE(w->FmProduct()->isEnabled());
+    EXPECT_TRUE(w->CmbSIUnit()->isEnabled());
+    w->selectUnits(1);
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
+    EXPECT_EQ(w->TxtJobName()->text(), "Tower");
+}
+
+TEST_F(ShellTest, ClearProjectAsksBeforeUnsavedDesignsAreLost) {
+    registerFakeWindows();
+    FrmJob* w = newProject();
+    fireRefresh();
+    w->TxtJobName()->setText("Tower");
+    w->CmdDesign_Click();
+    addDesign("FC-1");
+    ctx.designSaved(*created[0], true);  // Save As New: listed only at the refresh
+    ASSERT_FALSE(w->isGridHasData());
+
+    // Cancel keeps everything.
+    messages.answer(Answer::Cancel);
+    w->CmdClear_Click();
+    EXPECT_EQ(shownTitles(), QStringList{"Alert: Please Save Project.Click OK to Proceed and Lose Data"});
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+    EXPECT_EQ(w->TxtJobName()->text(), "Tower");
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
     EXPECT_FALSE(w->FmProduct()->isEnabled());
-    EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+    settle();
+    EXPECT_TRUE(created[0]);
+    fireRefresh();
+    EXPECT_TRUE(w->isGridHasData());
+
+    // OK clears.
+    messages.clear();
+    w->CmdClear_Click();
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+    EXPECT_EQ(w->TxtJobName()->text(), "");
+    EXPECT_TRUE(w->FmProduct()->isEnabled());
+
+    // Saved, the project clears without a question.
+    fireRefresh();
+    addDesign("FC-2");
+    main->Refresh_DataGrid();
+    ctx.state().ProjectUnsaved = true;
+    dialogs.answer(projectsPath("p"));
+    main->MnuProjectSAve_Click();
+    messages.clear();
+    w->CmdClear_Click();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+
+    // New Project clears through the same step after its own question: one
+    // question, not two.
+    fireRefresh();
+    addDesign("FC-3");
+    main->Refresh_DataGrid();
+    ctx.state().ProjectUnsaved = true;
+    main->mnuNewProject_Click();
+    EXPECT_EQ(shownTitles(), QStringList{"Alert: Please Save Project.Click OK to Proceed and Lose Data"});
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+}
+
+TEST_F(ShellTest, ProjectCommandsNeedAnOpenProject) {
+    QPointer<QWidget> batch;
+    ctx.reports().registerBatchWindow([&](ShellContext&) {
+        batch = new QWidget;
+        return batch.data();
+    });
+    // At start no command of a project is on.
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    dialogs.answer(projectsPath("p"));
+    main->Refresh_DataGrid();
+    main->MnuProjectSAve_Click();
+    ASSERT_TRUE(main->MnuProjectSAve()->isEnabled());
+    ASSERT_TRUE(main->mnuProjectSaveAs()->isEnabled());
+    ASSERT_TRUE(main->mnuToolsBxOver()->isEnabled());
+
+    // The project closed, none of them is left on, and Batch Override opens
+    // nothing however it is reached.
+    qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    settle();
+    ASSERT_FALSE(ctx.jobWindow());
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuProjectSaveAs()->isEnabled());
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+    main->mnuToolsBxOver()->trigger();
+    main->mnuToolsBxOver_Click();
+    EXPECT_FALSE(batch);
+    EXPECT_FALSE(main->batchWindow());
+    // Whatever a window asks meanwhile.
+    ctx.commands().setEnabled(Command::BatchOverride, true);
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+    ctx.commands().setEnabled(Command::BatchOverride, false);
+
+    // A new project starts with them off until its list has designs.
+    w = newProject();
+    EXPECT_FALSE(main->MnuProjectSAve()->isEnabled());
+    EXPECT_FALSE(main->mnuToolsBxOver()->isEnabled());
+    fireRefresh();
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    EXPECT_TRUE(main->mnuToolsBxOver()->isEnabled());
 }
 
 TEST_F(ShellTest, OpeningARowOfAnEmptyListIsADataGridError) {

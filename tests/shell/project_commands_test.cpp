@@ -318,6 +318,7 @@ TEST_P(OpenBrokenFile, AfterASuccessfulOneLeavesTheProjectAsItWasLocksIncluded) 
     EXPECT_EQ(messages.shown()[0].title, "Error Reading Data");
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
     EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    EXPECT_LT(messages.shown()[0].text.size(), 300) << messages.shown()[0].text.left(500).toStdString();
     EXPECT_EQ(main->Filename(), previous);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_EQ(rows(ProjectTable::FileData), 2);
@@ -353,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kJob.toLatin1() + "\r\n" + kDesignA + "\r\n" +
                        designLine(47, {{1, "B"}, {3, "four hundred"}}).join(',').toLatin1() + "\r\n"},
         BrokenFile{"family 7", "Other,03-01-24  10:00,,,,,,0,7,\r\n" + kDesignA + "\r\n"},
-        BrokenFile{"units 3", "Other,03-01-24  10:00,,,,,,3,0,\r\n" + kDesignA + "\r\n"}));
+        BrokenFile{"units 3", "Other,03-01-24  10:00,,,,,,3,0,\r\n" + kDesignA + "\r\n"},
+        BrokenFile{"a megabyte of digits", kJob.toLatin1() + "\r\n1,A,M," + QByteArray(1'000'000, '9') + "\r\n"},
+        BrokenFile{"a line of NUL bytes", kJob.toLatin1() + "\r\n" + kDesignA + "\r\n" + QByteArray(47, '\0') + "\r\n"},
+        BrokenFile{"a design line without a value", kJob.toLatin1() + "\r\n" + kDesignA + "\r\n9,,,,\r\n"}));
 
 TEST_F(ShellTest, OpenProjectAsksBeforeUnsavedDesignsAreLostAndACancelChangesNothing) {
     const QString path = writeFile("other.vwf", {kJob, designLine(47, {{1, "X"}}).join(',')});

@@ -366,6 +366,7 @@ struct DatabaseCase {
     std::function<void(const QString& folder, const QString& database)> prepare;
     std::vector<std::string> expected;  // each in the description
     bool readOnly = false;              // needs an ordinary user
+    bool refusedAtStart = true;         // the start's check, which only reads, refuses it too
     friend std::ostream& operator<<(std::ostream& os, const DatabaseCase& c) { return os << c.name; }
 };
 
@@ -393,6 +394,25 @@ TEST_P(UnusableDatabase, IsRefusedAtConnectNamingTheFileAndWhatIsWrong) {
             EXPECT_NE(description.find(part), std::string::npos) << description;
         EXPECT_FALSE(store.isOpen());
     }
+    if (c.refusedAtStart) {
+        ProjectState state;
+        const ProjectStore store(state);
+        try {
+            store.checkDatabase();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.source(), "CheckDatabase");
+            const std::string& description = e.description();
+            EXPECT_NE(description.find("'" + shown(database) + "'"), std::string::npos) << description;
+            for (const std::string& part : c.expected)
+                EXPECT_NE(description.find(part), std::string::npos) << description;
+            // What to do, and that no project is lost by it.
+            EXPECT_NE(description.find("Put a copy of the VantoData.db that came with the program there (your projects "
+                                       "are kept in their work files and lose nothing), then try again."),
+                      std::string::npos)
+                << description;
+        }
+    }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(bytesOf(database), before);
 }
@@ -409,6 +429,30 @@ void alter(const QString& database, std::initializer_list<const char*> statement
     QSqlDatabase::removeDatabase(QStringLiteral("alter"));
 }
 
+// Overwrites the first page of a table's tree with garbage, as a failing disk
+// or an interrupted copy might: nothing but a read of that table meets it.
+void damageTable(const QString& database, const char* table) {
+    qint64 rootPage = 0, pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("pragma page_size")) && q.next());
+        pageSize = q.value(0).toLongLong();
+        q.prepare(QStringLiteral("select rootpage from sqlite_master where type='table' and name=?"));
+        q.addBindValue(QString::fromLatin1(table));
+        ASSERT_TRUE(q.exec() && q.next());
+        rootPage = q.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    ASSERT_GT(rootPage, 1);
+    QFile f(database);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((rootPage - 1) * pageSize));
+    ASSERT_EQ(f.write(QByteArray(pageSize, '\xA5')), pageSize);
+}
+
 constexpr auto kEveryone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
@@ -421,25 +465,45 @@ INSTANTIATE_TEST_SUITE_P(
                          QFile f(db);
                          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                      },
-                     {"the tables JobData, FileData and MAFieldData are missing"}},
+                     {"has no tables JobData, FileData, MAFieldData, TechData, polyFactors, MATechData, "
+                      "qry_ModelSize and Ewatts."}},
+        DatabaseCase{"missingFile", [](const QString&, const QString& db) { QFile::remove(db); },
+                     {"Could not find the database file"}},
         DatabaseCase{"noProjectTables",
                      [](const QString&, const QString& db) {
                          alter(db, {"drop table JobData", "drop table FileData", "drop table MAFieldData"});
                      },
-                     {"the tables JobData, FileData and MAFieldData are missing"}},
+                     {"' has no tables JobData, FileData and MAFieldData."}},
         DatabaseCase{"missingColumns",
                      [](const QString&, const QString& db) {
                          alter(db, {"alter table JobData drop column Notes", "alter table FileData drop column HDPAJ",
                                     "alter table FileData drop column C_G_D"});
                      },
-                     {"the table JobData has no column Notes", "the table FileData has no columns HDPAJ and C_G_D"}},
+                     {"its table JobData has no column Notes; its table FileData has no columns HDPAJ and C_G_D."}},
+        // The technical data, which only a rating reads, is checked as well.
+        DatabaseCase{"noAirHandlerTechnicalData",
+                     [](const QString&, const QString& db) { alter(db, {"drop table MATechData"}); },
+                     {"' has no table MATechData."}},
+        DatabaseCase{"damagedTechnicalData",
+                     [](const QString&, const QString& db) { damageTable(db, "TechData"); },
+                     {"' is damaged or is not a database ("}},
+        DatabaseCase{"damagedHeaterTable", [](const QString&, const QString& db) { damageTable(db, "Ewatts"); },
+                     {"' is damaged or is not a database ("}},
+        DatabaseCase{"notADatabase",
+                     [](const QString&, const QString& db) {
+                         QFile f(db);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                         f.write(QByteArray(8192, 'x'));
+                     },
+                     {"' is damaged or is not a database (file is not a database)"}},
         DatabaseCase{"readOnlyDatabase",
                      [](const QString& folder, const QString& db) {
                          QFile::setPermissions(folder, kEveryone | QFile::WriteGroup | QFile::WriteOther);
                          QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
                      },
                      {"is read-only"},
-                     true},
+                     true,
+                     false},
         DatabaseCase{"readOnlyFolder",
                      [](const QString& folder, const QString& db) {
                          QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
@@ -447,7 +511,8 @@ INSTANTIATE_TEST_SUITE_P(
                          QFile::setPermissions(folder, kEveryone & ~QFile::WriteOwner);
                      },
                      {"The program folder", "is read-only"},
-                     true}));
+                     true,
+                     false}));
 
 TEST(StoreConnection, OperationsWithoutAConnectionFailWithTheirSource) {
     ProjectState state;

@@ -51,7 +51,7 @@ protected:
         return n;
     }
 
-    vanto::testing::TempProgramFolder folder{false};
+    vanto::testing::TempProgramFolder folder;
     vanto::testing::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
     ShellContext ctx;
     StartUp startUp{ctx};
@@ -189,6 +189,37 @@ TEST_F(StartUpTest, ASecondProgramOnTheSameDatabaseIsRefusedWithABox) {
     EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
     EXPECT_TRUE(messages.shown()[0].text.startsWith("Another copy of the program"));
     EXPECT_TRUE(messages.shown()[0].text.contains("'" + QDir::toNativeSeparators(folder.path()) + "'"));
+}
+
+TEST(StartUpDatabase, ADamagedOrMissingDatabaseRefusesTheStartWithABox) {
+    const auto refusedStart = [](const QString& database, const char* expected) {
+        vanto::testing::ScriptedMessages messages;
+        ShellContext ctx;
+        StartUp startUp(ctx);
+        EXPECT_FALSE(startUp.start());
+        EXPECT_FALSE(startUp.splash());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        const QString text = messages.shown()[0].text;
+        EXPECT_EQ(messages.shown()[0].title, "Vanto Selection 1.0");
+        EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
+        EXPECT_TRUE(text.contains("'" + QDir::toNativeSeparators(database) + "'" + QLatin1String(expected)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("Put a copy of the VantoData.db that came with the program there")) << text.toStdString();
+    };
+    {
+        vanto::testing::TempProgramFolder folder;
+        // Garbage in the middle of the file, far from what a start reads.
+        QFile f(folder.databasePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(f.size() / 2 / 4096 * 4096));
+        f.write(QByteArray(4096, '\xA5'));
+        f.close();
+        refusedStart(folder.databasePath(), " is damaged");
+    }
+    {
+        vanto::testing::TempProgramFolder folder(false);
+        refusedStart(folder.databasePath(), ". Put a copy");
+    }
 }
 
 TEST(DesktopSession, WithoutADisplayTheProgramSaysItNeedsOne) {

@@ -93,6 +93,8 @@ protected:
             EXPECT_EQ(e.number(), kAppError);
             EXPECT_EQ(e.source(), "ReadData");
             EXPECT_NE(e.description().find(expected), std::string::npos) << e.description();
+            // A value of any length makes a message of a few lines.
+            EXPECT_LT(e.description().size(), 300u) << e.description().substr(0, 500);
         }
     }
     // The tables and the state as keepProject left them.
@@ -331,7 +333,7 @@ TEST_F(WorkFileTest, TerminalFilesFixNoStandardValues) {
 struct BrokenCase {
     const char* name;
     QByteArray content;  // empty name of file: the file is missing
-    const char* expectedInDescription;
+    std::string expectedInDescription;
     friend std::ostream& operator<<(std::ostream& os, const BrokenCase& c) { return os << c.name; }
 };
 
@@ -370,7 +372,27 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
     BrokenCase{"units2", QByteArray("J,1/1/2026,,,,,,2,0,\r\n1,FC,M,400\r\n"),
                "Line 1: the value \"2\" of column Units is not a unit system"},
     BrokenCase{"markedUtf8ThatIsNot", QByteArray("\xEF\xBB\xBFJ\xE9,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n"),
-               "is not UTF-8 text"}));
+               "is not UTF-8 text"},
+    // A long value is quoted by its first 40 characters.
+    BrokenCase{"megabyteNumber", "J,1/1/2026,,,,,,0,0,\r\n1,FC,M," + QByteArray(1'000'000, '9') + "\r\n",
+               "Line 2: the value \"" + std::string(40, '9') + "\u2026\" of column CFM is outside the range"},
+    BrokenCase{"megabyteText", "J,1/1/2026,,,,,,0,0,\r\n1,FC,M,400,High," + QByteArray(1'000'000, 'x') + "\r\n",
+               "Line 2: the value \"" + std::string(40, 'x') + "\u2026\" of column CDBE is not a number."},
+    BrokenCase{"megabyteFamily", "J,1/1/2026,,,,,,0," + QByteArray(1'000'000, '7') + ",\r\n",
+               "Line 1: the value \"" + std::string(40, '7') + "\u2026\" of column Product is not a product family"},
+    // Control characters and lines without a value are damage, not designs.
+    BrokenCase{"lineOfNulBytes", "J,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n" + QByteArray(64, '\0') + "\r\n",
+               "Line 3: column ID holds the character U+0000 (a control character), which no work file holds"},
+    BrokenCase{"bellInATag", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,F\aC,M,400\r\n"),
+               "Line 2: column Tag holds the character U+0007 (a control character)"},
+    BrokenCase{"escapeInTheJobLine", QByteArray("J,1/1/2026,,,,,,0,0,\x1B[2J\r\n1,FC,M,400\r\n"),
+               "Line 1: column Notes holds the character U+001B (a control character)"},
+    BrokenCase{"designLineWithoutValues", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n2,,, ,,,\r\n"),
+               "Line 3: the design line gives no column a value"},
+    BrokenCase{"keyAlone", QByteArray("J,1/1/2026,,,,,,0,2,\r\n7\r\n"), "Line 2: the design line gives no column a value"},
+    BrokenCase{"valuesOnlyBeyondTheColumns",
+               "J,1/1/2026,,,,,,0,0,\r\n1" + QByteArray(kFileDataColumns, ',') + "extra\r\n",
+               "Line 2: the design line gives no column a value"}));
 
 // A read stopped part-way by any failure, not only the program's own errors,
 // leaves the tables and the state as they were.
@@ -466,6 +488,50 @@ TEST_F(WorkFileTest, TextTheCodePageCannotHoldIsRefusedAndTheOldFileKept) {
                          "work file cannot hold. Replace it and save again.");
     EXPECT_EQ(readBytes(path("p.vwf")), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(WorkFileTest, ControlCharactersAreRefusedAndLongValuesQuotedShort) {
+    buildFanCoilProject();
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
+    const QByteArray before = readBytes(path("p.vwf"));
+    const auto refusal = [&] {
+        try {
+            workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
+        } catch (const Error& e) {
+            EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
+            return e.description();
+        }
+        ADD_FAILURE() << "no error";
+        return std::string();
+    };
+
+    // A control character would make a file that no read takes back.
+    JobValues job = jobValues(kJobLine);
+    job[jd::Name] = "Tower\x01" "A";
+    store.SaveJobRecord(job);
+    EXPECT_EQ(refusal(), "The job field \"Job Name\" holds the character U+0001 (a control character), which a work "
+                         "file cannot hold. Replace it and save again.");
+    // Many characters: the first five, then how many more.
+    job[jd::Name] = "\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398";
+    store.SaveJobRecord(job);
+    EXPECT_EQ(refusal(), "The job field \"Job Name\" holds the characters \"\u0391\" (U+0391), \"\u0392\" (U+0392), "
+                         "\"\u0393\" (U+0393), \"\u0394\" (U+0394), \"\u0395\" (U+0395), and 3 more, which a work "
+                         "file cannot hold. Replace them and save again.");
+    // A long tag names its design by the tag's beginning.
+    store.SaveJobRecord(jobValues(kJobLine));
+    exec(QStringLiteral("update FileData set Tag='%1', CFM=1e300 where Tag='FC-2'").arg(QString(100'000, 'T')));
+    const std::string tooLarge = refusal();
+    EXPECT_NE(tooLarge.find("Column CFM of the design \"" + std::string(40, 'T') + "\u2026\" holds the value 1e+300"),
+              std::string::npos)
+        << tooLarge.substr(0, 300);
+    EXPECT_LT(tooLarge.size(), 300u);
+    EXPECT_EQ(readBytes(path("p.vwf")), before);
+
+    // A tab is text like any other: written and read back.
+    exec("update FileData set Tag='FC\t2', CFM=600 where CFM=1e300");
+    workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
+    workFile.ReadData(path("p.vwf"));
+    EXPECT_EQ(state.designValues[fd::Tag], "FC\t2");
 }
 
 TEST_F(WorkFileTest, FailedWriteLeavesThePreviousFile) {

@@ -1,0 +1,296 @@
+// What the window refuses to rate or store: a rating that failed, an empty
+// entering condition, a static pressure beyond the list's steps. Each is
+// named in a box, nothing is rated in its place, and the design stored
+// before keeps its values.
+#include "fan_coil_fixture.h"
+
+#include "support/screenshots.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include <functional>
+#include <tuple>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+
+constexpr UnitChoice kFourPipe{"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating",
+                               "Right"};
+const QString kNotRated = QStringLiteral("The design has not been rated: press Recalculate before saving.");
+
+class RefusedRatingTest : public FanCoilTest {
+public:
+    // A new design rated at the standard conditions and stored with Save As
+    // New; the window stays open on the Performance tab.
+    void storedDesign(const std::function<void(FanCoilTest&)>& unit = {}) {
+        newDesign();
+        if (unit) unit(*this);
+        else choose(kFourPipe);
+        toTab(DesignForm::kPerformanceTab);
+        ASSERT_FALSE(shown("TxtCFM").isEmpty());
+        press("CmdSaveasNew");
+        fireRefresh();
+        stored = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
+    }
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(QLatin1String(name)); }
+    void recalculate() { press("CmdRefresh"); }
+    void removeTechData() {
+        QSqlQuery remove(ctx.store().database());
+        ASSERT_TRUE(remove.exec(QStringLiteral("delete from TechData where model = 'QNT08'")));
+    }
+    // Neither save button can be pressed, and either command, reached all
+    // the same, stores nothing.
+    void expectNothingStored() {
+        EXPECT_FALSE(button("CmdSave")->isEnabled());
+        EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
+        for (void (DesignForm::*save)() : {&DesignForm::CmdSave_Click, &DesignForm::CmdSaveasNew_Click}) {
+            messages.expect("Error in Saving to Database", kNotRated);
+            (window->*save)();
+        }
+        EXPECT_EQ(rows(ProjectTable::FileData), 1);
+        EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), stored);
+    }
+
+    DesignValues stored;
+};
+
+// ---- a failed rating ---------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    std::function<void(RefusedRatingTest&)> cause;  // on the Performance tab of the stored design
+    const char* message;                            // in "Design Calculation"
+};
+
+class FailedRating : public RefusedRatingTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// After the box, the results stay empty and neither Save nor Save As New
+// stores the failed inputs; the next rating that succeeds allows saving.
+TEST_P(FailedRating, LeavesNoResultsAndStoresNothing) {
+    storedDesign();
+    GetParam().cause(*this);
+    messages.expect("Design Calculation", QString::fromLatin1(GetParam().message));
+    recalculate();
+    for (const char* result : {"TxtCTL", "TxtCSL", "TxtCDBL", "TxtCPD", "TxtHSL", "TxtHDBL", "TxtPDSTML"})
+        EXPECT_EQ(shown(result), "") << result;
+    expectNothingStored();
+    EXPECT_TRUE(window->needsRecalc());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FailedRating,
+    ::testing::Values(
+        FailureCase{"WetBulbAboveDryBulb",
+                    [](RefusedRatingTest& t) {
+                        t.type("TxtCDBE", "70");
+                        t.type("TxtCWBE", "75");
+                    },
+                    "ERROR :Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"},
+        FailureCase{"CoolingFlowBelowTheCoilsMinimum",
+                    [](RefusedRatingTest& t) {
+                        t.choose("LstCGPMDT", "Water Flow Rate");
+                        t.type("TxtCGPMDTSuct", "0.01");
+                    },
+                    "ERROR :Fluid Flow Rate for Cooling System too low"},
+        FailureCase{"TechnicalDataGone",
+                    [](RefusedRatingTest& t) {
+                        t.removeTechData();
+                        t.type("TxtCDBE", "78");
+                    },
+                    "ERROR :Technical data does not exist for this Model"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RefusedRatingTest, ANewDesignWhoseFirstRatingFailsCannotBeAdded) {
+    removeTechData();
+    newDesign();
+    choose(kFourPipe);
+    messages.expect("Design Calculation", "ERROR :Technical data does not exist for this Model");
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
+    messages.expect("Error in Saving to Database", kNotRated);
+    window->CmdSaveasNew_Click();
+    EXPECT_EQ(rows(ProjectTable::FileData), 0);
+}
+
+// ---- an empty entering condition -----------------------------------------------
+
+struct EmptyCase {
+    const char* name;
+    std::function<void(FanCoilTest&)> unit;  // on the Model tab; none: the 4-pipe water unit
+    const char* list;                        // a quantity list set to "Water Flow Rate" first, or ""
+    const char* box;
+    const char* message;
+};
+
+enum class Gesture { Recalculate, LeavingTheModelTab };
+
+class EmptyCondition : public RefusedRatingTest,
+                       public ::testing::WithParamInterface<std::tuple<EmptyCase, Gesture>> {};
+
+// Once a design is rated at the user's conditions, an emptied condition is
+// named with the focus in its box; the design is not rated as 0.
+TEST_P(EmptyCondition, IsNamedAndNothingIsRated) {
+    const auto& [c, gesture] = GetParam();
+    storedDesign(c.unit);
+    if (*c.list) {
+        choose(c.list, "Water Flow Rate");
+        type(c.list == std::string("LstCGPMDT") ? "TxtCGPMDTSuct" : "TxtHGPMDT", "3");
+        recalculate();
+    }
+    type(c.box, "");
+    const DesignValues before = ctx.state().designValues;
+    if (gesture == Gesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
+    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    if (gesture == Gesture::Recalculate) recalculate();
+    else toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), box(c.box));
+    EXPECT_EQ(ctx.state().designValues, before);  // nothing rated, nothing written
+    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
+}
+
+const auto kDX = [](FanCoilTest& t) {
+    t.choose(kFourPipe);
+    t.click("OptSysCool_1");
+    t.choose("CmbRefTyp", "R-22");
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EmptyCondition,
+    ::testing::Combine(
+        ::testing::Values(
+            EmptyCase{"CoolingFluidTemp", {}, "", "TxtCWE", "Entering Fluid Temp is not entered"},
+            EmptyCase{"CoolingDryBulb", {}, "", "TxtCDBE", "Entering Dry Bulb Temp is not entered"},
+            EmptyCase{"CoolingWetBulb", {}, "", "TxtCWBE", "Entering Wet Bulb Temp is not entered"},
+            EmptyCase{"CoolingDifference", {}, "", "TxtCGPMDTSuct", "Water Temp Diff is not entered"},
+            EmptyCase{"CoolingFlow", {}, "LstCGPMDT", "TxtCGPMDTSuct", "Water Flow Rate is not entered"},
+            EmptyCase{"SuctionTemp", kDX, "", "TxtCGPMDTSuct", "Suction Temp is not entered"},
+            EmptyCase{"HeatingDryBulb", {}, "", "TxtHDBE", "Entering Dry Bulb Temp is not entered"},
+            EmptyCase{"HeatingFluidTemp", {}, "", "TxtHWESTMP", "Entering Fluid Temp is not entered"},
+            EmptyCase{"HeatingDifference", {}, "", "TxtHGPMDT", "Water Temp Diff is not entered"},
+            EmptyCase{"HeatingFlow", {}, "LstHGPMDT", "TxtHGPMDT", "Water Flow Rate is not entered"}),
+        ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingTheModelTab");
+    });
+
+// The refusal as the user sees it: the results empty, the saves off, the
+// focus in the emptied box.
+TEST_F(RefusedRatingTest, APictureOfARefusedCondition) {
+    main->showMaximized();
+    storedDesign();
+    type("TxtCWE", "");
+    messages.expect("Error in Calculation", "Entering Fluid Temp is not entered");
+    recalculate();
+    settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->grab().toImage().save(vanto::testing::screenshotPath("fan_coil_refused_condition.png")));
+    EXPECT_TRUE(box("TxtCWE")->hasFocus() || window->focusWidget() == box("TxtCWE"));
+}
+
+// A new design's first rating is at the standard conditions: it reads no
+// entered condition, so empty boxes are no reason to refuse it.
+TEST_F(RefusedRatingTest, TheFirstRatingAtTheStandardConditionsNeedsNoEnteredCondition) {
+    newDesign();
+    choose(kFourPipe);
+    for (const char* name : {"TxtCDBE", "TxtCWE", "TxtHWESTMP", "TxtHGPMDT"}) EXPECT_EQ(shown(name), "") << name;
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("TxtCWE"), "45.0");
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+}
+
+// ---- the static pressure --------------------------------------------------------
+
+enum class StaticGesture { TabClick, Recalculate, Save, SaveAsNew };
+
+class StaticPressureBeyondTheSteps : public RefusedRatingTest,
+                                     public ::testing::WithParamInterface<StaticGesture> {};
+
+// A static pressure typed beyond the list's last step is never rated nor
+// stored, whichever gesture follows the typing.
+TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
+    storedDesign();
+    QComboBox* esp = list("CmbESP");
+    const QString lastStep = esp->itemText(esp->count() - 1);
+    const double last = lastStep.toDouble();
+    ASSERT_GT(last, 0);
+    const QString beyond = QString::number(last + 0.1);
+    const QString airFlow = shown("TxtCFM");
+    esp->setEditText(beyond);
+    const DesignValues before = ctx.state().designValues;
+    const QString message = QStringLiteral("External Static Pressure is beyond expected limits");
+    switch (GetParam()) {
+    case StaticGesture::TabClick:
+        toTab(DesignForm::kModelTab);
+        messages.expect("Error in Calculation", message);
+        toTab(DesignForm::kPerformanceTab);
+        break;
+    case StaticGesture::Recalculate:
+        messages.expect("Error in Calculation", message);
+        recalculate();
+        break;
+    case StaticGesture::Save:
+    case StaticGesture::SaveAsNew:
+        expectNothingStored();
+        break;
+    }
+    if (GetParam() == StaticGesture::TabClick || GetParam() == StaticGesture::Recalculate) {
+        EXPECT_EQ(window->focusWidget(), esp);
+        EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    }
+    EXPECT_EQ(ctx.state().designValues, before);
+    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_EQ(esp->currentText(), beyond);
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey())[fd::ESP], "0");
+    EXPECT_EQ(airFlow, shown("TxtCFM"));
+
+    // The last step itself is rated and stored.
+    esp->setEditText(lastStep);
+    recalculate();
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    press("CmdSave");
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey())[fd::ESP],
+              QString::number(last).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, StaticPressureBeyondTheSteps,
+                         ::testing::Values(StaticGesture::TabClick, StaticGesture::Recalculate, StaticGesture::Save,
+                                           StaticGesture::SaveAsNew),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case StaticGesture::TabClick: return "TabClick";
+                             case StaticGesture::Recalculate: return "Recalculate";
+                             case StaticGesture::Save: return "Save";
+                             case StaticGesture::SaveAsNew: return "SaveAsNew";
+                             }
+                             return "";
+                         });
+
+// ---- the glycol's concentration -------------------------------------------------
+
+TEST_F(RefusedRatingTest, AGlycolStartsWithoutAConcentration) {
+    newDesign();
+    choose(kFourPipe);
+    choose("CmbCFluid", "Ethylene Glycol");
+    EXPECT_EQ(shown("TxtCFPerc"), "");
+    type("TxtCFPerc", "0");
+    choose("CmbCFluid", "Water");
+    choose("CmbCFluid", "Propylene Glycol");
+    EXPECT_EQ(shown("TxtCFPerc"), "");  // no 0 % taken over
+    type("TxtCFPerc", "30");
+    choose("CmbCFluid", "Ethylene Glycol");
+    EXPECT_EQ(shown("TxtCFPerc"), "30");  // a concentration the user gave stays
+}
+
+} // namespace
+} // namespace vanto::fancoil

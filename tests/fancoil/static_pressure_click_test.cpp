@@ -1,0 +1,53 @@
+// A static pressure beyond the list's steps, left with a mouse click: a
+// click on Recalculate gives the one message of the rating's check (not the
+// box's own leave check as well), a click on another box the leave check's.
+#include "fan_coil_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+
+struct ClickCase {
+    const char* name;
+    const char* target;  // the control clicked
+    const char* title;   // of the one box
+};
+
+class StaticPressureLeftByClick : public FanCoilTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(StaticPressureLeftByClick, GivesOneMessageAndKeepsTheFocus) {
+    const ClickCase& c = GetParam();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating", "Right"});
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    QComboBox* esp = list("CmbESP");
+    ASSERT_LT(esp->itemText(esp->count() - 1).toDouble(), 0.6);
+    esp->setFocus();
+    ASSERT_TRUE(esp->hasFocus());
+    esp->setEditText(QStringLiteral(".6"));
+
+    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits"));
+    QTest::mouseClick(control(c.target), Qt::LeftButton);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(esp->hasFocus());
+    EXPECT_EQ(esp->currentText(), ".6");
+    EXPECT_EQ(shown("TxtCTL"), "");  // nothing rated at .6
+    EXPECT_TRUE(window->needsRecalc());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, StaticPressureLeftByClick,
+                         ::testing::Values(ClickCase{"Recalculate", "CmdRefresh", "Error in Calculation"},
+                                           ClickCase{"AnotherBox", "TxtCDBE", "Data input Error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vanto::fancoil
