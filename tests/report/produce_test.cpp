@@ -289,12 +289,14 @@ TEST(Produce, ATextTooBigForItsBoxShrinksToFit) {
     TextFlow flow = wordPerLine();
     flow.lineHeight = [](const Font& font) { return static_cast<Twips>(font.points * 40); };
     Report r;
-    Item fits = label("fits", 0, 0, 1000, 270, "ABCDEFGHIJKL");         // 12 x 80 = 960
-    Item shrinks = label("shrinks", 0, 300, 1000, 270, "ABCDEFGHIJKLMN"); // 14 x 80 = 1120; 14 x 70 = 980
-    Item tooLong = label("tooLong", 0, 600, 1000, 270, std::string(30, 'W'));
-    Item wrapped = label("wrapped", 0, 900, 1000, 600, "alpha beta");   // two lines of 320, then of 300
+    // Boxes with 1000 twips of room inside their padding (500 for bigWord).
+    const Twips box = 1000 + 2 * kTextPadding;
+    Item fits = label("fits", 0, 0, box, 270, "ABCDEFGHIJKL");         // 12 x 80 = 960
+    Item shrinks = label("shrinks", 0, 300, box, 270, "ABCDEFGHIJKLMN"); // 14 x 80 = 1120; 14 x 70 = 980
+    Item tooLong = label("tooLong", 0, 600, box, 270, std::string(30, 'W'));
+    Item wrapped = label("wrapped", 0, 900, box, 600, "alpha beta");   // two lines of 320, then of 300
     wrapped.wrap = true;
-    Item bigWord = label("bigWord", 0, 1500, 500, 900, "a centimetre"); // "centimetre": 80 x 8, 60 x 6 pt
+    Item bigWord = label("bigWord", 0, 1500, 500 + 2 * kTextPadding, 900, "a centimetre"); // 80 x 8, 60 x 6 pt
     bigWord.wrap = true;
     r.bands.push_back(makeBand(BandKind::GroupHeader, "Header", 2400, {fits, shrinks, tooLong, wrapped, bigWord}));
 
@@ -305,8 +307,9 @@ TEST(Produce, ATextTooBigForItsBoxShrinksToFit) {
     EXPECT_EQ(page.named("wrapped")->font.points, 7.5);
     EXPECT_EQ(page.named("bigWord")->font.points, kSmallestPoints);
     EXPECT_EQ(page.named("shrinks")->text, "ABCDEFGHIJKLMN");
-    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{}, false, 1000, 270, flow));
-    EXPECT_TRUE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, 1000, 270, flow));
+    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{}, false, box, 270, flow));
+    EXPECT_TRUE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, box, 270, flow));
+    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, 1000, 270, flow));  // no room for the padding
 
     EXPECT_EQ(produce(r).pages.at(0).named("shrinks")->font.points, 8);
 }
