@@ -1,8 +1,10 @@
 // The project summaries from the designs to a PDF file, as "Save" writes
 // them: a fan-coil project of 1,000 designs and an air-handler project of
-// 300 designs (both tables), each produced on its pages and written with the
+// 300 designs (both tables), each produced on its pages as the preview
+// produces them (texts measured to fit their boxes) and written with the
 // report font and the logo. The target is under a second each.
 #include "platform/report/report_files.h"
+#include "platform/report/report_painter.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "reports/rpt_summary.h"
@@ -84,7 +86,7 @@ void toPdf(benchmark::State& state, const report::Report& summary) {
     const platform::PictureSet logo = pictures();
     std::size_t pages = 0;
     for (auto _ : state) {
-        const report::Document doc = report::produce(summary);
+        const report::Document doc = report::produce(summary, platform::reportTextFlow());
         platform::writePdf(doc, path, logo);
         pages = doc.pages.size();
     }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace vanto::platform {
 namespace {
@@ -130,15 +131,24 @@ const report::TextFlow& reportTextFlow() {
 }
 
 double textWidth(const std::string& text, const report::Font& font) {
-    // Reports measure many texts in few fonts: the metrics of each font once.
-    static std::map<std::tuple<double, bool, bool>, QFontMetricsF> metrics;
+    // Reports measure many texts, most of them again and again ("(F)",
+    // "0.50"), in few fonts: the metrics of each font once, and the width of
+    // each text in it once (up to a bound, past which the widths start over).
+    struct Measured {
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, double> widths;
+    };
+    static std::map<std::tuple<double, bool, bool>, Measured> fonts;
     const auto key = std::tuple(font.points, font.bold, font.italic);
-    auto it = metrics.find(key);
-    if (it == metrics.end()) it = metrics.emplace(key, QFontMetricsF(reportFont(font))).first;
+    auto it = fonts.find(key);
+    if (it == fonts.end()) it = fonts.emplace(key, Measured{QFontMetricsF(reportFont(font)), {}}).first;
+    Measured& m = it->second;
+    if (const auto known = m.widths.find(text); known != m.widths.end()) return known->second;
+    if (m.widths.size() > 20000) m.widths.clear();
     // On one line, as the painter prints it, a line break is a blank.
     QString line = QString::fromStdString(text);
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return it->second.horizontalAdvance(line);
+    return m.widths[text] = m.metrics.horizontalAdvance(line);
 }
 
 void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {
