@@ -8,10 +8,13 @@
 #include "airhandler/text_box_binding.h"
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/metric_units.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
 #include "platform/command.h"
+#include "shell/field_binding.h"
 #include "shell/job_session.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
@@ -36,9 +39,10 @@ const QString kArray = QStringLiteral("txtMACTL");
 
 // Box indexes the rules address.
 enum Box {
-    CfmModel = 0, EspModel = 1, CfmPerformance = 2, EspPerformance = 3, Altitude = 5, CoolingWetBulb = 7,
-    CoolingFluidTemp = 8, CoolingGiven = 9, HeatingGiven = 12, CoolingConcentration = 23,
-    HeatingConcentration = 24, ModelNumber = 27,
+    CfmModel = 0, EspModel = 1, CfmPerformance = 2, EspPerformance = 3, Altitude = 5, CoolingDryBulb = 6,
+    CoolingWetBulb = 7, CoolingFluidTemp = 8, CoolingGiven = 9, HeatingDryBulb = 10, HeatingFluidTemp = 11,
+    HeatingGiven = 12, CoolingConcentration = 23, HeatingConcentration = 24, ModelNumber = 27,
+    ElectricDryBulb = 33,
 };
 
 // Limits held in English units, and the factors that turn an entry in the
@@ -110,7 +114,7 @@ bool FrmAirHandler::metric() const { return ctx().units() == UnitSystem::Metric;
 
 void FrmAirHandler::prepareControls() {
     bMASet = false;
-    controls().label("lblESPRng")->setText(metric() ? QStringLiteral("(0-373.2)") : QStringLiteral("(0-1.5)"));
+    showStaticPressureRange();
     const QStringList given{QStringLiteral("Water Temp Diff"), QStringLiteral("Water Flow Rate")};
     for (ListSelection* list : {coolingGiven_, heatingGiven_}) {
         list->fill(given);
@@ -185,7 +189,49 @@ bool FrmAirHandler::holds(int when) const {
 
 void FrmAirHandler::SetUnitsForForm() {
     DesignForm::SetUnitsForForm();
+    showStaticPressureRange();
     selectTab(kModelTab);
+}
+
+void FrmAirHandler::showStaticPressureRange() {
+    controls().label("lblESPRng")->setText(metric() ? QStringLiteral("(0-373.2)") : QStringLiteral("(0-1.5)"));
+}
+
+// The boxes the user enters into (the twins of air flow and static pressure
+// follow their box), in the patterns the Performance tab shows them with,
+// and the mixing temperatures of the row, which the mixed-air dialog edits.
+void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
+    const bool toMetric = to == UnitSystem::Metric;
+    const std::string temperature = toMetric ? "#0.00" : "#0.0";
+    const std::string flow = shell::fluidFlowPattern(to, false, 2, true);
+    struct Entry {
+        int box;
+        Quantity quantity;
+        std::string pattern;
+    };
+    const Entry entries[] = {
+        {CfmModel, Quantity::AirFlow, toMetric ? "#0.00" : "##0"},
+        {EspModel, Quantity::StaticPressure, "#0.0#"},
+        {Altitude, Quantity::Length, temperature},
+        {CoolingDryBulb, Quantity::Temperature, temperature},
+        {CoolingWetBulb, Quantity::Temperature, temperature},
+        {CoolingFluidTemp, Quantity::Temperature, temperature},
+        {CoolingGiven, coolingFlowGiven() ? Quantity::FluidFlow : Quantity::TemperatureDifference,
+         coolingFlowGiven() ? flow : temperature},
+        {HeatingDryBulb, Quantity::Temperature, temperature},
+        {HeatingFluidTemp, Quantity::Temperature, temperature},
+        {HeatingGiven, heatingFlowGiven() ? Quantity::FluidFlow : Quantity::TemperatureDifference,
+         heatingFlowGiven() ? flow : temperature},
+        {ElectricDryBulb, Quantity::Temperature, temperature},
+    };
+    for (const Entry& e : entries) shell::convertEntry(txtMACTL(e.box), e.quantity, from, to, e.pattern);
+    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size()) return;
+    for (const char* name : {"RDBE", "RWBE", "ODBE", "OWBE", "HRDBE", "HODBE"}) {
+        std::string& value = column(name);
+        if (!isNumber(value)) continue;
+        const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
+        value = formatNumber(textToNumber(formatPattern(converted, temperature)));
+    }
 }
 
 // The captions of a list's given and computed quantities, by its choice.

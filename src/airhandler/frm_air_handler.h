@@ -91,8 +91,9 @@ public:
     std::optional<MATechDataRow> techDataRow(const std::string& key) const;
 
     // ---- the design-window operations --------------------------------------------
-    // Unit captions for the job's units (values are not converted); the
-    // Model tab becomes current.
+    // A switch of the job's units: the entered values, the static-pressure
+    // range and the mixing temperatures in the new units, the results
+    // emptied, the unit captions for them; the Model tab becomes current.
     void SetUnitsForForm() override;
     QString CheckModelInput() override;
     void InitializeInputs() override;
@@ -119,6 +120,7 @@ protected:
     QString checkEnteredValues(bool forSave) override;
     QString recalculationCheck() override;
     void showSubmittal() override;
+    void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
     qint64 openedDesignKey() override;
 
@@ -126,6 +128,7 @@ private:
     void LstCGPMDT_Click();
     void LstHGPMDT_Click();
     void setFlowCaptions(bool heating);
+    void showStaticPressureRange();
     bool heatingFluid() const;
     bool electricHeat() const;
     bool coolingFlowGiven() const;

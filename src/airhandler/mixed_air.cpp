@@ -16,7 +16,7 @@ void seedMixingColumns(DesignValues& row, UnitSystem units) {
     for (const MixingSeed& seed : kMixingSeeds)
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (sameCodeIgnoringCase(columns[i].name, seed.column))
-                row[i] = std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
+                row[i] = units == UnitSystem::Metric ? seed.metric : seed.english;
 }
 
 int sharePosition(std::string_view shareText) {

@@ -13,17 +13,18 @@
 namespace vanto::airhandler {
 
 // A mixing column's starting value, in the order the seeding writes them.
-// Metric rows take the English temperatures in whole degrees Celsius (80 °F
-// 27, 67 °F 19, 70 °F 21), since the row's temperatures are in the job's
-// units.
+// The row's temperatures are in the job's units: Metric rows take the
+// English temperatures converted, to the hundredth of a degree as the
+// windows show them (80 °F 26.67, 67 °F 19.44, 70 °F 21.11), so a Metric
+// design at the starting conditions rates as its English twin.
 struct MixingSeed {
     const char* column;
-    int english;
-    int metric;
+    const char* english;
+    const char* metric;
 };
 inline constexpr MixingSeed kMixingSeeds[] = {
-    {"CFMR", 0, 0},   {"HCFMR", 0, 0}, {"RDBE", 80, 27},  {"RWBE", 67, 19},
-    {"ODBE", 80, 27}, {"OWBE", 67, 19}, {"HODBE", 70, 21}, {"HRDBE", 70, 21},
+    {"CFMR", "0", "0"},       {"HCFMR", "0", "0"},      {"RDBE", "80", "26.67"},  {"RWBE", "67", "19.44"},
+    {"ODBE", "80", "26.67"},  {"OWBE", "67", "19.44"},  {"HODBE", "70", "21.11"}, {"HRDBE", "70", "21.11"},
 };
 
 // Writes the starting values into the eight mixing columns of the row, an

@@ -36,7 +36,7 @@ constexpr int kFaceBypass = 3;
 // A mixing column's starting value in the job's units.
 std::string seedOf(std::string_view column, UnitSystem units) {
     for (const MixingSeed& seed : kMixingSeeds)
-        if (seed.column == column) return std::to_string(units == UnitSystem::Metric ? seed.metric : seed.english);
+        if (seed.column == column) return units == UnitSystem::Metric ? seed.metric : seed.english;
     return "0";
 }
 
@@ -113,8 +113,8 @@ void ModelTab::mixingOptionChanged(bool on) {
         window_.bMASet = false;
     }
     if (window_.isLoading()) return;
-    // Winter mixing: return and outside air at their starting 70 F (21 C in
-    // a Metric job, whose row holds Celsius) while something heats and the
+    // Winter mixing: return and outside air at their starting 70 F (21.11 C
+    // in a Metric job, whose row holds Celsius) while something heats and the
     // dialog has set the mixing; nothing mixed while nothing heats.
     const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
     if (heats && window_.bMASet) {

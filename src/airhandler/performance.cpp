@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "shell/field_binding.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -126,11 +127,15 @@ void FrmAirHandler::LoadPerformance() {
         if (heatingGiven == "GPM") heatingGiven_->select(1);
         else if (heatingGiven == "HDT") heatingGiven_->select(0);
 
-        const bool isMetric = metric();
+        const UnitSystem units = ctx().units();
+        const bool isMetric = units == UnitSystem::Metric;
         // Two decimals in Metric, one in English; a value below 1 keeps its
-        // leading zero (an altitude of 0 shows "0.0", not ".0").
+        // leading zero (an altitude of 0 shows "0.0", not ".0"). A fluid flow
+        // shows two decimals in English, three in Metric, and an entered one
+        // every decimal the user typed: the next rating reads that flow.
         const std::string_view p = isMetric ? "#0.00" : "#0.0";
-        const std::string_view flow = "#0.00";
+        const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
+        const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
             txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
         };
@@ -138,10 +143,10 @@ void FrmAirHandler::LoadPerformance() {
                                    const char* flowColumn) {
             if (flowGiven) {
                 show(computed, diff, p);
-                show(given, flowColumn, flow);
+                show(given, flowColumn, enteredFlow);
             } else {
                 show(given, diff, p);
-                show(computed, flowColumn, flow);
+                show(computed, flowColumn, computedFlow);
             }
         };
         showGiven(heatingFlowGiven(), 12, 22, "HDT", "HGPM");

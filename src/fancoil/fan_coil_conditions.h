@@ -19,7 +19,7 @@ enum When : int {
     HeatingGlycol,      // heating "Fluid" with a glycol
     SteamHeating,       // heating "Steam"
     ElectricHeating,    // heating "Electric"
-    FluidOrElectric,    // heating "Fluid" or "Electric"
+    AnyHeating,         // heating "Fluid", "Steam" or "Electric"
     HeatingDiffGiven,   // fluid heating, "Water Temp Diff" entered
     HeatingFlowGiven,   // fluid heating, "Water Flow Rate" entered
     HeatingListDiff,    // the heating list on "Water Temp Diff", whatever the system

@@ -5,6 +5,8 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/metric_units.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/text_pieces.h"
 #include "platform/message.h"
@@ -127,10 +129,32 @@ void FrmFanCoil::Form_Unload() { text("TxtAlt")->setReadOnly(false); }
 // ---- units and calculation --------------------------------------------------------
 
 void FrmFanCoil::SetUnitsForForm() {
-    ClearOutput(true);
-    if (list("CmbModel")->currentIndex() >= 0) PopulateComboModel();
+    const UnitSystem from = valueUnits();
+    const std::string staticPressure = shell::ss(list("CmbESP")->currentText().trimmed());
+    convertEntriesToJobUnits();
+    ClearOutput(false);
+    if (list("CmbModel")->currentIndex() >= 0) {
+        PopulateComboModel();
+        if (from != valueUnits() && isNumber(staticPressure))
+            selectStaticPressure(
+                convertQuantity(strictNumber(staticPressure), Quantity::StaticPressure, from, valueUnits()));
+    }
     refreshCaptions();
     selectTab(kModelTab);
+}
+
+// The list's step of the pressure as it shows it (two decimals), else the
+// pressure typed into the list's box.
+void FrmFanCoil::selectStaticPressure(double pressure) {
+    const std::string shown = formatPattern(pressure, "##.00");
+    const double value = textToNumber(shown);
+    QComboBox* esp = list("CmbESP");
+    for (int i = 0; i < esp->count(); ++i)
+        if (textToNumber(shell::ss(esp->itemText(i))) == value) {
+            staticPressure_->select(i);
+            return;
+        }
+    esp->setEditText(shell::qs(shown));
 }
 
 bool FrmFanCoil::readyToRate() const {

@@ -53,10 +53,11 @@ public:
     ~FrmFanCoil() override;
 
     // ---- the design-window operations ------------------------------------------
-    // The unit switch of the job window: the results, which are in the other
-    // unit system, are emptied and the next calculation returns to the
-    // standard conditions; the static-pressure list is offered in the new
-    // units; the captions follow and the Model tab becomes current.
+    // The unit switch of the job window: the conditions the user entered and
+    // the static pressure are converted into the new units, the results,
+    // which are in the other unit system, are emptied; the static-pressure
+    // list is offered in the new units; the captions follow and the Model
+    // tab becomes current.
     void SetUnitsForForm() override;
     void LoadProjectStandardValues() override;
     void SaveProjectStandardValues() override;
@@ -173,6 +174,7 @@ private:
     // both included.
     bool staticPressureWithinSteps(double value) const;
     void clearStaticPressure();
+    void selectStaticPressure(double pressure);
 
     // Plausibility checks (validation.cpp).
     bool CheckHeatingEnteringWaterTemp() const;
@@ -215,6 +217,9 @@ private:
     shell::OptionGroup* cooling_ = nullptr;
     shell::OptionGroup* heating_ = nullptr;
     bool bTabAdvanceSkip_ = true;
+    // The window holds a stored steam design: the option no new design
+    // offers stays chosen for it.
+    bool steamDesign_ = false;
 };
 
 } // namespace vanto::fancoil

@@ -141,6 +141,9 @@ void FrmFanCoil::LoadModel(const std::string& model) {
         selectPipeSystemOfRows(model, design);
         selectCooling(design);
     }
+    // Steam is offered only to the stored design that has it.
+    steamDesign_ = design[fd::System2] == "STM";
+    show("OptSysHeat_1", steamDesign_);
     selectHeating(design);
 
     if (!selectFirstEqual(motorVolts_, design[fd::MVolt]) && !design[fd::MVolt].empty())

@@ -54,7 +54,7 @@ bool FrmFanCoil::holds(int when) const {
     case HeatingGlycol: return heating == 0 && glycol("CmbHFluid");
     case SteamHeating: return heating == 1;
     case ElectricHeating: return heating == 2;
-    case FluidOrElectric: return heating == 0 || heating == 2;
+    case AnyHeating: return heating == 0 || heating == 1 || heating == 2;
     case HeatingDiffGiven: return heating == 0 && !heatingFlow;
     case HeatingFlowGiven: return heating == 0 && heatingFlow;
     case HeatingListDiff: return !heatingFlow;

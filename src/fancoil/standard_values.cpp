@@ -62,11 +62,13 @@ void FrmFanCoil::applyStandardValues() {
             cooling_->select(1);  // a refrigerant
             selectFirstEqual(refrigerant_, cooling);
         }
+        // The electric heat that a steam design fixes is for the designs
+        // after it: the steam design itself stays steam.
         const std::string heating = state.StdHeatingFluid;
         if (isFluidCode(heating))
             applyStandardFluid(heating_, heatingFluid_, heating, "TxtHFPerc", state.StdHeatingFluidPct);
         else
-            heating_->select(2);
+            heating_->select(steamDesign_ ? 1 : 2);
     }
     // The altitude in its plain form (1000, not 1000.0).
     text("TxtAlt")->setText(shell::qs(formatNumber(state.StdAltitude)));

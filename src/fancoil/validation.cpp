@@ -84,7 +84,7 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
         {"TxtCWE", "Label41", entered && holds(FluidCooling)},
         {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling)},
         {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling)},
-        {"TxtHDBE", "lblHDBE", entered && holds(FluidOrElectric)},
+        {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating)},
         {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
         {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating)},
     };
@@ -112,7 +112,9 @@ Numbers readNumbers(std::initializer_list<const QLineEdit*> boxes) {
 
 } // namespace
 
+// Steam: the box holds the steam pressure, which no air temperature bounds.
 bool FrmFanCoil::CheckHeatingEnteringWaterTemp() const {
+    if (heatingOption() == 1) return true;
     const Numbers n = readNumbers({text("TxtHWESTMP"), text("TxtHDBE")});
     return !(n.all && n.values[0] < n.values[1]);
 }

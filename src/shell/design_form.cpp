@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace vanto::shell {
 namespace {
 
@@ -67,6 +69,7 @@ DesignForm::DesignForm(ShellContext& ctx, const Layout& layout, QWidget* parent)
     save_ = controls_.button(layout_.save);
     saveAsNew_ = controls_.button(layout_.saveAsNew);
     shownTab_ = tabs_->currentIndex();
+    valueUnits_ = ctx_.units();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         const int previous = shownTab_;
         shownTab_ = tab;
@@ -86,6 +89,7 @@ DesignForm::~DesignForm() {
 // ---- opening and closing ----------------------------------------------------
 
 void DesignForm::Form_Load() {
+    valueUnits_ = ctx_.units();
     placeWindow(this, ctx_.mainWindow());
     SetFormFontSize(this);
     prepareControls();
@@ -154,7 +158,23 @@ void DesignForm::LoadPerformance() {
     moveValues([&] { binder_->show(record(), ctx_.units(), conditions()); });
 }
 
-void DesignForm::SetUnitsForForm() { binder_->setUnitCaptions(ctx_.units(), conditions()); }
+void DesignForm::SetUnitsForForm() {
+    if (convertEntriesToJobUnits()) ClearOutput(false);
+    binder_->setUnitCaptions(ctx_.units(), conditions());
+}
+
+bool DesignForm::convertEntriesToJobUnits() {
+    const UnitSystem to = ctx_.units();
+    if (to == valueUnits_) return false;
+    const UnitSystem from = std::exchange(valueUnits_, to);
+    // The converted texts are no edits of the user's: the caller empties
+    // the results once they are all converted.
+    const FlagGuard converting(bConverting_);
+    convertEntries(from, to);
+    return true;
+}
+
+void DesignForm::convertEntries(UnitSystem from, UnitSystem to) { binder_->convertEntries(from, to, conditions()); }
 
 // ---- calculation ------------------------------------------------------------
 
@@ -180,7 +200,7 @@ bool DesignForm::ExecuteDesign() {
 }
 
 void DesignForm::ClearOutput(bool bSetDefault) {
-    if (bLoading_ || bCalculating_) return;
+    if (bLoading_ || bCalculating_ || bConverting_) return;
     bNeedsRecalc_ = true;
     ProjectState& state = ctx_.state();
     if (bSetDefault) {

@@ -36,6 +36,10 @@
 //   standard values, adds a row and holds its key; both check the input as
 //   a rating does, mark the project unsaved, lock family and units and
 //   refresh the design list, failures in "Error in Saving to Database";
+// - a switch of the job's units (SetUnitsForForm): the values the user
+//   entered are converted into the new units, so nothing typed is lost and
+//   every number stands under the caption of its unit; the results are
+//   emptied;
 // - closing: the window's own unload steps; the registry turns New Design
 //   back on, and releasing the window sets NewDesign and clears EditDesign.
 //
@@ -100,8 +104,10 @@ public:
     // ---- what the shell calls --------------------------------------------
     void Form_Load() override;
     qint64 designKey() const override { return designKey_; }
-    // The unit captions of the binding table for the job's units; windows
-    // add their own rules.
+    // After a switch of the job's units: the entered values converted into
+    // the new units and the results emptied (ClearOutput(False)); then the
+    // unit captions of the binding table for the job's units. Windows add
+    // their own rules.
     void SetUnitsForForm() override;
 
     // ---- the operations every design window offers -------------------------
@@ -182,6 +188,10 @@ protected:
     virtual QString recalculationCheck() { return {}; }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
+    // The job's units switched: the numbers the user entered, from the units
+    // they were entered in into the new ones. By default the controls of the
+    // binding entries that name a quantity.
+    virtual void convertEntries(UnitSystem from, UnitSystem to);
     // The design record: the project's DesignValues by default.
     virtual DesignValues& record();
     // The key of the stored design the window opens (EditDesign): by default
@@ -208,6 +218,12 @@ protected:
     // The open job; raises when none is open.
     JobSession& job() const;
     const FieldBinder& binder() const { return *binder_; }
+    // The units the window's entered values are in.
+    UnitSystem valueUnits() const { return valueUnits_; }
+    // When the job's units differ from the window's: convertEntries into the
+    // job's units, and true; else false. The changes of the converted
+    // controls do not reach ClearOutput.
+    bool convertEntriesToJobUnits();
     FieldBinder::Condition conditions() const;
     void selectNextTab();
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
@@ -238,9 +254,11 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* saveAsNew_ = nullptr;
     int shownTab_ = 0;
+    UnitSystem valueUnits_ = UnitSystem::English;
     qint64 designKey_ = 0;
     bool bLoading_ = false;
     bool bCalculating_ = false;
+    bool bConverting_ = false;  // a unit switch converts the entered values
     bool bNeedsRecalc_ = false;
     bool bResultsCurrent_ = false;
     int failedMoves_ = 0;             // moves of values that failed, counted

@@ -2,24 +2,75 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "common/project_kinds.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace vanto::shell {
 
+namespace {
+
+// Places an entered flow may show beyond its display's decimals: a single
+// holds seven significant digits.
+constexpr int kEnteredFlowPlaces = 7;
+
+// The pattern of a display in a unit system; "" for AsStored.
+std::string patternOf(Display display, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    switch (display) {
+    case Display::AsStored: return {};
+    case Display::Fmt: return metric ? "##.00" : "##.0";
+    case Display::FmtPlusOne: return metric ? "##.000" : "##.00";
+    case Display::WholeInEnglish: return metric ? "##.00" : "##0";
+    case Display::OneDecimal: return "##.0";
+    case Display::TwoDecimals: return "##.00";
+    case Display::WaterFlow: return fluidFlowPattern(units, false);
+    case Display::EnteredWaterFlow: return fluidFlowPattern(units, true);
+    }
+    return {};
+}
+
+constexpr const char* kConvertedText = "vantoConvertedText";
+constexpr const char* kConvertedValue = "vantoConvertedValue";
+constexpr const char* kConvertedUnits = "vantoConvertedUnits";
+
+} // namespace
+
+std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals, bool leadingZero) {
+    const int decimals = units == UnitSystem::Metric ? 3 : englishDecimals;
+    std::string pattern = leadingZero ? "#0." : "##.";
+    pattern.append(static_cast<std::size_t>(decimals), '0');
+    if (entered && decimals < kEnteredFlowPlaces)
+        pattern.append(static_cast<std::size_t>(kEnteredFlowPlaces - decimals), '#');
+    return pattern;
+}
+
 QString displayText(const std::string& text, Display display, UnitSystem units) {
     if (text.empty() || display == Display::AsStored) return qs(text);
-    if (display == Display::OneDecimal) return qs(formatPattern(textToNumber(text), "##.0"));
-    if (display == Display::TwoDecimals) return qs(formatPattern(textToNumber(text), "##.00"));
-    const bool metric = units == UnitSystem::Metric;
-    if (display == Display::WaterFlow) return qs(formatPattern(textToNumber(text), metric ? "##.000" : "##.0"));
-    const char* pattern = metric ? "##.00" : "##.0";
-    if (display == Display::FmtPlusOne) pattern = metric ? "##.000" : "##.00";
-    if (display == Display::WholeInEnglish && !metric) pattern = "##0";
-    return qs(formatPattern(textToNumber(text), pattern));
+    return qs(formatPattern(textToNumber(text), patternOf(display, units)));
+}
+
+void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern) {
+    if (quantity == Quantity::None || from == to) return;
+    const QString text = box->text();
+    const std::string typed = ss(text.trimmed());
+    if (!isNumber(typed)) return;
+    double value = strictNumber(typed);
+    // Still what the last switch showed: its exact value, not the rounded text.
+    if (box->property(kConvertedText).toString() == text && box->property(kConvertedUnits).toInt() == indexOf(from))
+        value = box->property(kConvertedValue).toDouble();
+    const double converted = convertQuantity(value, quantity, from, to);
+    const QString shown = qs(pattern.empty() ? formatNumber(converted) : formatPattern(converted, pattern));
+    box->setProperty(kConvertedText, shown);
+    box->setProperty(kConvertedValue, converted);
+    box->setProperty(kConvertedUnits, indexOf(to));
+    box->setText(shown);
 }
 
 std::string recordText(const QString& controlText, FieldKind kind) {
@@ -69,6 +120,25 @@ void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units,
 void FieldBinder::setUnitCaptions(UnitSystem units, const Condition& holds) const {
     for (const Bound& b : bound_)
         if (b.unitLabel && holds(b.binding->when)) b.unitLabel->setText(unitCaption(b.binding->unit, units));
+}
+
+void FieldBinder::convertEntries(UnitSystem from, UnitSystem to, const Condition& holds) const {
+    if (from == to) return;
+    std::vector<const Bound*> entries;  // one per control: the last that holds
+    for (const Bound& b : bound_) {
+        if (b.binding->quantity == Quantity::None || !holds(b.binding->when)) continue;
+        const auto same = std::ranges::find(entries, b.control, [](const Bound* e) { return e->control; });
+        if (same != entries.end()) *same = &b;
+        else entries.push_back(&b);
+    }
+    for (const Bound* b : entries) {
+        auto* box = qobject_cast<QLineEdit*>(b->control);
+        if (!box) continue;
+        // A converted flow is no longer the typed one: the display's own decimals.
+        const Display display =
+            b->binding->display == Display::EnteredWaterFlow ? Display::WaterFlow : b->binding->display;
+        convertEntry(box, b->binding->quantity, from, to, patternOf(display, to));
+    }
 }
 
 } // namespace vanto::shell

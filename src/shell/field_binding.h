@@ -20,6 +20,7 @@
 //   binder.write(bind::In, values, [&](int when) { return when != AnyCooling || coolingChosen(); });
 #pragma once
 
+#include "common/metric_units.h"
 #include "common/unit_system.h"
 #include "shell/control_table.h"
 #include "shell/unit_labels.h"
@@ -46,7 +47,10 @@ enum class Display {
     WholeInEnglish,  // no decimals in English ("##0"), Fmt in Metric (air flow, face velocity)
     OneDecimal,      // "##.0" in either unit system
     TwoDecimals,     // "##.00" in either unit system
-    WaterFlow,       // "##.0" in English (GPM), "##.000" in Metric: litres per second are small
+    WaterFlow,       // a computed fluid flow: "##.0" in English (GPM), "##.000" in Metric (litres
+                     // per second are small: a fan coil's 0.175 L/s, not .18)
+    EnteredWaterFlow,  // an entered fluid flow: as WaterFlow, and every further decimal the record
+                       // holds, so the next rating reads the flow the user typed
 };
 
 // Directions of a binding, or-ed together.
@@ -67,10 +71,25 @@ struct FieldBinding {
     Display display = Display::AsStored;
     const char* unitLabel = "";  // the caption beside the value; "" for none
     UnitCaption unit = UnitCaption::None;
+    // What an entered value measures: a switch of the job's units converts
+    // the control's number (Quantity::None: left alone).
+    Quantity quantity = Quantity::None;
 };
 
 // The text a display format shows for a record's text: "" stays "".
 QString displayText(const std::string& recordText, Display display, UnitSystem units);
+
+// The display pattern of a fluid flow: GPM with englishDecimals, litres per
+// second with three; an entered flow adds optional places for what the user
+// typed beyond them. leadingZero: "#0.00" rather than "##.00".
+std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals = 1, bool leadingZero = false);
+
+// A number entered in `from` units shown in `to` units under its display
+// pattern: the box's text converted. An empty text, or one that is no
+// number, stays as it is. A box that still shows what the last switch wrote
+// converts back from the exact value, so a switch there and back returns
+// what the user typed.
+void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern);
 
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
@@ -92,6 +111,11 @@ public:
     void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const;
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
+    // The job's units switched: each control whose entries name a quantity
+    // shows its number in the new units, by the last such entry whose
+    // condition holds (table order, as the captions), in that entry's
+    // display pattern for the new units.
+    void convertEntries(UnitSystem from, UnitSystem to, const Condition& holds) const;
 
     // Every condition holds.
     static bool always(int) { return true; }

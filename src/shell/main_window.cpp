@@ -190,8 +190,11 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
         filename_.clear();
         job->selectUnits(indexOf(UnitSystem::English));
         // No design holds the family and units any more: both are free again
-        // (the job's fields stay), so a Metric job gets Metric back.
+        // (the job's fields stay), so a Metric job gets Metric back. Nor does
+        // a design fix the project's media and altitude: the next first
+        // design fixes them afresh, in the units it is entered in.
         job->lockFamilyAndUnits(false);
+        ctx_.state().resetStandardValues();
     }
     // After a Save As New the new design, the last row, becomes current.
     DesignWindows& windows = ctx_.designWindows();

@@ -98,10 +98,10 @@ void FrmTerminal::mousePressEvent(QMouseEvent* event) {
 // ---- units ------------------------------------------------------------------
 
 void FrmTerminal::SetUnitsForForm() {
+    // The entries converted, the results emptied.
     DesignForm::SetUnitsForForm();
-    ClearOutput(true);
-    // The range in the new units; the air flow and altitude go with the old.
-    CheckInitProperty();
+    // The range in the new units.
+    if (selectionComplete()) readAirFlowRange();
     if (currentTab() != kModelTab) selectTab(kPerformanceTab);
 }
 

@@ -25,9 +25,9 @@
 // - the air flow stays as entered across calculations;
 // - a reopened design is no new design: a Recalculate after an edit rates the
 //   user's conditions;
-// - a switch of the job's unit system empties the results, reads the range
-//   again in the new units (emptying the air flow and altitude, as every
-//   new choice of terminal does), and calculates nothing.
+// - a switch of the job's unit system converts the entered conditions, air
+//   flow and altitude into the new units, empties the results, reads the
+//   range again in the new units, and calculates nothing.
 #pragma once
 
 #include "platform/report/data_sheet_window.h"
@@ -57,9 +57,9 @@ public:
     enum When { Always, Water, Electric, WaterFlowGiven, WaterDiffGiven, FlowGiven, DiffGiven };
 
     // ---- the design-window operations ----------------------------------------
-    // Captions for the job's units, results emptied, the range read again;
-    // the Performance tab is made current unless the Model tab is (leaving
-    // it would check an air flow that was just emptied).
+    // Entries converted into the job's units, captions for them, results
+    // emptied, the range read again; the Performance tab is made current
+    // unless the Model tab is.
     void SetUnitsForForm() override;
     QString CheckModelInput() override;
     void InitializeInputs() override;
@@ -77,6 +77,8 @@ public:
     // Enables or disables the heating inputs (FraTemp) and the air flow,
     // altitude and heater lists (FmProperty).
     void PropertySelectControls(bool active);
+    // The chosen unit's air-flow range in the job's units, and its caption.
+    void readAirFlowRange();
     const AirFlowRange& airFlowRange() const { return range_; }
     // The technical-data key of the chosen unit and heating system: model
     // code and size in five characters, then the rows in two digits, "01"

@@ -110,16 +110,18 @@ constexpr ControlSpec kControls[] = {
 
 // Numbers show with one decimal ("##.0"), pressure drops with two, in
 // either unit system; a water flow in litres per second with three (one
-// would show most terminals' flows as .0, and a save keeps what is shown).
+// would show most terminals' flows as .0, and a save keeps what is shown),
+// an entered one with every decimal the user typed. The entries that name a
+// quantity are converted when the job's units are switched.
 // The heating quantity boxes hold the flow or the temperature difference as
 // the list says.
 constexpr FieldBinding kBindings[] = {
     {"TxtHDBE", fd::HDBE, FieldKind::Number, In | Out | Show, W::Always, Display::OneDecimal, "Label4_0",
-     UnitCaption::UnitTemp},
+     UnitCaption::UnitTemp, Quantity::Temperature},
     {"TxtAlt", fd::Alt, FieldKind::Number, In | Show, W::Always, Display::OneDecimal, "Label4_10",
-     UnitCaption::UnitLength},
+     UnitCaption::UnitLength, Quantity::Length},
     {"TxtCFM", fd::CFM, FieldKind::Number, In | Show, W::Always, Display::OneDecimal, "Label4_9",
-     UnitCaption::UnitAirFlow},
+     UnitCaption::UnitAirFlow, Quantity::AirFlow},
     {"TxtModel", fd::Model, FieldKind::Text, In},
     {"TxtQty", fd::QTY, FieldKind::Number, In},
     {"TxtUnitTAG", fd::Tag, FieldKind::Text, In},
@@ -127,13 +129,14 @@ constexpr FieldBinding kBindings[] = {
     {"CmbHVolt", fd::EVolt, FieldKind::Text, In, W::Electric},
     {"CmbRows", fd::HRow, FieldKind::Number, In, W::Water},
     {"TxtHWE", fd::HWE, FieldKind::Number, In | Out, W::Water},
-    {"TxtHWE", fd::HWE, FieldKind::Number, Show, W::Always, Display::OneDecimal, "Label4_1", UnitCaption::UnitTemp},
+    {"TxtHWE", fd::HWE, FieldKind::Number, Show, W::Always, Display::OneDecimal, "Label4_1", UnitCaption::UnitTemp,
+     Quantity::Temperature},
     {"TxtHGPMDT", fd::HGPM, FieldKind::Number, In | Out, W::WaterFlowGiven},
     {"TxtHGPMDT", fd::HDT, FieldKind::Number, In | Out, W::WaterDiffGiven},
-    {"TxtHGPMDT", fd::HGPM, FieldKind::Number, Show, W::FlowGiven, Display::WaterFlow, "Label4_2",
-     UnitCaption::UnitWaterFlow},
+    {"TxtHGPMDT", fd::HGPM, FieldKind::Number, Show, W::FlowGiven, Display::EnteredWaterFlow, "Label4_2",
+     UnitCaption::UnitWaterFlow, Quantity::FluidFlow},
     {"TxtHGPMDT", fd::HDT, FieldKind::Number, Show, W::DiffGiven, Display::OneDecimal, "Label4_2",
-     UnitCaption::UnitTemp},
+     UnitCaption::UnitTemp, Quantity::TemperatureDifference},
     {"TxtHSL", fd::HSL, FieldKind::Number, Out | Show, W::Always, Display::OneDecimal, "Label4_3",
      UnitCaption::UnitCapacity},
     {"TxtHDBL", fd::HDBL, FieldKind::Number, Out | Show, W::Always, Display::OneDecimal, "Label4_4",

@@ -144,13 +144,15 @@ std::string FrmTerminal::technicalDataKey() const {
 void FrmTerminal::CheckInitProperty() {
     const bool complete = selectionComplete();
     PropertySelectControls(complete);
-    if (complete) {
-        // A unit without technical data has no range: not the last unit's.
-        range_ = airFlowRangeOf(rating_.terminalAirFlows(technicalDataKey()), !waterHeat(), ctx().units());
-        controls().label("Label3")->setText(qs(range_.label));
-    }
+    if (complete) readAirFlowRange();
     box("TxtCFM")->clear();
     box("TxtAlt")->clear();
+}
+
+// A unit without technical data has no range: not the last unit's.
+void FrmTerminal::readAirFlowRange() {
+    range_ = airFlowRangeOf(rating_.terminalAirFlows(technicalDataKey()), !waterHeat(), ctx().units());
+    controls().label("Label3")->setText(qs(range_.label));
 }
 
 void FrmTerminal::PropertySelectControls(bool active) {

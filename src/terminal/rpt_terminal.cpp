@@ -36,7 +36,7 @@ constexpr SheetRow kHeatingRows[] = {
     {kLine2, Left, "Entering Fluid Temp:", "HWE", "0.00", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr, "Label123"},
     {kLine2, Right, "Leaving Dry Bulb Temp:", "HDBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr,
      "Label128"},
-    {kLine3, Left, "Fluid Flow Rate:", "HGPM", "0.00", &UnitCaptions::UnitWaterFlow, nullptr, "HW", nullptr,
+    {kLine3, Left, "Fluid Flow Rate:", "HGPM", "0.00#", &UnitCaptions::UnitWaterFlow, nullptr, "HW", nullptr,
      "Label113"},
     {kLine3, Right, "Air Pressure Drop:", "HDPAJ", "#,##0.00", &UnitCaptions::UnitAirPD, nullptr, "HW", nullptr,
      "Label132"},

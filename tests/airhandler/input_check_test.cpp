@@ -180,7 +180,7 @@ TEST_F(InputCheckTest, RecalculateWithoutAChangeCalculatesNothing) {
     EXPECT_EQ(box(13), "kept");
 }
 
-TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowKeepsItsValuesAndShowsTheModelTab) {
+TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowConvertsItsValuesAndShowsTheModelTab) {
     newDesign();
     chooseUnit();
     clickTab(shell::DesignForm::kPerformanceTab);
@@ -195,7 +195,8 @@ TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowKeepsItsValuesAndShowsTheMode
     // The given and computed fluid quantities keep the list's choice.
     EXPECT_EQ(shown("Label3_7"), "(L/Sec)");
     EXPECT_EQ(shown("Label3_20"), "(\u00b0C)");
-    EXPECT_EQ(box(0), "1200");
+    EXPECT_EQ(box(0), "566.28");  // 1200 CFM in litres per second
+    EXPECT_EQ(shown("lblESPRng"), "(0-373.2)");
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
 }
 

@@ -104,7 +104,7 @@ TEST_F(MixedAir, FirstOpeningWithHeatingShowsTheStartingValuesAndKeepsThemOnCanc
 
 TEST_F(MixedAir, AMetricRowStartsInDegreesCelsius) {
     open(true, "cmdCancel", {}, UnitSystem::Metric);
-    EXPECT_EQ(columns(), (Texts{"27", "19", "27", "19", "0", "0", "21", "21"}));
+    EXPECT_EQ(columns(), (Texts{"26.67", "19.44", "26.67", "19.44", "0", "0", "21.11", "21.11"}));
 }
 
 TEST_F(MixedAir, WithoutHeatingTheWinterConditionsAreClosedAndReadZero) {

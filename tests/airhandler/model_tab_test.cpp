@@ -256,15 +256,15 @@ TEST_F(ModelTabTest, TheMixingBoxRenamesTheEnteringAirAndResetsTheMixingColumns)
     EXPECT_EQ(window->column("CFMR"), "25");
 }
 
-// A Metric row holds Celsius: the winter air starts at 21, not at 70.
+// A Metric row holds Celsius: the winter air starts at 70 °F converted, not at 70.
 TEST_F(ModelTabTest, TheWinterMixingOfAMetricJobIsInCelsius) {
     job()->CmbSIUnit()->setCurrentIndex(1);
     newDesign();
     chooseQun12(QStringLiteral("4-Pipe"), QStringLiteral("4-Row Cool, 1-Row Heat, Reheat"), QStringLiteral("Right"));
     window->bMASet = true;
     tick(2);
-    EXPECT_EQ(window->column("HODBE"), "21");
-    EXPECT_EQ(window->column("HRDBE"), "21");
+    EXPECT_EQ(window->column("HODBE"), "21.11");
+    EXPECT_EQ(window->column("HRDBE"), "21.11");
 }
 
 TEST_F(ModelTabTest, ASizeChangeRestoresTheTemperatureDifferencesUnlessDefaultsAreAsked) {

@@ -75,7 +75,7 @@ TEST(RptAirHandler, ChilledWaterOnlyPrintsJobUnitAndCoolingInTheirPatterns) {
                          {"unitAlt", "(Ft)"}});
     expectPrinted(page, {{"lblCooling", "Cooling Performance:"}, {"CDBE", "80.00"}, {"unitCDBE", "(\u00B0F)"},
                          {"CSL", "98,765"}, {"unitCSL", "(BTU/Hr)"}, {"CTL", "123,457"}, {"CWE", "45.00"},
-                         {"CDBL", "55.44"}, {"CGPM", "24.57"}, {"unitCGPM", "(GPM)"},
+                         {"CDBL", "55.44"}, {"CGPM", "24.567"}, {"unitCGPM", "(GPM)"},
                          {"lblCWBL", "Leaving Wet  Bulb Temp:"}, {"CWBL", "54.21"}, {"CDT", "10.00"},
                          {"CPD", "12,345.68"}, {"unitCPD", "(Ft of Water)"}, {"lblfldCFluid", "Fluid Type:"},
                          {"fldCFluid", "Water"}});

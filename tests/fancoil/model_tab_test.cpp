@@ -391,8 +391,8 @@ TEST_F(FanCoilTest, PicturesOfARatedFourPipeSelection) {
 }
 
 // The results of one unit system are not shown under the other's captions:
-// a unit switch empties them and the next rating is at the standard
-// conditions, in the new units.
+// a unit switch empties them and the next rating is at the design's
+// conditions converted into the new units.
 TEST_F(FanCoilTest, AUnitSwitchEmptiesTheResultsAndTheNextRatingIsInTheNewUnits) {
     newDesign();
     choose(kQnt08);
@@ -403,7 +403,7 @@ TEST_F(FanCoilTest, AUnitSwitchEmptiesTheResultsAndTheNextRatingIsInTheNewUnits)
     job()->selectUnits(indexOf(UnitSystem::Metric));
     EXPECT_EQ(shown("TxtCTL"), "");
     EXPECT_EQ(shown("TxtHSL"), "");
-    EXPECT_TRUE(ctx.state().NewDesign);
+    EXPECT_FALSE(ctx.state().NewDesign);
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label3_4"))->text(), QString::fromUtf8("(\u00B0C)"));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label3_11"))->text(), "(KW)");

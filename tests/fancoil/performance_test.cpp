@@ -186,6 +186,7 @@ struct StandardConditions {
     const char* airFlow;     // pattern of the air flow and face velocity
     const char* load;        // pattern of the loads
     const char* pressureDrop;
+    const char* flow;        // pattern of a computed fluid flow
 };
 
 class FirstRating : public FanCoilTest, public ::testing::WithParamInterface<StandardConditions> {};
@@ -213,8 +214,8 @@ TEST_P(FirstRating, ShowsTheStandardConditionsAndTheResults) {
             << name << " shows " << shown(name).toStdString();
     };
     for (const char* name : {"TxtCFM", "TxtFV"}) matches(name, c.airFlow);
-    for (const char* name : {"TxtCTL", "TxtCSL", "TxtCDBL", "TxtWBL", "TxtCGPMDTO", "TxtHSL", "TxtHDBL", "TxtHGPMDTO"})
-        matches(name, c.load);
+    for (const char* name : {"TxtCTL", "TxtCSL", "TxtCDBL", "TxtWBL", "TxtHSL", "TxtHDBL"}) matches(name, c.load);
+    for (const char* name : {"TxtCGPMDTO", "TxtHGPMDTO"}) matches(name, c.flow);
     for (const char* name : {"TxtCPD", "TxtPDSTML"}) matches(name, c.pressureDrop);
     EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("CmdSaveasNew"))->isEnabled());
     EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isHidden());
@@ -224,10 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
     Units, FirstRating,
     ::testing::Values(StandardConditions{UnitSystem::English,
                                          {"80.0", "67.0", "45.0", "10.0", "70.0", "180.0", "30.0"},
-                                         "^[1-9][0-9]*$", "^[0-9]*\\.[0-9]$", "^[0-9]*\\.[0-9]{2}$"},
+                                         "^[1-9][0-9]*$", "^[0-9]*\\.[0-9]$", "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]$"},
                       StandardConditions{UnitSystem::Metric,
                                          {"26.67", "19.44", "7.22", "5.56", "21.11", "82.22", "16.67"},
-                                         "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{3}$"}),
+                                         "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{2}$", "^[0-9]*\\.[0-9]{3}$",
+                                         "^[0-9]*\\.[0-9]{3}$"}),
     [](const auto& info) { return info.param.units == UnitSystem::Metric ? "Metric" : "English"; });
 
 TEST_F(FanCoilTest, AnEditEmptiesTheResultsAndRecalculateRatesAgain) {

@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownAs{UnitSystem::Metric,
                               {{"TxtCFM", "905.00"},
                                {"TxtFV", "231.40"},
-                               {"TxtCGPMDTSuct", "3.50"},
+                               {"TxtCGPMDTSuct", "3.500"},  // litres per second need three decimals
+                               {"TxtHGPMDTO", "1.200"},
                                {"TxtCTL", "17150.45"},
                                {"TxtCSL", ".46"},
                                {"TxtCPD", ".456"},
@@ -243,6 +244,69 @@ INSTANTIATE_TEST_SUITE_P(
                             "The design's heating fluid (none) is not one of the values offered.",
                             highOutputDesign}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A 4-pipe unit with chilled water and steam heating: only a stored design
+// can have steam.
+DesignValues steamDesign() {
+    return designWith({{fd::Tag, "FC-S"},     {fd::Model, "QNT08-B-1-D"}, {fd::QTY, "1"},     {fd::SPD, "High"},
+                       {fd::System1, "CW"},    {fd::CFluid, "WTR"},        {fd::System2, "STM"}, {fd::SSMTP, "5"},
+                       {fd::CDBE, "80"},       {fd::CWBE, "67"},           {fd::CWE, "45"},     {fd::CDT, "10"},
+                       {fd::HDBE, "70"},       {fd::CRow, "3"},            {fd::HRow, "1"},     {fd::MVolt, "115"},
+                       {fd::ESP, "0"},         {fd::Alt, "0"},             {fd::Filter, "STD"}, {fd::C_G_D, "CDT"}});
+}
+
+// Through its work file and back: the steam design opens, rates and saves
+// as steam; the electric heat its project standard names is for the next
+// designs.
+TEST_F(StoredDesignTest, AStoredSteamDesignStaysSteam) {
+    storeDesign(steamDesign());
+    const QString path = projectsPath(QStringLiteral("steam"));
+    dialogs.answer(path);
+    messages.expect("Status", "Project has been saved");
+    main->mnuProjectSaveAs_Click();
+    ctx.store().DeleteAllfromDB();
+    ctx.state().resetStandardValues();
+    dialogs.answer(path + QStringLiteral(".vwf"));
+    main->mnuOpenProject_Click();
+    fireRefresh();
+    ASSERT_EQ(ctx.store().rowCount(ProjectTable::FileData), 1);
+
+    ASSERT_TRUE(openListed());
+    EXPECT_TRUE(checked("OptSysHeat_1"));
+    EXPECT_FALSE(control("OptSysHeat_1")->isHidden());
+    EXPECT_EQ(shown("TxtModel"), "QNT08-B-1-D");
+    EXPECT_EQ(shown("Label32"), "Steam Pressure");
+    EXPECT_EQ(shown("TxtHWESTMP"), "5.0");
+    EXPECT_EQ(shown("Label3_9"), "(PSI)");
+    EXPECT_EQ(ctx.state().StdHeatingFluid, "ELE");
+
+    // Rated as steam at its entering air: no message, steam results.
+    toTab(DesignForm::kPerformanceTab);
+    type("TxtHDBE", "60");
+    const std::size_t boxes = messages.shown().size();
+    window->findChild<QPushButton*>(QStringLiteral("CmdRefresh"))->click();
+    EXPECT_EQ(messages.shown().size(), boxes);
+    EXPECT_FALSE(shown("TxtPDSTML").isEmpty());  // the steam load
+    EXPECT_FALSE(shown("TxtTSS").isEmpty());
+    const double leavingAir = shown("TxtHDBL").toDouble();
+    EXPECT_GT(leavingAir, 60);
+    EXPECT_LT(leavingAir, shown("TxtTSS").toDouble());
+
+    window->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    EXPECT_EQ(saved[fd::System2], "STM");
+    EXPECT_EQ(saved[fd::Model], "QNT08-B-1-D");
+    EXPECT_EQ(saved[fd::SSMTP], "5");
+    EXPECT_EQ(saved[fd::HDBE], "60");
+    EXPECT_FALSE(saved[fd::SSTML].empty());
+    EXPECT_FALSE(saved[fd::HSL].empty());
+    EXPECT_TRUE(saved[fd::EKW].empty());
+
+    // The next design takes the project's electric heat.
+    newDesign();
+    EXPECT_TRUE(checked("OptSysHeat_2"));
+    EXPECT_TRUE(control("OptSysHeat_1")->isHidden());
+}
 
 // ---- the Submittal tab ------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "shell/document.h"
+#include "shell/field_binding.h"
 #include "shell/unit_labels.h"
 #include "shell/window_helpers.h"
 #include "support/scripted_ui.h"
@@ -16,6 +17,57 @@
 
 namespace vanto::shell {
 namespace {
+
+// Fluid flows: litres per second with three decimals; an entered flow keeps
+// what its record holds beyond them.
+TEST(FieldDisplay, FluidFlowsShowTheDecimalsTheyNeed) {
+    struct Row {
+        const char* record;
+        Display display;
+        UnitSystem units;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"0.175", Display::WaterFlow, UnitSystem::Metric, ".175"},
+        {"0.1754", Display::WaterFlow, UnitSystem::Metric, ".175"},
+        {"0.1754", Display::EnteredWaterFlow, UnitSystem::Metric, ".1754"},
+        {"3.5", Display::EnteredWaterFlow, UnitSystem::Metric, "3.500"},
+        {"2.85", Display::WaterFlow, UnitSystem::English, "2.9"},
+        {"2.85", Display::EnteredWaterFlow, UnitSystem::English, "2.85"},
+        {"3", Display::EnteredWaterFlow, UnitSystem::English, "3.0"},
+        {"", Display::EnteredWaterFlow, UnitSystem::Metric, ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown)) << r.record;
+    EXPECT_EQ(fluidFlowPattern(UnitSystem::English, false, 2, true), "#0.00");
+    EXPECT_EQ(fluidFlowPattern(UnitSystem::Metric, true, 2, true), "#0.000####");
+}
+
+// A switch converts the number a box holds; there and back returns what
+// was typed, unless the box was edited in between; an empty box or one
+// that holds no number stays as it is.
+TEST(FieldDisplay, AnEntryConvertsThereAndBack) {
+    QLineEdit box;
+    const auto convert = [&box](Quantity q, UnitSystem from, UnitSystem to, const char* pattern) {
+        convertEntry(&box, q, from, to, pattern);
+        return box.text();
+    };
+    box.setText(QStringLiteral("30"));
+    EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::English, UnitSystem::Metric, "##.0"), "16.7");
+    EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::Metric, UnitSystem::English, "##.0"), "30.0");
+    box.setText(QStringLiteral("16.7"));
+    EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::Metric, UnitSystem::English, "##.0"), "30.1");
+
+    box.setText(QStringLiteral("-4"));
+    EXPECT_EQ(convert(Quantity::Temperature, UnitSystem::English, UnitSystem::Metric, "#0.00"), "-20.00");
+    for (const char* untouched : {"", "abc", "12abc"}) {
+        box.setText(QLatin1String(untouched));
+        EXPECT_EQ(convert(Quantity::Temperature, UnitSystem::English, UnitSystem::Metric, "#0.00"),
+                  QLatin1String(untouched));
+    }
+    box.setText(QStringLiteral("2"));
+    EXPECT_EQ(convert(Quantity::None, UnitSystem::English, UnitSystem::Metric, "#0.00"), "2");
+}
 
 TEST(UnitLabels, EveryCaptionInBothSystems) {
     struct Row {

@@ -181,6 +181,8 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     main->MnuProjectSAve_Click();
     w->selectUnits(1);
     w->lockFamilyAndUnits(true);
+    ctx.state().StdValuesSet = true;
+    ctx.state().StdAltitude = 1500.0f;
     ASSERT_TRUE(main->mnuProjectSaveAs()->isEnabled());
 
     // One design left: still locked.
@@ -189,6 +191,7 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
     EXPECT_FALSE(w->FmProduct()->isEnabled());
     EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
+    EXPECT_TRUE(ctx.state().StdValuesSet);
 
     w->CmdDelUnit_Click();
     fireRefresh();
@@ -204,6 +207,9 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     // Metric back, and keeps its fields.
     EXPECT_TRUE(w->FmProduct()->isEnabled());
     EXPECT_TRUE(w->CmbSIUnit()->isEnabled());
+    // The project's media and altitude went with its last design.
+    EXPECT_FALSE(ctx.state().StdValuesSet);
+    EXPECT_EQ(ctx.state().StdAltitude, 0.0f);
     w->selectUnits(1);
     EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
     EXPECT_EQ(w->TxtJobName()->text(), "Tower");

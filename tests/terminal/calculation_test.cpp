@@ -140,8 +140,7 @@ TEST_F(TerminalTest, AUnitSwitchEmptiesTheResultsAndReadsTheRangeAnew) {
     EXPECT_EQ(shown("Label4_3"), "(KW)");
     EXPECT_EQ(shown("Label4_0"), QString::fromUtf8("(\u00B0C)"));
     EXPECT_EQ(shown("Label3"), "(71-283)");
-    EXPECT_EQ(shown("TxtCFM"), "");  // 400 was CFM, not litres per second
-    EXPECT_TRUE(ctx.state().NewDesign);
+    EXPECT_EQ(shown("TxtCFM"), "188.8");  // 400 CFM in litres per second
 
     // From the Model tab the window stays there: nothing is checked or rated.
     clickTab(kModel);
@@ -149,6 +148,7 @@ TEST_F(TerminalTest, AUnitSwitchEmptiesTheResultsAndReadsTheRangeAnew) {
     EXPECT_EQ(window->currentTab(), kModel);
     EXPECT_EQ(shown("Label3"), "(150-600)");
     EXPECT_EQ(shown("Label4_9"), "(CFM)");
+    EXPECT_EQ(shown("TxtCFM"), "400.0");
 }
 
 } // namespace

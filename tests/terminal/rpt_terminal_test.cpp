@@ -80,7 +80,7 @@ TEST(RptTerminal, HotWaterPrintsTheFluidRowsInTheirPatterns) {
                          {"QTY", "2"}, {"Model", "XKZ12-2Row"}, {"CFM", "1,234.5"}, {"FAV", "456.8"},
                          {"Alt", "1000"}, {"lblHeating", "Heating Performance:"}, {"HDBE", "55.00"},
                          {"HSL", "48,000.00"}, {"HDBL", "91.25"}, {"lblHWE", "Entering Fluid Temp:"},
-                         {"HWE", "180.00"}, {"lblHGPM", "Fluid Flow Rate:"}, {"HGPM", "2.35"},
+                         {"HWE", "180.00"}, {"lblHGPM", "Fluid Flow Rate:"}, {"HGPM", "2.345"},
                          {"lblHDT", "Fluid Temp Drop:"}, {"HDT", "30.00"}, {"lblHPD", "Liquid Pressure Drop:"},
                          {"HPD", "1,234.57"}, {"lblHDPAJ", "Air Pressure Drop:"}, {"HDPAJ", "0.12"},
                          {"lblField144", "Fluid Type:"}, {"Field144", "Water"}});
