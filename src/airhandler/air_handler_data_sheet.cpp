@@ -4,9 +4,9 @@
 #include "airhandler/mixed_air_dialog.h"
 #include "airhandler/rpt_air_handler.h"
 #include "common/error.h"
-#include "fancoil/fan_coil_data_sheet.h"
 #include "platform/command.h"
 #include "report/data_sheet_record.h"
+#include "shell/data_sheet.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -57,7 +57,7 @@ platform::ReportViewer* showAirHandlerDataSheet(FrmAirHandler& window) {
     SheetHolder* holder = holderOf(window);
     if (!holder) holder = new SheetHolder(&window);
     shell::ShellContext& ctx = window.shellContext();
-    return platform::showDataSheet(
+    return shell::showUnitDataSheet(
         ctx.mainWindow(), &window, holder->slot,
         [&window, &ctx] {
             window.InitializeInputs();
@@ -66,9 +66,8 @@ platform::ReportViewer* showAirHandlerDataSheet(FrmAirHandler& window) {
             if (!job) throw Error(kAppError, "DataSheet", "No project is open.");
             job->InitializeJobInfo();
             return RptAirHandler(report::airHandlerDataSheetRecord(ctx.state().jobValues, withNulls(window.mAHrs())),
-                                 fancoil::unitCaptionsOf(ctx.units()), window.bMixingAir);
-        },
-        fancoil::dataSheetPictures());
+                                 shell::unitCaptionsOf(ctx.units()), window.bMixingAir);
+        });
 }
 
 platform::ReportViewer* airHandlerDataSheet(const FrmAirHandler& window) {

@@ -90,6 +90,18 @@ constexpr SheetRow kMixingRows[] = {
     {kWinter2, Right, "Entering Dry Bulb Temp:", "HODBE", "0.00", &U::UnitTemp, nullptr, ""},
 };
 
+// In a Metric job: capacities in kilowatts with two decimals, air flows and
+// face velocity with two, fluid flows in litres per second with three, the
+// outside air's temperature with two, as the window shows them.
+constexpr MetricPattern kUnitMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}};
+constexpr MetricPattern kCoolingMetricPatterns[] = {
+    {"CSL", "#,##0.00"}, {"CTL", "#,##0.00"}, {"CGPM", "#,##0.000"}};
+constexpr MetricPattern kHeatingMetricPatterns[] = {{"HSL", "#,##0.00"}, {"HGPM", "#,##0.000"}};
+constexpr MetricPattern kElectricMetricPatterns[] = {{"EHSHA", "#,##0.00"}};
+constexpr MetricPattern kMixingMetricPatterns[] = {
+    {"fldRCFM", "#,##0.00"}, {"fldOCFM", "#,##0.00"}, {"fldHRCFM", "#,##0.00"}, {"fldHOCFM", "#,##0.00"},
+    {"ODBE", "0.00"}};
+
 // A glycol's concentration beside its fluid's name, which then ends there.
 void addConcentration(Band& b, const char* fluidItem, const char* name, Twips left, Twips width) {
     Item& fluid = b.item(fluidItem);
@@ -165,6 +177,13 @@ Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions
     mixing.items.push_back(subHeading("lblWinter", "Winter Conditions:", 360, kWinterTop));
     addSheetRows(mixing, kSheetPerformanceColumns, kMixingRows, units);
     mixing.items.push_back(sheetRule("LineMixing", 2610));
+
+    const bool metric = isMetricJob(record);
+    useMetricPatterns(unit, kUnitMetricPatterns, metric);
+    useMetricPatterns(cooling, kCoolingMetricPatterns, metric);
+    useMetricPatterns(heating, kHeatingMetricPatterns, metric);
+    useMetricPatterns(electric, kElectricMetricPatterns, metric);
+    useMetricPatterns(mixing, kMixingMetricPatterns, metric);
 
     r.start = [captions, units, mixingAir](Report& report) {
         setUnitCaptions(report, units, captions);

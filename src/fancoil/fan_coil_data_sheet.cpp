@@ -1,44 +1,16 @@
 #include "fancoil/fan_coil_data_sheet.h"
 
 #include "fancoil/rpt_fan_coil.h"
-#include "report/unit_data_sheet.h"
-#include "shell/pictures.h"
-#include "shell/unit_labels.h"
+#include "shell/data_sheet.h"
 
 namespace vanto::fancoil {
 
-report::UnitCaptions unitCaptionsOf(UnitSystem units) {
-    using shell::UnitCaption;
-    const auto caption = [units](UnitCaption kind) { return shell::unitCaption(kind, units).toStdString(); };
-    report::UnitCaptions u;
-    u.UnitTemp = caption(UnitCaption::UnitTemp);
-    u.UnitCapacity = caption(UnitCaption::UnitCapacity);
-    u.UnitWaterPD = caption(UnitCaption::UnitWaterPD);
-    u.UnitAirPD = caption(UnitCaption::UnitAirPD);
-    u.UnitWaterFlow = caption(UnitCaption::UnitWaterFlow);
-    u.UnitAirFlow = caption(UnitCaption::UnitAirFlow);
-    u.UnitVelocity = caption(UnitCaption::UnitVelocity);
-    u.UnitMassFlow = caption(UnitCaption::UnitMassFlow);
-    u.UnitPressure = caption(UnitCaption::UnitPressure);
-    u.UnitLength = caption(UnitCaption::UnitLength);
-    u.UnitStaticPressure = caption(UnitCaption::UnitStaticPressure);
-    return u;
-}
-
-platform::PictureSet dataSheetPictures() {
-    // The header picture's place is 3780 x 1260 twips; 524 x 173 pixels fill it.
-    return {{report::kLogoPicture, shell::drawLogoPicture(QSize(524, 173))}};
-}
-
 platform::ReportViewer* showFanCoilDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,
                                              const std::function<DataSheetInput()>& gather) {
-    return platform::showDataSheet(
-        parent, window, slot,
-        [&] {
-            const DataSheetInput input = gather();
-            return RptFanCoil(input.record, input.units);
-        },
-        dataSheetPictures());
+    return shell::showUnitDataSheet(parent, window, slot, [&] {
+        const DataSheetInput input = gather();
+        return RptFanCoil(input.record, input.units);
+    });
 }
 
 } // namespace vanto::fancoil

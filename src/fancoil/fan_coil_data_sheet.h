@@ -7,7 +7,6 @@
 
 #include "platform/report/data_sheet_window.h"
 #include "report/data_sheet_record.h"
-#include "common/unit_system.h"
 #include "report/unit_captions.h"
 
 #include <functional>
@@ -21,12 +20,6 @@ struct DataSheetInput {
     report::DataSheetRecord record;
     report::UnitCaptions units;
 };
-
-// The captions a sheet prints: the ones the windows show for the job's units.
-report::UnitCaptions unitCaptionsOf(UnitSystem units);
-
-// The maker's picture of the sheets' page header, by its key.
-platform::PictureSet dataSheetPictures();
 
 // gather brings the window's values into the record (the window's inputs and
 // outputs, then the job's fields: an invalid job date fails there). Any

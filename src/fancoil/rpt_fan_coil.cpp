@@ -31,9 +31,9 @@ constexpr SheetRow kUnitRows[] = {
 // The entering-liquid caption at 990 reads by system (see the format event).
 constexpr SheetRow kCoolingRows[] = {
     {450, Left, "Entering Dry Bulb Temp:", "CDBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
-    {450, Right, "Sensible Cooling:", "CSL", "0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
+    {450, Right, "Sensible Cooling:", "CSL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
     {720, Left, "Entering Wet Bulb Temp:", "CWBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
-    {720, Right, "Total Cooling:", "CTL", "0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
+    {720, Right, "Total Cooling:", "CTL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
     {990, Left, "Entering Liquid Temp:", "CWE", "0.00", &UnitCaptions::UnitTemp, nullptr, "CW", nullptr},
     {990, Right, "Leaving Dry Bulb Temp:", "CDBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
     {1260, Left, "Fluid Flow Rate:", "CGPM", "0.00#", &UnitCaptions::UnitWaterFlow, nullptr, "CW", nullptr},
@@ -48,7 +48,7 @@ constexpr SheetRow kCoolingRows[] = {
 
 constexpr SheetRow kHeatingRows[] = {
     {450, Left, "Entering Dry Bulb Temp:", "HDBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
-    {450, Right, "Sensible Heat:", "HSL", "0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
+    {450, Right, "Sensible Heat:", "HSL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
     {720, Left, "Entering Fluid Temp:", "HWE", "0.00", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr},
     {720, Left, "Steam Pressure:", "SSMTP", "", &UnitCaptions::UnitPressure, nullptr, "STM", nullptr},
     {720, Right, "Leaving Dry Bulb Temp:", "HDBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
@@ -60,6 +60,12 @@ constexpr SheetRow kHeatingRows[] = {
     {1260, Right, "Electric Heat:", "EKW", "#,###.0", nullptr, "(KW)", "ELE", nullptr},
     {1530, Left, "Fluid Type:", "HFluid", "", nullptr, nullptr, "HW", nullptr},
 };
+
+// Metric air flows and face velocity with two decimals, fluid flows in
+// litres per second with three, as the window shows them.
+constexpr MetricPattern kUnitMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}};
+constexpr MetricPattern kCoolingMetricPatterns[] = {{"CGPM", "#,##0.000"}};
+constexpr MetricPattern kHeatingMetricPatterns[] = {{"HGPM", "#,##0.000"}};
 
 // A fluid row: the fluid's name reaches to the concentration beside it.
 void addConcentration(Band& b, const char* fluidItem, const char* name) {
@@ -83,18 +89,22 @@ Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {
     detail.items.push_back(sheetRule("LineTop", 0));
     detail.items.push_back(sheetRule("LineJob", 1800));
     detail.items.push_back(sheetRule("LineUnit", 3420));
+    const bool metric = isMetricJob(record);
+    useMetricPatterns(detail, kUnitMetricPatterns, metric);
 
     Band cooling = sheetBand(BandKind::GroupFooter, "GFCool", 2250);
     cooling.items.push_back(sheetHeading("lblCooling", "Cooling Performance:"));
     addSheetRows(cooling, kSheetPerformanceColumns, kCoolingRows, units);
     addConcentration(cooling, "CFluid", "CFluidPct");
     cooling.items.push_back(sheetRule("LineCool", 2160));
+    useMetricPatterns(cooling, kCoolingMetricPatterns, metric);
 
     Band heating = sheetBand(BandKind::GroupFooter, "GFHeat", 1980);
     heating.items.push_back(sheetHeading("lblHeating", "Heating Performance:"));
     addSheetRows(heating, kSheetPerformanceColumns, kHeatingRows, units);
     addConcentration(heating, "HFluid", "HFluidPct");
     heating.items.push_back(sheetRule("LineHeat", 1890));
+    useMetricPatterns(heating, kHeatingMetricPatterns, metric);
 
     detail.format = [captions, units](Report& report, Band&, const Record* row) {
         setUnitCaptions(report, units, captions);

@@ -8,6 +8,7 @@
 
 #include "common/error.h"
 #include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "report/data_sheet_record.h"
 #include "shell/document.h"
 #include "shell/job_session.h"
@@ -65,7 +66,7 @@ void FrmFanCoil::CmdReport_Click() {
         job().InitializeJobInfo();
         const ProjectState& state = ctx().state();
         return DataSheetInput{report::dataSheetRecord(state.jobValues, state.designValues),
-                              unitCaptionsOf(ctx().units())};
+                              shell::unitCaptionsOf(ctx().units())};
     });
 }
 

@@ -21,7 +21,33 @@ const PlacedText* Page::withText(std::string_view text) const {
     return nullptr;
 }
 
+bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow) {
+    const Twips room = width - 2 * kTextPadding;
+    if (!wrap) return flow.width(text, font) <= room;
+    std::string word;
+    for (char c : text + ' ') {
+        if (c == ' ' || c == '\r' || c == '\n') {
+            if (!word.empty() && flow.width(word, font) > room) return false;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    const auto lines = static_cast<Twips>(flow.lines(text, font, width).size());
+    return lines * flow.lineHeight(font) <= height;
+}
+
 namespace {
+
+// The font a text prints in: its own, or a smaller one where that does not
+// fit its box.
+Font fittedFont(const Item& i, const std::string& text, const TextFlow& flow) {
+    Font font = i.font;
+    if (!flow || i.grow) return font;
+    while (font.points - 0.5 >= kSmallestPoints && !fitsBox(text, font, i.wrap, i.width, i.height, flow))
+        font.points -= 0.5;
+    return font;
+}
 
 // A slice of a printed band: its items in the slice's own coordinates, the
 // slice's height, and how far right of the band's left edge it prints (the
@@ -64,17 +90,43 @@ void shiftDown(Item& i, Twips dy) {
     i.y2 += dy;
 }
 
-void emitBody(Report& report, const ChunkSink& sink);
+void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink);
+
+bool isSubReport(const Item& i) { return i.kind == ItemKind::SubReport && i.visible && i.subReport; }
+
+bool isGrowingText(const Item& i, const TextFlow& flow) {
+    return flow && i.grow && i.visible && !i.text.empty() &&
+           (i.kind == ItemKind::Label || i.kind == ItemKind::Field);
+}
+
+// A growing text as one chunk per line, each line a text of its own at the
+// chunk's top.
+std::vector<Chunk> lineChunks(const Item& text, const TextFlow& flow) {
+    const Twips pitch = std::max<Twips>(1, flow.lineHeight(text.font));
+    std::vector<Chunk> chunks;
+    for (std::string& l : flow.lines(text.text, text.font, text.width)) {
+        Item line = text;
+        line.top = 0;
+        line.height = pitch;
+        line.text = std::move(l);
+        line.wrap = false;
+        line.grow = false;
+        chunks.push_back(Chunk{{std::move(line)}, pitch, 0, false});
+    }
+    return chunks;
+}
 
 // The chunks of a formatted band: the whole band, or, when it holds a
-// visible sub-report, the part above the sub-report, the sub-report's bands,
-// and the part below it, moved down by however much the sub-report grew.
-void emitBand(const Band& band, const ChunkSink& sink) {
-    const auto sub = std::find_if(band.items.begin(), band.items.end(), [](const Item& i) {
-        return i.kind == ItemKind::SubReport && i.visible && i.subReport;
-    });
+// visible sub-report or a growing text, the part above it, the sub-report's
+// bands or the text's lines, and the part below it, moved down by however
+// much the sub-report or the text grew. The part below a growing item is no
+// detail row nor heading of its own.
+void emitBand(const Band& band, const TextFlow& flow, const ChunkSink& sink, bool whole = true) {
+    const auto sub = std::find_if(band.items.begin(), band.items.end(),
+                                  [&](const Item& i) { return isSubReport(i) || isGrowingText(i, flow); });
     if (sub == band.items.end()) {
-        const Chunk::Role role = band.kind == BandKind::Detail ? Chunk::Role::Detail
+        const Chunk::Role role = !whole                        ? Chunk::Role::Other
+                                 : band.kind == BandKind::Detail ? Chunk::Role::Detail
                                  : band.repeat                 ? Chunk::Role::RepeatedHeading
                                                                : Chunk::Role::Other;
         sink(Chunk{band.items, band.height, 0, band.newPage, role});
@@ -82,9 +134,13 @@ void emitBand(const Band& band, const ChunkSink& sink) {
     }
     const Twips subBottom = sub->top + sub->height;
     Chunk above{{}, sub->top, 0, band.newPage};
-    Chunk below{{}, std::max<Twips>(0, band.height - subBottom), 0, false};
+    // What lies below goes on as a band of its own, which may grow in turn.
+    Band below = band;
+    below.items.clear();
+    below.height = std::max<Twips>(0, band.height - subBottom);
+    below.newPage = false;
     for (const Item& i : band.items) {
-        if (i.kind == ItemKind::SubReport) continue;
+        if (&i == &*sub || (i.kind == ItemKind::SubReport && itemTop(i) < subBottom)) continue;
         if (itemTop(i) >= subBottom) {
             below.items.push_back(i);
             shiftDown(below.items.back(), -subBottom);
@@ -92,27 +148,44 @@ void emitBand(const Band& band, const ChunkSink& sink) {
             above.items.push_back(i);
         }
     }
-    sink(std::move(above));
 
     Twips grown = 0;
-    Report child = *sub->subReport;
-    if (child.start) child.start(child);
-    const Twips dx = sub->left;
-    emitBody(child, [&](Chunk c) {
-        c.dx += dx;
-        grown += c.height;
-        sink(std::move(c));
-    });
+    if (isSubReport(*sub)) {
+        sink(std::move(above));
+        Report child = *sub->subReport;
+        if (child.start) child.start(child);
+        const Twips dx = sub->left;
+        emitBody(child, flow, [&](Chunk c) {
+            c.dx += dx;
+            grown += c.height;
+            sink(std::move(c));
+        });
+    } else {
+        std::vector<Chunk> lines = lineChunks(*sub, flow);
+        // The first line stays with what stands above it (a caption).
+        if (!lines.empty()) {
+            Chunk& first = lines.front();
+            shiftDown(first.items.front(), above.height);
+            above.items.push_back(std::move(first.items.front()));
+            above.height += first.height;
+            grown += first.height;
+        }
+        sink(std::move(above));
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            grown += lines[n].height;
+            sink(std::move(lines[n]));
+        }
+    }
     if (grown < sub->height) sink(Chunk{{}, sub->height - grown, 0, false});
-    sink(std::move(below));
+    emitBand(below, flow, sink, false);
 }
 
 // Prints the report's group headers, one detail per row and its group
 // footers into the sink.
-void emitBody(Report& report, const ChunkSink& sink) {
+void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink) {
     auto print = [&](BandKind kind, const Record* row) {
         for (Band& band : report.bands)
-            if (band.kind == kind && formatBand(report, band, row)) emitBand(band, sink);
+            if (band.kind == kind && formatBand(report, band, row)) emitBand(band, flow, sink);
     };
     bindFields(report, firstRow(report));
     print(BandKind::GroupHeader, firstRow(report));
@@ -125,7 +198,7 @@ void emitBody(Report& report, const ChunkSink& sink) {
 
 class Pager {
 public:
-    explicit Pager(Report& report) : report_(report) {
+    Pager(Report& report, const TextFlow& flow) : report_(report), flow_(flow) {
         doc_.title = report.title;
         doc_.width = report.page.width();
         doc_.height = report.page.height();
@@ -193,7 +266,8 @@ private:
             case ItemKind::PageNumber: {
                 std::string text = i.kind == ItemKind::PageNumber ? i.text + std::to_string(pageNumber) : i.text;
                 if (text.empty()) break;
-                page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), i.font,
+                const Font font = fittedFont(i, text, flow_);
+                page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), font,
                                       i.align, i.wrap});
                 break;
             }
@@ -204,6 +278,7 @@ private:
     }
 
     Report& report_;
+    const TextFlow& flow_;
     Document doc_;
     Band* header_ = nullptr;
     Band* footer_ = nullptr;
@@ -213,12 +288,12 @@ private:
 
 } // namespace
 
-Document produce(Report report) {
+Document produce(Report report, const TextFlow& flow) {
     if (report.start) report.start(report);
     bindFields(report, firstRow(report));  // the first page header shows the first row
-    Pager pager(report);
+    Pager pager(report, flow);
     pager.startPage();
-    emitBody(report, [&](Chunk c) { pager.place(std::move(c)); });
+    emitBody(report, flow, [&](Chunk c) { pager.place(std::move(c)); });
     return pager.finish();
 }
 

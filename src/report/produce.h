@@ -11,14 +11,52 @@
 // holds no body band yet). A band taller than a whole page prints from the
 // top of a page and runs past its foot. Hidden bands and items print nothing;
 // empty texts are left out.
+//
+// Texts need measuring, which plain C++ cannot do: the caller hands in the
+// printing side's TextFlow. With one:
+// - a growing text (Item::grow) prints line by line in its place, as one
+//   text per line, and its band grows like a sub-report's; a page ends
+//   between two lines;
+// - a text too big for its box prints in a smaller font, half a point at a
+//   time down to kSmallestPoints, so that it fits: one line within the box's
+//   width less kTextPadding on either side (a centred cell's text then keeps
+//   clear of the grid); a wrapped text with every word whole on a line, so
+//   padded, and every line within the box's height. A text that does not fit even then prints at
+//   the smallest size, cut as before.
+// Without one, a growing text prints as a wrapped text of its box and every
+// text in its own font.
 #pragma once
 
 #include "report/document.h"
 #include "report/report.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace vanto::report {
 
+// The lines a wrapped text breaks into in a box of that width (inside the
+// box's padding) in a font, as it prints, the distance from one line's top
+// to the next one's, and the width of a text on one line.
+struct TextFlow {
+    std::function<std::vector<std::string>(const std::string& text, const Font& font, Twips width)> lines;
+    std::function<Twips(const Font& font)> lineHeight;
+    std::function<double(const std::string& text, const Font& font)> width;
+
+    explicit operator bool() const { return lines && lineHeight && width; }
+};
+
+// The smallest size a text shrinks to so that it fits its box.
+inline constexpr double kSmallestPoints = 6;
+// The room a text keeps clear at either side of its box.
+inline constexpr Twips kTextPadding = 30;
+
+// Whether a text fits its box in that font (see above); a text that is
+// not wrapped is taken as one line, whatever it holds.
+bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow);
+
 // The report is taken by value: its events work on the copy.
-Document produce(Report report);
+Document produce(Report report, const TextFlow& flow = {});
 
 } // namespace vanto::report

@@ -60,6 +60,11 @@ struct Item {
     // ends cleanly with its last whole line); otherwise one line, centred in
     // the box's height and cut at its edges.
     bool wrap = false;
+    // A wrapped text that prints whole: its box grows to hold every line,
+    // moving down what lies below it in its band, and lines that do not fit
+    // on a page go on at the top of the next (see produce.h). Its box's
+    // height is the least it takes.
+    bool grow = false;
     std::string picture;  // a picture's key; the painter looks it up
     std::shared_ptr<const Report> subReport;
 };

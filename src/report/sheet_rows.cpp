@@ -1,5 +1,7 @@
 #include "report/sheet_rows.h"
 
+#include "common/numtext.h"
+
 #include <iterator>
 #include <utility>
 
@@ -87,6 +89,13 @@ void setUnitCaptions(Report& report, const std::vector<UnitCaptionItem>& items, 
 void showSystemRows(Band& b, const std::string& system) {
     for (Item& i : b.items)
         if (!i.tag.empty()) i.visible = i.tag == system;
+}
+
+bool isMetricJob(const Record& record) { return textToNumber(record.text("Units")) != 0; }
+
+void useMetricPatterns(Band& band, std::span<const MetricPattern> patterns, bool metric) {
+    if (!metric) return;
+    for (const MetricPattern& p : patterns) band.item(p.item).format = p.pattern;
 }
 
 } // namespace vanto::report

@@ -89,4 +89,20 @@ void setUnitCaptions(Report& report, const std::vector<UnitCaptionItem>& items, 
 // system; untagged items are left as they are.
 void showSystemRows(Band& band, const std::string& system);
 
+// Whether the sheet's record is of a Metric job (its Units field, "0"
+// English, "1" Metric, read as a number, is not 0).
+bool isMetricJob(const Record& record);
+
+// A value whose pattern was made for English magnitudes (whole Btu/h, one
+// decimal of CFM, two of GPM), and the pattern it takes in a Metric job so
+// that the sheet prints it as the design window shows it: kilowatts with
+// two decimals, litres per second with three.
+struct MetricPattern {
+    const char* item;
+    const char* pattern;
+};
+
+// In a Metric job, the band's items take their Metric patterns.
+void useMetricPatterns(Band& band, std::span<const MetricPattern> patterns, bool metric);
+
 } // namespace vanto::report

@@ -16,18 +16,22 @@ using namespace vanto::report;
 namespace {
 
 
-// The table, left to right from x 0 to 14850. The entering-fluid heading
-// over the suction and flow columns is "LblEntRef"; its layout caption is
-// the refrigerant's.
+// The table, left to right from x 0 to 14850. The model, whose high-capacity
+// sizes print "-HI", the heating flow under its "(GPM)" and the heater
+// volts, which a terminal prints with its phase ("277 1Ph"), are wider than
+// drawn at first; the static pressure, the heating pressure drop and the
+// capacities, which print four figures at most, narrower. The
+// entering-fluid heading over the suction and flow columns is "LblEntRef";
+// its layout caption is the refrigerant's.
 constexpr SummaryColumn kColumns[] = {
     {1080, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
-    {540, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {720, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
     {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
     {450, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
     {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
     {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
-    {540, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
+    {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
     {450, "BLOWER", "", "Motor Speed", "", "", "Field1", "SPD", ""},
     {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
     {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "#,##0.0"},
@@ -39,20 +43,24 @@ constexpr SummaryColumn kColumns[] = {
     {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
     {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
     {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "#,##0"},
-    {630, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
+    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
     {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
     {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {360, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
-    {540, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
+    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
+    {450, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
     {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
     {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
-    {630, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
-    {450, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
+    {540, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
+    {540, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
     {450, "Electric Heater", "", "Power  Kw", "", "", "Field4", "EKW", "#,##0.0"},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},
 };
 
 constexpr Twips kWidth = 14850;
+
+// Metric air flows and fluid flows keep the decimals the windows show.
+constexpr MetricPattern kMetricPatterns[] = {
+    {"txtCFM", "#,##0.0"}, {"txtCGPM", "#,##0.000"}, {"txtHGPM", "#,##0.000"}};
 
 // A text of the system block: a field with the Tag of one blank, which the
 // job-block fill passes by.
@@ -171,6 +179,13 @@ void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units
     detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
     detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
 
+    // A row says only what its systems have, whatever the stored row holds:
+    // no chilled-fluid values without chilled-fluid cooling, no cooling-coil
+    // values at all without cooling, no hot-water values without hot water.
+    if (system1 != "CW") emptyCells(detail, {"txtCGPM", "txtCPD"});
+    if (system1 != "CW" && system1 != "DX") emptyCells(detail, {"txtDXSuct", "txtCDT", "txtCWL"});
+    if (row.text("System2") != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+
     emptyZeroCells(detail);
 }
 
@@ -196,6 +211,7 @@ Report rptSummary(const SummaryData& data) {
 
     Band detail = sheetBand(BandKind::Detail, "Detail", 300);
     addDetailCells(detail, kColumns);
+    useMetricPatterns(detail, kMetricPatterns, data.units == UnitSystem::Metric);
     detail.item("txtPipe").text = "2";
     detail.format = [units = data.units](Report& report, Band& band, const Record* row) {
         if (row) formatRow(report, band, *row, units);

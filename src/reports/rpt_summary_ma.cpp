@@ -76,6 +76,10 @@ constexpr SummaryColumn kMixingColumns[] = {
     {540, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
 };
 
+// Metric air flows and fluid flows keep the decimals the window shows.
+constexpr MetricPattern kCoilMetricPatterns[] = {
+    {"txtCFM", "#,##0.0"}, {"txtCGPM", "#,##0.000"}, {"txtHGPM", "#,##0.000"}};
+
 // A table's bands around its columns; its "GroupFooter1" holds the notes
 // with notes set (the first table), else only the invisible "Label88".
 Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, Twips rowHeight,
@@ -123,12 +127,14 @@ std::string fluidText(const std::string& fluid, const std::string& percent) {
 }
 
 // A season's return-air and outside-air flows from the supply air and the
-// outside-air share in percent.
-std::string returnAir(const Record& row, const char* share) {
-    return formatPattern((1 - textToNumber(row.text(share)) / 100) * textToNumber(row.text("CFM")), "#0");
+// outside-air share in percent: whole CFM, litres per second to a tenth.
+const char* flowPattern(UnitSystem units) { return units == UnitSystem::Metric ? "#0.0" : "#0"; }
+std::string returnAir(const Record& row, const char* share, UnitSystem units) {
+    return formatPattern((1 - textToNumber(row.text(share)) / 100) * textToNumber(row.text("CFM")),
+                         flowPattern(units));
 }
-std::string outsideAir(const Record& row, const char* share) {
-    return formatPattern(textToNumber(row.text(share)) / 100 * textToNumber(row.text("CFM")), "#0");
+std::string outsideAir(const Record& row, const char* share, UnitSystem units) {
+    return formatPattern(textToNumber(row.text(share)) / 100 * textToNumber(row.text("CFM")), flowPattern(units));
 }
 
 void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
@@ -139,13 +145,15 @@ void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
     detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
     detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
+    // Without a hot-water coil (no heating fluid) the row has no water values.
+    if (row.text("HFluid").empty()) emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
 }
 
 void formatMixingRow(Band& detail, const Record& row, UnitSystem units) {
-    detail.item("fldRCFM").text = returnAir(row, "CFMR");
-    detail.item("fldOCFM").text = outsideAir(row, "CFMR");
-    detail.item("fldHRCFM").text = returnAir(row, "HCFMR");
-    detail.item("fldHOCFM").text = outsideAir(row, "HCFMR");
+    detail.item("fldRCFM").text = returnAir(row, "CFMR", units);
+    detail.item("fldOCFM").text = outsideAir(row, "CFMR", units);
+    detail.item("fldHRCFM").text = returnAir(row, "HCFMR", units);
+    detail.item("fldHOCFM").text = outsideAir(row, "HCFMR", units);
     detail.item("txtEHSHA").text = capacityText(row.text("EHSHA"), units);
     // A design without a face bypass value has none.
     detail.item("txtFldBPass").text = row.text("FaceBypass") == "True" ? "Yes" : "No";
@@ -159,6 +167,7 @@ void formatMixingRow(Band& detail, const Record& row, UnitSystem units) {
 
 Report rptSummaryMA2(const SummaryData& data) {
     Report r = tableReport(kCoilColumns, 1350, 285, 1815, 900, true);
+    useMetricPatterns(r.band("Detail"), kCoilMetricPatterns, data.units == UnitSystem::Metric);
     r.band("GroupHeader2").format = [title = data.appTitle](Report& report, Band&, const Record*) {
         report.band("GroupFooter2").item("FldApp").text = title;
     };

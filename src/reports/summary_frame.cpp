@@ -261,6 +261,10 @@ void emptyZeroCells(Band& band) {
         if (i.kind == ItemKind::Field && isNumber(i.text) && strictNumber(i.text) == 0) i.text.clear();
 }
 
+void emptyCells(Band& band, std::initializer_list<const char*> cells) {
+    for (const char* cell : cells) band.item(cell).text.clear();
+}
+
 // ---- notes and footer --------------------------------------------------------
 
 void addNotes(Band& band, Twips width) {
@@ -269,6 +273,7 @@ void addNotes(Band& band, Twips width) {
     band.items.push_back(std::move(caption));
     Item notes = field("txtNotes", 0, kRowHeight, width, 1530, {});
     notes.wrap = true;
+    notes.grow = true;
     band.items.push_back(std::move(notes));
 }
 

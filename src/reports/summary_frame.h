@@ -10,6 +10,7 @@
 #include "report/record.h"
 #include "report/report.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -105,11 +106,14 @@ void stretchDetailLines(report::Band& detail);
 // Every field of the band whose text is a number equal to zero prints empty.
 void emptyZeroCells(report::Band& band);
 
+// The named cells of the band print empty.
+void emptyCells(report::Band& band, std::initializer_list<const char*> cells);
+
 // ---- notes and footer ------------------------------------------------------
 
-// The label "Notes:" and "txtNotes" (width x 1530) under it. The notes'
-// place keeps its height: notes longer than it print the whole lines that
-// fit and end there, above whatever follows the band.
+// The label "Notes:" and "txtNotes" (width x 1530) under it. The notes print
+// whole: longer notes make their place grow, moving down what follows, and
+// go on on the next page where the page ends (report::Item::grow).
 void addNotes(report::Band& band, Twips width);
 
 // "Label56" (width x 540) for the footer text and "FldApp" under it for the

@@ -70,10 +70,13 @@ bool ShellEx(const QString& file, int showCommand, const QString& parameters, co
 void openCatalogDocument(QWidget* parent, const QString& name) {
     // The quotes are part of the name the shell gets and of the message.
     const QString fullName = QLatin1Char('"') + GetCatalogPath() + name + QLatin1Char('"');
+    // A missing folder (no catalog installed) is a missing document too: the
+    // user learns which file was looked for, and where.
     constexpr long kErrFileNotFound = 53;
+    constexpr long kErrPathNotFound = 76;
     const platform::CommandBox box{QStringLiteral("Error Loading Document"), platform::Icon::None,
                                    [&](const Error& e) {
-                                       return e.number() == kErrFileNotFound
+                                       return e.number() == kErrFileNotFound || e.number() == kErrPathNotFound
                                                   ? QStringLiteral("Document not found in path ") + fullName
                                                   : QString::fromStdString(e.description());
                                    }};

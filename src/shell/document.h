@@ -36,7 +36,7 @@ bool ShellEx(const QString& file, int showCommand, const QString& parameters, co
 // A design window's catalog button: opens `name` (such as "Submittals/QNT.pdf")
 // in the catalog folder. A failure shows in "Error Loading Document" (OK, no
 // icon): "Document not found in path " and the full name in double quotes for
-// a missing file, the opener's description otherwise.
+// a missing file or folder, the opener's description otherwise.
 void openCatalogDocument(QWidget* parent, const QString& name);
 
 } // namespace vanto::shell

@@ -32,8 +32,8 @@ constexpr Twips kLine1 = kHeatingTop + 360, kLine2 = kLine1 + 270, kLine3 = kLin
 constexpr SheetRow kHeatingRows[] = {
     {kLine1, Left, "Entering Dry Bulb Temp:", "HDBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr,
      "Label122"},
-    {kLine1, Right, "Sensible Heat:", "HSL", "0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr, "Label127"},
-    {kLine2, Left, "Entering Fluid Temp:", "HWE", "", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr, "Label123"},
+    {kLine1, Right, "Sensible Heat:", "HSL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr, "Label127"},
+    {kLine2, Left, "Entering Fluid Temp:", "HWE", "0.00", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr, "Label123"},
     {kLine2, Right, "Leaving Dry Bulb Temp:", "HDBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr,
      "Label128"},
     {kLine3, Left, "Fluid Flow Rate:", "HGPM", "0.00#", &UnitCaptions::UnitWaterFlow, nullptr, "HW", nullptr,
@@ -47,6 +47,10 @@ constexpr SheetRow kHeatingRows[] = {
     {kLine4, Right, "Heater KW:", "EKW", "#,##0.00", nullptr, "(KW)", "ELE", nullptr, "Label139"},
     {kLine5, Left, "Fluid Type:", "HFluid", "", nullptr, nullptr, "HW", "Field144"},
 };
+
+// Metric air flow and face velocity with two decimals, the fluid flow in
+// litres per second with three, as the window shows them.
+constexpr MetricPattern kMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}, {"HGPM", "#,##0.000"}};
 
 } // namespace
 
@@ -64,6 +68,7 @@ Report RptTerminal(const DataSheetRecord& record, const UnitCaptions& captions) 
     detail.items.push_back(sheetRule("Line9", 1800));
     detail.items.push_back(sheetRule("Line10", kHeatingTop - 90));
     detail.items.push_back(sheetRule("Line11", kDetailHeight - 90));
+    useMetricPatterns(detail, kMetricPatterns, isMetricJob(record));
 
     detail.format = [captions, units](Report& report, Band& band, const Record* row) {
         setUnitCaptions(report, units, captions);

@@ -4,8 +4,8 @@
 // replaces it and closing the window closes it.
 #include "terminal/frm_terminal.h"
 
-#include "fancoil/fan_coil_data_sheet.h"
 #include "report/data_sheet_record.h"
+#include "shell/data_sheet.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -14,7 +14,7 @@
 namespace vanto::terminal {
 
 void FrmTerminal::CmdReport_Click() {
-    platform::showDataSheet(
+    shell::showUnitDataSheet(
         ctx().mainWindow(), this, dataSheet_,
         [this] {
             InitializeInputs();
@@ -22,9 +22,8 @@ void FrmTerminal::CmdReport_Click() {
             job().InitializeJobInfo();
             const ProjectState& state = ctx().state();
             return RptTerminal(report::dataSheetRecord(state.jobValues, state.designValues),
-                               fancoil::unitCaptionsOf(ctx().units()));
-        },
-        fancoil::dataSheetPictures());
+                               shell::unitCaptionsOf(ctx().units()));
+        });
 }
 
 } // namespace vanto::terminal

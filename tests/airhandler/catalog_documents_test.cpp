@@ -75,6 +75,12 @@ TEST_F(CatalogDocuments, OpenTheSeriesDocumentsOrNameTheMissingOne) {
     ASSERT_TRUE(QFile::remove(catalog("QUN_Spec.pdf")));
     expectMissing(QStringLiteral("QUN_Spec.pdf"));
     click("CmdPrnSpecs");
+
+    // No catalog installed: each button names the file it looked for.
+    ASSERT_TRUE(QDir(catalog(QString())).removeRecursively());
+    for (const char* name : {"Submittals/QUN.pdf", "QUN_Spec.pdf", "QUN_Desc.pdf"}) expectMissing(QLatin1String(name));
+    pressAll();
+    EXPECT_EQ(desktop.opened().size(), 3);
 }
 
 TEST_F(CatalogDocuments, TheSeriesPictureFollowsTheSeries) {

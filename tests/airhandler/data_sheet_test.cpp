@@ -8,7 +8,7 @@
 
 #include "airhandler/air_handler_data_sheet.h"
 #include "airhandler/mixed_air_dialog.h"
-#include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "platform/report/report_files.h"
 #include "report/unit_data_sheet.h"
 #include "support/report_files_reader.h"
@@ -211,7 +211,7 @@ TEST_F(AirHandlerSheet, PicturesOfTheDialogAndTheSheetForAReviewer) {
         "cmdOK");
     click("CmdReport");
     ASSERT_TRUE(sheet());
-    const QImage page = platform::renderPage(sheet()->document(), 0, 150, fancoil::dataSheetPictures());
+    const QImage page = platform::renderPage(sheet()->document(), 0, 150, shell::dataSheetPictures());
     EXPECT_EQ(page.size(), QSize(1275, 1650));
     EXPECT_EQ(page.pixelColor(600, 1640), QColor(Qt::white));
     EXPECT_TRUE(page.save(screenshotPath("air_handler_data_sheet.png")));

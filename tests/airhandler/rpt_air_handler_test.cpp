@@ -4,7 +4,7 @@
 // unit system, header and footer.
 #include "airhandler/rpt_air_handler.h"
 #include "common/project_tables.h"
-#include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "support/printed_page.h"
@@ -53,7 +53,7 @@ std::vector<std::optional<std::string>> row(const Values& values) {
 
 report::Page sheetPage(const Values& design, bool mixingAir = false, UnitSystem units = UnitSystem::English) {
     const report::Document doc = report::produce(
-        RptAirHandler(report::airHandlerDataSheetRecord(sampleJob(), row(design)), fancoil::unitCaptionsOf(units),
+        RptAirHandler(report::airHandlerDataSheetRecord(sampleJob(), row(design)), shell::unitCaptionsOf(units),
                       mixingAir));
     EXPECT_EQ(doc.pages.size(), 1u);
     return doc.pages.at(0);

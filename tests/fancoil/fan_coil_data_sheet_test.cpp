@@ -1,11 +1,12 @@
 // "Selected Design Data": the sheet in its preview, replaced by the next
 // request and left open when the window goes; the error box instead of a
 // sheet; the sheet saved as Rich Text, written as PDF with its font embedded,
-// opened by LibreOffice, and pictured for a reviewer.
+// and pictured for a reviewer (tests/office opens it with LibreOffice).
 #include "sheet_fixture.h"
 
 #include "common/error.h"
 #include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "platform/report/report_files.h"
 #include "report/unit_data_sheet.h"
 #include "shell/job_rules.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QPrintPreviewWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ TEST_F(FanCoilDataSheet, SaveWritesRichTextWithTheJobTheModelAndTheCapacity) {
     EXPECT_TRUE(messages.shown().empty());
     const QString text = vanto::testing::richTextPlainText(readAll(file("FC-101.rtf")));
     for (const char* expected : {"Summary Output", "Job Name:", "Riverside Tower", "Model:", "QNT08-2-1-A",
-                                 "Total Cooling:", "24000.00", "Cooling Performance:", "Heating Performance:"})
+                                 "Total Cooling:", "24,000.00", "Cooling Performance:", "Heating Performance:"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_TRUE(text.contains(QString::fromLatin1(report::kDataSheetDisclaimer)));
 }
@@ -125,7 +125,7 @@ TEST_F(FanCoilDataSheet, SaveWritesRichTextWithTheJobTheModelAndTheCapacity) {
 TEST_F(FanCoilDataSheet, PdfEmbedsItsFontAndHoldsTheSheetsTexts) {
     QPointer<ReportViewer> sheet = show(testing::sampleDesign());
     const QString pdf = file("sheet.pdf");
-    platform::writePdf(sheet->document(), pdf, dataSheetPictures());
+    platform::writePdf(sheet->document(), pdf, shell::dataSheetPictures());
 
     const QString fonts = vanto::testing::programOutput("pdffonts", {pdf}).value_or(QString());
     const QStringList lines = fonts.split('\n', Qt::SkipEmptyParts).mid(2);  // below the two heading lines
@@ -137,7 +137,7 @@ TEST_F(FanCoilDataSheet, PdfEmbedsItsFontAndHoldsTheSheetsTexts) {
     }
 
     const QString text = vanto::testing::pdfText(pdf);
-    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24000.00",
+    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24,000.00",
                                  "Entering Liquid Temp:", "(Ft of Water)", "Water"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLatin1(report::kDataSheetDisclaimer).simplified()));
@@ -148,28 +148,13 @@ TEST_F(FanCoilDataSheet, FirstPagePictureForAReviewer) {
     design[fd::CFluid] = "EG";
     design[fd::CFluidP] = "30";
     QPointer<ReportViewer> sheet = show(design);
-    const QImage page = platform::renderPage(sheet->document(), 0, 150, dataSheetPictures());
+    const QImage page = platform::renderPage(sheet->document(), 0, 150, shell::dataSheetPictures());
     EXPECT_EQ(page.size(), QSize(1275, 1650));
     // The header picture is there, the paper below the footer is blank.
     EXPECT_NE(page.pixelColor(int((1440 + 600) * 150 / 1440), int((1440 + 600) * 150 / 1440)), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(600, 1640), QColor(Qt::white));
     QDir().mkpath(QStringLiteral(VANTO_SCREENSHOT_DIR));
     EXPECT_TRUE(page.save(QDir(QStringLiteral(VANTO_SCREENSHOT_DIR)).filePath("fan_coil_data_sheet.png")));
-}
-
-TEST_F(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
-    if (vanto::testing::libreOfficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-    QPointer<ReportViewer> sheet = show(testing::sampleDesign());
-    const QString rtf = file("FC-101.rtf");
-    platform::writeRichText(sheet->document(), rtf, dataSheetPictures());
-    const QString pdf = vanto::testing::convertWithLibreOffice(rtf, dir.path());
-    ASSERT_FALSE(pdf.isEmpty()) << "LibreOffice did not convert the file";
-    const QString text = vanto::testing::pdfText(pdf);
-    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24000.00",
-                                 "Cooling Performance:", "(Ft of Water)"})
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
-    const QString info = vanto::testing::programOutput("pdfinfo", {pdf}).value_or(QString());
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
 }
 
 } // namespace

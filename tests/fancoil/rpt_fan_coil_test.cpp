@@ -47,7 +47,7 @@ TEST(RptFanCoil, ChilledWaterCoolingShowsTheFluidRowsOnly) {
     for (const char* dx : {"lblDXSuct", "DXSuct", "lblREFTYP", "lblCPDDX", "CPDDX", "unitCPDDX"})
         EXPECT_FALSE(shows(page, dx)) << dx;
     // Rows of every system.
-    expectPrinted(page, {{"CDBE", "80.00"}, {"CTL", "24000.00"}, {"CSL", "17500.50"},
+    expectPrinted(page, {{"CDBE", "80.00"}, {"CTL", "24,000.00"}, {"CSL", "17,500.50"},
                          {"lblCWBL", "Leaving Wet  Bulb Temp:"}, {"CWBL", "56.10"}});
     EXPECT_EQ(page.withText("Heating Performance:")->top, kCoolingTop + 2250 + 90);
 }

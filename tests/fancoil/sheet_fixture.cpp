@@ -1,8 +1,8 @@
 #include "sheet_fixture.h"
 
-#include "fancoil/fan_coil_data_sheet.h"
 #include "fancoil/rpt_fan_coil.h"
 #include "report/produce.h"
+#include "shell/data_sheet.h"
 
 namespace vanto::fancoil::testing {
 
@@ -54,7 +54,7 @@ DesignValues sampleDesign() {
 }
 
 report::UnitCaptions captions(bool metric) {
-    return unitCaptionsOf(metric ? UnitSystem::Metric : UnitSystem::English);
+    return shell::unitCaptionsOf(metric ? UnitSystem::Metric : UnitSystem::English);
 }
 
 report::Document producedSheet(const DesignValues& design, bool metric) {

@@ -74,10 +74,13 @@ TEST_F(CatalogDocuments, AMissingDocumentNamesItsFullPath) {
     for (const char* name : {"Submittals/QQT.pdf", "QQ_Spec.pdf", "QQT_Desc.pdf"}) expectMissing(catalog(name));
     pressAll();
 
-    // Without the folder the opener's own description is said.
+    // Without the folder, or without any catalog, the file looked for is named too.
     ASSERT_TRUE(QDir(catalog("Submittals")).removeRecursively());
-    messages.expect("Error Loading Document", "Path not found");
+    expectMissing(catalog("Submittals/QQT.pdf"));
     press("CmdPrnInstal");
+    ASSERT_TRUE(QDir(catalog("")).removeRecursively());
+    for (const char* name : {"Submittals/QQT.pdf", "QQ_Spec.pdf", "QQT_Desc.pdf"}) expectMissing(catalog(name));
+    pressAll();
     EXPECT_TRUE(desktop.opened().isEmpty());
 }
 
@@ -134,8 +137,9 @@ TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
     EXPECT_FALSE(first);
     QPointer<platform::ReportViewer> second = sheet();
     ASSERT_TRUE(second);
-    EXPECT_NEAR(printed(second, "CTL").toDouble(), shown("TxtCTL").toDouble(), 0.05);
-    EXPECT_NEAR(printed(second, "HSL").toDouble(), shown("TxtHSL").toDouble(), 0.05);
+    const auto number = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
+    EXPECT_NEAR(number(printed(second, "CTL")), shown("TxtCTL").toDouble(), 0.05);
+    EXPECT_NEAR(number(printed(second, "HSL")), shown("TxtHSL").toDouble(), 0.05);
     EXPECT_TRUE(ctx.store().readDesigns(ProjectTable::FileData).empty());
 
     // Closing the window leaves its sheet open.

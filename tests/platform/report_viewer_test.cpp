@@ -68,7 +68,7 @@ protected:
 TEST_F(ReportViewerTest, DataSheetToolbarAndSaveAndEditOnlyOnceProduced) {
     QPointer<ReportViewer> viewer = runViewer(ViewerSetup::unitDataSheet());
     EXPECT_EQ(enabledWhileProducing, (std::vector<bool>{false, false}));
-    ASSERT_EQ(viewer->toolCount(), 16);
+    ASSERT_EQ(viewer->toolCount(), 17);
     EXPECT_EQ(viewer->tool(kSaveTool)->text(), "Save");
     EXPECT_EQ(viewer->tool(kEditTool)->text(), "Edit");
     EXPECT_TRUE(viewer->tool(kSaveTool)->isEnabled());
@@ -99,6 +99,23 @@ TEST_F(ReportViewerTest, SaveCancelledWritesAndShowsNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_FALSE(viewer.isNull());
     viewer->close();
+}
+
+// Whichever own tools a report hides, one "Print" shows and can be pressed
+// once the pages are produced.
+TEST_F(ReportViewerTest, EveryToolbarCanPrint) {
+    ViewerSetup withoutOwnPrint;
+    withoutOwnPrint.toolVisibility = {{0, false}, {3, true}};
+    for (const ViewerSetup& setup : {ViewerSetup::unitDataSheet(), withoutOwnPrint}) {
+        QPointer<ReportViewer> viewer = runViewer(setup);
+        std::vector<int> prints;
+        for (int i = 0; i < viewer->toolCount(); ++i)
+            if (viewer->tool(i)->text() == "Print" && viewer->tool(i)->isVisible() && viewer->tool(i)->isEnabled())
+                prints.push_back(i);
+        EXPECT_EQ(prints.size(), 1u);
+        EXPECT_EQ(viewer->tool(kAddedPrintTool)->text(), "Print");
+        viewer->close();
+    }
 }
 
 // A summary's setup: the added tools usable from the start, "Save" writing PDF.

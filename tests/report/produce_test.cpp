@@ -1,11 +1,12 @@
 // Laying out banded reports: page header and footer on every page, bands
 // flowing and breaking onto new pages, bound fields and format events, hidden
-// bands and items, sub-reports that grow, page numbers.
+// bands and items, sub-reports and growing texts that grow, page numbers.
 #include "report/produce.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,108 @@ TEST(Produce, SubReportsGrowTheirBand) {
     const Page small = produce(r).pages.at(0);
     EXPECT_EQ(small.withText("Below")->top, top + 800);
     EXPECT_EQ(small.withText("After")->top, top + 1000);
+}
+
+// A stand-in for the printing side's measuring: every word a line of its
+// own, 300 twips apart; each character 10 twips wide per point.
+TextFlow wordPerLine() {
+    return {[](const std::string& text, const Font&, Twips) {
+                std::vector<std::string> words;
+                std::string word;
+                for (char c : text + " ") {
+                    if (c != ' ') word += c;
+                    else if (!word.empty()) words.push_back(std::exchange(word, {}));
+                }
+                return words;
+            },
+            [](const Font&) { return Twips{300}; },
+            [](const std::string& text, const Font& font) { return static_cast<double>(text.size()) * font.points * 10; }};
+}
+
+// A letter page with one-inch margins, its 12960-twip body under a 1000-twip
+// header and above a 500-twip footer: 11460 twips, 38 lines of 300.
+Report notesReport(const std::string& notes) {
+    Report r = rowsReport(1);
+    Item text = field("txtNotes", 0, 270, 9000, 900, {});
+    text.text = notes;
+    text.wrap = true;
+    text.grow = true;
+    r.bands.push_back(makeBand(BandKind::GroupFooter, "Notes", 1500,
+                               {label("lblNotes", 0, 0, 1000, 270, "Notes:"), text,
+                                label("below", 0, 1200, 2000, 270, "Below")}));
+    return r;
+}
+
+TEST(Produce, AGrowingTextPrintsEveryLineAndMovesDownWhatFollows) {
+    // Without a flow the text prints once in its box.
+    const Document plain = produce(notesReport("one two three four five"));
+    EXPECT_EQ(textsNamed(plain.pages.at(0), "txtNotes"), (std::vector<std::string>{"one two three four five"}));
+
+    // Short: three lines in the 900-twip box, which keeps its height.
+    const Document shortNotes = produce(notesReport("one two three"), wordPerLine());
+    const Page& first = shortNotes.pages.at(0);
+    EXPECT_EQ(textsNamed(first, "txtNotes"), (std::vector<std::string>{"one", "two", "three"}));
+    const Twips notesTop = 1440 + 1000 + 3000;  // below the header and the one row
+    EXPECT_EQ(first.withText("Notes:")->top, notesTop);
+    EXPECT_EQ(first.withText("one")->top, notesTop + 270);
+    EXPECT_EQ(first.withText("three")->top, notesTop + 270 + 600);
+    EXPECT_EQ(first.withText("Below")->top, notesTop + 1200);
+
+    // Long: 60 lines run onto a second page, under its header, every word
+    // printed once, and what follows moves below the last line.
+    std::string words;
+    for (int n = 1; n <= 60; ++n) words += "w" + std::to_string(n) + " ";
+    const Document longNotes = produce(notesReport(words), wordPerLine());
+    ASSERT_EQ(longNotes.pages.size(), 2u);
+    std::vector<std::string> all;
+    for (const Page& page : longNotes.pages) {
+        for (const PlacedText& t : page.texts) {
+            if (t.name != "txtNotes") continue;
+            all.push_back(t.text);
+            EXPECT_GE(t.top, 1440 + 1000);
+            EXPECT_LE(t.top + t.height, 15840 - 1440 - 500) << t.text;
+        }
+    }
+    ASSERT_EQ(all.size(), 60u);
+    EXPECT_EQ(all.front(), "w1");
+    EXPECT_EQ(all.back(), "w60");
+    const Page& second = longNotes.pages.at(1);
+    EXPECT_EQ(second.withText("Job Summary")->top, 1440 + 100);
+    const Twips lastLine = second.withText("w60")->top;
+    EXPECT_EQ(second.withText("Below")->top, lastLine + 300 + 30);  // 1200 - (270 + 900) after the box
+    EXPECT_EQ(longNotes.pages.at(0).withText("Notes:")->top + 270, longNotes.pages.at(0).withText("w1")->top);
+}
+
+// A text too big for its box prints smaller, half a point at a time, down
+// to the smallest size; one that fits keeps its font; without a flow none
+// changes.
+TEST(Produce, ATextTooBigForItsBoxShrinksToFit) {
+    TextFlow flow = wordPerLine();
+    flow.lineHeight = [](const Font& font) { return static_cast<Twips>(font.points * 40); };
+    Report r;
+    // Boxes with 1000 twips of room inside their padding (500 for bigWord).
+    const Twips box = 1000 + 2 * kTextPadding;
+    Item fits = label("fits", 0, 0, box, 270, "ABCDEFGHIJKL");         // 12 x 80 = 960
+    Item shrinks = label("shrinks", 0, 300, box, 270, "ABCDEFGHIJKLMN"); // 14 x 80 = 1120; 14 x 70 = 980
+    Item tooLong = label("tooLong", 0, 600, box, 270, std::string(30, 'W'));
+    Item wrapped = label("wrapped", 0, 900, box, 600, "alpha beta");   // two lines of 320, then of 300
+    wrapped.wrap = true;
+    Item bigWord = label("bigWord", 0, 1500, 500 + 2 * kTextPadding, 900, "a centimetre"); // 80 x 8, 60 x 6 pt
+    bigWord.wrap = true;
+    r.bands.push_back(makeBand(BandKind::GroupHeader, "Header", 2400, {fits, shrinks, tooLong, wrapped, bigWord}));
+
+    const Page page = produce(r, flow).pages.at(0);
+    EXPECT_EQ(page.named("fits")->font.points, 8);
+    EXPECT_EQ(page.named("shrinks")->font.points, 7);
+    EXPECT_EQ(page.named("tooLong")->font.points, kSmallestPoints);
+    EXPECT_EQ(page.named("wrapped")->font.points, 7.5);
+    EXPECT_EQ(page.named("bigWord")->font.points, kSmallestPoints);
+    EXPECT_EQ(page.named("shrinks")->text, "ABCDEFGHIJKLMN");
+    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{}, false, box, 270, flow));
+    EXPECT_TRUE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, box, 270, flow));
+    EXPECT_FALSE(fitsBox("ABCDEFGHIJKLMN", Font{7}, false, 1000, 270, flow));  // no room for the padding
+
+    EXPECT_EQ(produce(r).pages.at(0).named("shrinks")->font.points, 8);
 }
 
 } // namespace

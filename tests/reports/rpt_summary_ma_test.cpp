@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"HSL", "54321"}}, "txtHSL", "54.32"},
         CellCase{"0", {{"EHSHA", "17065"}}, "txtEHSHA", "17.07"},
         // Heating leaving water only when both inputs are there.
-        CellCase{"0", {{"HWE", "180"}, {"HDT", "20"}}, "txtHWL", "160.0"},
+        CellCase{"0", {{"HFluid", "WTR"}, {"HWE", "180"}, {"HDT", "20"}}, "txtHWL", "160.0"},
         CellCase{"0", {{"HWE", "180"}}, "txtHWL", ""},
         // Face bypass.
         CellCase{"0", {{"FaceBypass", "False"}}, "txtFldBPass", "No"},

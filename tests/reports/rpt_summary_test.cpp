@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"System1", "DX"}, {"CPD", "2.5"}}, "txtCDT", "2.5"},
         CellCase{"0", {{"System1", "DX"}, {"CPD", "2.5"}}, "txtCPD", ""},
         // Heating leaving water only when both inputs are there.
-        CellCase{"0", {{"HWE", "180"}, {"HDT", "20.5"}}, "txtHWL", "159.5"},
+        CellCase{"0", {{"System2", "HW"}, {"HWE", "180"}, {"HDT", "20.5"}}, "txtHWL", "159.5"},
         CellCase{"0", {{"HWE", "180"}}, "txtHWL", ""},
         // Capacities in thousands of Btu/h, or kW as stored.
         CellCase{"0", {{"CTL", "24000"}}, "txtCTL", "24.0"},

@@ -1,14 +1,18 @@
-// The job notes in both project summaries as they print: short notes print
-// whole, line by line; notes longer than their place end cleanly inside it,
-// with whole lines only, above the disclaimer footer.
+// The job notes in both project summaries as they print: short notes line by
+// line in their place; long notes whole, going on on further pages, never
+// under the tables or the footer, every word in the saved PDF.
+#include "platform/report/report_files.h"
 #include "platform/report/report_painter.h"
+#include "support/report_files_reader.h"
 #include "report/produce.h"
 #include "reports/rpt_summary.h"
 #include "reports/rpt_summary_ma.h"
 #include "summary_fixture.h"
 #include "support/screenshots.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +48,9 @@ void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
 
 class SummaryNotes : public ::testing::TestWithParam<NotesCase> {
 protected:
+    const char* model() const { return GetParam().airHandler ? "QUN08C2400R" : "QNT08-2-1-A"; }
     report::Document produce(const std::string& notes) const {
-        const char* model = GetParam().airHandler ? "QUN08C2400R" : "QNT08-2-1-A";
-        return report::produce(GetParam().summary(project("0", {{{"Tag", "U-1"}, {"Model", model}}}, notes.c_str())));
+        return report::produce(GetParam().summary(project("0", {{{"Tag", "U-1"}, {"Model", model()}}}, notes.c_str())));
     }
 
     // The page the notes print on.
@@ -65,43 +69,55 @@ TEST_P(SummaryNotes, ShortNotesPrintWholeLineByLine) {
     EXPECT_EQ(texts, (QStringList{"Roof units", "Level 9", "Chilled water"}));
 }
 
-TEST_P(SummaryNotes, LongNotesEndWithWholeLinesInsideTheirPlaceAboveTheFooter) {
+// A 5,000-character note prints whole: every line inside the page's body,
+// above the footer, the pages after the first under their header; nothing
+// else printed over it; every word in the PDF that "Save" writes.
+TEST_P(SummaryNotes, LongNotesPrintWholeOnFurtherPagesWithoutOverprinting) {
     const std::string stored = longNotes();
-    const report::Document doc = produce(stored);
-    const report::Page& page = notesPage(doc);
-    const report::PlacedText& notes = *page.named("txtNotes");
-    ASSERT_NE(page.named("Label56"), nullptr) << "the footer prints on the notes' page";
-    const report::PlacedText& footer = *page.named("Label56");
+    ASSERT_GE(stored.size(), 5000u);
+    const report::Document doc = report::produce(GetParam().summary(project(
+                                                     "0", {{{"Tag", "U-1"}, {"Model", model()}}}, stored.c_str())),
+                                                 platform::reportTextFlow());
 
-    const std::vector<platform::PrintedLine> lines = platform::wrappedLines(notes);
-    ASSERT_FALSE(lines.empty());
-    QString printedText;
-    for (const platform::PrintedLine& l : lines) {
-        EXPECT_GE(l.box.top(), notes.top);
-        EXPECT_LE(l.box.bottom(), notes.top + notes.height) << l.text.toStdString();
-        EXPECT_LE(l.box.bottom(), footer.top) << l.text.toStdString();
-        EXPECT_LE(l.box.bottom(), doc.height);
-        printedText += l.text + ' ';
+    QStringList lines;
+    int notesPages = 0;
+    for (const report::Page& page : doc.pages) {
+        std::vector<const report::PlacedText*> notes, others;
+        for (const report::PlacedText& t : page.texts) (t.name == "txtNotes" ? notes : others).push_back(&t);
+        if (notes.empty()) continue;
+        ++notesPages;
+        for (const report::PlacedText* n : notes) {
+            lines << QString::fromStdString(n->text);
+            EXPECT_LE(n->top + n->height, doc.height - 500) << n->text;  // inside the bottom margin
+            for (const report::PlacedText* o : others) {
+                const bool apart = o->top >= n->top + n->height || o->top + o->height <= n->top ||
+                                   o->left >= n->left + n->width || o->left + o->width <= n->left;
+                EXPECT_TRUE(apart) << o->name << " over the notes line " << n->text;
+            }
+        }
     }
-    // What prints is the notes' beginning, unbroken; the rest is left out.
+    EXPECT_GE(notesPages, 2);
     const QString whole = QString::fromStdString(stored).replace(" ;13;  ;10; ", " ").simplified();
-    EXPECT_TRUE(whole.startsWith(printedText.simplified())) << printedText.toStdString();
-    EXPECT_LT(printedText.simplified().size(), whole.size());
-    // The notes box itself lies above the footer.
-    EXPECT_LE(notes.top + notes.height, footer.top);
+    EXPECT_EQ(lines.join(' ').simplified(), whole);
 
-    // On paper nothing of a cut line shows between the last whole line and
-    // the foot of the box.
-    constexpr int kDpi = 150;
-    const int index = static_cast<int>(&page - doc.pages.data());
-    const QImage picture = platform::renderPage(doc, index, kDpi, {});
-    const auto px = [](double twips) { return static_cast<int>(twips * kDpi / report::kTwipsPerInch); };
-    const QRect belowLastLine(px(notes.left), px(lines.back().box.bottom()) + 2, px(notes.width),
-                              px(notes.top + notes.height) - px(lines.back().box.bottom()) - 2);
-    ASSERT_GT(belowLastLine.height(), 0);
-    EXPECT_EQ(vanto::testing::darkPixels(picture, belowLastLine), 0);
-    EXPECT_TRUE(picture.save(vanto::testing::screenshotPath(
-        (std::string("long_notes_") + GetParam().name + ".png").c_str())));
+    // The footer's text still prints, after the notes.
+    EXPECT_FALSE(testing::printed(doc, "Label56").empty());
+
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath("notes.pdf");
+    platform::writePdf(doc, pdf, {});
+    const QString text = vanto::testing::pdfText(pdf);
+    for (int n = 1; n <= 40; ++n) {
+        const QString paragraph = QStringLiteral("Paragraph %1:").arg(n);
+        EXPECT_EQ(text.count(paragraph), 4) << paragraph.toStdString();
+    }
+    EXPECT_EQ(text.count(QStringLiteral("lazy dog")), 160);
+
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        EXPECT_TRUE(platform::renderPage(doc, static_cast<int>(p), 100, {})
+                        .save(vanto::testing::screenshotPath(
+                            (std::string("long_notes_") + GetParam().name + "_" + std::to_string(p + 1) + ".png")
+                                .c_str())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Summaries, SummaryNotes,

@@ -24,6 +24,16 @@ namespace {
 
 using platform::ReportViewer;
 
+// One "Print" tool shows and can be pressed.
+bool canPrint(const ReportViewer& viewer) {
+    int prints = 0;
+    for (int i = 0; i < viewer.toolCount(); ++i) {
+        const QAction* t = viewer.tool(i);
+        if (t->text() == "Print" && t->isVisible() && t->isEnabled()) ++prints;
+    }
+    return prints == 1;
+}
+
 class SummaryWindow : public shell::ShellTest {
 protected:
     SummaryWindow() { registerSummaryReports(ctx.reports()); }
@@ -87,6 +97,13 @@ protected:
         const report::PlacedText* t = viewer->document().pages.at(0).named(item);
         return t ? QString::fromStdString(t->text) : QString();
     }
+    // The lines a growing text of the first page prints.
+    static QStringList printedLines(const ReportViewer* viewer, const char* item) {
+        QStringList lines;
+        for (const report::PlacedText& t : viewer->document().pages.at(0).texts)
+            if (t.name == item) lines << QString::fromStdString(t.text);
+        return lines;
+    }
 
     QTemporaryDir out;
 };
@@ -104,7 +121,7 @@ TEST_F(SummaryWindow, FanCoilProjectShowsItsSummaryAndSavesItAsPdf) {
     EXPECT_TRUE(viewer->document().landscape);
     EXPECT_EQ(printed(viewer, "txtName"), "Harbor Tower");
     EXPECT_EQ(printed(viewer, "Field9"), "03/05/2024");  // month first, two digits each, four for the year
-    EXPECT_EQ(printed(viewer, "txtNotes"), "Roof units\r\nLevel 9");
+    EXPECT_EQ(printedLines(viewer, "txtNotes"), (QStringList{"Roof units", "Level 9"}));
     EXPECT_EQ(printed(viewer, "lblCooling"), "Water Cooling");
     EXPECT_EQ(printed(viewer, "txtCTL"), "12.0");
     EXPECT_EQ(printed(viewer, "unittxtCTL"), "(Mbtuh)");
@@ -112,6 +129,8 @@ TEST_F(SummaryWindow, FanCoilProjectShowsItsSummaryAndSavesItAsPdf) {
     for (int hidden : {0, 4, 5, 7, 11, 12, 13}) EXPECT_FALSE(viewer->tool(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(viewer->tool(platform::kSaveTool)->isEnabled());
     EXPECT_TRUE(viewer->tool(platform::kEditTool)->isEnabled());
+    // Its own "Print" hidden, the summary prints from the one beside "Save" and "Edit".
+    EXPECT_TRUE(canPrint(*viewer));
 
     // A cancelled dialog writes nothing; a name writes the PDF.
     dialogs.answer(std::nullopt);
@@ -159,13 +178,14 @@ TEST_F(SummaryWindow, AirHandlerProjectShowsBothTables) {
     ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_EQ(printed(viewer, "txtName"), "Harbor Tower");
     EXPECT_EQ(printed(viewer, "unittxtCDBE"), "(C)");
-    EXPECT_EQ(printed(viewer, "txtNotes"), "Roof units\r\nLevel 9");
+    EXPECT_EQ(printedLines(viewer, "txtNotes"), (QStringList{"Roof units", "Level 9"}));
     ASSERT_NE(doc.pages[1].named("fldRCFM"), nullptr);
-    EXPECT_EQ(doc.pages[1].named("fldRCFM")->text, "2000");
+    EXPECT_EQ(doc.pages[1].named("fldRCFM")->text, "2000.0");  // litres per second to a tenth
     EXPECT_EQ(doc.pages[1].named("txtFldBPass")->text, "No");
     for (int tool = 0; tool < platform::kOwnToolCount; ++tool)
         EXPECT_EQ(viewer->tool(tool)->isVisible(), tool <= 2 || tool == 6) << tool;
     EXPECT_EQ(airHandlerSummaryViewerSetup().addedToolsEnabledAtStart, false);
+    EXPECT_TRUE(canPrint(*viewer));
     EXPECT_TRUE(viewer->tool(platform::kSaveTool)->isEnabled());
 
     const QString pdf = out.filePath("ahu.pdf");

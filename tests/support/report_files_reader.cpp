@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -96,12 +97,24 @@ QString richTextPlainText(const QByteArray& rtf) {
     return out;
 }
 
-std::optional<QString> programOutput(const QString& program, const QStringList& arguments) {
+namespace {
+
+std::optional<QString> runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(120000)) return std::nullopt;
+    if (!p.waitForStarted(10000) || !p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(10000);
+        return std::nullopt;
+    }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+std::optional<QString> programOutput(const QString& program, const QStringList& arguments) {
+    return runProgram(program, arguments, 120000);
 }
 
 QString pdfText(const QString& pdfPath) {
@@ -116,14 +129,31 @@ QString libreOfficeProgram() {
     return {};
 }
 
+QStringList convertWithLibreOffice(const QStringList& files, const QString& outFolder) {
+    const QString profileFolder = QStringLiteral(VANTO_OFFICE_PROFILE);
+    QDir().mkpath(QFileInfo(profileFolder).absolutePath());
+    QLockFile turn(profileFolder + QStringLiteral(".lock"));
+    turn.setStaleLockTime(0);  // held as long as a conversion runs
+    constexpr int kMinutes = 60 * 1000;
+    QStringList pdfs;
+    if (!turn.tryLock(20 * kMinutes)) {
+        for (qsizetype i = 0; i < files.size(); ++i) pdfs << QString();
+        return pdfs;
+    }
+    const QString profile = QUrl::fromLocalFile(profileFolder).toString();
+    QStringList arguments{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                          QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outFolder};
+    arguments += files;
+    runProgram(libreOfficeProgram(), arguments, 10 * kMinutes);
+    for (const QString& file : files) {
+        const QString pdf = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+        pdfs << (QFileInfo::exists(pdf) ? pdf : QString());
+    }
+    return pdfs;
+}
+
 QString convertWithLibreOffice(const QString& file, const QString& outFolder) {
-    const QString profile = QUrl::fromLocalFile(QDir(outFolder).filePath(QStringLiteral("profile"))).toString();
-    const auto done = programOutput(libreOfficeProgram(),
-                                    {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                     QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                                     outFolder, file});
-    const QString pdf = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
-    return done && QFileInfo::exists(pdf) ? pdf : QString();
+    return convertWithLibreOffice(QStringList{file}, outFolder).value(0);
 }
 
 } // namespace vanto::testing

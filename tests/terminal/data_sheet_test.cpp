@@ -5,7 +5,7 @@
 // reviewer.
 #include "terminal_fixture.h"
 
-#include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "platform/report/report_files.h"
 #include "support/report_files_reader.h"
 #include "support/screenshots.h"
@@ -117,7 +117,7 @@ TEST_F(TerminalSheet, PicturesOfTheWindowAndTheSheetForAReviewer) {
 
     clickTab(kSubmittal);
     click("CmdReport");
-    const QImage page = platform::renderPage(sheet()->document(), 0, 150, fancoil::dataSheetPictures());
+    const QImage page = platform::renderPage(sheet()->document(), 0, 150, shell::dataSheetPictures());
     EXPECT_EQ(page.size(), QSize(1275, 1650));
     // The heating block prints; the paper below the footer stays blank.
     const report::PlacedText* heading = sheet()->document().pages.at(0).withText("Heating Performance:");

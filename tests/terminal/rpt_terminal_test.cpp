@@ -1,7 +1,7 @@
 // The terminal data sheet as content: the rows of the design's heating
 // system, the fluid's name, the output patterns, the unit captions of the
 // job's units, the shared header and footer.
-#include "fancoil/fan_coil_data_sheet.h"
+#include "shell/data_sheet.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "terminal/rpt_terminal.h"
@@ -63,7 +63,7 @@ DesignValues electricDesign() {
 
 report::Page sheetPage(const DesignValues& design, UnitSystem units = UnitSystem::English) {
     const report::Document doc =
-        report::produce(RptTerminal(report::dataSheetRecord(sampleJob(), design), fancoil::unitCaptionsOf(units)));
+        report::produce(RptTerminal(report::dataSheetRecord(sampleJob(), design), shell::unitCaptionsOf(units)));
     EXPECT_EQ(doc.pages.size(), 1u);
     return doc.pages.at(0);
 }
@@ -79,8 +79,8 @@ TEST(RptTerminal, HotWaterPrintsTheFluidRowsInTheirPatterns) {
     expectPrinted(page, {{"Label2", "Summary Output"}, {"Name", "Harbor Clinic"}, {"Tag", "VAV-101"},
                          {"QTY", "2"}, {"Model", "XKZ12-2Row"}, {"CFM", "1,234.5"}, {"FAV", "456.8"},
                          {"Alt", "1000"}, {"lblHeating", "Heating Performance:"}, {"HDBE", "55.00"},
-                         {"HSL", "48000.00"}, {"HDBL", "91.25"}, {"lblHWE", "Entering Fluid Temp:"},
-                         {"HWE", "180"}, {"lblHGPM", "Fluid Flow Rate:"}, {"HGPM", "2.345"},
+                         {"HSL", "48,000.00"}, {"HDBL", "91.25"}, {"lblHWE", "Entering Fluid Temp:"},
+                         {"HWE", "180.00"}, {"lblHGPM", "Fluid Flow Rate:"}, {"HGPM", "2.345"},
                          {"lblHDT", "Fluid Temp Drop:"}, {"HDT", "30.00"}, {"lblHPD", "Liquid Pressure Drop:"},
                          {"HPD", "1,234.57"}, {"lblHDPAJ", "Air Pressure Drop:"}, {"HDPAJ", "0.12"},
                          {"lblField144", "Fluid Type:"}, {"Field144", "Water"}});
@@ -107,7 +107,7 @@ TEST(RptTerminal, WithoutAHeatingSystemNeitherSetPrints) {
     const report::Page page = sheetPage(d);
     expectAbsent(page, kWaterItems);
     expectAbsent(page, kElectricItems);
-    EXPECT_EQ(printed(page, "HSL"), "48000.00");
+    EXPECT_EQ(printed(page, "HSL"), "48,000.00");
 }
 
 TEST(RptTerminal, AnotherFluidCodeStaysAsStoredAndMetricTakesMetricCaptions) {

@@ -8,6 +8,11 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 namespace vanto::platform {
 namespace {
@@ -67,12 +72,20 @@ QFont reportFont(const report::Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setKerning(false);  // the same advance on every device
+    // Unhinted, a text is as wide on a page picture, in the preview and in
+    // the PDF as when it is measured against its box.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
-    const QString text = laidOutText(t.text);
-    QTextLayout layout(text, reportFont(t.font), device);
+namespace {
+
+// The lines of a wrapped text in a box of that width, from the box's top,
+// as far down as maxHeight allows whole lines.
+std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font& font, QRectF box, qreal maxHeight,
+                                     QPaintDevice* device) {
+    const QString text = laidOutText(utf8);
+    QTextLayout layout(text, reportFont(font), device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -82,15 +95,60 @@ std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice*
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(t.width);
+        line.setLineWidth(box.width());
         if (!lines.empty()) y += leading;
-        if (y + line.height() > t.height) break;
+        if (y + line.height() > maxHeight) break;
         lines.push_back({withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())),
-                         QRectF(t.left, t.top + y, t.width, line.height())});
+                         QRectF(box.left(), box.top() + y, box.width(), line.height())});
         y += line.height();
     }
     layout.endLayout();
     return lines;
+}
+
+} // namespace
+
+std::vector<PrintedLine> wrappedLines(const report::PlacedText& t, QPaintDevice* device) {
+    const qreal pad = report::kTextPadding;
+    return layOutLines(t.text, t.font, QRectF(t.left + pad, t.top, t.width - 2 * pad, t.height), t.height, device);
+}
+
+const report::TextFlow& reportTextFlow() {
+    static const report::TextFlow flow{
+        [](const std::string& text, const report::Font& font, report::Twips width) {
+            std::vector<std::string> lines;
+            for (const PrintedLine& l : layOutLines(text, font, QRectF(0, 0, width - 2 * report::kTextPadding, 0),
+                                                    std::numeric_limits<qreal>::max(), nullptr))
+                lines.push_back(l.text.toStdString());
+            return lines;
+        },
+        [](const report::Font& font) {
+            const QFontMetricsF metrics(reportFont(font));
+            return static_cast<report::Twips>(std::ceil(metrics.height() + metrics.leading()));
+        },
+        [](const std::string& text, const report::Font& font) { return textWidth(text, font); }};
+    return flow;
+}
+
+double textWidth(const std::string& text, const report::Font& font) {
+    // Reports measure many texts, most of them again and again ("(F)",
+    // "0.50"), in few fonts: the metrics of each font once, and the width of
+    // each text in it once (up to a bound, past which the widths start over).
+    struct Measured {
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, double> widths;
+    };
+    static std::map<std::tuple<double, bool, bool>, Measured> fonts;
+    const auto key = std::tuple(font.points, font.bold, font.italic);
+    auto it = fonts.find(key);
+    if (it == fonts.end()) it = fonts.emplace(key, Measured{QFontMetricsF(reportFont(font)), {}}).first;
+    Measured& m = it->second;
+    if (const auto known = m.widths.find(text); known != m.widths.end()) return known->second;
+    if (m.widths.size() > 20000) m.widths.clear();
+    // On one line, as the painter prints it, a line break is a blank.
+    QString line = QString::fromStdString(text);
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return m.widths[text] = m.metrics.horizontalAdvance(line);
 }
 
 void paintPage(QPainter& p, const report::Page& page, const PictureSet& pictures) {

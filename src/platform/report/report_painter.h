@@ -5,6 +5,7 @@
 #pragma once
 
 #include "report/document.h"
+#include "report/produce.h"
 
 #include <QFont>
 #include <QImage>
@@ -37,12 +38,20 @@ struct PrintedLine {
 };
 
 // The lines a wrapped text prints: broken at word boundaries to its box's
-// width, from the box's top, a line feed starting a new line and a carriage
+// width less report::kTextPadding at either side, from the box's top, a line feed starting a new line and a carriage
 // return printing as a blank. Only lines that fit whole in the box's height
 // print; the first one that would be cut at its foot ends the text, so a long
 // text ends cleanly inside its place and never spills onto what lies below.
 // Measured on `device` (null: the default one) as it prints there.
 std::vector<PrintedLine> wrappedLines(const report::PlacedText& text, QPaintDevice* device = nullptr);
+
+// How the reports' texts measure as they print, for report::produce: the
+// lines of a wrapped text as wrappedLines breaks them, and a text's width
+// on one line (textWidth).
+const report::TextFlow& reportTextFlow();
+
+// The width of a text on one line in the report font, in twips.
+double textWidth(const std::string& text, const report::Font& font);
 
 // Paints one page; the painter's coordinates must be twips from the paper's
 // top left corner. A picture whose key the set lacks is left out.

@@ -96,13 +96,17 @@ void ReportViewer::run(report::Report report) {
     if (tools_.size() == kOwnToolCount) {
         tools_.push_back(toolbar_->addAction(QStringLiteral("Save")));
         tools_.push_back(toolbar_->addAction(QStringLiteral("Edit")));
+        tools_.push_back(toolbar_->addAction(QStringLiteral("Print")));
+        connect(tools_[kAddedPrintTool], &QAction::triggered, this, &ReportViewer::print);
     }
-    for (int added : {kSaveTool, kEditTool}) tool(added)->setEnabled(setup_.addedToolsEnabledAtStart);
+    for (int added : {kSaveTool, kEditTool, kAddedPrintTool}) tool(added)->setEnabled(setup_.addedToolsEnabledAtStart);
     for (const auto& [index, visible] : setup_.toolVisibility)
-        if (QAction* t = tool(index)) t->setVisible(visible);
+        if (index < kOwnToolCount)
+            if (QAction* t = tool(index)) t->setVisible(visible);
+    tool(kAddedPrintTool)->setVisible(!tool(ToolPrint)->isVisible());
     setWindowTitle(QString::fromStdString(report.title));
 
-    document_ = report::produce(std::move(report));
+    document_ = report::produce(std::move(report), reportTextFlow());
 
     QPageSize paper(QSizeF(std::min(document_.width, document_.height) / double(report::kTwipsPerInch),
                            std::max(document_.width, document_.height) / double(report::kTwipsPerInch)),
@@ -112,7 +116,7 @@ void ReportViewer::run(report::Report report) {
     preview_->updatePreview();
 
     // Report end.
-    for (int added : {kSaveTool, kEditTool}) tool(added)->setEnabled(true);
+    for (int added : {kSaveTool, kEditTool, kAddedPrintTool}) tool(added)->setEnabled(true);
 }
 
 void ReportViewer::paintPages(QPrinter* printer) {

@@ -3,7 +3,9 @@
 // moves) and the tools a report adds after them, "Save" (14) and "Edit"
 // (15). Which of the own tools show, whether the added ones can be pressed
 // while the pages are produced, and what "Save" writes are the report's
-// choice (ViewerSetup). "Edit" closes the preview; "Save" asks for a file
+// choice (ViewerSetup). Every preview can print: where a report hides the
+// own "Print" (0), a "Print" of its own (16) shows beside "Save" and "Edit",
+// usable when they are. "Edit" closes the preview; "Save" asks for a file
 // name and exports the produced pages there (a name without an extension
 // gets the format's, ".rtf" or ".pdf"), a cancelled dialog writing nothing
 // and showing nothing.
@@ -50,6 +52,7 @@ enum ViewerTool : int {
 };
 inline constexpr int kSaveTool = kOwnToolCount;
 inline constexpr int kEditTool = kOwnToolCount + 1;
+inline constexpr int kAddedPrintTool = kOwnToolCount + 2;
 
 class ReportViewer : public QWidget {
     Q_OBJECT

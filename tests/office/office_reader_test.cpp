@@ -1,0 +1,139 @@
+// A real word processor opens what the program saves: LibreOffice converts
+// the Rich Text of every data sheet and of the summaries to PDF, and every
+// word the pages print is in the converted PDF, page for page; the
+// summaries' own PDF holds every word as well.
+#include "layout_samples.h"
+#include "platform/report/report_files.h"
+#include "report/produce.h"
+#include "report/unit_data_sheet.h"
+#include "sheet_fixture.h"
+#include "shell/data_sheet.h"
+#include "support/report_files_reader.h"
+#include "support/sample_documents.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vanto {
+namespace {
+
+using reports::testing::Layout;
+
+void requireLibreOffice() {
+    ASSERT_FALSE(testing::libreOfficeProgram().isEmpty())
+        << "LibreOffice is not installed: scripts/setup-deps installs it";
+}
+
+int pageCount(const QString& pdf) {
+    const QString info = testing::programOutput("pdfinfo", {pdf}).value_or(QString());
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The words of a text, as pdftotext gives them back; a lone dash or other
+// mark between words is no word (it may join a word where a line ends).
+QSet<QString> wordsOf(const QString& text) {
+    QSet<QString> words;
+    for (const QString& w : text.simplified().split(' ', Qt::SkipEmptyParts))
+        if (w.contains(QRegularExpression("[\\p{L}\\p{N}]"))) words.insert(w);
+    return words;
+}
+
+// Every word the document's pages print.
+QSet<QString> printedWords(const report::Document& doc) {
+    QSet<QString> words;
+    for (const report::Page& page : doc.pages)
+        for (const report::PlacedText& t : page.texts) words.unite(wordsOf(QString::fromStdString(t.text)));
+    return words;
+}
+
+// Frames stay on their own page when a word processor lays the file out.
+TEST(RichText, LibreOfficeKeepsEachPagesFramesOnThatPage) {
+    requireLibreOffice();
+    QTemporaryDir dir;
+    const QString rtf = QDir(dir.path()).filePath("pages.rtf");
+    platform::writeRichText(testing::twoPages(), rtf, testing::logo());
+    const QString pdf = testing::convertWithLibreOffice(rtf, dir.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    auto pageText = [&pdf](int n) {
+        const QString number = QString::number(n);
+        return testing::programOutput("pdftotext", {"-f", number, "-l", number, pdf, "-"}).value_or(QString()).simplified();
+    };
+    EXPECT_EQ(pageText(1), "Entering Dry Bulb Temp: (\u00B0F) a{b}c\\d Levels 2 to 9 Chilled water One line");
+    EXPECT_EQ(pageText(2), "Page 2");
+}
+
+TEST(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
+    requireLibreOffice();
+    QTemporaryDir dir;
+    const QString rtf = QDir(dir.path()).filePath("FC-101.rtf");
+    platform::writeRichText(fancoil::testing::producedSheet(fancoil::testing::sampleDesign()), rtf,
+                            shell::dataSheetPictures());
+    const QString pdf = testing::convertWithLibreOffice(rtf, dir.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "LibreOffice did not convert the file";
+    const QString text = testing::pdfText(pdf);
+    for (const char* expected : {"Summary Output", "Riverside Tower", "QNT08-2-1-A", "24,000.00",
+                                 "Cooling Performance:", "(Ft of Water)"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
+    EXPECT_EQ(pageCount(pdf), 1);
+}
+
+// The terminal sheets (hot water, electric), the air-handler sheet with
+// every block, and both summaries, in English and Metric, saved as Rich
+// Text and opened in one start of LibreOffice.
+TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
+    requireLibreOffice();
+    QTemporaryDir dir;
+    struct Saved {
+        std::string name;
+        report::Document doc;
+        QString rtf;
+    };
+    std::vector<Saved> saved;
+    for (const Layout layout : {Layout::TerminalSheet, Layout::AirHandlerSheet, Layout::FanCoilSummary,
+                                Layout::AirHandlerSummary}) {
+        for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+            const std::vector<report::Document> docs = reports::testing::widestPages(layout, units);
+            for (std::size_t i = 0; i < docs.size(); ++i) {
+                const std::string name = reports::testing::layoutName(layout) +
+                                         (units == UnitSystem::Metric ? "_Metric_" : "_English_") +
+                                         std::to_string(i + 1);
+                const QString rtf = QDir(dir.path()).filePath(QString::fromStdString(name) + ".rtf");
+                platform::writeRichText(docs[i], rtf, shell::dataSheetPictures());
+                saved.push_back({name, docs[i], rtf});
+            }
+        }
+    }
+    QStringList files;
+    for (const Saved& s : saved) files << s.rtf;
+    const QString converted = QDir(dir.path()).filePath("converted");
+    QDir().mkpath(converted);
+    const QStringList pdfs = testing::convertWithLibreOffice(files, converted);
+    ASSERT_EQ(pdfs.size(), files.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const QString& pdf = pdfs[static_cast<qsizetype>(i)];
+        ASSERT_FALSE(pdf.isEmpty()) << saved[i].name << " was not converted";
+        EXPECT_EQ(pageCount(pdf), static_cast<int>(saved[i].doc.pages.size())) << saved[i].name;
+        const QSet<QString> missing = printedWords(saved[i].doc) - wordsOf(testing::pdfText(pdf));
+        EXPECT_TRUE(missing.isEmpty()) << saved[i].name << " lost: " << QStringList(missing.values()).join(' ').toStdString();
+    }
+
+    // The summaries' own PDF, as "Save" writes it.
+    for (const Layout layout : {Layout::FanCoilSummary, Layout::AirHandlerSummary}) {
+        const report::Document doc = reports::testing::widestPages(layout, UnitSystem::Metric).front();
+        const QString pdf = QDir(dir.path()).filePath(QString::fromStdString(reports::testing::layoutName(layout)) + ".pdf");
+        platform::writePdf(doc, pdf, shell::dataSheetPictures());
+        const QSet<QString> missing = printedWords(doc) - wordsOf(testing::pdfText(pdf));
+        EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(' ').toStdString();
+    }
+}
+
+} // namespace
+} // namespace vanto

@@ -1,0 +1,29 @@
+// Every report layout filled with the widest texts it is expected to print:
+// the longest model numbers ("QNT08-HI", "ZKY10-HI", "24X16" sizes), the
+// largest values the engines give for the shipped technical data, every
+// system of a design, in English and in Metric units. The page-layout tests
+// measure them against their boxes; the office-reader test saves them.
+#pragma once
+
+#include "common/unit_system.h"
+#include "report/document.h"
+#include "report/report.h"
+
+#include <string>
+#include <vector>
+
+namespace vanto::reports::testing {
+
+enum class Layout { FanCoilSheet, TerminalSheet, AirHandlerSheet, FanCoilSummary, AirHandlerSummary };
+
+std::string layoutName(Layout layout);
+
+// The layout's reports with the widest texts: one data sheet per system of
+// a design (chilled water and hot water, refrigerant and steam, electric;
+// the air handler with every block), or one summary of every kind of row.
+std::vector<report::Report> widestReports(Layout layout, UnitSystem units);
+
+// Those reports produced as they print (the report font's text flow).
+std::vector<report::Document> widestPages(Layout layout, UnitSystem units);
+
+} // namespace vanto::reports::testing
