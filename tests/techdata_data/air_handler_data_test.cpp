@@ -51,20 +51,6 @@ constexpr std::array<Band, 5> kAirHandlerBands{{
 // engine read them.
 class AirHandlerData : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromUtf8(kConnection));
-        db.setDatabaseName(QStringLiteral(VANTO_BUILT_DATABASE));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        ASSERT_TRUE(db.open());
-        source.emplace(db);
-    }
-    void TearDown() override {
-        source.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QString::fromUtf8(kConnection));
-    }
-
     // The sizes of a series and the coil codes of each, from qry_ModelSize.
     std::map<std::string, std::set<std::string>> offered(const std::string& series) {
         QSqlQuery q(db);
@@ -82,12 +68,13 @@ protected:
         rs.set("Model", key + "C2400R");
         airhandler::AirHandlerContext context;
         airhandler::AirHandlerInputs in;
-        airhandler::LoadVariablesMA(rs, context, *source, in);
+        airhandler::LoadVariablesMA(rs, context, source, in);
         return in.tech;
     }
 
-    QSqlDatabase db;
-    std::optional<techdata::SqlMATechDataSource> source;
+    ShippedAirHandlerData shipped{kConnection};
+    const QSqlDatabase& db = shipped.database();
+    const techdata::SqlMATechDataSource& source = shipped.source();
 };
 
 std::vector<std::string> seriesCodes() {
@@ -185,7 +172,7 @@ TEST_P(AirHandlerData, EveryCoilCodeRatesAcrossTheRange) {
                     context.HeatingFluid = true;
                     context.bCDefault = context.bHDefault = true;
                     try {
-                        airhandler::DesignCalculationsMA(rs, state, context, *source);
+                        airhandler::DesignCalculationsMA(rs, state, context, source);
                     } catch (const Error& e) {
                         ADD_FAILURE() << where << ": " << e.description();
                         continue;
@@ -245,7 +232,7 @@ TEST_P(AirHandlerData, ElectricHeatWhereTheWindowOffersIt) {
         airhandler::AirHandlerContext context;
         context.SupplementalElectricHeat = true;
         try {
-            airhandler::DesignCalculationsMA(rs, state, context, *source);
+            airhandler::DesignCalculationsMA(rs, state, context, source);
             ExpectInBand(kAirHandlerBands, "electric rise at the lowest air flow, F", key, volt,
                          textToNumber(*rs.get("EHAT2")) - 70);
         } catch (const Error& e) {

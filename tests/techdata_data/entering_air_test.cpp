@@ -84,20 +84,6 @@ void ExpectPhysical(const Cooling& c, const std::string& where) {
 
 class EnteringAir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromUtf8(kConnection));
-        db.setDatabaseName(QStringLiteral(VANTO_BUILT_DATABASE));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        ASSERT_TRUE(db.open());
-        airHandlers.emplace(db);
-    }
-    void TearDown() override {
-        airHandlers.reset();
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase(QString::fromUtf8(kConnection));
-    }
-
     // The QUN20 4-row coil at 2000 CFM, the rise (10 °F) or the flow (8 GPM) given.
     Outcome airHandler(double tdbF, double twbF, bool flowGiven) {
         airhandler::MemoryDesignRecord rs;
@@ -113,7 +99,7 @@ protected:
         airhandler::AirHandlerContext context;
         Outcome o;
         try {
-            airhandler::DesignCalculationsMA(rs, state, context, *airHandlers);
+            airhandler::DesignCalculationsMA(rs, state, context, airHandlers.source());
         } catch (const Error& e) {
             o.error = e.description();
             return o;
@@ -158,8 +144,7 @@ protected:
         return o;
     }
 
-    QSqlDatabase db;
-    std::optional<techdata::SqlMATechDataSource> airHandlers;
+    ShippedAirHandlerData airHandlers{kConnection};
     ShippedData fanCoils;
 };
 

@@ -54,6 +54,22 @@ double ShippedRow::number(std::string_view column) const {
     return found != byName.end() && found->second ? *found->second : 0.0;
 }
 
+ShippedAirHandlerData::ShippedAirHandlerData(const char* connection)
+    : connection_(QString::fromUtf8(connection)) {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db_.setDatabaseName(QStringLiteral(VANTO_BUILT_DATABASE));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db_.open()) throw std::runtime_error("cannot open " VANTO_BUILT_DATABASE);
+    source_.emplace(db_);
+}
+
+ShippedAirHandlerData::~ShippedAirHandlerData() {
+    source_.reset();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
 ShippedData::ShippedData() {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromUtf8(kConnection));
     db.setDatabaseName(QStringLiteral(VANTO_BUILT_DATABASE));

@@ -10,7 +10,10 @@
 #include "common/project_state.h"
 #include "engine/calculation_context.h"
 #include "engine/engine_state.h"
+#include "techdata/sql_ma_tech_data.h"
 #include "techdata/sql_tech_data.h"
+
+#include <QSqlDatabase>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,25 @@ private:
     std::map<std::string, ShippedRow> rows_;
     std::vector<ShippedCurve> curves_;
     std::optional<techdata::SqlTechDataSource> source_;
+};
+
+// The shipped database's air-handler tables as the window and the engine
+// read them, opened read-only under a connection of its own for as long as
+// the object lives.
+class ShippedAirHandlerData {
+public:
+    explicit ShippedAirHandlerData(const char* connection);
+    ~ShippedAirHandlerData();
+    ShippedAirHandlerData(const ShippedAirHandlerData&) = delete;
+    ShippedAirHandlerData& operator=(const ShippedAirHandlerData&) = delete;
+
+    const QSqlDatabase& database() const { return db_; }
+    const techdata::SqlMATechDataSource& source() const { return *source_; }
+
+private:
+    QString connection_;
+    QSqlDatabase db_;
+    std::optional<techdata::SqlMATechDataSource> source_;
 };
 
 // Tests parameterised by a series or model code, on the shipped data.
