@@ -1,6 +1,7 @@
 // The batch override of a fan-coil project of 1,000 designs, rated and
 // written back, against the floor of any write-back: a prepared update of
 // the same 1,000 rows, values bound as stored, in one transaction.
+#include "qt_bench_main.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "platform/app_env.h"
@@ -176,10 +177,5 @@ BENCHMARK(BM_BatchVersusRawUpdate)->Unit(benchmark::kMillisecond)->UseManualTime
 
 int main(int argc, char** argv) {
     // The shell's context holds window registries; no window is shown.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vanto::bench::runQtBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // check of the shipped database alone, the whole check the start runs
 // (open, tables and columns, integrity, close), and connecting the job
 // window's store, which runs the same check.
+#include "qt_bench_main.h"
 #include "common/project_state.h"
 #include "platform/app_env.h"
 #include "shell/project_store.h"
@@ -68,9 +69,5 @@ BENCHMARK(BM_ConnectDatabase)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vanto::bench::runQtBenchmarks<QCoreApplication>(argc, argv);
 }

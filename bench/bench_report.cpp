@@ -1,6 +1,7 @@
 // Producing and exporting reports: the fan-coil data sheet (content, Rich
 // Text, PDF) and a summary-sized report of 1,000 design rows on landscape
 // pages, as the project summaries will print them.
+#include "qt_bench_main.h"
 #include "allocation_counter.h"
 
 #include "common/project_tables.h"
@@ -100,10 +101,5 @@ BENCHMARK(BM_PdfOfFanCoilSheet)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vanto::bench::runQtBenchmarks<QGuiApplication>(argc, argv);
 }

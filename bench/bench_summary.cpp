@@ -3,6 +3,7 @@
 // 300 designs (both tables), each produced on its pages as the preview
 // produces them (texts measured to fit their boxes) and written with the
 // report font and the logo. The target is under a second each.
+#include "qt_bench_main.h"
 #include "platform/report/report_files.h"
 #include "platform/report/report_painter.h"
 #include "report/produce.h"
@@ -106,10 +107,5 @@ BENCHMARK(BM_AirHandlerSummaryOf300DesignsToPdf)->Unit(benchmark::kMillisecond)-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vanto::bench::runQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // against the floor of any read: the same rows added to the same table
 // through one prepared statement in one transaction. The refusal of a file
 // with a value of 10 MB.
+#include "qt_bench_main.h"
 #include "common/error.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
@@ -151,9 +152,5 @@ BENCHMARK(BM_ReadVersusRawInsert)->Unit(benchmark::kMillisecond)->UseManualTime(
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vanto::bench::runQtBenchmarks<QCoreApplication>(argc, argv);
 }

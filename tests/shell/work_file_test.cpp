@@ -97,6 +97,17 @@ protected:
             EXPECT_LT(e.description().size(), 300u) << e.description().substr(0, 500);
         }
     }
+    // The description of the error a write of p.vwf ends in.
+    std::string refusal() {
+        try {
+            workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
+        } catch (const Error& e) {
+            EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
+            return e.description();
+        }
+        ADD_FAILURE() << "no error";
+        return {};
+    }
     // The tables and the state as keepProject left them.
     void expectProjectKept() {
         EXPECT_FALSE(state.StdValuesSet);
@@ -464,16 +475,6 @@ TEST_F(WorkFileTest, TextTheCodePageCannotHoldIsRefusedAndTheOldFileKept) {
     buildFanCoilProject();
     workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray before = readBytes(path("p.vwf"));
-    const auto refusal = [&] {
-        try {
-            workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
-        } catch (const Error& e) {
-            EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
-            return e.description();
-        }
-        ADD_FAILURE() << "no error";
-        return std::string();
-    };
 
     JobValues job = jobValues(kJobLine);
     job[jd::Name] = "Tower \u03A9 \u6F22 A";
@@ -494,16 +495,6 @@ TEST_F(WorkFileTest, ControlCharactersAreRefusedAndLongValuesQuotedShort) {
     buildFanCoilProject();
     workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
     const QByteArray before = readBytes(path("p.vwf"));
-    const auto refusal = [&] {
-        try {
-            workFile.WriteDatatoTextFromDB(path("p.vwf"), Family::FanCoil);
-        } catch (const Error& e) {
-            EXPECT_EQ(e.source(), "WriteDatatoTextFromDB");
-            return e.description();
-        }
-        ADD_FAILURE() << "no error";
-        return std::string();
-    };
 
     // A control character would make a file that no read takes back.
     JobValues job = jobValues(kJobLine);
