@@ -17,7 +17,6 @@ namespace {
 
 using shell::DesignForm;
 
-const QString kNotRated = QStringLiteral("The design has not been rated: press Recalculate before saving.");
 
 class RefusedRatingTest : public AirHandlerTest {
 public:
@@ -43,12 +42,7 @@ public:
     // Neither save button can be pressed, and either command, reached all
     // the same, stores nothing.
     void expectNothingStored() {
-        EXPECT_FALSE(button("CmdSave")->isEnabled());
-        EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
-        for (void (DesignForm::*save)() : {&DesignForm::CmdSave_Click, &DesignForm::CmdSaveasNew_Click}) {
-            messages.expect("Error in Saving to Database", kNotRated);
-            (window->*save)();
-        }
+        shell::expectSavingRefused(*window, messages);
         ASSERT_EQ(storedDesigns().size(), 1u);
         EXPECT_EQ(storedDesigns().at(0), stored);
     }

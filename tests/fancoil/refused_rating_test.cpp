@@ -47,12 +47,7 @@ public:
     // Neither save button can be pressed, and either command, reached all
     // the same, stores nothing.
     void expectNothingStored() {
-        EXPECT_FALSE(button("CmdSave")->isEnabled());
-        EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
-        for (void (DesignForm::*save)() : {&DesignForm::CmdSave_Click, &DesignForm::CmdSaveasNew_Click}) {
-            messages.expect("Error in Saving to Database", kNotRated);
-            (window->*save)();
-        }
+        shell::expectSavingRefused(*window, messages);
         EXPECT_EQ(rows(ProjectTable::FileData), 1);
         EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), stored);
     }

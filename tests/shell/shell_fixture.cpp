@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -89,6 +90,16 @@ QStringList ShellTest::shownTitles() const {
     QStringList titles;
     for (const auto& m : messages.shown()) titles << m.title + QStringLiteral(": ") + m.text;
     return titles;
+}
+
+void expectSavingRefused(DesignForm& window, vanto::testing::ScriptedMessages& messages) {
+    for (const char* name : {"CmdSave", "CmdSaveasNew"})
+        EXPECT_FALSE(window.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+    for (void (DesignForm::*save)() : {&DesignForm::CmdSave_Click, &DesignForm::CmdSaveasNew_Click}) {
+        messages.expect("Error in Saving to Database",
+                        QStringLiteral("The design has not been rated: press Recalculate before saving."));
+        (window.*save)();
+    }
 }
 
 } // namespace vanto::shell

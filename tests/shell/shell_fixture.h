@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/project_tables.h"
+#include "shell/design_form.h"
 #include "shell/design_window.h"
 #include "shell/job_rules.h"
 #include "shell/job_window.h"
@@ -36,6 +37,11 @@ public:
 private:
     qint64 key_;
 };
+
+// Neither save button of a design window can be pressed, and either
+// command, reached all the same, is refused with the box that asks for a
+// rating first.
+void expectSavingRefused(DesignForm& window, vanto::testing::ScriptedMessages& messages);
 
 class ShellTest : public ::testing::Test {
 protected:

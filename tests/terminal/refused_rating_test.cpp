@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kModel = FrmTerminal::kModelTab;
 constexpr int kPerformance = FrmTerminal::kPerformanceTab;
-const QString kNotRated = QStringLiteral("The design has not been rated: press Recalculate before saving.");
 
 class RefusedRatingTest : public TerminalTest {
 public:
@@ -43,13 +42,7 @@ public:
     // Neither save button can be pressed, and either command, reached all
     // the same, stores nothing.
     void expectNothingStored() {
-        EXPECT_FALSE(button("CmdSave")->isEnabled());
-        EXPECT_FALSE(button("CmdSaveasNew")->isEnabled());
-        for (void (shell::DesignForm::*save)() :
-             {&shell::DesignForm::CmdSave_Click, &shell::DesignForm::CmdSaveasNew_Click}) {
-            messages.expect("Error in Saving to Database", kNotRated);
-            (window->*save)();
-        }
+        shell::expectSavingRefused(*window, messages);
         EXPECT_EQ(rows(ProjectTable::FileData), 1);
         EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), stored);
     }
