@@ -319,9 +319,12 @@ QString DesignForm::checkedModelInput() {
     return checked([this] { return CheckModelInput(); });
 }
 
-QString DesignForm::checkedEnteredValues(bool forSave) {
+bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
-    return checked([this, forSave] { return checkEnteredValues(forSave); });
+    const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
+    if (refused.isEmpty()) return true;
+    refuseEnteredValue(refused);
+    return false;
 }
 
 // The check's message; a failure inside the check is its own message.
@@ -384,15 +387,9 @@ void DesignForm::SSTMain_Click(int previousTab) {
             return;
         }
         if (tab == kPerformanceTab) {
-            if (!ctx_.state().EditDesign || bNeedsRecalc_) {
-                // On the Performance tab now: a refused value keeps it, with
-                // the focus in the value's box.
-                const QString refused = checkedEnteredValues(false);
-                if (!refused.isEmpty()) {
-                    refuseEnteredValue(refused);
-                    return;
-                }
-            }
+            // On the Performance tab now: a refused value keeps it, with the
+            // focus in the value's box.
+            if ((!ctx_.state().EditDesign || bNeedsRecalc_) && !enteredValuesAccepted(false)) return;
             runCommand(this, kCheckTitle, [this] {
                 if (!ctx_.state().EditDesign || bNeedsRecalc_) {
                     if (ExecuteDesign()) {
@@ -410,11 +407,7 @@ void DesignForm::SSTMain_Click(int previousTab) {
 void DesignForm::CmdRefresh_Click() {
     QString message = checkedModelInput();
     if (message.isEmpty()) {
-        const QString refused = checkedEnteredValues(false);
-        if (!refused.isEmpty()) {
-            refuseEnteredValue(refused);
-            return;
-        }
+        if (!enteredValuesAccepted(false)) return;
         message = checked([this] { return recalculationCheck(); });
     }
     if (!message.isEmpty()) {
@@ -439,12 +432,7 @@ bool DesignForm::checkBeforeSave() {
         refuseInput(message);
         return false;
     }
-    const QString refused = checkedEnteredValues(true);
-    if (!refused.isEmpty()) {
-        refuseEnteredValue(refused);
-        return false;
-    }
-    return true;
+    return enteredValuesAccepted(true);
 }
 
 void DesignForm::CmdSave_Click() {

@@ -255,7 +255,9 @@ protected:
 
 private:
     QString checkedModelInput();
-    QString checkedEnteredValues(bool forSave);
+    // checkEnteredValues: true when it accepts them, else false once its
+    // refusal is shown (refuseEnteredValue).
+    bool enteredValuesAccepted(bool forSave);
     QString checked(const std::function<QString()>& check);
     void refuseInput(const QString& message);
     // The check's message in "Error in Calculation", then the focus in the
