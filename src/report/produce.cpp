@@ -37,16 +37,130 @@ bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, 
     return lines * flow.lineHeight(font) <= height;
 }
 
+std::string withEllipsis(std::string text, const Font& font, Twips width, const TextFlow& flow) {
+    static const std::string kEllipsis = "\u2026";
+    const double room = width - 2 * kTextPadding;
+    auto trim = [](std::string& t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\n')) t.pop_back();
+    };
+    trim(text);
+    while (!text.empty() && flow.width(text + kEllipsis, font) > room) {
+        // Drop one whole character: its UTF-8 continuation bytes with it.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+        trim(text);
+    }
+    return text + kEllipsis;
+}
+
+std::string elided(std::string text, const Font& font, Twips width, const TextFlow& flow) {
+    if (flow.width(text, font) <= width - 2 * kTextPadding) return text;
+    return withEllipsis(std::move(text), font, width, flow);
+}
+
 namespace {
 
 // The font a text prints in: its own, or a smaller one where that does not
 // fit its box.
 Font fittedFont(const Item& i, const std::string& text, const TextFlow& flow) {
     Font font = i.font;
-    if (!flow || i.grow) return font;
+    if (!flow || i.grow || i.stretch) return font;
     while (font.points - 0.5 >= kSmallestPoints && !fitsBox(text, font, i.wrap, i.width, i.height, flow))
         font.points -= 0.5;
     return font;
+}
+
+bool isStretchingText(const Item& i, const TextFlow& flow) {
+    return flow && i.stretch && i.visible && !i.text.empty() &&
+           (i.kind == ItemKind::Label || i.kind == ItemKind::Field);
+}
+
+// The lines a stretching text prints on: the text itself where it fits on
+// one line, else its wrapped lines, at most maxLines, the last one ending
+// in an ellipsis when text is left over.
+std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
+    const bool oneLine = i.text.find_first_of("\r\n") == std::string::npos;
+    if (oneLine && fitsBox(i.text, i.font, false, i.width, i.height, flow)) return {i.text};
+    std::vector<std::string> lines = flow.lines(i.text, i.font, i.width);
+    if (i.maxLines > 0 && lines.size() > static_cast<std::size_t>(i.maxLines)) {
+        lines.resize(static_cast<std::size_t>(i.maxLines));
+        // However the last kept line ends, the ellipsis says text is missing.
+        lines.back() = withEllipsis(lines.back(), i.font, i.width, flow);
+    }
+    if (lines.empty()) lines.push_back(i.text);
+    return lines;
+}
+
+// The band with its stretching texts laid out: a text that takes more than
+// one line becomes one text per line, centred line by line where the box
+// centred its one line, and whatever lies at or below the foot of a grown
+// box moves down by the growth (a point below several grown boxes by the
+// most that reaches it), lines end by end. The band grows by the most.
+Band stretched(const Band& band, const TextFlow& flow) {
+    struct Grown {
+        std::size_t index;
+        std::vector<std::string> lines;
+        Twips pitch = 0;
+        Twips shift = 0;  // how far the box itself moves down
+        Twips extra = 0;  // how much taller it grows
+    };
+    std::vector<Grown> grown;
+    for (std::size_t n = 0; n < band.items.size(); ++n) {
+        const Item& i = band.items[n];
+        if (!isStretchingText(i, flow)) continue;
+        std::vector<std::string> lines = stretchLines(i, flow);
+        if (lines.size() == 1 && lines.front() == i.text) continue;
+        const Twips pitch = std::max<Twips>(1, flow.lineHeight(i.font));
+        const auto count = static_cast<Twips>(lines.size());
+        grown.push_back({n, std::move(lines), pitch, 0, (count - 1) * pitch});
+    }
+    if (grown.empty()) return band;
+
+    const auto foot = [&](const Grown& g) { return band.items[g.index].top + band.items[g.index].height; };
+    // Top to bottom, so a box's own shift is known before what lies below it.
+    std::sort(grown.begin(), grown.end(),
+              [&](const Grown& a, const Grown& b) { return band.items[a.index].top < band.items[b.index].top; });
+    const auto shiftAt = [&](Twips y) {
+        Twips s = 0;
+        for (const Grown& g : grown)
+            if (foot(g) <= y) s = std::max(s, g.shift + g.extra);
+        return s;
+    };
+    for (Grown& g : grown) g.shift = shiftAt(band.items[g.index].top);
+
+    Band out = band;
+    out.items.clear();
+    std::vector<const Grown*> byIndex(band.items.size(), nullptr);
+    for (const Grown& g : grown) byIndex[g.index] = &g;
+    for (std::size_t n = 0; n < band.items.size(); ++n) {
+        const Item& i = band.items[n];
+        if (const Grown* g = byIndex[n]) {
+            const Twips first = i.top + g->shift + (i.height - g->pitch) / 2;
+            for (std::size_t l = 0; l < g->lines.size(); ++l) {
+                Item line = i;
+                line.top = first + static_cast<Twips>(l) * g->pitch;
+                line.height = g->pitch;
+                line.text = g->lines[l];
+                line.wrap = false;
+                line.stretch = false;
+                out.items.push_back(std::move(line));
+            }
+            continue;
+        }
+        Item moved = i;
+        if (i.kind == ItemKind::Line) {
+            moved.y1 += shiftAt(i.y1);
+            moved.y2 += shiftAt(i.y2);
+        } else {
+            moved.top += shiftAt(i.top);
+        }
+        out.items.push_back(std::move(moved));
+    }
+    Twips most = 0;
+    for (const Grown& g : grown)
+        if (foot(g) <= band.height) most = std::max(most, g.shift + g.extra);
+    out.height += most;
+    return out;
 }
 
 // A slice of a printed band: its items in the slice's own coordinates, the
@@ -121,7 +235,8 @@ std::vector<Chunk> lineChunks(const Item& text, const TextFlow& flow) {
 // bands or the text's lines, and the part below it, moved down by however
 // much the sub-report or the text grew. The part below a growing item is no
 // detail row nor heading of its own.
-void emitBand(const Band& band, const TextFlow& flow, const ChunkSink& sink, bool whole = true) {
+void emitBand(const Band& formatted, const TextFlow& flow, const ChunkSink& sink, bool whole = true) {
+    const Band band = stretched(formatted, flow);
     const auto sub = std::find_if(band.items.begin(), band.items.end(),
                                   [&](const Item& i) { return isSubReport(i) || isGrowingText(i, flow); });
     if (sub == band.items.end()) {
@@ -214,8 +329,9 @@ public:
         const PageSetup& ps = report_.page;
         bodyTop_ = ps.marginTop;
         if (header_ && formatBand(report_, *header_, firstRow(report_))) {
-            emit(header_->items, ps.marginLeft, ps.marginTop);
-            bodyTop_ += header_->height;
+            const Band header = stretched(*header_, flow_);
+            emit(header.items, ps.marginLeft, ps.marginTop);
+            bodyTop_ += header.height;
         }
         bodyBottom_ = ps.height() - ps.marginBottom - (footer_ && footer_->visible ? footer_->height : 0);
         cursor_ = bodyTop_;
@@ -267,6 +383,10 @@ private:
                 std::string text = i.kind == ItemKind::PageNumber ? i.text + std::to_string(pageNumber) : i.text;
                 if (text.empty()) break;
                 const Font font = fittedFont(i, text, flow_);
+                // Where even the smallest size is too wide for one line, the
+                // cut shows.
+                if (flow_ && !i.wrap && !fitsBox(text, font, false, i.width, i.height, flow_))
+                    text = elided(std::move(text), font, i.width, flow_);
                 page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), font,
                                       i.align, i.wrap});
                 break;

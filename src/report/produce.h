@@ -1,7 +1,7 @@
 // Producing a report: runs its start and format events, binds fields to the
 // rows, and lays the printed bands out on pages. Plain C++; text is never
 // measured, so a band is exactly as high as its layout says, and only
-// sub-reports make a band grow.
+// sub-reports and texts that print whole make a band grow.
 //
 // Each page gets the page header at its top margin and the page footer above
 // its bottom margin (their events run once per page). A sub-report prints
@@ -23,6 +23,11 @@
 //   clear of the grid); a wrapped text with every word whole on a line, so
 //   padded, and every line within the box's height. A text that does not fit even then prints at
 //   the smallest size, cut as before.
+// - a stretching text (Item::stretch) that does not fit its box on one line
+//   prints line by line in its own font, and its band grows in place (a band
+//   that holds one stays in one piece);
+// - a one-line text that does not fit even at the smallest size ends in "…",
+//   so that no text is ever cut unseen at its box's edges.
 // Without one, a growing text prints as a wrapped text of its box and every
 // text in its own font.
 #pragma once
@@ -55,6 +60,10 @@ inline constexpr Twips kTextPadding = 30;
 // Whether a text fits its box in that font (see above); a text that is
 // not wrapped is taken as one line, whatever it holds.
 bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow);
+
+// The text as it prints on one line of a box of that width: whole where it
+// fits, else cut so that it ends in "…" within the box's padding.
+std::string elided(std::string text, const Font& font, Twips width, const TextFlow& flow);
 
 // The report is taken by value: its events work on the copy.
 Document produce(Report report, const TextFlow& flow = {});

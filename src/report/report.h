@@ -65,6 +65,16 @@ struct Item {
     // on a page go on at the top of the next (see produce.h). Its box's
     // height is the least it takes.
     bool grow = false;
+    // A text that prints whole in its place on as many lines as it takes:
+    // one that does not fit its box's width on one line breaks into lines
+    // at word boundaries, one text per line, and the box grows by as many
+    // lines, moving down everything of its band that lies at or below the
+    // box's foot (lines reaching there stretch) and making the band taller;
+    // the band stays in one piece. It keeps its font. A text that needs more
+    // than maxLines lines (0: no limit) prints maxLines and ends the last
+    // one with "…", so that a cut shows on the page.
+    bool stretch = false;
+    int maxLines = 0;
     std::string picture;  // a picture's key; the painter looks it up
     std::shared_ptr<const Report> subReport;
 };

@@ -314,5 +314,77 @@ TEST(Produce, ATextTooBigForItsBoxShrinksToFit) {
     EXPECT_EQ(produce(r).pages.at(0).named("shrinks")->font.points, 8);
 }
 
+// A job block whose values print whole: a value too wide for its box takes
+// a line per word here (200 twips apart), the rows below a grown box move
+// down by its growth, added up row by row, the frame's sides stretch and
+// what follows the band moves down; past maxLines the last line ends in
+// "…". The same in a page header and in a body band.
+TEST(Produce, AStretchingTextGrowsItsBoxAndMovesDownWhatLiesBelowIt) {
+    TextFlow flow = wordPerLine();
+    flow.lineHeight = [](const Font&) { return Twips{200}; };
+    auto stretching = [](const char* name, Twips left, Twips top, const char* text) {
+        Item i = label(name, left, top, 1000, 270, text);  // 940 of room: 11 characters of 8 points
+        i.stretch = true;
+        i.maxLines = 3;
+        return i;
+    };
+    for (const BandKind kind : {BandKind::PageHeader, BandKind::GroupHeader}) {
+        SCOPED_TRACE(kind == BandKind::PageHeader ? "page header" : "group header");
+        Report r;
+        r.bands.push_back(makeBand(kind, "Job", 1200,
+                                   {label("lblName", 0, 90, 1000, 270, "Name:"),
+                                    stretching("txtName", 1000, 90, "Central Plant Retrofit"),
+                                    stretching("txtDate", 2000, 90, "03/05/2024"),
+                                    label("lblRep", 0, 360, 1000, 270, "Rep:"), stretching("txtRep", 1000, 360, "alpha beta gamma delta"),
+                                    label("lblQuote", 0, 630, 1000, 270, "Quote:"),
+                                    line("frameLeft", 0, 0, 0, 1170), line("frameTop", 0, 0, 3000, 0),
+                                    line("frameBottom", 0, 1170, 3000, 1170)}));
+        r.bands.push_back(makeBand(BandKind::GroupFooter, "After", 300, {label("after", 0, 0, 1000, 270, "After")}));
+        const Page page = produce(r, flow).pages.at(0);
+        const Twips top = 1440;
+
+        EXPECT_EQ(textsNamed(page, "txtName"), (std::vector<std::string>{"Central", "Plant", "Retrofit"}));
+        EXPECT_EQ(page.withText("Central")->top, top + 90 + 35);
+        EXPECT_EQ(page.withText("Retrofit")->top, top + 90 + 35 + 400);
+        EXPECT_EQ(page.withText("Retrofit")->height, 200);
+        EXPECT_EQ(page.withText("Central")->font.points, 8);  // keeps its font
+        EXPECT_EQ(textsNamed(page, "txtDate"), (std::vector<std::string>{"03/05/2024"}));
+        EXPECT_EQ(page.named("txtDate")->top, top + 90);
+        EXPECT_EQ(page.withText("Name:")->top, top + 90);
+
+        // The second row moves down by the first's two more lines, and its
+        // fourth word does not print: the third line shows the cut.
+        EXPECT_EQ(page.withText("Rep:")->top, top + 360 + 400);
+        EXPECT_EQ(textsNamed(page, "txtRep"), (std::vector<std::string>{"alpha", "beta", "gamma\u2026"}));
+        EXPECT_EQ(page.withText("Quote:")->top, top + 630 + 800);
+
+        // The frame closes under the grown rows; its top stays.
+        bool stretchedSide = false, movedBottom = false, keptTop = false;
+        for (const PlacedLine& l : page.lines) {
+            stretchedSide |= l.x1 == l.x2 && l.y1 == top && l.y2 == top + 1170 + 800;
+            movedBottom |= l.y1 == l.y2 && l.y1 == top + 1170 + 800;
+            keptTop |= l.y1 == l.y2 && l.y1 == top;
+        }
+        EXPECT_TRUE(stretchedSide);
+        EXPECT_TRUE(movedBottom);
+        EXPECT_TRUE(keptTop);
+        EXPECT_EQ(page.withText("After")->top, top + 1200 + 800);
+    }
+}
+
+// A one-line text too wide for its box even at the smallest size ends in
+// "…" inside its box rather than running out of it unseen.
+TEST(Produce, AOneLineTextThatCannotFitShowsItsCut) {
+    Report r;
+    r.bands.push_back(makeBand(BandKind::GroupHeader, "Header", 300,
+                               {label("cell", 0, 0, 600 + 2 * kTextPadding, 270, "208/240 1Ph")}));
+    const PlacedText* cell = produce(r, wordPerLine()).pages.at(0).named("cell");
+    ASSERT_NE(cell, nullptr);
+    // 60 twips a byte at 6 points: "208/240" and the three bytes of the ellipsis.
+    EXPECT_EQ(cell->text, "208/240\u2026");
+    EXPECT_EQ(cell->font.points, kSmallestPoints);
+    EXPECT_EQ(produce(r).pages.at(0).named("cell")->text, "208/240 1Ph");
+}
+
 } // namespace
 } // namespace vanto::report
