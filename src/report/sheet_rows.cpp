@@ -71,6 +71,11 @@ void addSheetJobRows(Band& band, Twips firstTop) {
     for (SheetRow& r : rows) r.top += firstTop - kJobRows[0].top;
     std::vector<UnitCaptionItem> none;
     addSheetRows(band, kJobColumns, rows, none);
+    for (const SheetRow& r : rows) {
+        Item& value = band.item(r.field);
+        value.stretch = true;
+        value.maxLines = kJobFieldMaxLines;
+    }
 }
 
 Item sheetHeading(const char* name, const char* text, Twips top) {

@@ -71,9 +71,14 @@ Band sheetBand(BandKind kind, const char* name, Twips height);
 void addSheetRows(Band& band, const SheetColumns& columns, std::span<const SheetRow> rows,
                   std::vector<UnitCaptionItem>& unitCaptions);
 
+// The most lines a job field prints on before it ends in "…": its box
+// grows line by line, moving down what follows (Item::stretch).
+inline constexpr int kJobFieldMaxLines = 4;
+
 // The job block every unit data sheet opens with, five lines 270 apart from
 // firstTop (360 to 1440 by default): job name and date, representative and
-// location, quote and contractor, engineer and tag, quantity.
+// location, quote and contractor, engineer and tag, quantity. A value too
+// long for its box wraps and the box grows (kJobFieldMaxLines).
 void addSheetJobRows(Band& band, Twips firstTop = 360);
 
 // A block's heading, bold, at the block's left.

@@ -16,10 +16,10 @@ using namespace vanto::report;
 namespace {
 
 
-// The table, left to right from x 0 to 14850. The model, whose high-capacity
+// The table, left to right from x 0 to 15210. The model, whose high-capacity
 // sizes print "-HI", the heating flow under its "(GPM)" and the heater
-// volts, which a terminal prints with its phase ("277 1Ph"), are wider than
-// drawn at first; the static pressure, the heating pressure drop and the
+// volts, which a terminal prints with its phase (the widest "208/240 1Ph"
+// in the cell's own 7 points), are wider than drawn at first; the static pressure, the heating pressure drop and the
 // capacities, which print four figures at most, narrower. The
 // entering-fluid heading over the suction and flow columns is "LblEntRef";
 // its layout caption is the refrigerant's.
@@ -51,12 +51,12 @@ constexpr SummaryColumn kColumns[] = {
     {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
     {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
     {540, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
-    {540, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
+    {900, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
     {450, "Electric Heater", "", "Power  Kw", "", "", "Field4", "EKW", "#,##0.0"},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},
 };
 
-constexpr Twips kWidth = 14850;
+constexpr Twips kWidth = 15210;
 
 // Metric air flows and fluid flows keep the decimals the windows show.
 constexpr MetricPattern kMetricPatterns[] = {

@@ -2,6 +2,7 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/sheet_rows.h"
 #include "report/unit_data_sheet.h"
 #include "reports/summary_units.h"
 
@@ -120,6 +121,9 @@ void addJobBlock(Band& band) {
         band.items.push_back(std::move(caption));
         Item value = field(e.fieldName, kJobFieldLeft[e.side], top, kJobFieldWidth, kRowHeight, {});
         value.tag = e.column;
+        // A long value wraps and the block grows, moving down what follows.
+        value.stretch = true;
+        value.maxLines = kJobFieldMaxLines;
         band.items.push_back(std::move(value));
     }
     Item units = field("TxtUnit", 12960, 90, 360, kRowHeight, {});

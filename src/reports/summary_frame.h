@@ -47,7 +47,8 @@ void addFrame(report::Band& band, const std::string& name, Twips left, Twips top
 // The logo "Image1" (0, 0, 3600 x 1000; the data sheets' picture key
 // report::kLogoPicture), a frame at (5760, 0) of 7020 x 1170
 // with the captions and fields of the job ("txtName", "txtREp", "Field5" ..
-// "Field9", each tagged with its JobData column), the hidden "TxtUnit"
+// "Field9", each tagged with its JobData column; a value too long for its
+// box wraps and the frame grows, moving down what follows), the hidden "TxtUnit"
 // (Tag "Units") and nothing else.
 void addJobBlock(report::Band& band);
 

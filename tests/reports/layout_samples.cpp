@@ -18,7 +18,7 @@
 namespace vanto::reports::testing {
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
+using Values = DesignChanges;
 
 bool metric(UnitSystem units) { return units == UnitSystem::Metric; }
 
@@ -27,10 +27,24 @@ std::string v(UnitSystem units, const char* english, const char* metricValue) {
     return metric(units) ? metricValue : english;
 }
 
-JobValues job(UnitSystem units) {
-    return {"Riverside Medical Center", "03-05-24  14:07", "North Office", "Springfield", "Q-2024-117",
-            "Acme Mechanical", "J. Smith", metric(units) ? "1" : "0", "0", "Levels 2 to 9 ;13;  ;10; Chilled water"};
+} // namespace
+
+// Long texts in every job field, each wider than its box: they print on two
+// lines or more.
+JobValues sampleJob(UnitSystem units) {
+    return {"Central Plant Retrofit - AHU Replacement",
+            "03-05-24  14:07",
+            "Northeast Regional Sales - Boston Office",
+            "Springfield Medical District, Building C",
+            "Q-2024-117-REV-B / Alternate 3",
+            "Acme Mechanical & Sheet Metal Contractors",
+            "St. Mary's Children's Hospital Facilities",
+            metric(units) ? "1" : "0",
+            "0",
+            "Levels 2 to 9 ;13;  ;10; Chilled water"};
 }
+
+namespace {
 
 // The largest fan coil of the shipped data, rated at the hottest conditions.
 Values fanCoil(UnitSystem u) {
@@ -192,8 +206,7 @@ report::Record record(const Values& values) {
     return r;
 }
 
-SummaryData summaryData(UnitSystem u, const std::vector<Values>& designs) {
-    const JobValues j = job(u);
+SummaryData summaryData(const JobValues& j, UnitSystem u, const std::vector<Values>& designs) {
     SummaryData d;
     d.job = record({{"Name", j[0]}, {"Date", "03/05/2024"}, {"Representative", j[2]}, {"Location", j[3]},
                     {"Quote", j[4]}, {"Contractor", j[5]}, {"Engineer", j[6]}, {"Units", j[7]}, {"Product", "0"},
@@ -217,41 +230,56 @@ std::string layoutName(Layout layout) {
     return {};
 }
 
-std::vector<report::Report> widestReports(Layout layout, UnitSystem u) {
+std::vector<report::Report> widestReports(Layout layout, UnitSystem u, const JobValues& job,
+                                          const DesignChanges& changes) {
     const report::UnitCaptions captions = shell::unitCaptionsOf(u);
     std::vector<report::Report> reports;
     switch (layout) {
     case Layout::FanCoilSheet:
         for (const Values& d : fanCoilDesigns(u))
-            reports.push_back(fancoil::RptFanCoil(report::dataSheetRecord(job(u), designValues(d)), captions));
+            reports.push_back(fancoil::RptFanCoil(report::dataSheetRecord(job, designValues(with(d, changes))), captions));
         break;
     case Layout::TerminalSheet:
         for (const Values& d : terminalDesigns(u))
-            reports.push_back(terminal::RptTerminal(report::dataSheetRecord(job(u), designValues(d)), captions));
+            reports.push_back(
+                terminal::RptTerminal(report::dataSheetRecord(job, designValues(with(d, changes))), captions));
         break;
     case Layout::AirHandlerSheet:
         reports.push_back(airhandler::RptAirHandler(
-            report::airHandlerDataSheetRecord(job(u), airHandlerRow(airHandler(u))), captions, true));
+            report::airHandlerDataSheetRecord(job, airHandlerRow(with(airHandler(u), changes))), captions, true));
         break;
     case Layout::FanCoilSummary: {
         std::vector<Values> designs = fanCoilDesigns(u);
         for (const Values& t : terminalDesigns(u)) designs.push_back(t);
-        reports.push_back(rptSummary(summaryData(u, designs)));
+        for (Values& d : designs) d = with(d, changes);
+        reports.push_back(rptSummary(summaryData(job, u, designs)));
         break;
     }
-    case Layout::AirHandlerSummary:
-        reports.push_back(rptSummaryMA(summaryData(
-            u, {airHandler(u), with(airHandler(u), {{"Tag", "AHU-R1-102A"}, {"HFluid", ""}, {"FaceBypass", "False"}})})));
+    case Layout::AirHandlerSummary: {
+        std::vector<Values> designs{airHandler(u), with(airHandler(u), {{"Tag", "AHU-R1-102A"}, {"HFluid", ""},
+                                                                        {"FaceBypass", "False"}})};
+        for (Values& d : designs) d = with(d, changes);
+        reports.push_back(rptSummaryMA(summaryData(job, u, designs)));
         break;
+    }
     }
     return reports;
 }
 
-std::vector<report::Document> widestPages(Layout layout, UnitSystem units) {
+std::vector<report::Report> widestReports(Layout layout, UnitSystem units) {
+    return widestReports(layout, units, sampleJob(units), {});
+}
+
+std::vector<report::Document> widestPages(Layout layout, UnitSystem units, const JobValues& job,
+                                          const DesignChanges& changes) {
     std::vector<report::Document> docs;
-    for (report::Report& r : widestReports(layout, units))
+    for (report::Report& r : widestReports(layout, units, job, changes))
         docs.push_back(report::produce(std::move(r), platform::reportTextFlow()));
     return docs;
+}
+
+std::vector<report::Document> widestPages(Layout layout, UnitSystem units) {
+    return widestPages(layout, units, sampleJob(units), {});
 }
 
 } // namespace vanto::reports::testing

@@ -5,11 +5,13 @@
 // measure them against their boxes; the office-reader test saves them.
 #pragma once
 
+#include "common/project_state.h"
 #include "common/unit_system.h"
 #include "report/document.h"
 #include "report/report.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::reports::testing {
@@ -18,6 +20,13 @@ enum class Layout { FanCoilSheet, TerminalSheet, AirHandlerSheet, FanCoilSummary
 
 std::string layoutName(Layout layout);
 
+// Values of a design's fields by column name.
+using DesignChanges = std::vector<std::pair<std::string, std::string>>;
+
+// The job the layouts print: a long text in every job field, so that each
+// prints on more than one line.
+JobValues sampleJob(UnitSystem units);
+
 // The layout's reports with the widest texts: one data sheet per system of
 // a design (chilled water and hot water, refrigerant and steam, electric;
 // the air handler with every block), or one summary of every kind of row.
@@ -25,5 +34,11 @@ std::vector<report::Report> widestReports(Layout layout, UnitSystem units);
 
 // Those reports produced as they print (the report font's text flow).
 std::vector<report::Document> widestPages(Layout layout, UnitSystem units);
+
+// The same for another job, with the changes made to every design.
+std::vector<report::Report> widestReports(Layout layout, UnitSystem units, const JobValues& job,
+                                          const DesignChanges& changes);
+std::vector<report::Document> widestPages(Layout layout, UnitSystem units, const JobValues& job,
+                                          const DesignChanges& changes);
 
 } // namespace vanto::reports::testing
