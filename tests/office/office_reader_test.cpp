@@ -10,6 +10,7 @@
 #include "shell/data_sheet.h"
 #include "support/report_files_reader.h"
 #include "support/sample_documents.h"
+#include "support/screenshots.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -54,6 +55,57 @@ QSet<QString> printedWords(const report::Document& doc) {
     return words;
 }
 
+// A word of a converted PDF and its box, in twips from the page's top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+};
+
+// The words of each page of a PDF as pdftotext places them.
+std::vector<std::vector<PdfWord>> pdfWords(const QString& pdf) {
+    const QString html = testing::programOutput("pdftotext", {"-bbox", pdf, "-"}).value_or(QString());
+    std::vector<std::vector<PdfWord>> pages;
+    static const QRegularExpression tag(
+        "<page [^>]*>|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith("<page")) {
+            pages.emplace_back();
+        } else if (!pages.empty()) {
+            const double twips = report::kTwipsPerPoint;
+            QString word = m.captured(5);
+            word.replace("&amp;", "&").replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+            pages.back().push_back({word, m.captured(1).toDouble() * twips, m.captured(2).toDouble() * twips,
+                                    m.captured(3).toDouble() * twips, m.captured(4).toDouble() * twips});
+        }
+    }
+    return pages;
+}
+
+// The one-line texts whose words LibreOffice does not print inside the
+// text's box on its page: a word moved to a line of its own (the frame
+// wrapped it, and cut the line it moved to) or onto another page.
+QStringList wordsOutOfPlace(const report::Document& doc, const QString& pdf) {
+    const std::vector<std::vector<PdfWord>> pages = pdfWords(pdf);
+    QStringList out;
+    constexpr double kSlack = 60;  // a line's ascent and descent beyond its box
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        for (const report::PlacedText& t : doc.pages[p].texts) {
+            if (t.wrap) continue;
+            for (const QString& word : wordsOf(QString::fromStdString(t.text))) {
+                bool inPlace = false;
+                if (p < pages.size())
+                    for (const PdfWord& w : pages[p])
+                        inPlace |= w.text.contains(word) && w.left >= t.left - kSlack &&
+                                   w.right <= t.left + t.width + kSlack && w.top >= t.top - kSlack &&
+                                   w.bottom <= t.top + t.height + kSlack;
+                if (!inPlace) out << QString::fromStdString(t.name) + ":" + word;
+            }
+        }
+    }
+    return out;
+}
+
 // Frames stay on their own page when a word processor lays the file out.
 TEST(RichText, LibreOfficeKeepsEachPagesFramesOnThatPage) {
     requireLibreOffice();
@@ -85,9 +137,12 @@ TEST(FanCoilDataSheet, LibreOfficeOpensTheSavedRichText) {
     EXPECT_EQ(pageCount(pdf), 1);
 }
 
-// The terminal sheets (hot water, electric), the air-handler sheet with
-// every block, and both summaries, in English and Metric, saved as Rich
-// Text and opened in one start of LibreOffice.
+// Every data sheet (the fan coil's of each system, the terminal's hot-water
+// and electric ones, the air handler's with every block) and both
+// summaries, in English and Metric, saved as Rich Text and opened in one
+// start of LibreOffice: every word survives, and every word of a one-line
+// text (each line of a long job field) prints inside that text's box, so
+// no frame wraps a line and cuts what it wrapped.
 TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
     requireLibreOffice();
     QTemporaryDir dir;
@@ -97,9 +152,10 @@ TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
         QString rtf;
     };
     std::vector<Saved> saved;
-    for (const Layout layout : {Layout::TerminalSheet, Layout::AirHandlerSheet, Layout::FanCoilSummary,
-                                Layout::AirHandlerSummary}) {
+    for (const Layout layout : {Layout::FanCoilSheet, Layout::TerminalSheet, Layout::AirHandlerSheet,
+                                Layout::FanCoilSummary, Layout::AirHandlerSummary}) {
         for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+            if (layout == Layout::FanCoilSheet && units == UnitSystem::Metric) continue;  // as English: one run less
             const std::vector<report::Document> docs = reports::testing::widestPages(layout, units);
             for (std::size_t i = 0; i < docs.size(); ++i) {
                 const std::string name = reports::testing::layoutName(layout) +
@@ -123,6 +179,11 @@ TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
         EXPECT_EQ(pageCount(pdf), static_cast<int>(saved[i].doc.pages.size())) << saved[i].name;
         const QSet<QString> missing = printedWords(saved[i].doc) - wordsOf(testing::pdfText(pdf));
         EXPECT_TRUE(missing.isEmpty()) << saved[i].name << " lost: " << QStringList(missing.values()).join(' ').toStdString();
+        const QStringList moved = wordsOutOfPlace(saved[i].doc, pdf);
+        EXPECT_TRUE(moved.isEmpty()) << saved[i].name << " prints out of its box: " << moved.join(' ').toStdString();
+        // The pages as LibreOffice lays them out, for a reviewer.
+        testing::programOutput("pdftoppm", {"-png", "-r", "100", pdf,
+                                            testing::screenshotPath(("office_" + saved[i].name).c_str())});
     }
 
     // The summaries' own PDF, as "Save" writes it.

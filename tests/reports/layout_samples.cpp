@@ -121,7 +121,7 @@ std::vector<Values> terminalDesigns(UnitSystem u) {
                           {"HFluid", "WTR"}, {"HDPAJ", v(u, "0.85", "211.73")}, {"CFM", v(u, "6800", "3209.27")},
                           {"HSL", v(u, "141100", "41.35")}, {"HGPM", v(u, "10.5", "0.125")}});
     return {hotWater, with(hotWater, {{"Tag", "VAV-B2-102A"}, {"Model", "XKZ24X16"}, {"System2", "ELE"},
-                                      {"EKW", "24.5"}, {"EVolt", "277 1Ph"}})};
+                                      {"EKW", "24.5"}, {"EVolt", "208/240 1Ph"}})};
 }
 
 // The largest air handler, every block in use.
