@@ -96,7 +96,8 @@ std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
 // centred its one line, and whatever lies at or below the foot of a grown
 // box moves down by the growth (a point below several grown boxes by the
 // most that reaches it), lines end by end. The band grows by the most.
-Band stretched(const Band& band, const TextFlow& flow) {
+// Nothing when no text grows: the band prints as it is.
+std::optional<Band> stretched(const Band& band, const TextFlow& flow) {
     struct Grown {
         std::size_t index;
         std::vector<std::string> lines;
@@ -114,7 +115,7 @@ Band stretched(const Band& band, const TextFlow& flow) {
         const auto count = static_cast<Twips>(lines.size());
         grown.push_back({n, std::move(lines), pitch, 0, (count - 1) * pitch});
     }
-    if (grown.empty()) return band;
+    if (grown.empty()) return std::nullopt;
 
     const auto foot = [&](const Grown& g) { return band.items[g.index].top + band.items[g.index].height; };
     // Top to bottom, so a box's own shift is known before what lies below it.
@@ -236,7 +237,8 @@ std::vector<Chunk> lineChunks(const Item& text, const TextFlow& flow) {
 // much the sub-report or the text grew. The part below a growing item is no
 // detail row nor heading of its own.
 void emitBand(const Band& formatted, const TextFlow& flow, const ChunkSink& sink, bool whole = true) {
-    const Band band = stretched(formatted, flow);
+    const std::optional<Band> laidOut = stretched(formatted, flow);
+    const Band& band = laidOut ? *laidOut : formatted;
     const auto sub = std::find_if(band.items.begin(), band.items.end(),
                                   [&](const Item& i) { return isSubReport(i) || isGrowingText(i, flow); });
     if (sub == band.items.end()) {
@@ -329,7 +331,8 @@ public:
         const PageSetup& ps = report_.page;
         bodyTop_ = ps.marginTop;
         if (header_ && formatBand(report_, *header_, firstRow(report_))) {
-            const Band header = stretched(*header_, flow_);
+            const std::optional<Band> laidOut = stretched(*header_, flow_);
+            const Band& header = laidOut ? *laidOut : *header_;
             emit(header.items, ps.marginLeft, ps.marginTop);
             bodyTop_ += header.height;
         }
