@@ -37,6 +37,10 @@ bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, 
     return lines * flow.lineHeight(font) <= height;
 }
 
+namespace {
+
+// The text cut, where needed, so that it and "…" after it fit one line of
+// the box; "…" alone when nothing else does.
 std::string withEllipsis(std::string text, const Font& font, Twips width, const TextFlow& flow) {
     static const std::string kEllipsis = "\u2026";
     const double room = width - 2 * kTextPadding;
@@ -52,6 +56,8 @@ std::string withEllipsis(std::string text, const Font& font, Twips width, const 
     }
     return text + kEllipsis;
 }
+
+} // namespace
 
 std::string elided(std::string text, const Font& font, Twips width, const TextFlow& flow) {
     if (flow.width(text, font) <= width - 2 * kTextPadding) return text;
