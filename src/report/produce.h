@@ -1,7 +1,8 @@
 // Producing a report: runs its start and format events, binds fields to the
-// rows, and lays the printed bands out on pages. Plain C++; text is never
-// measured, so a band is exactly as high as its layout says, and only
-// sub-reports and texts that print whole make a band grow.
+// rows, and lays the printed bands out on pages. Plain C++: text is
+// measured only through the caller's TextFlow (below), so a band is exactly
+// as high as its layout says, and only sub-reports and texts that print
+// whole make a band grow.
 //
 // Each page gets the page header at its top margin and the page footer above
 // its bottom margin (their events run once per page). A sub-report prints
