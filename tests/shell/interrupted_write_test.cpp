@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +255,38 @@ TEST_F(InterruptedWrite, ADamagedFileWithAJournalIsRefusedNamingBoth) {
                               " (your projects are kept in their work files and lose nothing), then try again."))
         << text.toStdString();
     EXPECT_EQ(bytesOf(database()), damaged);
+    EXPECT_TRUE(QFile::exists(journal()));
+}
+
+// A database file the user may not write, with a journal beside it: the
+// write cannot be taken back, and the box says why and names both files.
+TEST_F(InterruptedWrite, AReadOnlyFileWithAJournalNamesBothAndWhatToDo) {
+    killDuringWrite(database());
+    if (HasFatalFailure()) return;
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), all));
+    ASSERT_TRUE(QFile::setPermissions(database(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = bytesOf(database());
+    std::string description;
+    if (::geteuid() == 0 && ::seteuid(65534) != 0) GTEST_SKIP() << "no ordinary user to test as";
+    {
+        ProjectState state;
+        const ProjectStore store(state);
+        try {
+            store.checkDatabase();
+        } catch (const Error& e) {
+            description = e.description();
+        }
+    }
+    if (::getuid() == 0 && ::seteuid(0) != 0) std::abort();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(description, ("The database file " + shown(database()) +
+                            " holds an unfinished write, recorded in the journal " + shown(journal()) +
+                            " beside it, that the program cannot take back (attempt to write a readonly database). "
+                            "Give the file and its folder write access, then try again.")
+                               .toStdString());
+    EXPECT_EQ(bytesOf(database()), before);
     EXPECT_TRUE(QFile::exists(journal()));
 }
 
