@@ -84,12 +84,15 @@ bool isTimePart(const QString& text) {
     return (twelveHour ? h >= 1 && h <= 12 : h < 24) && m < 60 && s < 60;
 }
 
-// A family or unit system as a whole number: the text-to-number rule,
-// rounded half to even; -1 for a number beyond any choice (also one too
-// large for a double).
+// A family or unit system as a whole number: the text as a number, rounded
+// half to even; -1 for a text that is not a number as a whole (the empty
+// text, "English", a number followed by anything) and for a number beyond
+// any choice (also one too large for a double).
 int choiceOf(const QString& text) {
+    const std::string t = ss(text);
+    if (!isNumber(t)) return -1;
     try {
-        const double v = roundHalfEven(textToNumber(ss(text)));
+        const double v = roundHalfEven(strictNumber(t));
         return std::fabs(v) < 1e6 ? int(v) : -1;
     } catch (const Error&) {
         return -1;

@@ -65,10 +65,11 @@ QString jobCaption(const QString& filename);
 bool isFanCoilOnlyColumn(std::size_t fileDataColumn);
 
 // The family and unit system of a job record as an opened file gives them:
-// the text-to-number rule, rounded half to even. jobChoicesProblem gives an
-// error text naming the column and its value when the family is not 0, 1 or
-// 2 or the units are not 0 or 1; jobChoicesOf reads texts that passed it
-// (anything else reads as fan coil and English).
+// the text as a number (blanks around it allowed), rounded half to even.
+// jobChoicesProblem gives an error text naming the column and its value when
+// either is not a number or the family is not 0, 1 or 2 or the units are not
+// 0 or 1; jobChoicesOf reads texts that passed it (anything else reads as fan
+// coil and English).
 struct JobChoices {
     Family family = Family::FanCoil;
     UnitSystem units = UnitSystem::English;

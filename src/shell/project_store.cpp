@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/checked_math.h"
 #include "common/numtext.h"
+#include "shell/database_recovery.h"
 #include "shell/text_convert.h"
 #include "platform/app_env.h"
 
@@ -95,25 +96,6 @@ const QString kDatabaseRemedy =
     QStringLiteral("Put a copy of the VantoData.db that came with the program there (your projects are kept in "
                    "their work files and lose nothing), then try again.");
 
-// The first fault SQLite's integrity check reports, or an empty text when it
-// finds none. A file damaged where the check itself must read fails the
-// check's statement; that failure is the fault then.
-QString integrityFault(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("pragma integrity_check(8)"))) return q.lastError().databaseText().trimmed();
-    QString fault;
-    while (q.next()) {
-        const QString line = q.value(0).toString().trimmed();
-        if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) return {};
-        // "*** in database main ***" names no fault; the lines after it do.
-        if (fault.isEmpty() && !line.startsWith(QLatin1String("***"))) fault = line;
-    }
-    if (!fault.isEmpty()) return fault;
-    const QString error = q.lastError().databaseText().trimmed();
-    return error.isEmpty() ? QStringLiteral("the integrity check failed") : error;
-}
-
 // What keeps the database from serving the program: every missing project
 // or technical-data table and every missing column of a project table that
 // is there; empty when nothing does. sqlError receives a failing read.
@@ -156,7 +138,15 @@ QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
 // the file, what is wrong with it and what to do; empty when it can.
 QString databaseProblem(const QSqlDatabase& db, const QString& path) {
     const QString file = QStringLiteral("The database file '%1'").arg(shownPath(path));
-    const auto refused = [&](const QString& what) { return file + what + QStringLiteral(". ") + kDatabaseRemedy; };
+    // A journal still beside the file goes with it when the file is replaced.
+    const QString journal = journalPath(path);
+    const QString remedy =
+        QFileInfo::exists(journal)
+            ? QStringLiteral("Put a copy of the VantoData.db that came with the program there and delete the journal "
+                             "'%1' (your projects are kept in their work files and lose nothing), then try again.")
+                  .arg(shownPath(journal))
+            : kDatabaseRemedy;
+    const auto refused = [&](const QString& what) { return file + what + QStringLiteral(". ") + remedy; };
     if (!db.isOpen()) return refused(QStringLiteral(" cannot be opened: %1").arg(db.lastError().text().trimmed()));
     // Whole first: a damaged file may also seem to lack tables.
     QString sqlError;
@@ -264,6 +254,11 @@ void ProjectStore::ConnectDatabase() {
     if (!QFileInfo(path).isFile())
         throw Error(kAppError, "ConnectDatabase", missingDatabaseText(path).toStdString());
 
+    // A write a killed program left unfinished is taken back first, as the
+    // open below would, but only into the file it was written for.
+    if (const QString refusal = takeBackInterruptedWrite(path); !refusal.isEmpty())
+        throw Error(kAppError, "ConnectDatabase", refusal.toStdString());
+
     const QString name = nextConnectionName();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -293,12 +288,17 @@ void ProjectStore::checkDatabase() const {
     const QString path = QDir(platform::programFolder()).filePath(kDatabaseFile);
     if (!QFileInfo(path).isFile())
         throw Error(kAppError, "CheckDatabase", missingDatabaseText(path).toStdString());
+    // A read-only open cannot take back a write a killed program left
+    // unfinished, and would take the sound file for a damaged one.
+    if (const QString refusal = takeBackInterruptedWrite(path); !refusal.isEmpty())
+        throw Error(kAppError, "CheckDatabase", refusal.toStdString());
     const QString name = nextConnectionName();
     QString problem;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        // Reads only: the check never changes the file.
+        // Reads only: past the taking back above, the check never changes
+        // the file.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         db.open();
         problem = databaseProblem(db, path);

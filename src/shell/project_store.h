@@ -38,11 +38,14 @@ public:
     // (the description names the folder) or the folder is read-only.
     void lockDatabase();
 
-    // Checks VantoData.db in the program's folder without changing it: it is
-    // there, it is a database, SQLite's integrity check finds no damage in
-    // any table, and it holds the project tables with all their columns and
-    // the technical-data tables. Fails (source "CheckDatabase") with a
-    // description that names the file, what is wrong and what to do.
+    // Checks VantoData.db in the program's folder: it is there, it is a
+    // database, SQLite's integrity check finds no damage in any table, and it
+    // holds the project tables with all their columns and the technical-data
+    // tables. The only change it makes is the one any open makes: a write a
+    // killed program left unfinished in the journal beside the file is taken
+    // back first, when it belongs to the file. Fails (source "CheckDatabase")
+    // with a description that names the file (and a journal beside it), what
+    // is wrong and what to do.
     void checkDatabase() const;
 
     // Takes the lock, opens the connection to VantoData.db in the program's

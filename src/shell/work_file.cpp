@@ -61,8 +61,10 @@ QString valueCount(qsizetype count) {
 // after a UTF-8 byte-order mark (an editor that saved the file as UTF-8 put
 // it there). Ctrl-Z characters at the end, the end-of-file mark of old
 // editors, are not part of the text. The lines are views into text, so a
-// long line is never copied whole before it is read.
-QList<QStringView> fileLines(QByteArray bytes, const QString& path, QString& text) {
+// long line is never copied whole before it is read. lastLineEnded tells
+// whether the last line has its line end (a carriage return alone counts):
+// every line the program writes has one.
+QList<QStringView> fileLines(QByteArray bytes, const QString& path, QString& text, bool& lastLineEnded) {
     while (bytes.endsWith('\x1A')) bytes.chop(1);
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -74,6 +76,7 @@ QList<QStringView> fileLines(QByteArray bytes, const QString& path, QString& tex
         text = fromWindows1252(bytes);
     }
     QList<QStringView> lines = QStringView(text).split(u'\n');
+    lastLineEnded = lines.last().isEmpty() || lines.last().endsWith(u'\r');
     if (lines.last().isEmpty()) lines.removeLast();  // after the last line end
     for (QStringView& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
@@ -251,7 +254,8 @@ JobLine WorkFile::ReadData(const QString& path) {
         file.close();
 
         QString text;
-        const QList<QStringView> lines = fileLines(bytes, path, text);
+        bool lastLineEnded = true;
+        const QList<QStringView> lines = fileLines(bytes, path, text, lastLineEnded);
         if (lines.isEmpty()) raise(kReaderSource, QStringLiteral("The file '%1' holds no job line.").arg(path));
 
         if (!store_.isOpen()) raise(kReaderSource, QStringLiteral("The project database is not open."));
@@ -262,6 +266,7 @@ JobLine WorkFile::ReadData(const QString& path) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
             // A blank line among the design lines stores nothing.
             if (i > 0 && isBlankLine(lines[i])) continue;
+            if (i > 0 && i == lines.size() - 1 && !lastLineEnded) requireWholeLastLine(lines[i], int(i + 1));
             if (lineObserver_) lineObserver_(int(i + 1));
             LoadDatatoDBFromText(lines[i], i == 0, int(i + 1), inserters, job);
         }
@@ -279,6 +284,20 @@ JobLine WorkFile::ReadData(const QString& path) {
             throw Error(kAppError, kReaderSource, ss(platform::currentFailureText()));
         }
     }
+}
+
+void WorkFile::requireWholeLastLine(QStringView line, int lineNumber) const {
+    // A shorter design line with its line end is read as it stands (the
+    // columns it lacks stay empty); without one, the file stops inside it.
+    const qsizetype values = line.count(u',') + 1;
+    const qsizetype expected = qsizetype(columnsOf(designTableOf(rememberedFamily_)).size());
+    if (values >= expected) return;
+    raise(kLineSource, linePrefix(lineNumber) +
+                           QStringLiteral("the design line is cut short: the file ends inside it, after %1 of the %2 "
+                                          "values of a design and without a line end. The file was not written or "
+                                          "copied completely; open a complete copy of it.")
+                               .arg(values)
+                               .arg(expected));
 }
 
 void WorkFile::LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNumber, Inserters& inserters,

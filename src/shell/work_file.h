@@ -9,7 +9,10 @@
 // line's family and units from ReadData, never parses the line again.
 // Writing replaces the old file only once the new one is complete. Reading
 // runs in one transaction: a file that fails, whatever the failure, leaves
-// the project tables and the project state as they were.
+// the project tables and the project state as they were. A file that ends
+// inside its last design line (no line end, fewer values than a design has)
+// was cut off and is refused; the job line's Units and Product must each be
+// the number of one of the window's choices.
 #pragma once
 
 #include "common/project_kinds.h"
@@ -52,6 +55,9 @@ public:
 
 private:
     struct Inserters;
+    // Refuses a last design line that the file ends inside: no line end and
+    // fewer values than a design of the family has.
+    void requireWholeLastLine(QStringView line, int lineNumber) const;
     // Stores one line; the first line of a file is the job line.
     void LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNumber, Inserters& inserters,
                               JobLine& job);

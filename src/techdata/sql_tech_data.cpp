@@ -48,13 +48,13 @@ bool SqlTechDataSource::findTechData(std::string_view key, engine::TechDataRow& 
 std::optional<TerminalAirFlows> SqlTechDataSource::findTerminalAirFlows(std::string_view key) const {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("select CFM1, CFM2, CFM4, CFM5 from TechData where model = ?")))
+    if (!q.prepare(QStringLiteral("select CFM1, CFM2, CFM4, CFM5, model from TechData where model = ?")))
         raiseQueryError("TechData", q);
     q.addBindValue(boundText(key));
     if (!q.exec()) raiseQueryError("TechData", q);
     if (!q.next()) return std::nullopt;
     return TerminalAirFlows{coefficient(q.value(0)), coefficient(q.value(1)), coefficient(q.value(2)),
-                            coefficient(q.value(3))};
+                            coefficient(q.value(3)), q.value(4).toString().toStdString()};
 }
 
 std::optional<engine::PolyFactorsRow> SqlTechDataSource::findPolyFactors(std::string_view model, bool highStatic,

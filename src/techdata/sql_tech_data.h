@@ -12,8 +12,10 @@ namespace vanto::techdata {
 
 // The air-flow columns of a terminal's TechData row, CFM: CFM1 to CFM2 the
 // unit's range, CFM4 to CFM5 its range with electric heat; Null as nothing.
+// model is the row's model as stored, for messages that name the row.
 struct TerminalAirFlows {
     std::optional<double> CFM1, CFM2, CFM4, CFM5;
+    std::string model;
 };
 
 class SqlTechDataSource final : public engine::TechDataSource {

@@ -2,8 +2,11 @@
 // from the unit's technical data (CFM1 to CFM2, or with electric heat CFM4
 // to CFM5 where the unit has them), in the job's units, rounded to whole
 // numbers, so the range shown and the range enforced are the same numbers.
-// A unit without technical data, or whose range columns are empty, has an
-// unknown range that no air flow lies in.
+// A unit without technical data has an unknown range that no air flow lies
+// in. A row whose range columns give no range (one empty, the highest not
+// above zero, the lowest below zero or above the highest) is the technical
+// data's fault, not the air flow's: the range shows as undefined and a check
+// against it names the row and its columns.
 #pragma once
 
 #include "common/unit_system.h"
@@ -19,9 +22,15 @@ inline constexpr const char* kRangeUndefined = "(Range Undefined)";
 struct AirFlowRange {
     std::string label = kRangeUndefined;  // "(150-600)" or kRangeUndefined
     std::optional<float> lowest, highest;  // both known or neither
+    // Why the unit's technical data gives no range, as the user reads it:
+    // "The technical data of XKZ0402 has no usable air-flow range (CFM2 = 0)."
+    // Empty when it gives one, or when the unit has no technical data.
+    std::string unusable;
 
     // Whether an air flow in the job's units lies in the range, the limits
-    // included; never for an unknown range.
+    // included; never for an unknown range. For a range the technical data
+    // leaves unusable, raises that (kAppError, source "TechData") instead:
+    // no air flow could pass.
     bool contains(float airFlow) const;
 };
 

@@ -95,6 +95,12 @@ TEST(JobChoices, FamilyAndUnitsOfAnOpenedJobRecord) {
     EXPECT_TRUE(jobChoicesProblem("3", "0"));
     EXPECT_TRUE(jobChoicesProblem("-1", "0"));
     EXPECT_TRUE(jobChoicesProblem("1e30", "0"));
+    // Only a number as a whole: no text the lenient rule would read as 0.
+    for (const char* text : {"", " ", "English", "0 English", "1x", "Metric"}) {
+        EXPECT_TRUE(jobChoicesProblem("0", text)) << text;
+        EXPECT_TRUE(jobChoicesProblem(text, "0")) << text;
+    }
+    EXPECT_FALSE(jobChoicesProblem(" 2 ", " 1"));
     // The message names the column and its value, also for a number too
     // large for a double.
     EXPECT_EQ(jobChoicesProblem("1e400", "0"),

@@ -398,6 +398,22 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile, ::testing::Values(
                "Line 2: column Tag holds the character U+0007 (a control character)"},
     BrokenCase{"escapeInTheJobLine", QByteArray("J,1/1/2026,,,,,,0,0,\x1B[2J\r\n1,FC,M,400\r\n"),
                "Line 1: column Notes holds the character U+001B (a control character)"},
+    // A file that stops inside its last design line holds half a design.
+    BrokenCase{"cutInTheLastDesignLine",
+               QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n2,FC-2,ZNH04,6",
+               "Line 3: the design line is cut short: the file ends inside it, after 4 of the 47 values of a design "
+               "and without a line end."},
+    BrokenCase{"cutInAnAirHandlerLine", QByteArray("J,1/1/2026,,,,,,0,2,\r\n\r\n1,AH,M,4000,,,,,,,,,,,,,,,,,,,,Tr"),
+               "Line 3: the design line is cut short: the file ends inside it, after 24 of the 53 values"},
+    // Units and Product hold a choice's number, nothing else.
+    BrokenCase{"unitsAsAWord", QByteArray("J,1/1/2026,,,,,,English,0,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"English\" of column Units is not a unit system (0 English, 1 Metric)."},
+    BrokenCase{"unitsEmpty", QByteArray("J,1/1/2026,,,,,,,1,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"\" of column Units is not a unit system"},
+    BrokenCase{"megabyteUnits", "J,1/1/2026,,,,,," + QByteArray(1'000'000, 'E') + ",0,\r\n1,FC,M,400\r\n",
+               "Line 1: the value \"" + std::string(40, 'E') + "\u2026\" of column Units is not a unit system"},
+    BrokenCase{"productNumberAndWord", QByteArray("J,1/1/2026,,,,,,0,1 Terminal,\r\n1,FC,M,400\r\n"),
+               "Line 1: the value \"1 Terminal\" of column Product is not a product family"},
     BrokenCase{"designLineWithoutValues", QByteArray("J,1/1/2026,,,,,,0,0,\r\n1,FC,M,400\r\n2,,, ,,,\r\n"),
                "Line 3: the design line gives no column a value"},
     BrokenCase{"keyAlone", QByteArray("J,1/1/2026,,,,,,0,2,\r\n7\r\n"), "Line 2: the design line gives no column a value"},
@@ -459,7 +475,40 @@ INSTANTIATE_TEST_SUITE_P(Files, SkippedInFile, ::testing::Values(
     CleanCase{"tabs", QByteArray(kJobLine) + "\r\n1," + kFanCoilA + "\r\n\t \t\r\n2," + kFanCoilB + "\r\n \r\n"},
     CleanCase{"ctrlZLine", kCleanFile + "\x1A"},
     CleanCase{"ctrlZAfterLastLine", kCleanFile.chopped(2) + "\x1A"},
-    CleanCase{"byteOrderMark", "\xEF\xBB\xBF" + kCleanFile}));
+    CleanCase{"byteOrderMark", "\xEF\xBB\xBF" + kCleanFile},
+    // A whole last line reads without its line end, or with half of it.
+    CleanCase{"noLineEndAfterTheLastLine", kCleanFile.chopped(2)},
+    CleanCase{"cutBetweenCarriageReturnAndLineFeed", kCleanFile.chopped(1)},
+    CleanCase{"blanksAfterTheLastLineEnd", kCleanFile + "  \t"}));
+
+// Every file the program writes ends its last line, so none is ever taken
+// for a cut one; its numbered choices read back, also with blanks around.
+TEST_F(WorkFileTest, WrittenFilesEndTheirLastLineAndReadBack) {
+    for (const Family family : {Family::FanCoil, Family::Terminal, Family::AirHandler}) {
+        JobValues job = jobValues(kJobLine);
+        job[jd::Units] = "1";
+        job[jd::Product] = family == Family::FanCoil ? "0" : family == Family::Terminal ? "1" : "2";
+        store.SaveJobRecord(job);
+        for (const char* tag : {"A-1", "A-2"}) {
+            DesignValues design(columnsOf(designTableOf(family)).size());
+            design[fd::Tag] = tag;
+            design[fd::Model] = "M";
+            store.saveDesign(designTableOf(family), design, 0);
+        }
+        workFile.WriteDatatoTextFromDB(path("w.vwf"), family);
+        const QByteArray written = readBytes(path("w.vwf"));
+        EXPECT_TRUE(written.endsWith("\r\n"));
+        const JobLine read = workFile.ReadData(path("w.vwf"));
+        EXPECT_EQ(read.family, family);
+        EXPECT_EQ(read.units, UnitSystem::Metric);
+        EXPECT_EQ(store.rowCount(designTableOf(family)), 2);
+        store.DeleteAllfromDB();
+    }
+    writeBytes(path("padded.vwf"), QByteArray("Plant,1/5/2026,,,,,, 1 ,2 ,\r\n7,") + kAirHandler1 + "\r\n");
+    const JobLine read = workFile.ReadData(path("padded.vwf"));
+    EXPECT_EQ(read.units, UnitSystem::Metric);
+    EXPECT_EQ(read.family, Family::AirHandler);
+}
 
 TEST_F(WorkFileTest, AFileMarkedAsUtf8ReadsAsUtf8) {
     QByteArray file = "\xEF\xBB\xBF" + kCleanFile;

@@ -121,6 +121,7 @@ TEST_F(TechDataDatabase, TerminalAirFlowsByName) {
     EXPECT_EQ(electric->CFM2, 600);
     EXPECT_EQ(electric->CFM4, 200);
     EXPECT_EQ(electric->CFM5, 550.5);
+    EXPECT_EQ(electric->model, "XKZ0401");  // as stored, for the messages that name it
     const auto water = source.findTerminalAirFlows("XKZ0402");
     ASSERT_TRUE(water);
     EXPECT_EQ(water->CFM2, 600);
