@@ -375,7 +375,18 @@ TEST_F(BatchWindowTest, SaysTheRunHasBegunBeforeTheDesignsAreRead) {
     type("txtOpt_0", "78");
     auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
     PaintedProgress painted(progress, control("cmdBut_0"), window->findChild<QListWidget*>(QStringLiteral("lstResult")));
+    // A picture of the window as the run begins, for a reviewer.
+    bool pictured = false;
+    QTimer picture;
+    picture.setInterval(0);
+    QObject::connect(&picture, &QTimer::timeout, window, [&] {
+        if (pictured || progress->text().isEmpty()) return;
+        pictured = qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_reading.png"));
+    });
+    picture.start();
     qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+    picture.stop();
+    EXPECT_TRUE(pictured);
 
     const auto reading = std::find_if(painted.seen.begin(), painted.seen.end(),
                                       [](const auto& s) { return !s.text.isEmpty(); });
