@@ -186,7 +186,8 @@ DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered, 
     for (const KeptColumn& c : kKeptColumns) {
         if (!uses(entered, c.uses)) continue;
         const std::string& value = rated[c.position];
-        row[c.position] = c.display == D::AsStored || columns[c.position].kind != ColumnKind::Single
+        // A result the rating left empty stays empty, never 0.
+        row[c.position] = value.empty() || c.display == D::AsStored || columns[c.position].kind != ColumnKind::Single
                               ? value
                               : shell::recordText(shell::displayText(value, c.display, units), shell::FieldKind::Number);
     }
