@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -162,7 +163,8 @@ private:
 // lets the windows repaint between its designs; an input event left in the
 // queue there would instead be delivered when the run ends, long after the
 // user gave up on it (a design deleted, the project closed). The program's
-// own closes, and events other than input, go on as before.
+// own closes, and events other than input, go on as before; so does the
+// input of a box that opens during the run.
 class InputHold : public QObject {
 public:
     InputHold() { qApp->installEventFilter(this); }
@@ -174,7 +176,8 @@ public:
     InputHold(const InputHold&) = delete;
     InputHold& operator=(const InputHold&) = delete;
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (toModalWindow(receiver)) return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -208,6 +211,17 @@ public:
             return true;
         default: return false;
         }
+    }
+
+private:
+    // A box that something opened during the run (none is expected) must
+    // still be answerable: its window takes input.
+    static bool toModalWindow(QObject* receiver) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == modal;
+        if (auto* window = qobject_cast<QWindow*>(receiver)) return window == modal->windowHandle();
+        return false;
     }
 };
 

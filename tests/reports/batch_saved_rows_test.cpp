@@ -29,6 +29,11 @@ struct SavedCase {
     UnitSystem units;
     std::function<void(SavedRows&)> save;  // stores the project's one design
     const char* newHeatingDryBulb;         // in the job's units
+    // The window opens the design and saves it as it is. Not so a
+    // refrigerant design with electric heat, which the window rates again at
+    // the standard entering air, nor the steam row, whose model the window
+    // does not offer.
+    bool reopens = true;
 };
 
 class SavedRows : public fancoil::FanCoilTest, public ::testing::WithParamInterface<SavedCase> {
@@ -111,6 +116,20 @@ TEST_P(SavedRows, ARunKeepsWhatTheWindowStoredAndWritesNothingTheSystemsLack) {
         }
     }
     EXPECT_TRUE(ctx.state().ProjectUnsaved);
+
+    // The row is the one the window stores for the design: opened there,
+    // rated again and saved unchanged, it stays as the run left it.
+    if (!c.reopens) return;
+    main->Refresh_DataGrid();
+    job()->DGFileData_DblClick();
+    ASSERT_TRUE(window);
+    toTab(DesignForm::kPerformanceTab);
+    press("CmdSave");
+    ctx.designWindows().close(Family::FanCoil);
+    settle();
+    const DesignValues resaved = onlyRow();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(resaved[i], rerated[i]) << columns[i].name;
 }
 
 void chilledHotWater(SavedRows& t) {
@@ -157,15 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SavedRows& t) { glycolFlowsEntered(t, "2.75", "1.35"); }, "63.5"},
         SavedCase{"GlycolFlowsEnteredMetric", UnitSystem::Metric,
                   [](SavedRows& t) { glycolFlowsEntered(t, "0.174", "0.0947"); }, "17.35"},
-        SavedCase{"RefrigerantElectricEnglish", UnitSystem::English, refrigerantElectric, "63.5"},
-        SavedCase{"RefrigerantElectricMetric", UnitSystem::Metric, refrigerantElectric, "17.35"},
+        SavedCase{"RefrigerantElectricEnglish", UnitSystem::English, refrigerantElectric, "63.5", false},
+        SavedCase{"RefrigerantElectricMetric", UnitSystem::Metric, refrigerantElectric, "17.35", false},
         SavedCase{"SteamEnglish", UnitSystem::English,
                   [](SavedRows& t) {
                       t.storeSteamDesign({{fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"},
                                           {fd::HDBE, "70"}, {fd::SSMTP, "5"}, {fd::Alt, "0"}},
                                          false);
                   },
-                  "63.5"},
+                  "63.5", false},
         SavedCase{"SteamMetric", UnitSystem::Metric,
                   [](SavedRows& t) {
                       t.storeSteamDesign({{fd::CDBE, "26.67"}, {fd::CWBE, "19.44"}, {fd::CWE, "7.22"},
@@ -173,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           {fd::Alt, "0"}},
                                          true);
                   },
-                  "17.35"}),
+                  "17.35", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
