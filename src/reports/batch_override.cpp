@@ -88,9 +88,10 @@ enum class Uses {
 // The columns a design keeps, as the fan-coil window stores a design: each
 // with the look the window gives it before storing it (a number as shown,
 // rounded to its display). A column no row names here (the leaving fluid,
-// the air pressure drop), or one the design's systems do not use, stays as
-// stored: a refrigerant design has no water flow, an electric heater no
-// hot-water inlet, and the calculation's 0 there is no value of the design's.
+// the air pressure drop), or one the design's systems do not use, keeps what
+// went into the rating (the stored value, or an override's): a refrigerant
+// design has no water flow, an electric heater no hot-water inlet, and the
+// calculation's 0 there is no value of the design's.
 struct KeptColumn {
     std::size_t position;
     Uses uses;
