@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
+#include "shell/field_binding.h"
 #include "shell/project_store.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -38,9 +39,12 @@ constexpr const char* kRunSource = "Batch Override";
 
 // Which quantity of a fluid coil its designer entered: the flow when the
 // design says "GPM", else the temperature difference when one is stored.
+bool flowEntered(const DesignValues& design, std::size_t given, std::size_t difference) {
+    return design[given] == "GPM" || textToNumber(design[difference]) == 0;
+}
+
 void keepEnteredQuantity(DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference) {
-    const bool flowEntered = design[given] == "GPM" || textToNumber(design[difference]) == 0;
-    design[flowEntered ? difference : flow].clear();
+    design[flowEntered(design, given, difference) ? difference : flow].clear();
 }
 
 std::optional<std::string_view> fluidCode(const std::string& caption) {
@@ -62,6 +66,135 @@ bool sameValue(const QVariant& stored, const QVariant& next, ColumnKind kind) {
     return stored.toString() == next.toString();
 }
 
+// Which designs keep a column: those whose systems (and, of a fluid coil,
+// the quantity entered) use it.
+enum class Uses {
+    Always,
+    Cooling,            // chilled fluid or refrigerant
+    ChilledFluid,
+    ChilledGlycol,
+    CoolingFlowGiven,   // chilled fluid, its flow entered
+    CoolingDiffGiven,   // chilled fluid, its temperature difference entered
+    Refrigerant,
+    Heating,            // hot water, steam or electric
+    HotWater,
+    HotGlycol,
+    HeatingFlowGiven,
+    HeatingDiffGiven,
+    Steam,
+    Electric,
+};
+
+// The columns a design keeps, as the fan-coil window stores a design: each
+// with the look the window gives it before storing it (a number as shown,
+// rounded to its display). A column no row names here (the leaving fluid,
+// the air pressure drop), or one the design's systems do not use, keeps what
+// went into the rating (the stored value, or an override's): a refrigerant
+// design has no water flow, an electric heater no hot-water inlet, and the
+// calculation's 0 there is no value of the design's.
+struct KeptColumn {
+    std::size_t position;
+    Uses uses;
+    shell::Display display = shell::Display::AsStored;
+};
+
+using D = shell::Display;
+constexpr KeptColumn kKeptColumns[] = {
+    {fd::Tag, Uses::Always},
+    {fd::Model, Uses::Always},
+    {fd::SPD, Uses::Always},
+    {fd::Alt, Uses::Always, D::Fmt},
+    {fd::MVolt, Uses::Always},
+    {fd::ESP, Uses::Always},
+    {fd::QTY, Uses::Always},
+    {fd::CRow, Uses::Always},
+    {fd::Filter, Uses::Always},
+    {fd::System1, Uses::Always},
+    {fd::System2, Uses::Always},
+    {fd::CFM, Uses::Always, D::WholeInEnglish},
+    {fd::FAV, Uses::Always, D::WholeInEnglish},
+
+    {fd::CFluid, Uses::ChilledFluid},
+    {fd::C_G_D, Uses::ChilledFluid},
+    {fd::CFluidP, Uses::ChilledGlycol},
+    {fd::CGPM, Uses::CoolingFlowGiven, D::EnteredWaterFlow},
+    {fd::CDT, Uses::CoolingFlowGiven, D::Fmt},
+    {fd::CDT, Uses::CoolingDiffGiven, D::Fmt},
+    {fd::CGPM, Uses::CoolingDiffGiven, D::WaterFlow},
+    {fd::REFTYP, Uses::Refrigerant},
+    {fd::DXSuct, Uses::Refrigerant, D::Fmt},
+    {fd::CWE, Uses::Cooling, D::Fmt},  // of a refrigerant, its liquid temperature
+    {fd::CDBE, Uses::Cooling, D::Fmt},
+    {fd::CWBE, Uses::Cooling, D::Fmt},
+    {fd::CTL, Uses::Cooling, D::Fmt},
+    {fd::CSL, Uses::Cooling, D::Fmt},
+    {fd::CDBL, Uses::Cooling, D::Fmt},
+    {fd::CWBL, Uses::Cooling, D::Fmt},
+    {fd::CPD, Uses::Cooling, D::FmtPlusOne},
+
+    {fd::HFluid, Uses::HotWater},
+    {fd::H_G_D, Uses::HotWater},
+    {fd::HRow, Uses::HotWater},
+    {fd::HWE, Uses::HotWater, D::Fmt},
+    {fd::HPD, Uses::HotWater, D::FmtPlusOne},
+    {fd::HFluidP, Uses::HotGlycol},
+    {fd::HGPM, Uses::HeatingFlowGiven, D::EnteredWaterFlow},
+    {fd::HDT, Uses::HeatingFlowGiven, D::Fmt},
+    {fd::HDT, Uses::HeatingDiffGiven, D::Fmt},
+    {fd::HGPM, Uses::HeatingDiffGiven, D::WaterFlow},
+    {fd::SSMTP, Uses::Steam, D::Fmt},
+    {fd::SSTML, Uses::Steam, D::FmtPlusOne},
+    {fd::TSS, Uses::Steam, D::Fmt},
+    {fd::EKW, Uses::Electric},
+    {fd::EVolt, Uses::Electric},
+    {fd::HDBE, Uses::Heating, D::Fmt},
+    {fd::HDBL, Uses::Heating, D::Fmt},
+    {fd::HSL, Uses::Heating, D::Fmt},
+};
+
+bool isGlycol(const std::string& fluid) { return fluid == "EG" || fluid == "PG"; }
+
+bool uses(const DesignValues& entered, Uses what) {
+    const std::string& cooling = entered[fd::System1];
+    const std::string& heating = entered[fd::System2];
+    switch (what) {
+    case Uses::Always: return true;
+    case Uses::Cooling: return cooling == "CW" || cooling == "DX";
+    case Uses::ChilledFluid: return cooling == "CW";
+    case Uses::ChilledGlycol: return cooling == "CW" && isGlycol(entered[fd::CFluid]);
+    case Uses::CoolingFlowGiven: return cooling == "CW" && flowEntered(entered, fd::C_G_D, fd::CDT);
+    case Uses::CoolingDiffGiven: return cooling == "CW" && !flowEntered(entered, fd::C_G_D, fd::CDT);
+    case Uses::Refrigerant: return cooling == "DX";
+    case Uses::Heating: return heating == "HW" || heating == "STM" || heating == "ELE";
+    case Uses::HotWater: return heating == "HW";
+    case Uses::HotGlycol: return heating == "HW" && isGlycol(entered[fd::HFluid]);
+    case Uses::HeatingFlowGiven: return heating == "HW" && flowEntered(entered, fd::H_G_D, fd::HDT);
+    case Uses::HeatingDiffGiven: return heating == "HW" && !flowEntered(entered, fd::H_G_D, fd::HDT);
+    case Uses::Steam: return heating == "STM";
+    case Uses::Electric: return heating == "ELE";
+    }
+    return false;
+}
+
+// The row to store for a rated design: of each column the design keeps,
+// its value after the rating as the window shows it (the entered ones are
+// shown back as the rating read them); every other column as it went into
+// the rating: as stored, or as an override left it. `entered` is the design
+// before the quantity that the rating computes was emptied.
+DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered, UnitSystem units) {
+    const auto columns = columnsOf(ProjectTable::FileData);
+    DesignValues row = entered;
+    for (const KeptColumn& c : kKeptColumns) {
+        if (!uses(entered, c.uses)) continue;
+        const std::string& value = rated[c.position];
+        // A result the rating left empty stays empty, never 0.
+        row[c.position] = value.empty() || c.display == D::AsStored || columns[c.position].kind != ColumnKind::Single
+                              ? value
+                              : shell::recordText(shell::displayText(value, c.display, units), shell::FieldKind::Number);
+    }
+    return row;
+}
+
 // The values to store for a design, from position 1 on.
 QVariantList valuesToStore(const DesignValues& design) {
     const auto columns = columnsOf(ProjectTable::FileData);
@@ -75,6 +208,18 @@ bool differsFromStored(const shell::ProjectStore::StoredRow& stored, const QVari
     const auto columns = columnsOf(ProjectTable::FileData);
     for (std::size_t i = 1; i < columns.size(); ++i)
         if (!sameValue(stored[qsizetype(i)], next[qsizetype(i) - 1], columns[i].kind)) return true;
+    return false;
+}
+
+// Whether the overrides changed what a design is rated with: a number
+// typed as it was stored ("80.0" for 80) changes nothing.
+bool changedByOverrides(const DesignValues& asStored, const DesignValues& entered) {
+    const auto columns = columnsOf(ProjectTable::FileData);
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        if (asStored[i] == entered[i]) continue;
+        const bool numbers = columns[i].kind == ColumnKind::Single && isNumber(asStored[i]) && isNumber(entered[i]);
+        if (!numbers || textToNumber(asStored[i]) != textToNumber(entered[i])) return true;
+    }
     return false;
 }
 
@@ -165,6 +310,7 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
     store.forEachStoredDesign(ProjectTable::FileData,
                               [&rows](const shell::ProjectStore::StoredRow& row) { rows.push_back(row); });
     const auto columns = columnsOf(ProjectTable::FileData);
+    const UnitSystem units = ctx.units();
 
     ProjectState& state = ctx.state();
     RunFlags flags(state);
@@ -192,20 +338,27 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         if (design[fd::CFluid] != asStored[fd::CFluid] || design[fd::HFluid] != asStored[fd::HFluid])
             design[fd::Model] = catalog::WithFluidLetter(
                 design[fd::Model], {design[fd::System1], design[fd::CFluid], design[fd::System2], design[fd::HFluid]});
+        const DesignValues entered = design;
+        // A design the overrides leave as it is keeps its row: its results
+        // are those its window stored for it. It is rated all the same, so
+        // that one the calculation refuses is listed.
+        const bool overridden = changedByOverrides(asStored, entered);
         RateWithEnteredQuantities(design);
         BatchResult result{design[fd::Tag], kSuccessful, n + 1, rows.size()};
         bool written = false;
+        DesignValues toStore;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
-            const QVariantList next = valuesToStore(design);
-            if (differsFromStored(row, next)) {
+            toStore = rowToStore(design, entered, units);
+            const QVariantList next = valuesToStore(toStore);
+            if (overridden && differsFromStored(row, next)) {
                 updater.update(next, row[0].toLongLong());
                 written = changed = true;
             }
         } catch (const Error& e) {
             result.result = e.description();
         }
-        if (n == 0) first = written ? design : asStored;
+        if (n == 0) first = written ? toStore : asStored;
         sink(result);
         if (updater.transactionLost()) {
             // The database undid every write of the run: nothing more is rated.

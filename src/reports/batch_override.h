@@ -102,9 +102,16 @@ inline constexpr const char* kNothingStored = "No design was changed: the projec
 using ResultSink = std::function<void(const BatchResult&)>;
 
 // Rates every FileData design of the open project under the overrides and
-// hands each result to sink as it comes. A design whose calculation or whose
-// write-back fails keeps its stored row; the others are stored together at
-// the end. When the database refuses that (or ends the transaction itself
+// hands each result to sink as it comes. A design that an override changed
+// is stored as its design window would store it: the columns its systems
+// use (and, of a fluid coil, the quantity entered and the one computed) with
+// the rating's values rounded as the window shows them; every other column
+// as it went into the rating, so that no 0 of the calculation stands for a
+// coil the design does not have. A design the overrides leave as it is is
+// rated (a refusal is listed) but keeps its row, whose results its window
+// stored: a run that changes nothing changes no row. A design whose
+// calculation or whose write-back fails keeps its stored row; the others are
+// stored together at the end. When the database refuses that (or ends the transaction itself
 // during the run, which then stops), every row stays as it was and a closing
 // line says so. During the run no project standard value and no open
 // window's choice applies (each design at its own altitude; no window's

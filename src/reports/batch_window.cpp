@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -76,6 +77,7 @@ constexpr ControlSpec kControls[] = {
 constexpr shell::FormSpec kForm{"frmBatch", "Process Batch", 8145, 7650, kControls};
 
 constexpr const char* kTitle = "Batch Override";
+constexpr const char* kReadingDesigns = "Reading designs\u2026";
 constexpr const char* kValidateSource = "ValidateForm";
 constexpr QLatin1StringView kWater("Water");
 
@@ -153,6 +155,74 @@ private:
     QListWidget* list_;
     const std::vector<int>& stops_;
     mutable std::optional<QSize> frame_;  // a line's height, and its width less the text's
+};
+
+// While a run goes on, the program takes no input: every click, key and
+// wheel turn, in any window, and a close asked for by the window system
+// (the main window's close box, Alt+F4) is dropped as it arrives. The run
+// lets the windows repaint between its designs; an input event left in the
+// queue there would instead be delivered when the run ends, long after the
+// user gave up on it (a design deleted, the project closed). The program's
+// own closes, and events other than input, go on as before; so does the
+// input of a box that opens during the run.
+class InputHold : public QObject {
+public:
+    InputHold() { qApp->installEventFilter(this); }
+    ~InputHold() override {
+        // What arrived since the last repaint goes the same way.
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(this);
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (toModalWindow(receiver)) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: return true;
+        case QEvent::Close:
+            // Refused, not just unseen: an unseen close event counts as agreed to.
+            if (!event->spontaneous()) return false;
+            event->ignore();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    // A box that something opened during the run (none is expected) must
+    // still be answerable: its window takes input.
+    static bool toModalWindow(QObject* receiver) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == modal;
+        if (auto* window = qobject_cast<QWindow*>(receiver)) return window == modal->windowHandle();
+        return false;
+    }
 };
 
 // The list's line of a result: the tag, two tabs and the result.
@@ -284,6 +354,8 @@ std::vector<Override> FrmBatch::overrides() const {
 void FrmBatch::cmdBatchOverride_Click() {
     platform::runCommand(this, QString::fromLatin1(kTitle),
                          [this] {
+                             // From the click on; a refusal's message comes after it.
+                             const InputHold hold;
                              results_->clear();
                              progress_->clear();
                              tabStops_.clear();
@@ -349,7 +421,12 @@ void FrmBatch::RunBatchOverride() {
                 break;
             }
     };
+    const InputHold hold;
     RunningLook look(controls_.button("cmdBut_0"));
+    // Reading a large project's designs takes a while: the window says the
+    // run has begun before it starts on them.
+    progress_->setText(QString::fromUtf8(kReadingDesigns));
+    showPending();
     // The designs listed so far keep their columns when the run stops early.
     try {
         reports::RunBatchOverride(ctx_, rating_, all, addLine);
@@ -376,8 +453,10 @@ void FrmBatch::showPending() {
         results_->doItemsLayout();
     }
     if (atEnd) results_->scrollToBottom();
-    // Paint and other window events only: no command can start in the middle of a run.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Repaints and the like. The caller holds the user's input (InputHold),
+    // which is dropped here rather than left waiting: no command starts in
+    // the middle of a run, nor when it has ended.
+    QCoreApplication::processEvents();
 }
 
 std::function<double(const QString&)> FrmBatch::pointsOf() const {

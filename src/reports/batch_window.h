@@ -58,6 +58,9 @@ public:
     ~FrmBatch() override;
 
     // "Batch Override": empties the result list, checks the choices and runs.
+    // From the click until the run has ended the program takes no input in
+    // any window: what the user clicks or types meanwhile is dropped, never
+    // carried out afterwards.
     void cmdBatchOverride_Click();
     // "Exit": closes the window.
     void cmdExit_Click();
@@ -66,7 +69,8 @@ public:
     // override gets the focus) or "No parameter is selected".
     void ValidateForm();
     // Rates every design under the ticked overrides and lists the results
-    // as they come, with how far the run has come ("Design n of N") and, at
+    // as they come: "Reading designs…" with the button unavailable before
+    // the designs are read, then how far the run has come ("Design n of N") and, at
     // the end, how many designs succeeded. A failed design's line shows its
     // whole text as a tooltip; the list scrolls sideways to long lines.
     void RunBatchOverride();

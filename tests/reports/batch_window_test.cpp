@@ -11,9 +11,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace vanto::reports {
 namespace {
@@ -222,6 +229,172 @@ TEST_F(BatchWindowTest, ShowsTheRunAsItGoesAndHowItEnded) {
     // The failed design's whole line as a tooltip; none on a successful one.
     EXPECT_TRUE(results->item(0)->toolTip().isEmpty());
     EXPECT_EQ(results->item(1)->toolTip(), "FC-22: ERROR :Technical data does not exist for this Model");
+}
+
+// ---- input while a run goes on ------------------------------------------------
+
+class InputDuringARun;
+
+// What a user does while the run goes on, and the same once it has ended,
+// where it is taken: the box it brings announced, or its effect checked.
+struct InputCase {
+    const char* name;
+    void (InputDuringARun::*act)();
+    void (InputDuringARun::*actAndExpectTaken)();
+};
+
+class InputDuringARun : public BatchWindowTest, public ::testing::WithParamInterface<InputCase> {
+public:
+    void clickDeleteDesign() {
+        QTest::mouseClick(job()->findChild<QPushButton*>(QStringLiteral("CmdDelUnit")), Qt::LeftButton);
+    }
+    void deleteDesignAsks() {
+        messages.expect("Delete", "Do you want to delete this unit? Click OK to Proceed .", platform::Answer::Cancel);
+        clickDeleteDesign();
+    }
+
+    // A mouse click on the close box in the job window's title bar.
+    void clickJobCloseBox() {
+        auto* sub = qobject_cast<QMdiSubWindow*>(job()->parentWidget());
+        ASSERT_TRUE(sub);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(sub);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = sub->windowFlags();
+        bar.titleBarState = uint(sub->windowState());
+        bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+        const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub);
+        ASSERT_TRUE(close.isValid());
+        // The title bar takes the control the pointer is over.
+        QMouseEvent move(QEvent::MouseMove, close.center(), sub->mapToGlobal(close.center()), Qt::NoButton,
+                         Qt::NoButton, {});
+        QApplication::sendEvent(sub, &move);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+    }
+    void jobCloseBoxAsksToSave() {
+        messages.expect("Alert", "Please Save Project.Click OK to Proceed and Lose Data", platform::Answer::Cancel);
+        clickJobCloseBox();
+    }
+
+    void clickProjectMenu() {
+        QMenuBar* bar = main->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main->MnuProject()->menuAction()).center());
+    }
+    void projectMenuOpens() {
+        clickProjectMenu();
+        EXPECT_EQ(QApplication::activePopupWidget(), main->MnuProject());
+        main->MnuProject()->close();
+    }
+
+    // The space bar on the batch window's own "Exit".
+    void pressExitKey() { QTest::keyClick(control("cmdBut_1"), Qt::Key_Space); }
+    void exitKeyCloses() {
+        pressExitKey();
+        settle();
+        EXPECT_FALSE(main->batchWindow());
+    }
+};
+
+// The user's clicks and keys reach the windows while the run goes on (a
+// timer fires each time the run lets the windows repaint) and are carried
+// out neither then nor afterwards; the same input once the run has ended is.
+TEST_P(InputDuringARun, IsDroppedNotCarriedOutLater) {
+    const qint64 key = storeRated("FC-1");
+    storeRated("FC-2");
+    ASSERT_TRUE(open());
+    tick("chkOpt_5");
+    type("txtOpt_5", "65");
+    ctx.state().ProjectUnsaved = true;  // closing the job asks to save
+
+    int injected = 0;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, window, [&] {
+        ++injected;
+        (this->*GetParam().act)();
+    });
+    during.start();
+    qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+    during.stop();
+    ASSERT_GT(injected, 0);
+    for (int i = 0; i < 5; ++i) QTest::qWait(10);
+
+    // Nothing happened: no box (the strict recorder fails on any), every
+    // window and the design still there.
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(main->batchWindow(), window);
+    EXPECT_EQ(lines(), (QStringList{"FC-1\t\tSuccessful", "FC-2\t\tSuccessful"}));
+    EXPECT_TRUE(job());
+    EXPECT_EQ(stored(key)[fd::HDBE], "65");
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(control("cmdBut_0")->isEnabled());
+
+    (this->*GetParam().actAndExpectTaken)();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputDuringARun,
+    ::testing::Values(InputCase{"DeleteDesign", &InputDuringARun::clickDeleteDesign, &InputDuringARun::deleteDesignAsks},
+                      InputCase{"JobCloseBox", &InputDuringARun::clickJobCloseBox,
+                                &InputDuringARun::jobCloseBoxAsksToSave},
+                      InputCase{"ProjectMenu", &InputDuringARun::clickProjectMenu,
+                                &InputDuringARun::projectMenuOpens},
+                      InputCase{"ExitKey", &InputDuringARun::pressExitKey, &InputDuringARun::exitKeyCloses}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Records what a label showed, and whether a button was available, each
+// time the label was painted, and how many lines a list then held.
+class PaintedProgress : public QObject {
+public:
+    PaintedProgress(QLabel* label, QWidget* button, QListWidget* list) : label_(label), button_(button), list_(list) {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen.push_back({label_->text(), button_->isEnabled(), list_->count()});
+        return false;
+    }
+    struct Seen {
+        QString text;
+        bool buttonEnabled;
+        int lines;
+    };
+    std::vector<Seen> seen;
+
+private:
+    QLabel* label_;
+    QWidget* button_;
+    QListWidget* list_;
+};
+
+// From the click on the window shows that the run has begun: before any
+// design is read it says so, with the button unavailable.
+TEST_F(BatchWindowTest, SaysTheRunHasBegunBeforeTheDesignsAreRead) {
+    storeRated("FC-1");
+    ASSERT_TRUE(open());
+    tick("chkOpt_0");
+    type("txtOpt_0", "78");
+    auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
+    PaintedProgress painted(progress, control("cmdBut_0"), window->findChild<QListWidget*>(QStringLiteral("lstResult")));
+    // A picture of the window as the run begins, for a reviewer.
+    bool pictured = false;
+    QTimer picture;
+    picture.setInterval(0);
+    QObject::connect(&picture, &QTimer::timeout, window, [&] {
+        if (pictured || progress->text().isEmpty()) return;
+        pictured = qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_reading.png"));
+    });
+    picture.start();
+    qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+    picture.stop();
+    EXPECT_TRUE(pictured);
+
+    const auto reading = std::find_if(painted.seen.begin(), painted.seen.end(),
+                                      [](const auto& s) { return !s.text.isEmpty(); });
+    ASSERT_NE(reading, painted.seen.end());
+    EXPECT_EQ(reading->text, QString::fromUtf8("Reading designs\u2026"));
+    EXPECT_FALSE(reading->buttonEnabled);
+    EXPECT_EQ(reading->lines, 0);
+    EXPECT_EQ(progress->text(), "1 of 1 design successful");
 }
 
 TEST_F(BatchWindowTest, ALongErrorCanBeReadWhole) {
