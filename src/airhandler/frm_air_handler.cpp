@@ -263,7 +263,8 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         {ElectricDryBulb, Quantity::Temperature, temperature},
     };
     for (const Entry& e : entries) shell::convertEntry(txtMACTL(e.box), e.quantity, from, to, e.pattern);
-    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size() || !bMixingAir) return;
+    // The mixing box ticked but never edited holds no temperatures yet.
+    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size() || !bMixingAir || !bMASet) return;
     std::vector<const char*> used{"RDBE", "RWBE", "ODBE", "OWBE"};
     if (heatingFluid() || electricHeat()) used.insert(used.end(), {"HRDBE", "HODBE"});
     for (const char* name : used) {
@@ -406,11 +407,12 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         return m;
 
     // The cooling coil's air: its wet bulb more than 6 F above the fluid.
-    // With the mixing box that is the return and outside air that mix (the
-    // mixed wet bulb lies between theirs); the fluid temperature is the box
-    // to correct then.
+    // With the mixing box that air is the mix of return and outside air,
+    // whose wet bulb lies between theirs: it is refused when each air that
+    // mixes is too low, and the fluid temperature is the box to correct.
     if (!cooling) return {};
-    const double lowestWetBulb = valueOf(txtMACTL(CoolingFluidTemp)) + kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
+    const double lowestWetBulb =
+        valueOf(txtMACTL(CoolingFluidTemp)) + kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
     std::vector<double> wetBulbs;
     QLineEdit* named = txtMACTL(CoolingWetBulb);
     if (bMixingAir && bMASet) {
@@ -421,8 +423,8 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     } else {
         wetBulbs.push_back(valueOf(named));
     }
-    for (double wetBulb : wetBulbs)
-        if (lowestWetBulb >= wetBulb) return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
+    if (std::all_of(wetBulbs.begin(), wetBulbs.end(), [&](double wetBulb) { return wetBulb <= lowestWetBulb; }))
+        return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     return {};
 }
 

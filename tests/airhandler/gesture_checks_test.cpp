@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
             // A wet bulb of 48 F over 44.5 F water: the coil would report a
             // total below its sensible load.
             Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", 7, "Entering Wet Bulb Temperature Too Low"},
+            // Both airs the mixing box blends: the fluid is the box to correct.
+            Implausible{"MixedWetBulbNearTheFluid",
+                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", 8,
+                        "Entering Wet Bulb Temperature Too Low"},
             // 1200 CFM on 1.75 GPM: 686 CFM per GPM.
             Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", 9,
                         "Cooling Fluid Flow Rate Too Low"},
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A plausible design passes every gesture: the checks refuse no more than
 // they must (the wet bulb just more than 6 F above the fluid, 650 CFM per
-// GPM exactly).
+// GPM exactly, a return air too low mixed with outside air that is not).
 TEST_F(ImplausibleDesign, APlausibleDesignAtTheLimitsRatesAndSaves) {
     reopenedImplausible("CWBE = 51.1, CWE = 45, C_G_D = 'GPM', CGPM = 1.8461539, CDT = 0");
     type(5, QStringLiteral("0"));
@@ -114,6 +118,15 @@ TEST_F(ImplausibleDesign, APlausibleDesignAtTheLimitsRatesAndSaves) {
     EXPECT_EQ(columnOf(storedDesigns().at(0), "CWBE"), "51.1");
     click("CmdSaveasNew");
     EXPECT_EQ(storedDesigns().size(), 2u);
+}
+
+TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
+    reopenedImplausible("RDBE = 78, RWBE = 50, ODBE = 95, OWBE = 75, CFMR = 20, CWE = 44.5");
+    ASSERT_TRUE(window->bMixingAir);
+    type(5, QStringLiteral("0"));
+    click("CmdRefresh");
+    EXPECT_FALSE(box(13).isEmpty());
+    EXPECT_GT(box(7).toDouble(), 50.5);  // the mixed wet bulb the coil sees
 }
 
 // ---- the air flow and the static pressure ---------------------------------------

@@ -181,7 +181,7 @@ TEST_F(AirHandlerUnits, AMetricDesignAtTheDefaultMixingConditionsRatesAsItsEngli
 
 // ---- a switch keeps the design as it is -------------------------------------------
 
-enum class Mixing { None, Mixed, TickedThenUnticked };
+enum class Mixing { None, Mixed, TickedOnly, TickedThenUnticked };
 
 struct SwitchCase {
     const char* name;
@@ -209,6 +209,7 @@ TEST_P(SwitchedDesign, RatesAsBeforeTheSwitch) {
     const bool metric = c.from == UnitSystem::Metric;
     ratedDesign(c.from, metric ? "566.28" : "1200", metric ? "124.4" : "0.5");
     if (c.mixing == Mixing::Mixed) acceptMixedAir();
+    if (c.mixing == Mixing::TickedOnly) tick(2);  // the mixed air never edited
     if (c.mixing == Mixing::TickedThenUnticked) {
         tick(2);
         tick(2, false);
@@ -219,7 +220,7 @@ TEST_P(SwitchedDesign, RatesAsBeforeTheSwitch) {
 
     const UnitSystem to = metric ? UnitSystem::English : UnitSystem::Metric;
     job()->selectUnits(indexOf(to));
-    EXPECT_EQ(window->bMixingAir, c.mixing == Mixing::Mixed);
+    EXPECT_EQ(window->bMixingAir, c.mixing == Mixing::Mixed || c.mixing == Mixing::TickedOnly);
     if (c.mixing != Mixing::Mixed) {
         for (const char* column : {"RDBE", "RWBE", "ODBE", "OWBE", "HRDBE", "HODBE"})
             EXPECT_EQ(window->column(column), "0") << column;
@@ -241,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"NoMixingBoxToEnglish", Mixing::None, UnitSystem::Metric},
                       SwitchCase{"MixingBoxToMetric", Mixing::Mixed, UnitSystem::English},
                       SwitchCase{"MixingBoxToEnglish", Mixing::Mixed, UnitSystem::Metric},
+                      SwitchCase{"TickedNeverEditedToMetric", Mixing::TickedOnly, UnitSystem::English},
+                      SwitchCase{"TickedNeverEditedToEnglish", Mixing::TickedOnly, UnitSystem::Metric},
                       SwitchCase{"TickedThenUntickedToMetric", Mixing::TickedThenUnticked, UnitSystem::English},
                       SwitchCase{"TickedThenUntickedToEnglish", Mixing::TickedThenUnticked, UnitSystem::Metric}),
     [](const auto& info) { return std::string(info.param.name); });
