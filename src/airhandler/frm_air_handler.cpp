@@ -393,8 +393,9 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         QLineEdit* flowBox = txtMACTL(box);
         const double gpm = checked::div(valueOf(flowBox), fluidFlowFactor(isMetric));
         if (gpm <= 0)
-            return refuseAt(flowBox, controls().list(list)->currentText() + QStringLiteral(" has to be greater than 0"));
-        if (cfm / gpm > maxCfmPerGpm) return refuseAt(flowBox, QLatin1String(tooLow));
+            return refuseAt(flowBox,
+                            controls().list(list)->currentText() + QStringLiteral(" has to be greater than 0"));
+        if (checked::div(cfm, gpm) > maxCfmPerGpm) return refuseAt(flowBox, QLatin1String(tooLow));
         return {};
     };
     if (const QString m = flowRefused(cooling && coolingFlowGiven(), CoolingGiven, "LstCGPMDT", kMaxCoolingCfmPerGpm,

@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, NamedModelValue,
     ::testing::Combine(::testing::Values(ModelValue{"StaticPressure", 1, 3, "2.25",
                                                     "External Static Pressure is beyond expected limits"},
-                                         ModelValue{"AirFlow", 0, 2, "1475", "Air Flow rate is beyond expected limits"}),
+                                         ModelValue{"AirFlow", 0, 2, "1475",
+                                                    "Air Flow rate is beyond expected limits"}),
                        ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "FromPerformance" : "FromModel");
