@@ -1,6 +1,7 @@
 // The air-handler window's life: its handlers wired to the tables' controls,
 // the opening sequence, the text boxes' change handling, the unit captions,
-// the input checks before a calculation and Recalculate's own checks.
+// the input checks that Recalculate, the tab change, Save and Save As New
+// all run, and the Unit Tag's length.
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/air_handler_data_sheet.h"

@@ -9,8 +9,8 @@
 // The window is split by tab and command:
 // - frm_air_handler_tables.cpp: the controls, the Tags, the unit captions;
 // - frm_air_handler.cpp: opening, the text boxes' change handling (twin
-//   boxes of air flow and static pressure), units, the input checks,
-//   Recalculate's checks, closing;
+//   boxes of air flow and static pressure), units, the input checks that
+//   every gesture which rates or stores runs, the Unit Tag's length, closing;
 // - performance.cpp: the row to and from the window, the calculation and
 //   the display of its results;
 // - reopen.cpp: a stored design back into the window (LoadModel);
