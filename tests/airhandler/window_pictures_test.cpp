@@ -114,8 +114,9 @@ TEST_P(WindowPictures, TheResultBoxesHoldTheLargestResults) {
 // The Unit Tag holds 10 characters and says so beside it; what is typed or
 // pasted beyond them is cut with the hint emphasised, and the tag kept is
 // the beginning of what was given.
-TEST_P(WindowPictures, TheUnitTagSaysHowLongItMayBe) {
-    if (GetParam() == UnitSystem::Metric) GTEST_SKIP() << "the same in either unit system";
+class UnitTag : public AirHandlerTest {};
+
+TEST_F(UnitTag, SaysHowLongItMayBe) {
     newDesign();
     QLabel* hint = window->controls().label("lblTagHint");
     EXPECT_EQ(hint->text(), "(max. 10 characters)");
