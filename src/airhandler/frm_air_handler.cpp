@@ -1,6 +1,7 @@
 // The air-handler window's life: its handlers wired to the tables' controls,
 // the opening sequence, the text boxes' change handling, the unit captions,
-// the input checks before a calculation and Recalculate's own checks.
+// the input checks that Recalculate, the tab change, Save and Save As New
+// all run, and the Unit Tag's length.
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/air_handler_data_sheet.h"
@@ -26,6 +27,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace vanto::airhandler {
 
@@ -41,7 +46,7 @@ const QString kArray = QStringLiteral("txtMACTL");
 enum Box {
     CfmModel = 0, EspModel = 1, CfmPerformance = 2, EspPerformance = 3, Altitude = 5, CoolingDryBulb = 6,
     CoolingWetBulb = 7, CoolingFluidTemp = 8, CoolingGiven = 9, HeatingDryBulb = 10, HeatingFluidTemp = 11,
-    HeatingGiven = 12, CoolingConcentration = 23, HeatingConcentration = 24, ModelNumber = 27,
+    HeatingGiven = 12, CoolingConcentration = 23, HeatingConcentration = 24, UnitTag = 26, ModelNumber = 27,
     ElectricDryBulb = 33,
 };
 
@@ -55,6 +60,11 @@ double airFlowFactor(bool metric) { return metric ? double(0.4719f) : 1.0; }
 double staticPressureFactor(bool metric) { return metric ? double(248.8f) : 1.0; }
 double fluidFlowFactor(bool metric) { return metric ? 0.0631 : 1.0; }
 double temperatureDifferenceFactor(bool metric) { return metric ? 5.0 / 9.0 : 1.0; }
+
+// A bound of the air-flow range holds for an entry that the range caption
+// shows within it: the factor is held in single precision, so an entry of
+// exactly CFM2 x 0.4719 L/s reads a hair above CFM2.
+constexpr double kAirFlowBoundTolerance = 1e-6;
 
 // The number a box's text begins with; 0 when none.
 double valueOf(const QLineEdit* box) { return textToNumber(ss(box->text())); }
@@ -74,6 +84,13 @@ FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& ra
     const auto handler = [this](void (FrmAirHandler::*click)()) {
         return [this, click](int) { platform::runCommand(this, windowTitle(), [this, click] { (this->*click)(); }); };
     };
+    // After the shared flow's own handling of a tab change (which may send
+    // the window back to Model): the tab shown is the one the user acts on.
+    connect(c.tabs("SSTMain"), &QTabWidget::currentChanged, this, [this] { gestureTab_ = currentTab(); });
+    // The user's edits only: a stored tag shows as it was stored.
+    connect(txtMACTL(UnitTag), &QLineEdit::textEdited, this,
+            [this] { platform::runCommand(this, windowTitle(), [this] { unitTagEdited(); }); });
+    showTagHint(false);
     coolingGiven_ = new ListSelection(c.list("LstCGPMDT"), handler(&FrmAirHandler::LstCGPMDT_Click));
     heatingGiven_ = new ListSelection(c.list("LstHGPMDT"), handler(&FrmAirHandler::LstHGPMDT_Click));
     connectMixedAirAndDataSheet(*this);
@@ -187,9 +204,27 @@ bool FrmAirHandler::holds(int when) const {
     }
 }
 
+namespace {
+
+// "(KW)" and "(KPa)" as SI writes them.
+QString siSpelling(QString caption) {
+    caption.replace(QLatin1String("(KW)"), QLatin1String("(kW)"));
+    caption.replace(QLatin1String("(KPa)"), QLatin1String("(kPa)"));
+    return caption;
+}
+
+} // namespace
+
+QString FrmAirHandler::unitCaption(shell::UnitCaption kind) const {
+    return siSpelling(shell::unitCaption(kind, ctx().units()));
+}
+
 void FrmAirHandler::SetUnitsForForm() {
     DesignForm::SetUnitsForForm();
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption->objectName().startsWith(QLatin1String("Label3_"))) caption->setText(siSpelling(caption->text()));
     showStaticPressureRange();
+    modelTab_->showAirFlowRange();
     selectTab(kModelTab);
 }
 
@@ -199,7 +234,11 @@ void FrmAirHandler::showStaticPressureRange() {
 
 // The boxes the user enters into (the twins of air flow and static pressure
 // follow their box), in the patterns the Performance tab shows them with,
-// and the mixing temperatures of the row, which the mixed-air dialog edits.
+// and the mixing temperatures of the row that the design uses, which the
+// mixed-air dialog edits: the summer ones with the mixing box, the winter
+// ones while the unit heats too. A column the design does not use keeps its
+// 0, which says "no mixing box" to the rating: converted, it would read as
+// a mixing box at -17.78 C.
 void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
     const bool toMetric = to == UnitSystem::Metric;
     const std::string temperature = toMetric ? "#0.00" : "#0.0";
@@ -225,8 +264,11 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         {ElectricDryBulb, Quantity::Temperature, temperature},
     };
     for (const Entry& e : entries) shell::convertEntry(txtMACTL(e.box), e.quantity, from, to, e.pattern);
-    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size()) return;
-    for (const char* name : {"RDBE", "RWBE", "ODBE", "OWBE", "HRDBE", "HODBE"}) {
+    // The mixing box ticked but never edited holds no temperatures yet.
+    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size() || !bMixingAir || !bMASet) return;
+    std::vector<const char*> used{"RDBE", "RWBE", "ODBE", "OWBE"};
+    if (heatingFluid() || electricHeat()) used.insert(used.end(), {"HRDBE", "HODBE"});
+    for (const char* name : used) {
         std::string& value = column(name);
         if (!isNumber(value)) continue;
         const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
@@ -236,10 +278,9 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
 
 // The captions of a list's given and computed quantities, by its choice.
 void FrmAirHandler::setFlowCaptions(bool heating) {
-    const UnitSystem units = ctx().units();
     const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
-    const QString temp = shell::unitCaption(shell::UnitCaption::UnitTemp, units);
-    const QString waterFlow = shell::unitCaption(shell::UnitCaption::UnitWaterFlow, units);
+    const QString temp = unitCaption(shell::UnitCaption::UnitTemp);
+    const QString waterFlow = unitCaption(shell::UnitCaption::UnitWaterFlow);
     const shell::Controls& c = controls();
     c.label(heating ? "Label3_10" : "Label3_7")->setText(flow ? waterFlow : temp);
     c.label(heating ? "Label8" : "Label7")->setText(flow ? QStringLiteral("Water Temp Diff.")
@@ -275,10 +316,23 @@ void FrmAirHandler::restoreStandardChoices() {
 
 // ---- checks -----------------------------------------------------------------------
 
+QLineEdit* FrmAirHandler::namedBox(int modelBox) const {
+    if (gestureTab_ != kPerformanceTab) return txtMACTL(modelBox);
+    return txtMACTL(modelBox == CfmModel ? CfmPerformance : EspPerformance);
+}
+
 QString FrmAirHandler::CheckModelInput() {
     try {
         const shell::Controls& c = controls();
         const bool isMetric = metric();
+        // The message names the box: the focus goes there, its text selected,
+        // so that the next key corrects it.
+        const auto refuse = [this](int modelBox, const QString& message) {
+            QLineEdit* box = namedBox(modelBox);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return refuseAt(box, message);
+        };
         for (const char* list : {"CmbType", "CmbModel", "CmbSize", "CmbPipe", "CmbPipeSystem"})
             if (!hasSelection(c.list(list))) return QStringLiteral("Unit model not selected");
         // A glycol of 0 % is no glycol: its concentration is not entered.
@@ -294,29 +348,21 @@ QString FrmAirHandler::CheckModelInput() {
             if (!hasSelection(c.list("CmbHKW"))) return QStringLiteral("Electric Heat watts not selected");
         }
         QLineEdit* airFlow = txtMACTL(CfmModel);
-        if (airFlow->text().isEmpty()) {
-            airFlow->setFocus();
-            return QStringLiteral("Air Flow Rate is not entered");
-        }
+        if (airFlow->text().isEmpty()) return refuse(CfmModel, QStringLiteral("Air Flow Rate is not entered"));
         if (const auto techData = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
             const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
             const auto& low = (*techData)[mt::CFM1];
             const auto& high = (*techData)[mt::CFM2];
-            if ((low && cfm < textToNumber(*low)) || (high && cfm > textToNumber(*high))) {
-                airFlow->setFocus();
-                return QStringLiteral("Air Flow rate is beyond expected limits");
-            }
+            if ((low && cfm < textToNumber(*low) * (1 - kAirFlowBoundTolerance)) ||
+                (high && cfm > textToNumber(*high) * (1 + kAirFlowBoundTolerance)))
+                return refuse(CfmModel, QStringLiteral("Air Flow rate is beyond expected limits"));
         }
         QLineEdit* staticPressure = txtMACTL(EspModel);
-        if (staticPressure->text().isEmpty()) {
-            staticPressure->setFocus();
-            return QStringLiteral("External Static Pressure is not entered");
-        }
+        if (staticPressure->text().isEmpty())
+            return refuse(EspModel, QStringLiteral("External Static Pressure is not entered"));
         const double inWg = checked::div(valueOf(staticPressure), staticPressureFactor(isMetric));
-        if (inWg < 0 || inWg > kMaxStaticPressureInWg) {
-            staticPressure->setFocus();
-            return QStringLiteral("External Static Pressure is beyond expected limits");
-        }
+        if (inWg < 0 || inWg > kMaxStaticPressureInWg)
+            return refuse(EspModel, QStringLiteral("External Static Pressure is beyond expected limits"));
         return {};
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "CheckModelInput");
@@ -336,23 +382,78 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_11", "Label32", heating},
         {"txtMACTL_12", "LstHGPMDT", heating},
     };
-    return firstMissing(values);
-}
+    if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
 
-QString FrmAirHandler::recalculationCheck() {
     const bool isMetric = metric();
     const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
-    const auto cfmPerGpm = [&](int box) {
-        return checked::div(cfm, checked::div(valueOf(txtMACTL(box)), fluidFlowFactor(isMetric)));
+    // A given fluid flow: more than 0, and enough for the air it cools or
+    // heats (CFM per GPM within the coil's limit).
+    const auto flowRefused = [&](bool applies, int box, const char* list, double maxCfmPerGpm,
+                                 const char* tooLow) -> QString {
+        if (!applies) return {};
+        QLineEdit* flowBox = txtMACTL(box);
+        const double gpm = checked::div(valueOf(flowBox), fluidFlowFactor(isMetric));
+        if (gpm <= 0)
+            return refuseAt(flowBox,
+                            controls().list(list)->currentText() + QStringLiteral(" has to be greater than 0"));
+        if (checked::div(cfm, gpm) > maxCfmPerGpm) return refuseAt(flowBox, QLatin1String(tooLow));
+        return {};
     };
-    if (coolingFlowGiven() && cfmPerGpm(CoolingGiven) > kMaxCoolingCfmPerGpm)
-        return QStringLiteral("Cooling Fluid Flow Rate Too Low");
-    if (heatingFlowGiven() && cfmPerGpm(HeatingGiven) > kMaxHeatingCfmPerGpm)
-        return QStringLiteral("Heating Fluid Flow Rate Too Low");
-    if (kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric) + valueOf(txtMACTL(CoolingFluidTemp)) >=
-        valueOf(txtMACTL(CoolingWetBulb)))
-        return QStringLiteral("Entering Wet Bulb Temperature Too Low");
+    if (const QString m = flowRefused(cooling && coolingFlowGiven(), CoolingGiven, "LstCGPMDT", kMaxCoolingCfmPerGpm,
+                                      "Cooling Fluid Flow Rate Too Low");
+        !m.isEmpty())
+        return m;
+    if (const QString m = flowRefused(heating && heatingFlowGiven(), HeatingGiven, "LstHGPMDT", kMaxHeatingCfmPerGpm,
+                                      "Heating Fluid Flow Rate Too Low");
+        !m.isEmpty())
+        return m;
+
+    // The cooling coil's air: its wet bulb more than 6 F above the fluid.
+    // With the mixing box that air is the mix of return and outside air,
+    // whose wet bulb lies between theirs: it is refused when each air that
+    // mixes is too low, and the fluid temperature is the box to correct.
+    if (!cooling) return {};
+    const double lowestWetBulb =
+        valueOf(txtMACTL(CoolingFluidTemp)) + kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
+    std::vector<double> wetBulbs;
+    QLineEdit* named = txtMACTL(CoolingWetBulb);
+    if (bMixingAir && bMASet) {
+        const double outsideShare = textToNumber(column("CFMR"));
+        if (outsideShare < 100) wetBulbs.push_back(textToNumber(column("RWBE")));
+        if (outsideShare > 0) wetBulbs.push_back(textToNumber(column("OWBE")));
+        named = txtMACTL(CoolingFluidTemp);
+    } else {
+        wetBulbs.push_back(valueOf(named));
+    }
+    if (std::all_of(wetBulbs.begin(), wetBulbs.end(), [&](double wetBulb) { return wetBulb <= lowestWetBulb; }))
+        return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     return {};
+}
+
+void FrmAirHandler::unitTagEdited() {
+    QLineEdit* tag = txtMACTL(UnitTag);
+    const QString text = tag->text();
+    if (text.size() <= kTagLength) {
+        if (text.size() < kTagLength) showTagHint(false);
+        return;
+    }
+    // What the edit added beyond the length goes, from its end back (the
+    // text before the cursor): the tag kept is unchanged by a key typed
+    // into a full box, and a paste keeps its beginning.
+    const int excess = int(text.size()) - kTagLength;
+    const int cursor = tag->cursorPosition();
+    const int from = std::max(0, cursor - excess);
+    QString kept = text;
+    kept.remove(from, cursor - from);
+    tag->setText(kept.left(kTagLength));
+    tag->setCursorPosition(std::min(from, kTagLength));
+    showTagHint(true);
+}
+
+void FrmAirHandler::showTagHint(bool cut) {
+    QLabel* hint = controls().label("lblTagHint");
+    hint->setText(QStringLiteral("(max. %1 characters)").arg(kTagLength));
+    hint->setStyleSheet(cut ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
 }
 
 // ---- Submittal -----------------------------------------------------------------------

@@ -9,8 +9,8 @@
 // The window is split by tab and command:
 // - frm_air_handler_tables.cpp: the controls, the Tags, the unit captions;
 // - frm_air_handler.cpp: opening, the text boxes' change handling (twin
-//   boxes of air flow and static pressure), units, the input checks,
-//   Recalculate's checks, closing;
+//   boxes of air flow and static pressure), units, the input checks that
+//   every gesture which rates or stores runs, the Unit Tag's length, closing;
 // - performance.cpp: the row to and from the window, the calculation and
 //   the display of its results;
 // - reopen.cpp: a stored design back into the window (LoadModel);
@@ -32,6 +32,7 @@
 #include "airhandler_engine/ma_tech_data.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
+#include "shell/unit_labels.h"
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ public:
     ~FrmAirHandler() override;
 
     static constexpr int kBoxCount = 35;
+    // The characters a Unit Tag holds.
+    static constexpr int kTagLength = 10;
     // The Tags of txtMACTL(0..34).
     static std::span<const char* const> tags();
 
@@ -81,6 +84,10 @@ public:
     // A column of the record by name (letter case does not count).
     std::string& column(std::string_view name);
 
+    // A unit caption as the window shows it: the job's units, the SI
+    // prefixes spelt as SI spells them ("(kW)", "(kPa)").
+    QString unitCaption(shell::UnitCaption kind) const;
+
     // ---- controls --------------------------------------------------------------
     QLineEdit* txtMACTL(int index) const;
     QCheckBox* optsys(int index) const;
@@ -92,8 +99,9 @@ public:
 
     // ---- the design-window operations --------------------------------------------
     // A switch of the job's units: the entered values, the static-pressure
-    // range and the mixing temperatures in the new units, the results
-    // emptied, the unit captions for them; the Model tab becomes current.
+    // and air-flow ranges and the mixing temperatures the design uses in the
+    // new units, the results emptied, the unit captions for them; the Model
+    // tab becomes current.
     void SetUnitsForForm() override;
     QString CheckModelInput() override;
     void InitializeInputs() override;
@@ -114,11 +122,12 @@ protected:
     bool holds(int when) const override;
     void calculate() override;
     void restoreStandardChoices() override;
-    // The entering conditions a rating reads: a coil's boxes unless its
+    // The entering conditions a rating reads (a coil's boxes unless its
     // default conditions replace them, the entering air unless the mixing
-    // box computes it.
+    // box computes it): each entered, then plausible: a fluid flow of more
+    // than 0 that carries the air flow, a wet bulb more than 6 F above the
+    // cooling fluid. Every gesture that rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
-    QString recalculationCheck() override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
@@ -133,6 +142,13 @@ private:
     // while the record holds no value of this design.
     void showGivenQuantity(bool heating);
     void showStaticPressureRange();
+    // The box a refusal of a Model-tab value (air flow, static pressure)
+    // names: its twin on the Performance tab when the user acted there.
+    QLineEdit* namedBox(int modelBox) const;
+    // An edit of the Unit Tag: a tag longer than it may be is cut to its
+    // length and the hint beside it says so; a tag that fits calms it.
+    void unitTagEdited();
+    void showTagHint(bool cut);
     bool heatingFluid() const;
     bool electricHeat() const;
     bool coolingFlowGiven() const;
@@ -147,6 +163,11 @@ private:
     bool mirroring_ = false;  // a twin box is being given its twin's text
     bool coolingFlowShown_ = false;  // box 9 shows the cooling flow, not the difference
     bool heatingFlowShown_ = false;  // box 12 likewise for heating
+    // The last rating used a coil's default conditions: the quantity beside
+    // its list was computed, not typed.
+    bool coolingAtDefaults_ = false;
+    bool heatingAtDefaults_ = false;
+    int gestureTab_ = 0;  // the tab the user acts on (the one shown before a tab change)
 };
 
 // The window's tables.

@@ -19,10 +19,11 @@ using W = FrmAirHandler::When;
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
 constexpr unsigned kResult = look::Locked | look::SelectAll;
 
-// Wider than the window's 8340 twips: the unit captions beside the results
+// Wider than the window's 8340 twips: the result boxes hold the largest
+// result a unit gives ("1357332.0" Btu/h) and the unit captions beside them
 // need the room in the toolkit's font; taller than its 7665: the result
 // frames carry captions above their rows.
-constexpr int kWidth = 9360;
+constexpr int kWidth = 9840;
 constexpr int kHeight = 7905;
 
 // The tab order is the table order: on the Model tab down the left column
@@ -39,7 +40,10 @@ constexpr ControlSpec kControls[] = {
     {"lblQty", K::Label, "Quantity", "FraModel", {120, 300, 1200, 285}},
     {"txtMACTL_25", K::TextBox, "", "FraModel", {1320, 270, 1200, 315}, kEntry},
     {"lblUnitTag", K::Label, "Unit Tag", "FraModel", {120, 690, 1200, 285}},
-    {"txtMACTL_26", K::TextBox, "", "FraModel", {1320, 660, 2280, 315}, look::SelectAll, 10},
+    // The window keeps the tag to its length (FrmAirHandler::kTagLength) and
+    // says so beside it, emphasised when a typed or pasted tag was cut.
+    {"txtMACTL_26", K::TextBox, "", "FraModel", {1320, 660, 1140, 315}, look::SelectAll},
+    {"lblTagHint", K::Label, "", "FraModel", {2520, 690, 2100, 285}},
     {"lblType", K::Label, "Series", "FraModel", {120, 1080, 1200, 285}},
     {"CmbType", K::List, "", "FraModel", {1320, 1050, 3240, 315}},
     {"lblModels", K::Label, "Models", "FraModel", {120, 1470, 1200, 285}},
@@ -67,7 +71,7 @@ constexpr ControlSpec kControls[] = {
     {"lblESPRng", K::Label, "", "Frame11", {1740, 1380, 2820, 285}},
 
     // ---- Model: the model number and its rows ---------------------------------
-    {"Frame4", K::GroupBox, "Unit Configuration", "TabModel", {4920, 120, 4320, 1500}},
+    {"Frame4", K::GroupBox, "Unit Configuration", "TabModel", {4920, 120, 4800, 1500}},
     {"lblModelNo", K::Label, "Model:", "Frame4", {120, 390, 900, 285}},
     {"txtMACTL_27", K::TextBox, "", "Frame4", {1080, 360, 2700, 315}, kResult},
     {"Frame6", K::GroupBox, "Rows", "Frame4", {120, 750, 4080, 690}},
@@ -77,7 +81,7 @@ constexpr ControlSpec kControls[] = {
     {"txtMACTL_29", K::TextBox, "", "Frame6", {2820, 330, 720, 315}, kResult},
 
     // ---- Model: fluids and options --------------------------------------------
-    {"FrmSysCooling", K::GroupBox, "", "TabModel", {4920, 1740, 4320, 2820}},
+    {"FrmSysCooling", K::GroupBox, "", "TabModel", {4920, 1740, 4800, 2820}},
     {"lblCFluid", K::Label, "Cooling Fluid", "FrmSysCooling", {120, 240, 2280, 285}},
     {"CmbCFluid", K::List, "", "FrmSysCooling", {120, 540, 2280, 315}},
     {"Label10", K::Label, "%Conc", "FrmSysCooling", {2520, 570, 720, 285}, look::Hidden},
@@ -92,12 +96,12 @@ constexpr ControlSpec kControls[] = {
     {"optsys_3", K::CheckBox, "Face And Bypass Damper", "FrmSysCooling", {120, 2400, 3600, 285}, look::Hidden},
 
     // ---- Model: voltages ----------------------------------------------------------
-    {"fraElectric", K::GroupBox, "Electrical ", "TabModel", {4920, 4680, 4320, 1500}},
+    {"fraElectric", K::GroupBox, "Electrical ", "TabModel", {4920, 4680, 4800, 1500}},
     {"Label19", K::Label, "Motor Voltage", "fraElectric", {120, 390, 1980, 285}},
     {"CmbMotorVolt", K::List, "", "fraElectric", {2160, 360, 2040, 315}},
     {"Label21", K::Label, "Electric Heat Volt", "fraElectric", {120, 780, 1980, 285}},
     {"CmbHVolt", K::List, "", "fraElectric", {2160, 750, 2040, 315}},
-    {"Label20", K::Label, "Electric Heat KW", "fraElectric", {120, 1170, 1980, 285}},
+    {"Label20", K::Label, "Electric Heat kW", "fraElectric", {120, 1170, 1980, 285}},
     {"CmbHKW", K::List, "", "fraElectric", {2160, 1140, 2040, 315}},
 
     // ---- Performance: air -------------------------------------------------------
@@ -144,58 +148,58 @@ constexpr ControlSpec kControls[] = {
     {"Label3_10", K::Label, "", "FrmHtgIn", {3300, 1110, 1020, 285}},
 
     // ---- Performance: results -----------------------------------------------------
-    {"FrmCoolOut", K::GroupBox, "Cooling", "TabPerformance", {4680, 120, 4560, 3300}},
+    {"FrmCoolOut", K::GroupBox, "Cooling", "TabPerformance", {4680, 120, 5040, 3300}},
     {"lblCTL", K::Label, "Total Load", "FrmCoolOut", {120, 390, 2160, 285}},
-    {"txtMACTL_13", K::TextBox, "", "FrmCoolOut", {2280, 360, 960, 315}, kResult},
-    {"Label3_11", K::Label, "", "FrmCoolOut", {3300, 390, 1200, 285}},
+    {"txtMACTL_13", K::TextBox, "", "FrmCoolOut", {2280, 360, 1320, 315}, kResult},
+    {"Label3_11", K::Label, "", "FrmCoolOut", {3660, 390, 1260, 285}},
     {"lblCSL", K::Label, "Sensible Load", "FrmCoolOut", {120, 750, 2160, 285}},
-    {"txtMACTL_14", K::TextBox, "", "FrmCoolOut", {2280, 720, 960, 315}, kResult},
-    {"Label3_12", K::Label, "", "FrmCoolOut", {3300, 750, 1200, 285}},
+    {"txtMACTL_14", K::TextBox, "", "FrmCoolOut", {2280, 720, 1320, 315}, kResult},
+    {"Label3_12", K::Label, "", "FrmCoolOut", {3660, 750, 1260, 285}},
     {"lblCDBL", K::Label, "Leaving Dry Bulb Temp", "FrmCoolOut", {120, 1110, 2160, 285}},
-    {"txtMACTL_15", K::TextBox, "", "FrmCoolOut", {2280, 1080, 960, 315}, kResult},
-    {"Label3_13", K::Label, "", "FrmCoolOut", {3300, 1110, 1200, 285}},
+    {"txtMACTL_15", K::TextBox, "", "FrmCoolOut", {2280, 1080, 1320, 315}, kResult},
+    {"Label3_13", K::Label, "", "FrmCoolOut", {3660, 1110, 1260, 285}},
     {"lblCWBL", K::Label, "Leaving Wet Bulb Temp", "FrmCoolOut", {120, 1470, 2160, 285}},
-    {"txtMACTL_16", K::TextBox, "", "FrmCoolOut", {2280, 1440, 960, 315}, kResult},
-    {"Label3_14", K::Label, "", "FrmCoolOut", {3300, 1470, 1200, 285}},
+    {"txtMACTL_16", K::TextBox, "", "FrmCoolOut", {2280, 1440, 1320, 315}, kResult},
+    {"Label3_14", K::Label, "", "FrmCoolOut", {3660, 1470, 1260, 285}},
     {"Label35", K::Label, "Fl. Pressure Drop", "FrmCoolOut", {120, 1830, 2160, 285}},
-    {"txtMACTL_17", K::TextBox, "", "FrmCoolOut", {2280, 1800, 960, 315}, kResult},
-    {"Label3_15", K::Label, "", "FrmCoolOut", {3300, 1830, 1200, 285}},
+    {"txtMACTL_17", K::TextBox, "", "FrmCoolOut", {2280, 1800, 1320, 315}, kResult},
+    {"Label3_15", K::Label, "", "FrmCoolOut", {3660, 1830, 1260, 285}},
     {"Label7", K::Label, "Water Temp Diff", "FrmCoolOut", {120, 2190, 2160, 285}},
-    {"txtMACTL_18", K::TextBox, "", "FrmCoolOut", {2280, 2160, 960, 315}, kResult},
-    {"Label3_20", K::Label, "", "FrmCoolOut", {3300, 2190, 1200, 285}},
+    {"txtMACTL_18", K::TextBox, "", "FrmCoolOut", {2280, 2160, 1320, 315}, kResult},
+    {"Label3_20", K::Label, "", "FrmCoolOut", {3660, 2190, 1260, 285}},
     {"lblRPM", K::Label, "Blower RPM", "FrmCoolOut", {120, 2550, 2160, 285}},
-    {"txtMACTL_30", K::TextBox, "", "FrmCoolOut", {2280, 2520, 960, 315}, kResult},
-    {"Label3_19", K::Label, "(RPM)", "FrmCoolOut", {3300, 2550, 1200, 285}},
+    {"txtMACTL_30", K::TextBox, "", "FrmCoolOut", {2280, 2520, 1320, 315}, kResult},
+    {"Label3_19", K::Label, "(RPM)", "FrmCoolOut", {3660, 2550, 1260, 285}},
     {"lblMHP", K::Label, "Motor Size", "FrmCoolOut", {120, 2910, 2160, 285}},
-    {"txtMACTL_31", K::TextBox, "", "FrmCoolOut", {2280, 2880, 960, 315}, kResult},
-    {"Label3_24", K::Label, "", "FrmCoolOut", {3300, 2910, 1200, 285}},
+    {"txtMACTL_31", K::TextBox, "", "FrmCoolOut", {2280, 2880, 1320, 315}, kResult},
+    {"Label3_24", K::Label, "", "FrmCoolOut", {3660, 2910, 1260, 285}},
 
-    {"FrmHtgOut", K::GroupBox, "Heating", "TabPerformance", {4680, 3540, 4560, 1860}, look::Hidden},
+    {"FrmHtgOut", K::GroupBox, "Heating", "TabPerformance", {4680, 3540, 5040, 1860}, look::Hidden},
     {"lblHSL", K::Label, "Sensible Load", "FrmHtgOut", {120, 390, 2160, 285}},
-    {"txtMACTL_19", K::TextBox, "", "FrmHtgOut", {2280, 360, 960, 315}, kResult},
-    {"Label3_17", K::Label, "", "FrmHtgOut", {3300, 390, 1200, 285}},
+    {"txtMACTL_19", K::TextBox, "", "FrmHtgOut", {2280, 360, 1320, 315}, kResult},
+    {"Label3_17", K::Label, "", "FrmHtgOut", {3660, 390, 1260, 285}},
     {"lblHDBL", K::Label, "Leaving Dry Bulb Temp", "FrmHtgOut", {120, 750, 2160, 285}},
-    {"txtMACTL_20", K::TextBox, "", "FrmHtgOut", {2280, 720, 960, 315}, kResult},
-    {"Label3_16", K::Label, "", "FrmHtgOut", {3300, 750, 1200, 285}},
+    {"txtMACTL_20", K::TextBox, "", "FrmHtgOut", {2280, 720, 1320, 315}, kResult},
+    {"Label3_16", K::Label, "", "FrmHtgOut", {3660, 750, 1260, 285}},
     {"Label37", K::Label, "Fl. Pressure Drop", "FrmHtgOut", {120, 1110, 2160, 285}},
-    {"txtMACTL_21", K::TextBox, "", "FrmHtgOut", {2280, 1080, 960, 315}, kResult},
-    {"Label3_18", K::Label, "", "FrmHtgOut", {3300, 1110, 1200, 285}},
+    {"txtMACTL_21", K::TextBox, "", "FrmHtgOut", {2280, 1080, 1320, 315}, kResult},
+    {"Label3_18", K::Label, "", "FrmHtgOut", {3660, 1110, 1260, 285}},
     {"Label8", K::Label, "Water Temp Diff", "FrmHtgOut", {120, 1470, 2160, 285}},
-    {"txtMACTL_22", K::TextBox, "", "FrmHtgOut", {2280, 1440, 960, 315}, kResult},
-    {"Label3_21", K::Label, "", "FrmHtgOut", {3300, 1470, 1200, 285}},
+    {"txtMACTL_22", K::TextBox, "", "FrmHtgOut", {2280, 1440, 1320, 315}, kResult},
+    {"Label3_21", K::Label, "", "FrmHtgOut", {3660, 1470, 1260, 285}},
 
     // The electric heat's entering air is never shown: it is the heating's.
-    {"FrmElectric", K::GroupBox, "Supplemental Electric Heat", "TabPerformance", {4680, 5520, 4560, 1140},
+    {"FrmElectric", K::GroupBox, "Supplemental Electric Heat", "TabPerformance", {4680, 5520, 5040, 1140},
      look::Hidden},
     {"lblEHDBE", K::Label, "Entering Dry Bulb Temp", "FrmElectric", {120, 390, 2160, 285}, look::Hidden},
-    {"txtMACTL_33", K::TextBox, "", "FrmElectric", {2280, 360, 960, 315}, kResult | look::Hidden},
-    {"Label3_25", K::Label, "", "FrmElectric", {3300, 390, 1200, 285}, look::Hidden},
+    {"txtMACTL_33", K::TextBox, "", "FrmElectric", {2280, 360, 1320, 315}, kResult | look::Hidden},
+    {"Label3_25", K::Label, "", "FrmElectric", {3660, 390, 1260, 285}, look::Hidden},
     {"lblEHAT2", K::Label, "Leaving Dry Bulb Temp", "FrmElectric", {120, 390, 2160, 285}},
-    {"txtMACTL_32", K::TextBox, "", "FrmElectric", {2280, 360, 960, 315}, kResult},
-    {"Label3_26", K::Label, "", "FrmElectric", {3300, 390, 1200, 285}},
+    {"txtMACTL_32", K::TextBox, "", "FrmElectric", {2280, 360, 1320, 315}, kResult},
+    {"Label3_26", K::Label, "", "FrmElectric", {3660, 390, 1260, 285}},
     {"lblEHSHA", K::Label, "Sensible Load", "FrmElectric", {120, 750, 2160, 285}},
-    {"txtMACTL_34", K::TextBox, "", "FrmElectric", {2280, 720, 960, 315}, kResult},
-    {"Label3_27", K::Label, "", "FrmElectric", {3300, 750, 1200, 285}},
+    {"txtMACTL_34", K::TextBox, "", "FrmElectric", {2280, 720, 1320, 315}, kResult},
+    {"Label3_27", K::Label, "", "FrmElectric", {3660, 750, 1260, 285}},
 
     {"CmdRefresh", K::Button, "Recalculate", "TabPerformance", {120, 6780, 1800, 420}},
     {"CmdSave", K::Button, "Save", "TabPerformance", {2040, 6780, 1800, 420}, look::Hidden},

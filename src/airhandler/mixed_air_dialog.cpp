@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
+#include "shell/unit_labels.h"
 #include "shell/window_helpers.h"
 
 #include <QCheckBox>
@@ -33,43 +34,52 @@ constexpr unsigned kShareLabel = look::Boxed | look::Centered;
 
 // The summer frame above the winter frame, each with its share row (return
 // air, slider, fresh air) over a return-air and a fresh-air frame; OK and
-// Cancel below.
+// Cancel below. Each temperature has its unit beside it (lblUnit_<box>).
 constexpr ControlSpec kControls[] = {
-    {"Frame1", ControlKind::GroupBox, "Summer Condition", "", {120, 120, 5535, 2700}},
+    {"Frame1", ControlKind::GroupBox, "Summer Condition", "", {120, 120, 6240, 2700}},
     {"Label1", ControlKind::Label, "%Return Air", "Frame1", {240, 300, 1200, 255}},
     {"lblRASummer", ControlKind::Label, "100", "Frame1", {240, 600, 900, 315}, kShareLabel},
-    {"SldrSummer", ControlKind::Slider, "", "Frame1", {1260, 570, 2700, 375}},
-    {"Label2", ControlKind::Label, "%Fresh  Air", "Frame1", {4080, 300, 1300, 255}},
-    {"txtMACTL_4", ControlKind::TextBox, "", "Frame1", {4080, 600, 900, 315}, kBox},
-    {"Frame2", ControlKind::GroupBox, "Return Air", "Frame1", {240, 1080, 2520, 1500}},
-    {"Label4", ControlKind::Label, "Dry Bulb", "Frame2", {120, 360, 1080, 255}},
-    {"txtMACTL_0", ControlKind::TextBox, "", "Frame2", {1320, 330, 975, 315}, kBox},
-    {"Label5", ControlKind::Label, "Wet Bulb", "Frame2", {120, 840, 1080, 255}},
-    {"txtMACTL_1", ControlKind::TextBox, "", "Frame2", {1320, 810, 975, 315}, kBox},
-    {"Frame3", ControlKind::GroupBox, "Fresh Air", "Frame1", {2880, 1080, 2520, 1500}},
-    {"Label6", ControlKind::Label, "Dry Bulb", "Frame3", {120, 360, 1080, 255}},
-    {"txtMACTL_2", ControlKind::TextBox, "", "Frame3", {1320, 330, 975, 315}, kBox},
-    {"Label7", ControlKind::Label, "Wet Bulb", "Frame3", {120, 840, 1080, 255}},
-    {"txtMACTL_3", ControlKind::TextBox, "", "Frame3", {1320, 810, 975, 315}, kBox},
+    {"SldrSummer", ControlKind::Slider, "", "Frame1", {1260, 570, 3420, 375}},
+    {"Label2", ControlKind::Label, "%Fresh  Air", "Frame1", {4800, 300, 1300, 255}},
+    {"txtMACTL_4", ControlKind::TextBox, "", "Frame1", {4800, 600, 900, 315}, kBox},
+    {"Frame2", ControlKind::GroupBox, "Return Air", "Frame1", {240, 1080, 2820, 1500}},
+    {"Label4", ControlKind::Label, "Dry Bulb", "Frame2", {120, 360, 1020, 255}},
+    {"txtMACTL_0", ControlKind::TextBox, "", "Frame2", {1140, 330, 975, 315}, kBox},
+    {"lblUnit_0", ControlKind::Label, "", "Frame2", {2175, 360, 570, 255}},
+    {"Label5", ControlKind::Label, "Wet Bulb", "Frame2", {120, 840, 1020, 255}},
+    {"txtMACTL_1", ControlKind::TextBox, "", "Frame2", {1140, 810, 975, 315}, kBox},
+    {"lblUnit_1", ControlKind::Label, "", "Frame2", {2175, 840, 570, 255}},
+    {"Frame3", ControlKind::GroupBox, "Fresh Air", "Frame1", {3180, 1080, 2820, 1500}},
+    {"Label6", ControlKind::Label, "Dry Bulb", "Frame3", {120, 360, 1020, 255}},
+    {"txtMACTL_2", ControlKind::TextBox, "", "Frame3", {1140, 330, 975, 315}, kBox},
+    {"lblUnit_2", ControlKind::Label, "", "Frame3", {2175, 360, 570, 255}},
+    {"Label7", ControlKind::Label, "Wet Bulb", "Frame3", {120, 840, 1020, 255}},
+    {"txtMACTL_3", ControlKind::TextBox, "", "Frame3", {1140, 810, 975, 315}, kBox},
+    {"lblUnit_3", ControlKind::Label, "", "Frame3", {2175, 840, 570, 255}},
 
-    {"frmWinter", ControlKind::GroupBox, "Winter Condition", "", {120, 2940, 5535, 2280}},
+    {"frmWinter", ControlKind::GroupBox, "Winter Condition", "", {120, 2940, 6240, 2280}},
     {"Label3", ControlKind::Label, "%Return Air", "frmWinter", {240, 300, 1200, 255}},
     {"lblRAWinter", ControlKind::Label, "100", "frmWinter", {240, 600, 900, 315}, kShareLabel},
-    {"SldrWinter", ControlKind::Slider, "", "frmWinter", {1260, 570, 2700, 375}},
-    {"Label14", ControlKind::Label, "%Fresh Air", "frmWinter", {4080, 300, 1300, 255}},
-    {"txtMACTL_5", ControlKind::TextBox, "", "frmWinter", {4080, 600, 900, 315}, kBox},
-    {"Frame6", ControlKind::GroupBox, "Return Air", "frmWinter", {240, 1080, 2520, 1080}},
-    {"Label8", ControlKind::Label, "Dry Bulb", "Frame6", {120, 360, 1080, 255}},
-    {"txtMACTL_6", ControlKind::TextBox, "", "Frame6", {1320, 330, 975, 315}, kBox},
-    {"Frame5", ControlKind::GroupBox, "Fresh Air", "frmWinter", {2880, 1080, 2520, 1080}},
-    {"Label9", ControlKind::Label, "Dry Bulb", "Frame5", {120, 360, 1080, 255}},
+    {"SldrWinter", ControlKind::Slider, "", "frmWinter", {1260, 570, 3420, 375}},
+    {"Label14", ControlKind::Label, "%Fresh Air", "frmWinter", {4800, 300, 1300, 255}},
+    {"txtMACTL_5", ControlKind::TextBox, "", "frmWinter", {4800, 600, 900, 315}, kBox},
+    {"Frame6", ControlKind::GroupBox, "Return Air", "frmWinter", {240, 1080, 2820, 1080}},
+    {"Label8", ControlKind::Label, "Dry Bulb", "Frame6", {120, 360, 1020, 255}},
+    {"txtMACTL_6", ControlKind::TextBox, "", "Frame6", {1140, 330, 975, 315}, kBox},
+    {"lblUnit_6", ControlKind::Label, "", "Frame6", {2175, 360, 570, 255}},
+    {"Frame5", ControlKind::GroupBox, "Fresh Air", "frmWinter", {3180, 1080, 2820, 1080}},
+    {"Label9", ControlKind::Label, "Dry Bulb", "Frame5", {120, 360, 1020, 255}},
     // Winter outside air is often below zero.
-    {"txtMACTL_7", ControlKind::TextBox, "", "Frame5", {1320, 330, 975, 315}, kBox | look::Signed},
+    {"txtMACTL_7", ControlKind::TextBox, "", "Frame5", {1140, 330, 975, 315}, kBox | look::Signed},
+    {"lblUnit_7", ControlKind::Label, "", "Frame5", {2175, 360, 570, 255}},
 
-    {"cmdOK", ControlKind::Button, "OK", "", {1560, 5400, 1215, 375}},
-    {"cmdCancel", ControlKind::Button, "Cancel", "", {3000, 5400, 1215, 375}},
+    {"cmdOK", ControlKind::Button, "OK", "", {1920, 5400, 1215, 375}},
+    {"cmdCancel", ControlKind::Button, "Cancel", "", {3360, 5400, 1215, 375}},
 };
-constexpr shell::FormSpec kForm{"FrmMixAir", "Mixed Air", 5865, 6210, kControls};
+constexpr shell::FormSpec kForm{"FrmMixAir", "Mixed Air", 6480, 6210, kControls};
+
+// The temperatures' unit captions.
+constexpr const char* kUnitCaptions[] = {"lblUnit_0", "lblUnit_1", "lblUnit_2", "lblUnit_3", "lblUnit_6", "lblUnit_7"};
 
 constexpr const char* kBoxes[] = {"txtMACTL_0", "txtMACTL_1", "txtMACTL_2", "txtMACTL_3",
                                   "txtMACTL_4", "txtMACTL_5", "txtMACTL_6", "txtMACTL_7"};
@@ -96,13 +106,16 @@ public:
 
 } // namespace
 
-FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::function<void()> clearOutput)
+FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
+                     std::function<void()> clearOutput)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(row),
       clearOutput_(std::move(clearOutput)),
       controls_(shell::buildForm(this, kForm)) {
     setModal(true);
     setTags(this, kArray, kTags);
+    for (const char* caption : kUnitCaptions)
+        controls_.label(caption)->setText(shell::unitCaption(shell::UnitCaption::UnitTemp, units));
     for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
         controls_.text(share)->setText(QStringLiteral("0"));
         controls_.text(share)->setAlignment(Qt::AlignCenter);
@@ -187,7 +200,7 @@ void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSyst
         seedMixingColumns(row, units);
         bMASet = true;
     }
-    FrmMixAir dialog(mainWindow, row, heats, clearOutput);
+    FrmMixAir dialog(mainWindow, row, units, heats, clearOutput);
     dialog.exec();
 }
 

@@ -30,10 +30,12 @@ class FrmMixAir : public QDialog {
 public:
     // Loads the dialog on the row (its Load event): centred on the screen,
     // then in mainWindow while that is in its normal state; the row's eight
-    // columns in the boxes; the winter frame open when `heats`; the sliders
-    // at the shares. clearOutput runs for every later change of a box (the
-    // window's ClearOutput(False)).
-    FrmMixAir(QWidget* mainWindow, DesignValues& row, bool heats, std::function<void()> clearOutput);
+    // columns in the boxes, the temperatures' unit (the row's, the job's)
+    // beside them; the winter frame open when `heats`; the sliders at the
+    // shares. clearOutput runs for every later change of a box (the window's
+    // ClearOutput(False)).
+    FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
+              std::function<void()> clearOutput);
     ~FrmMixAir() override;
 
     const shell::Controls& controls() const { return controls_; }

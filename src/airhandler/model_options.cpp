@@ -89,11 +89,10 @@ void ModelTab::optsys_Click(int index) {
             setCaption("Label32", QStringLiteral("Entering Fluid Temp"));
             setCaption("Label37", QStringLiteral("Fl. Pressure Drop"));
             setCaption("FrmHtgIn", QStringLiteral("Fluid Heating"));
-            const UnitSystem units = window_.shellContext().units();
             for (const char* name : {"Label3_9", "Label3_10"})
-                setCaption(name, shell::unitCaption(shell::UnitCaption::UnitTemp, units));
-            setCaption("Label3_18", shell::unitCaption(shell::UnitCaption::UnitWaterPD, units));
-            setCaption("Label3_21", shell::unitCaption(shell::UnitCaption::UnitWaterFlow, units));
+                setCaption(name, window_.unitCaption(shell::UnitCaption::UnitTemp));
+            setCaption("Label3_18", window_.unitCaption(shell::UnitCaption::UnitWaterPD));
+            setCaption("Label3_21", window_.unitCaption(shell::UnitCaption::UnitWaterFlow));
             window_.txtMACTL(24)->clear();
         }
     }

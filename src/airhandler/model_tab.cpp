@@ -84,7 +84,9 @@ ModelTab::ModelTab(FrmAirHandler& window) : window_(window) {
         });
     };
     clearing("CmbFilter", false);
-    clearing("CmbHKW", true);
+    // A heater of another size changes the results, not the way the coils'
+    // fluid quantities are given: the lists keep their choice.
+    clearing("CmbHKW", false);
     // The results stay valid whatever motor voltage is chosen.
     new ListSelection(list("CmbMotorVolt"), {});
     const auto fluids = [this](const char* name, const char* percentBox, const char* percentLabel) {
@@ -237,6 +239,7 @@ void ModelTab::CmbSize_Click() {
 }
 
 void ModelTab::showAirFlowRange() {
+    if (!chosen("CmbSize")) return;
     const std::string key = ss(window_.txtMACTL(27)->text().left(5));
     const auto range = technicalData("MATechData").airFlowsOf(key);
     const QString caption =

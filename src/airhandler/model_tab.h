@@ -80,6 +80,9 @@ public:
 
     // The Submittal tab became current: the series picture.
     void showSubmittal();
+    // The air-flow range of the chosen size in the job's units under both
+    // air-flow boxes (nothing while no size is chosen).
+    void showAirFlowRange();
 
     // ---- operations of the tab -------------------------------------------------
     // The fixed lists: types, pipes, voltages, fluids and filters, the motor
@@ -119,7 +122,6 @@ private:
     void CmbPipe_Click();
     void CmbPipeSystem_Click();
     void CmbPipeEntry_Click();
-    void showAirFlowRange();
     void showHeatingRows(const std::string& coilCode);
 
     // Options and electric heat (model_options.cpp).

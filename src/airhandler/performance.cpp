@@ -117,6 +117,8 @@ void FrmAirHandler::calculate() {
             w.bEDefault = c.bEDefault;
         }
     } takeFlags{*this, choices};
+    coolingAtDefaults_ = choices.bCDefault;
+    heatingAtDefaults_ = choices.HeatingFluid && choices.bHDefault;
     rating_.DesignCalculationsMA(row_, choices);
 }
 
@@ -135,25 +137,28 @@ void FrmAirHandler::LoadPerformance() {
         const bool isMetric = units == UnitSystem::Metric;
         // A fluid flow shows two decimals in English, three in Metric, and an
         // entered one every decimal the user typed: the next rating reads
-        // that flow.
+        // that flow. A flow beside its list that a rating at the default
+        // conditions computed is a result and shows as one.
         const std::string_view p = valuePattern(isMetric);
         const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
         const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
+        const bool coolingComputed = std::exchange(coolingAtDefaults_, false);
+        const bool heatingComputed = std::exchange(heatingAtDefaults_, false);
         const auto show = [this](int box, std::string_view name, std::string_view pattern) {
             txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
         };
-        const auto showGiven = [&](bool flowGiven, int given, int computed, const char* diff,
+        const auto showGiven = [&](bool flowGiven, bool atDefaults, int given, int computed, const char* diff,
                                    const char* flowColumn) {
             if (flowGiven) {
                 show(computed, diff, p);
-                show(given, flowColumn, enteredFlow);
+                show(given, flowColumn, atDefaults ? computedFlow : enteredFlow);
             } else {
                 show(given, diff, p);
                 show(computed, flowColumn, computedFlow);
             }
         };
-        showGiven(heatingFlowGiven(), 12, 22, "HDT", "HGPM");
-        showGiven(coolingFlowGiven(), 9, 18, "CDT", "CGPM");
+        showGiven(heatingFlowGiven(), heatingComputed, 12, 22, "HDT", "HGPM");
+        showGiven(coolingFlowGiven(), coolingComputed, 9, 18, "CDT", "CGPM");
         if (heatingFluid()) {
             show(11, "HWE", p);
             show(21, "HPD", p);
@@ -164,8 +169,9 @@ void FrmAirHandler::LoadPerformance() {
         static constexpr std::pair<int, const char*> kShownWithP[] = {
             {14, "CSL"},  {13, "CTL"},  {7, "CWBE"}, {8, "CWE"},  {15, "CDBL"},   {6, "CDBE"},   {10, "HDBE"},
             {33, "HDBE"}, {20, "HDBL"}, {19, "HSL"}, {16, "CWBL"}, {17, "CPD"}, {5, "Alt"}, {34, "EHSHA"},
-            {32, "EHAT2"}, {30, "RPM"}};
+            {32, "EHAT2"}};
         for (const auto& [box, name] : kShownWithP) show(box, name, p);
+        show(30, "RPM", "#0");  // the blower's speed: whole revolutions
         const std::string& motor = column("MHP");
         txtMACTL(31)->setText(motor.empty() ? QStringLiteral("0") : qs(motor));
     } catch (const Error& e) {

@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vanto::catalog {
 namespace {
@@ -56,7 +57,13 @@ bool AirHandlerElectricHeatOffered(const AirHandlerType& type, std::string_view 
 
 std::string AirFlowRangeCaption(double cfm1, double cfm2, UnitSystem units) {
     const float factor = units == UnitSystem::Metric ? 0.4719f : 1.0f;
-    return "(" + formatPattern(cfm1 * factor, "####") + "-" + formatPattern(cfm2 * factor, "####") + ")";
+    // Rounded inward: each end shown lies within the range, so the air-flow
+    // check accepts it (an end rounded to the nearest may lie just outside).
+    // The allowance keeps a bound that converts to a whole number whole.
+    constexpr double kAllowance = 1e-9;
+    const double low = std::ceil(cfm1 * factor * (1 - kAllowance));
+    const double high = std::floor(cfm2 * factor * (1 + kAllowance));
+    return "(" + formatPattern(low, "####") + "-" + formatPattern(high, "####") + ")";
 }
 
 std::vector<std::string> AirHandlerHeaterKwSteps(const HeaterKwRange& range, std::string_view heaterVolt) {

@@ -47,7 +47,8 @@ bool AirHandlerElectricHeatOffered(const AirHandlerType& type, std::string_view 
 
 // The air-flow range beside the air-flow boxes, from MATechData's CFM1 and
 // CFM2: "(1000-2000)" in CFM, in litres per second (x 0.4719) for Metric
-// jobs, whole numbers with a 0 printed as nothing ("(-1500)").
+// jobs, the whole numbers within the range ("(472-943)" for 1000-2000 CFM)
+// with a 0 printed as nothing ("(-1500)").
 std::string AirFlowRangeCaption(double cfm1, double cfm2, UnitSystem units);
 // The caption for a size without technical data.
 inline constexpr std::string_view kRangeNotAvailable = "(Range N\\A)";

@@ -118,5 +118,71 @@ TEST_F(CalculationTest, TheMixingBoxLocksTheEnteringAirBoxes) {
     for (int i : {6, 7, 10}) EXPECT_TRUE(window->txtMACTL(i)->isReadOnly()) << i;
 }
 
+// A heater of another size leaves the coils' quantity lists as they are: a
+// typed 10 GPM stays the given flow and is rated, never turned into the
+// rise the last rating computed.
+TEST_F(CalculationTest, ChoosingTheHeaterKeepsTheTypedCoolingFlow) {
+    newDesign();
+    chooseUnit(false);
+    tick(1);
+    choose("CmbHVolt", "208/3");
+    QComboBox* kw = window->controls().list("CmbHKW");
+    ASSERT_GT(kw->count(), 1);
+    choose("CmbHKW", kw->itemText(0));
+    clickTab(shell::DesignForm::kPerformanceTab);
+    choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
+    type(9, QStringLiteral("10"));
+    click("CmdRefresh");
+    const QString total = box(13);
+    ASSERT_FALSE(total.isEmpty());
+
+    clickTab(shell::DesignForm::kModelTab);
+    choose("CmbHKW", kw->itemText(1));
+    clickTab(shell::DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("LstCGPMDT"), "Water Flow Rate");
+    EXPECT_EQ(box(9), "10.00");
+    EXPECT_EQ(at("C_G_D"), "GPM");
+    EXPECT_EQ(at("CGPM"), "10");
+    EXPECT_EQ(box(13), total);  // the heater does not change the cooling coil
+}
+
+// A flow beside its list that a rating at the default conditions computed
+// (the mixing box ticked asks for one) shows with the decimals of a result,
+// not every digit of the computation.
+TEST_F(CalculationTest, AFlowTheDefaultRatingComputedShowsAsAResult) {
+    for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+        const bool metric = units == UnitSystem::Metric;
+        job()->selectUnits(indexOf(units));
+        newDesign();
+        chooseUnit();
+        if (metric) {
+            type(0, QStringLiteral("566.28"));
+            type(1, QStringLiteral("124.4"));
+        }
+        clickTab(shell::DesignForm::kPerformanceTab);
+        choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
+        choose("LstHGPMDT", QStringLiteral("Water Flow Rate"));
+        type(9, metric ? QStringLiteral("0.5047") : QStringLiteral("8.25"));
+        type(12, metric ? QStringLiteral("0.3155") : QStringLiteral("5.75"));
+        click("CmdRefresh");
+        clickTab(shell::DesignForm::kModelTab);
+        tick(2);
+        clickTab(shell::DesignForm::kPerformanceTab);
+        ASSERT_FALSE(box(13).isEmpty());
+        const QRegularExpression result(metric ? QStringLiteral("^\\d+\\.\\d{3}$") : QStringLiteral("^\\d+\\.\\d{2}$"));
+        for (int given : {9, 12}) {
+            EXPECT_TRUE(box(given).contains(result)) << box(given).toStdString();
+            EXPECT_EQ(shown(given == 9 ? "LstCGPMDT" : "LstHGPMDT"), "Water Flow Rate");
+        }
+        ctx.designWindows().discard(Family::AirHandler);
+        settle();
+    }
+}
+
+TEST_F(CalculationTest, TheBlowerSpeedShowsWholeRevolutions) {
+    calculateNew();
+    EXPECT_TRUE(box(30).contains(QRegularExpression(QStringLiteral("^[1-9]\\d*$")))) << box(30).toStdString();
+}
+
 } // namespace
 } // namespace vanto::airhandler

@@ -159,7 +159,7 @@ const RecalculateCase kRecalculations[] = {
          t.choose("LstCGPMDT", "Water Flow Rate");
          t.type(9, QStringLiteral("0"));
      },
-     "Division by zero"},
+     "Water Flow Rate has to be greater than 0"},
     {"HeatingFlowTooLow",
      [](AirHandlerTest& t) {
          t.choose("LstHGPMDT", "Water Flow Rate");

@@ -228,7 +228,8 @@ TEST_F(MixedAir, TheWinterOutsideAirTakesANegativeTemperature) {
 
 TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
     vanto::testing::ScriptedMessages messages;
-    FrmMixAir dialog(nullptr, row, true, [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
+    FrmMixAir dialog(nullptr, row, UnitSystem::English, true,
+                     [] { throw Error(kAppError, "Design", "The results cannot be cleared."); });
     dialog.controls().slider("SldrSummer")->setValue(40);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Mixed Air");

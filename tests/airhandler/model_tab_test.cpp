@@ -129,7 +129,7 @@ TEST_F(ModelTabTest, TheRangeOfTheSizeInEitherUnitSystem) {
     newDesign();
     choose("CmbType", "Horizontal");
     choose("CmbSize", "12");
-    EXPECT_EQ(shown("lblCFMRangeA_0"), "(472-944)");
+    EXPECT_EQ(shown("lblCFMRangeA_0"), "(472-943)");
 }
 
 struct TypeCase {

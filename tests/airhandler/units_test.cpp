@@ -179,5 +179,99 @@ TEST_F(AirHandlerUnits, AMetricDesignAtTheDefaultMixingConditionsRatesAsItsEngli
     EXPECT_NEAR(box(13).toDouble(), btuh / 3413, btuh / 3413 * 0.002);
 }
 
+// ---- a switch keeps the design as it is -------------------------------------------
+
+enum class Mixing { None, Mixed, TickedOnly, TickedThenUnticked };
+
+struct SwitchCase {
+    const char* name;
+    Mixing mixing;
+    UnitSystem from;
+};
+
+class SwitchedDesign : public AirHandlerUnits, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    // The results that do not depend on the unit of the air (capacities in
+    // Btu/h, the leaving air in F), from the boxes in the job's units.
+    std::vector<double> englishResults(UnitSystem units) const {
+        const bool metric = units == UnitSystem::Metric;
+        const auto btuh = [&](int i) { return box(i).toDouble() * (metric ? 3412.14 : 1.0); };
+        const auto fahrenheit = [&](int i) { return metric ? box(i).toDouble() * 9 / 5 + 32 : box(i).toDouble(); };
+        return {btuh(13), btuh(14), fahrenheit(15), btuh(19), fahrenheit(20)};
+    }
+};
+
+// Rated, switched, rated again: the same design in the other units, a
+// design without a mixing box still without one (its 0s are no mixing
+// temperatures), one with its mixing temperatures converted.
+TEST_P(SwitchedDesign, RatesAsBeforeTheSwitch) {
+    const SwitchCase& c = GetParam();
+    const bool metric = c.from == UnitSystem::Metric;
+    ratedDesign(c.from, metric ? "566.28" : "1200", metric ? "124.4" : "0.5");
+    if (c.mixing == Mixing::Mixed) acceptMixedAir();
+    if (c.mixing == Mixing::TickedOnly) tick(2);  // the mixed air never edited
+    if (c.mixing == Mixing::TickedThenUnticked) {
+        tick(2);
+        tick(2, false);
+    }
+    click("CmdRefresh");
+    ASSERT_FALSE(box(13).isEmpty());
+    const std::vector<double> before = englishResults(c.from);
+
+    const UnitSystem to = metric ? UnitSystem::English : UnitSystem::Metric;
+    job()->selectUnits(indexOf(to));
+    EXPECT_EQ(window->bMixingAir, c.mixing == Mixing::Mixed || c.mixing == Mixing::TickedOnly);
+    if (c.mixing != Mixing::Mixed) {
+        for (const char* column : {"RDBE", "RWBE", "ODBE", "OWBE", "HRDBE", "HODBE"})
+            EXPECT_EQ(window->column(column), "0") << column;
+    }
+    clickTab(DesignForm::kPerformanceTab);
+    click("CmdRefresh");
+    ASSERT_FALSE(box(13).isEmpty());
+    EXPECT_TRUE(window->controls().button("CmdSaveasNew")->isEnabled());
+    const std::vector<double> after = englishResults(to);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_NEAR(after[i], before[i], std::abs(before[i]) * 0.003) << "result " << i;
+    EXPECT_GT(after[0], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SwitchedDesign,
+    ::testing::Values(SwitchCase{"NoMixingBoxToMetric", Mixing::None, UnitSystem::English},
+                      SwitchCase{"NoMixingBoxToEnglish", Mixing::None, UnitSystem::Metric},
+                      SwitchCase{"MixingBoxToMetric", Mixing::Mixed, UnitSystem::English},
+                      SwitchCase{"MixingBoxToEnglish", Mixing::Mixed, UnitSystem::Metric},
+                      SwitchCase{"TickedNeverEditedToMetric", Mixing::TickedOnly, UnitSystem::English},
+                      SwitchCase{"TickedNeverEditedToEnglish", Mixing::TickedOnly, UnitSystem::Metric},
+                      SwitchCase{"TickedThenUntickedToMetric", Mixing::TickedThenUnticked, UnitSystem::English},
+                      SwitchCase{"TickedThenUntickedToEnglish", Mixing::TickedThenUnticked, UnitSystem::Metric}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The range under the air-flow boxes is the size's in the job's units, and
+// each end it shows is accepted.
+TEST_F(AirHandlerUnits, TheAirFlowRangeFollowsTheUnitsAndEachEndShownIsAccepted) {
+    newDesign();
+    chooseUnit();
+    const auto ends = [this] {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^\\((\\d+)-(\\d+)\\)$")).match(shown("lblCFMRangeA_0"));
+        EXPECT_TRUE(m.hasMatch()) << shown("lblCFMRangeA_0").toStdString();
+        return QStringList{m.captured(1), m.captured(2)};
+    };
+    EXPECT_EQ(ends(), (QStringList{"720", "1440"}));
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    EXPECT_EQ(shown("lblCFMRangeA_0"), "(340-679)");
+    EXPECT_EQ(shown("lblCFMRangeA_1"), "(340-679)");
+    for (const QString& end : ends()) {
+        type(0, end);
+        EXPECT_EQ(window->CheckModelInput(), "") << end.toStdString();
+    }
+    type(0, QStringLiteral("680"));
+    EXPECT_EQ(window->CheckModelInput(), "Air Flow rate is beyond expected limits");
+    job()->selectUnits(indexOf(UnitSystem::English));
+    EXPECT_EQ(shown("lblCFMRangeA_1"), "(720-1440)");
+}
+
 } // namespace
 } // namespace vanto::airhandler

@@ -7,8 +7,14 @@
 #include "window_pictures.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace vanto::airhandler {
@@ -59,10 +65,78 @@ TEST_P(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
         shown = true;
         EXPECT_TRUE(dialog->grab().save(testing::screenshotPath(qPrintable(prefix + "_mixed_air.png"))));
         testing::expectTabFits(dialog, dialog);
+        // Each temperature with its unit beside it.
+        for (int i : {0, 1, 2, 3, 6, 7})
+            EXPECT_EQ(dialog->controls().label(qPrintable(QStringLiteral("lblUnit_%1").arg(i)))->text(),
+                      metric ? QStringLiteral("(\u00b0C)") : QStringLiteral("(\u00b0F)"));
         dialog->controls().button("cmdCancel")->click();
     });
     showMixedAirDialog(*w);
     EXPECT_TRUE(shown);
+}
+
+// The room a line edit gives its text: its contents less the frame and the
+// margins it keeps on either side.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    constexpr int kLineEditMargin = 2;  // the toolkit's own, each side
+    return contents.width() - 2 * kLineEditMargin - box->textMargins().left() - box->textMargins().right();
+}
+
+// Every result box shows the largest result a unit gives whole: 7 digits of
+// Btu/h and a decimal (the largest unit moves 9600 CFM, so no load reaches
+// 10 million Btu/h); the SI captions read "kW" and "kPa".
+TEST_P(WindowPictures, TheResultBoxesHoldTheLargestResults) {
+    const bool metric = GetParam() == UnitSystem::Metric;
+    if (metric) job()->CmbSIUnit()->setCurrentIndex(1);
+    main->showMaximized();
+    FrmAirHandler* w = newDesign();
+    chooseUnit();
+    tick(1);
+    for (int result : {4, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 30, 31, 32, 34}) {
+        QLineEdit* b = w->txtMACTL(result);
+        // The face velocity stays below 10 000 FPM.
+        const QString largest = result == 4 ? QStringLiteral("99999") : QStringLiteral("-9999999.9");
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(largest), textRoom(b)) << result;
+    }
+    if (metric) {
+        EXPECT_EQ(shown("Label3_11"), "(kW)");
+        EXPECT_EQ(shown("Label3_15"), "(kPa)");
+        EXPECT_EQ(shown("Label3_18"), "(kPa)");
+    }
+    EXPECT_EQ(shown("Label20"), "Electric Heat kW");
+}
+
+// The Unit Tag holds 10 characters and says so beside it; what is typed or
+// pasted beyond them is cut with the hint emphasised, and the tag kept is
+// the beginning of what was given.
+class UnitTag : public AirHandlerTest {};
+
+TEST_F(UnitTag, SaysHowLongItMayBe) {
+    newDesign();
+    QLabel* hint = window->controls().label("lblTagHint");
+    EXPECT_EQ(hint->text(), "(max. 10 characters)");
+    EXPECT_TRUE(hint->isVisibleTo(window));
+    EXPECT_TRUE(hint->styleSheet().isEmpty());
+
+    type(26, QStringLiteral("AHU-1234567890"));
+    EXPECT_EQ(box(26), "AHU-123456");
+    EXPECT_FALSE(hint->styleSheet().isEmpty());
+    QTest::keyClick(window->txtMACTL(26), Qt::Key_Backspace);
+    EXPECT_EQ(box(26), "AHU-12345");
+    EXPECT_TRUE(hint->styleSheet().isEmpty());
+
+    // A paste into the middle keeps the tag's end and as much of the paste
+    // as fits.
+    window->txtMACTL(26)->setCursorPosition(4);
+    QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    window->txtMACTL(26)->paste();
+    EXPECT_EQ(box(26), "AHU-X12345");
+    EXPECT_FALSE(hint->styleSheet().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, WindowPictures, ::testing::Values(UnitSystem::English, UnitSystem::Metric),

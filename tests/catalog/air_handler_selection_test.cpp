@@ -96,9 +96,12 @@ TEST(AirHandlerOptions, ElectricHeatByTypeAndSize) {
 
 TEST(AirFlowRange, CaptionInEitherUnitSystem) {
     EXPECT_EQ(AirFlowRangeCaption(1000, 2000, UnitSystem::English), "(1000-2000)");
-    EXPECT_EQ(AirFlowRangeCaption(1000, 2000, UnitSystem::Metric), "(472-944)");
+    // Each end shown lies within the range: 943.8 L/s shows as 943, never
+    // as a 944 that the range refuses.
+    EXPECT_EQ(AirFlowRangeCaption(1000, 2000, UnitSystem::Metric), "(472-943)");
+    EXPECT_EQ(AirFlowRangeCaption(1200, 2400, UnitSystem::Metric), "(567-1132)");
     EXPECT_EQ(AirFlowRangeCaption(0, 1500, UnitSystem::English), "(-1500)");
-    EXPECT_EQ(AirFlowRangeCaption(640.4, 1599.5, UnitSystem::English), "(640-1600)");
+    EXPECT_EQ(AirFlowRangeCaption(640.4, 1599.5, UnitSystem::English), "(641-1599)");
     EXPECT_EQ(DefaultTemperatureDifference(UnitSystem::English), "10");
     EXPECT_EQ(DefaultTemperatureDifference(UnitSystem::Metric), "5.555555");
 }

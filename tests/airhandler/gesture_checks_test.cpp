@@ -1,0 +1,188 @@
+// Every gesture that rates or stores a design checks the same things:
+// Recalculate, the return to the Performance tab after the Model tab, Save
+// and Save As New refuse an implausible entry with one message, the focus in
+// the box it names, nothing rated and nothing stored. A refusal of the air
+// flow or the static pressure names the box on the tab the user acted on.
+#include "air_handler_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <tuple>
+
+namespace vanto::airhandler {
+namespace {
+
+using shell::DesignForm;
+
+struct Implausible {
+    const char* name;
+    const char* columns;  // SET clause of the stored row
+    int box;              // the box the message names
+    const char* message;
+};
+
+enum class Gesture { Recalculate, BackToPerformance, Save, SaveAsNew };
+
+const char* gestureName(Gesture g) {
+    static const char* const kNames[] = {"Recalculate", "BackToPerformance", "Save", "SaveAsNew"};
+    return kNames[int(g)];
+}
+
+class ImplausibleDesign : public AirHandlerTest {
+protected:
+    // QUN 12 with its preheat coil, rated and stored; then the stored row
+    // made implausible (as an older work file may hold it) and reopened, so
+    // that its rating is current and Save may be pressed.
+    void reopenedImplausible(const char* columns) {
+        newDesign();
+        chooseUnit();
+        clickTab(DesignForm::kPerformanceTab);
+        ASSERT_FALSE(box(13).isEmpty());
+        click("CmdSaveasNew");
+        ctx.designWindows().discard(Family::AirHandler);
+        settle();
+        QSqlQuery q(ctx.store().database());
+        ASSERT_TRUE(q.exec(QStringLiteral("update MAFieldData set %1").arg(QLatin1String(columns))));
+        stored = storedDesigns();
+        reopen(0);
+        ASSERT_TRUE(window);
+        clickTab(DesignForm::kPerformanceTab);
+        ASSERT_TRUE(window->controls().button("CmdSave")->isEnabled());
+    }
+    std::vector<DesignValues> stored;
+};
+
+class OneSetOfChecks : public ImplausibleDesign,
+                       public ::testing::WithParamInterface<std::tuple<Implausible, Gesture>> {};
+
+TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
+    const auto& [c, gesture] = GetParam();
+    reopenedImplausible(c.columns);
+    const QString typed = box(c.box);
+    const DesignValues before = window->mAHrs();
+    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    switch (gesture) {
+    case Gesture::Recalculate: click("CmdRefresh"); break;
+    case Gesture::BackToPerformance:
+        type(5, QStringLiteral("0"));  // an edit: the design asks for a rating
+        clickTab(DesignForm::kModelTab);
+        clickTab(DesignForm::kPerformanceTab);
+        break;
+    case Gesture::Save: click("CmdSave"); break;
+    case Gesture::SaveAsNew: click("CmdSaveasNew"); break;
+    }
+    ASSERT_FALSE(messages.shown().empty());  // the box announced came (strict mode)
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), window->txtMACTL(c.box));
+    EXPECT_EQ(box(c.box), typed);
+    EXPECT_EQ(window->mAHrs(), before);  // nothing rated
+    EXPECT_EQ(storedDesigns(), stored);  // nothing stored
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, OneSetOfChecks,
+    ::testing::Combine(
+        ::testing::Values(
+            // A wet bulb of 48 F over 44.5 F water: the coil would report a
+            // total below its sensible load.
+            Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", 7, "Entering Wet Bulb Temperature Too Low"},
+            // Both airs the mixing box blends: the fluid is the box to correct.
+            Implausible{"MixedWetBulbNearTheFluid",
+                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", 8,
+                        "Entering Wet Bulb Temperature Too Low"},
+            // 1200 CFM on 1.75 GPM: 686 CFM per GPM.
+            Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", 9,
+                        "Cooling Fluid Flow Rate Too Low"},
+            Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", 9,
+                        "Water Flow Rate has to be greater than 0"},
+            // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
+            Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", 12,
+                        "Heating Fluid Flow Rate Too Low"}),
+        ::testing::Values(Gesture::Recalculate, Gesture::BackToPerformance, Gesture::Save, Gesture::SaveAsNew)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
+    });
+
+// A plausible design passes every gesture: the checks refuse no more than
+// they must (the wet bulb just more than 6 F above the fluid, 650 CFM per
+// GPM exactly, a return air too low mixed with outside air that is not).
+TEST_F(ImplausibleDesign, APlausibleDesignAtTheLimitsRatesAndSaves) {
+    reopenedImplausible("CWBE = 51.1, CWE = 45, C_G_D = 'GPM', CGPM = 1.8461539, CDT = 0");
+    type(5, QStringLiteral("0"));
+    click("CmdRefresh");
+    EXPECT_FALSE(box(13).isEmpty());
+    click("CmdSave");
+    EXPECT_EQ(columnOf(storedDesigns().at(0), "CWBE"), "51.1");
+    click("CmdSaveasNew");
+    EXPECT_EQ(storedDesigns().size(), 2u);
+}
+
+TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
+    reopenedImplausible("RDBE = 78, RWBE = 50, ODBE = 95, OWBE = 75, CFMR = 20, CWE = 44.5");
+    ASSERT_TRUE(window->bMixingAir);
+    type(5, QStringLiteral("0"));
+    click("CmdRefresh");
+    EXPECT_FALSE(box(13).isEmpty());
+    EXPECT_GT(box(7).toDouble(), 50.5);  // the mixed wet bulb the coil sees
+}
+
+// ---- the air flow and the static pressure ---------------------------------------
+
+struct ModelValue {
+    const char* name;
+    int modelBox;        // on the Model tab
+    int performanceBox;  // its twin on the Performance tab
+    const char* value;
+    const char* message;
+};
+
+class NamedModelValue : public AirHandlerTest,
+                        public ::testing::WithParamInterface<std::tuple<ModelValue, bool>> {};
+
+// From the Performance tab the focus goes to the box there, never to the
+// air flow for a static-pressure message; from the Model tab the window
+// goes back to it with the focus in its box. The next key replaces the
+// refused value and nothing else.
+TEST_P(NamedModelValue, PutsTheFocusInTheBoxOnTheTabActedOn) {
+    const auto& [v, fromPerformance] = GetParam();
+    newDesign();
+    chooseUnit();
+    clickTab(DesignForm::kPerformanceTab);
+    const QString airFlow = box(0);
+    const QString staticPressure = box(1);
+    messages.expect("Error in Calculation", QString::fromLatin1(v.message));
+    if (fromPerformance) {
+        type(v.performanceBox, QString::fromLatin1(v.value));
+        click("CmdRefresh");
+    } else {
+        clickTab(DesignForm::kModelTab);
+        type(v.modelBox, QString::fromLatin1(v.value));
+        clickTab(DesignForm::kPerformanceTab);
+    }
+    ASSERT_FALSE(messages.shown().empty());
+    const int named = fromPerformance ? v.performanceBox : v.modelBox;
+    EXPECT_EQ(window->currentTab(), fromPerformance ? DesignForm::kPerformanceTab : DesignForm::kModelTab);
+    EXPECT_EQ(window->focusWidget(), window->txtMACTL(named));
+    EXPECT_EQ(window->txtMACTL(named)->selectedText(), QString::fromLatin1(v.value));
+
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("9"));
+    EXPECT_EQ(box(named), "9");
+    EXPECT_EQ(box(v.modelBox == 0 ? 1 : 0), v.modelBox == 0 ? staticPressure : airFlow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NamedModelValue,
+    ::testing::Combine(::testing::Values(ModelValue{"StaticPressure", 1, 3, "2.25",
+                                                    "External Static Pressure is beyond expected limits"},
+                                         ModelValue{"AirFlow", 0, 2, "1475",
+                                                    "Air Flow rate is beyond expected limits"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "FromPerformance" : "FromModel");
+    });
+
+} // namespace
+} // namespace vanto::airhandler
