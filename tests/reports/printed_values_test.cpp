@@ -84,21 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{Layout::TerminalSheet, E, 0, "HWE", "180.00"},
         ValueCase{Layout::TerminalSheet, E, 0, "HSL", "141,100.00"},
         ValueCase{Layout::TerminalSheet, E, 0, "HGPM", "10.50"},
-        // Summaries: litres per second to a tenth (air) and a thousandth
-        // (fluid); capacities as the frame computes them.
-        ValueCase{Layout::FanCoilSummary, M, 0, "txtCFM", "679.6"},
+        // Summaries: each column with the decimals the design window shows,
+        // litres per second of air with two and of fluid with three.
+        ValueCase{Layout::FanCoilSummary, M, 0, "txtCFM", "679.61"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtCGPM", "0.789"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtHGPM", "0.662"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtCTL", "18.32"},
         ValueCase{Layout::FanCoilSummary, E, 0, "txtCFM", "1,440"},
-        ValueCase{Layout::FanCoilSummary, E, 0, "txtCGPM", "12.50"},
-        ValueCase{Layout::FanCoilSummary, E, 0, "txtCTL", "62.5"},
-        ValueCase{Layout::AirHandlerSummary, M, 0, "txtCFM", "4,719.5"},
+        ValueCase{Layout::FanCoilSummary, E, 0, "txtCGPM", "12.5"},
+        ValueCase{Layout::FanCoilSummary, E, 0, "txtCTL", "62.50"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtCFM", "4,719.47"},
         ValueCase{Layout::AirHandlerSummary, M, 0, "txtCGPM", "8.218"},
         ValueCase{Layout::AirHandlerSummary, M, 0, "txtCTL", "183.17"},
-        ValueCase{Layout::AirHandlerSummary, M, 0, "fldRCFM", "3147.9"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "fldRCFM", "3,147.89"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtHODBE", "-28.89"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtEKW", "90"},
         ValueCase{Layout::AirHandlerSummary, E, 0, "txtCFM", "10,000"},
-        ValueCase{Layout::AirHandlerSummary, E, 0, "fldRCFM", "6670"}),
+        ValueCase{Layout::AirHandlerSummary, E, 0, "fldRCFM", "6,670"}),
     [](const auto& info) {
         return testing::layoutName(info.param.layout) + (info.param.units == UnitSystem::Metric ? "Metric" : "English") +
                "_" + info.param.item;
@@ -135,11 +137,11 @@ TEST_P(SummaryRowSystems, PrintOnlyTheValuesOfTheDesignsSystems) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SummaryRowSystems,
     ::testing::Values(
-        SystemCase{"CW", "HW", {{"txtDXSuct", "45.0"}, {"txtCGPM", "4.80"}, {"txtCPD", "6.5"}, {"txtCWL", "55.0"},
-                                {"txtHWE", "160.0"}, {"txtHWL", "140.0"}, {"txtHGPM", "1.50"}, {"txtHPD", "2.1"}}},
-        SystemCase{"CW", "ELE", {{"txtCGPM", "4.80"}, {"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
+        SystemCase{"CW", "HW", {{"txtDXSuct", "45.0"}, {"txtCGPM", "4.8"}, {"txtCPD", "6.50"}, {"txtCWL", "55.0"},
+                                {"txtHWE", "160.0"}, {"txtHWL", "140.0"}, {"txtHGPM", "1.5"}, {"txtHPD", "2.10"}}},
+        SystemCase{"CW", "ELE", {{"txtCGPM", "4.8"}, {"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
         SystemCase{"CW", "STM", {{"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
-        SystemCase{"DX", "HW", {{"txtDXSuct", "40.0"}, {"txtCDT", "6.5"}, {"txtCGPM", ""}, {"txtCPD", ""},
+        SystemCase{"DX", "HW", {{"txtDXSuct", "40.0"}, {"txtCDT", "6.50"}, {"txtCGPM", ""}, {"txtCPD", ""},
                                 {"txtCWL", "NA"}, {"txtHWE", "160.0"}}},
         SystemCase{"", "ELE", {{"txtDXSuct", ""}, {"txtCGPM", ""}, {"txtCPD", ""}, {"txtCDT", ""}, {"txtCWL", ""},
                                {"txtHWE", ""}, {"txtHGPM", ""}}}),
