@@ -225,11 +225,20 @@ void formatRow(Band& detail, const Record& row, Family family, UnitSystem units)
     }
 
     // A row says only what its systems have, whatever the stored row holds:
-    // no chilled-fluid values without chilled-fluid cooling, no cooling-coil
-    // values at all without cooling, no hot-water values without hot water.
+    // no chilled-fluid values without chilled-fluid cooling, no cooling
+    // values at all without cooling (a terminal), no hot-water values
+    // without hot water, no coil rows for electric heat, no heater without
+    // it, and no heating values at all without heating.
+    const std::string system2 = row.text("System2");
     if (system1 != "CW") emptyCells(detail, {"txtCGPM", "txtCPD"});
-    if (system1 != "CW" && system1 != "DX") emptyCells(detail, {"txtDXSuct", "txtCDT", "txtCWL"});
-    if (row.text("System2") != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+    if (system1 != "CW" && system1 != "DX")
+        emptyCells(detail, {"txtCRow", "txtCDBE", "txtCWBE", "txtDXSuct", "txtCDT", "txtCDBL", "txtCWBL", "txtCWL",
+                            "txtCTL", "txtCSL"});
+    if (system2 != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+    if (system2 != "ELE") emptyCells(detail, {"Field3", "Field4"});
+    else emptyCells(detail, {"txtHRow"});
+    if (system2 != "HW" && system2 != "STM" && system2 != "ELE")
+        emptyCells(detail, {"txtHRow", "txtHDBE", "txtHDBL", "txtHSL"});
 
     emptyZeroCells(detail);
 }

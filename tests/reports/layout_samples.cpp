@@ -192,11 +192,11 @@ report::Record record(const Values& values) {
     return r;
 }
 
-SummaryData summaryData(UnitSystem u, const std::vector<Values>& designs) {
+SummaryData summaryData(UnitSystem u, const std::vector<Values>& designs, const char* product = "0") {
     const JobValues j = job(u);
     SummaryData d;
     d.job = record({{"Name", j[0]}, {"Date", "03/05/2024"}, {"Representative", j[2]}, {"Location", j[3]},
-                    {"Quote", j[4]}, {"Contractor", j[5]}, {"Engineer", j[6]}, {"Units", j[7]}, {"Product", "0"},
+                    {"Quote", j[4]}, {"Contractor", j[5]}, {"Engineer", j[6]}, {"Units", j[7]}, {"Product", product},
                     {"Notes", j[9]}});
     for (const Values& design : designs) d.designs.push_back(record(design));
     d.units = u;
@@ -213,6 +213,7 @@ std::string layoutName(Layout layout) {
     case Layout::AirHandlerSheet: return "AirHandlerSheet";
     case Layout::FanCoilSummary: return "FanCoilSummary";
     case Layout::AirHandlerSummary: return "AirHandlerSummary";
+    case Layout::TerminalSummary: return "TerminalSummary";
     }
     return {};
 }
@@ -239,6 +240,9 @@ std::vector<report::Report> widestReports(Layout layout, UnitSystem u) {
         reports.push_back(rptSummary(summaryData(u, designs)));
         break;
     }
+    case Layout::TerminalSummary:
+        reports.push_back(rptSummary(summaryData(u, terminalDesigns(u), "1")));
+        break;
     case Layout::AirHandlerSummary:
         reports.push_back(rptSummaryMA(summaryData(
             u, {airHandler(u), with(airHandler(u), {{"Tag", "AHU-R1-102A"}, {"HFluid", ""}, {"FaceBypass", "False"}})})));

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Elect. Motor Volt (Volts)", "(Mbtuh)", "(ft wg)"}},
         LayoutCase{Layout::FanCoilSummary, UnitSystem::Metric, {"679.61", "0.789", "(L/S)", "(kpa)", "(KW)"}},
         LayoutCase{Layout::AirHandlerSummary, UnitSystem::English, {"QUN80C6800PR", "10,000", "625.00", "(Mbtuh)"}},
-        LayoutCase{Layout::AirHandlerSummary, UnitSystem::Metric, {"4,719.47", "8.218", "183.17", "(L/S)", "(kpa)"}}),
+        LayoutCase{Layout::AirHandlerSummary, UnitSystem::Metric, {"4,719.47", "8.218", "183.17", "(L/S)", "(kpa)"}},
+        LayoutCase{Layout::TerminalSummary, UnitSystem::English, {"XKZ24", "6,800.0", "141.10", "10.5", "24.5"}},
+        LayoutCase{Layout::TerminalSummary, UnitSystem::Metric, {"3,209.3", "41.4", "0.125", "24.5"}}),
     [](const auto& info) {
         return testing::layoutName(info.param.layout) +
                (info.param.units == UnitSystem::Metric ? "Metric" : "English");

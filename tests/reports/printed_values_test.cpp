@@ -136,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Fan coil: temperatures with one decimal in English and two in
         // Metric, pressure drops one more, air whole CFM or L/s to two.
-        DecimalCase{"0", "1", {{"CDBE", "26.67"}}, "txtCDBE", "26.67"},
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CDBE", "26.67"}}, "txtCDBE", "26.67"},
         DecimalCase{"0", "1", {{"System2", "ELE"}, {"HDBE", "-17.78"}}, "txtHDBE", "-17.78"},
         DecimalCase{"0", "1", {{"System1", "CW"}, {"CWE", "7.2"}}, "txtDXSuct", "7.20"},
-        DecimalCase{"0", "0", {{"CDBE", "80"}}, "txtCDBE", "80.0"},
-        DecimalCase{"0", "1", {{"CTL", "10"}}, "txtCTL", "10.00"},
+        DecimalCase{"0", "0", {{"System1", "DX"}, {"CDBE", "80"}}, "txtCDBE", "80.0"},
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CTL", "10"}}, "txtCTL", "10.00"},
         DecimalCase{"0", "0", {{"System2", "HW"}, {"HPD", "0.42"}}, "txtHPD", "0.42"},
         DecimalCase{"0", "1", {{"System2", "HW"}, {"HPD", "1.2537"}}, "txtHPD", "1.254"},
         DecimalCase{"0", "0", {{"System1", "CW"}, {"CPD", "0.42"}}, "txtCPD", "0.42"},
@@ -185,7 +185,10 @@ testing::Values storedRow(const char* system1, const char* system2) {
     return {{"Tag", "FC-1"},  {"Model", "QNT08-2-1-A"}, {"System1", system1}, {"System2", system2},
             {"CWE", "45"},    {"CDT", "10"},            {"CGPM", "4.8"},      {"CPD", "6.5"},
             {"CWL", "55"},    {"DXSuct", "40"},         {"HWE", "160"},       {"HDT", "20"},
-            {"HGPM", "1.5"},  {"HPD", "2.1"},           {"HFluid", "WTR"},    {"CFluid", "WTR"}};
+            {"HGPM", "1.5"},  {"HPD", "2.1"},           {"HFluid", "WTR"},    {"CFluid", "WTR"},
+            {"CDBE", "80"},   {"CTL", "24000"},         {"CSL", "18000"},     {"CRow", "3"},
+            {"HRow", "1"},    {"HDBE", "55"},           {"HDBL", "98.5"},     {"HSL", "12345"},
+            {"EVolt", "277 1Ph"}, {"EKW", "2.5"}};
 }
 
 struct SystemCase {
@@ -211,13 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{"CW", "HW", {{"txtDXSuct", "45.0"}, {"txtCGPM", "4.8"}, {"txtCPD", "6.50"}, {"txtCWL", "55.0"},
                                 {"txtHWE", "160.0"}, {"txtHWL", "140.0"}, {"txtHGPM", "1.5"}, {"txtHPD", "2.10"}}},
         SystemCase{"CW", "ELE", {{"txtCGPM", "4.8"}, {"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
-        SystemCase{"CW", "STM", {{"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
+        SystemCase{"CW", "STM", {{"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}, {"txtHRow", "1"},
+                                 {"txtHDBL", "98.5"}, {"Field3", ""}, {"Field4", ""}}},
         SystemCase{"DX", "HW", {{"txtDXSuct", "40.0"}, {"txtCDT", "6.50"}, {"txtCGPM", ""}, {"txtCPD", ""},
                                 {"txtCWL", "NA"}, {"txtHWE", "160.0"}}},
         SystemCase{"", "ELE", {{"txtDXSuct", ""}, {"txtCGPM", ""}, {"txtCPD", ""}, {"txtCDT", ""}, {"txtCWL", ""},
-                               {"txtHWE", ""}, {"txtHGPM", ""}}}),
+                               {"txtHWE", ""}, {"txtHGPM", ""}, {"txtCDBE", ""}, {"txtCTL", ""}, {"txtCSL", ""},
+                               {"txtCRow", ""}, {"txtHRow", ""}, {"Field3", "277 1Ph"}, {"Field4", "2.5"},
+                               {"txtHDBE", "55.0"}, {"txtHSL", "12.35"}}},
+        SystemCase{"CW", "", {{"txtCDBE", "80.0"}, {"txtCTL", "24.00"}, {"txtHDBE", ""}, {"txtHDBL", ""},
+                              {"txtHSL", ""}, {"txtHRow", ""}, {"Field3", ""}, {"Field4", ""}}}),
     [](const auto& info) {
-        return std::string(*info.param.system1 ? info.param.system1 : "NoCooling") + "_" + info.param.system2;
+        return std::string(*info.param.system1 ? info.param.system1 : "NoCooling") + "_" +
+               (*info.param.system2 ? info.param.system2 : "NoHeating");
     });
 
 // An air-handler row prints the values of the parts its design has, whatever

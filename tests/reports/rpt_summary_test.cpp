@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"System2", "HW"}, {"HWE", "180"}, {"HDT", "20.5"}}, "txtHWL", "159.5"},
         CellCase{"0", {{"HWE", "180"}}, "txtHWL", ""},
         // Capacities in thousands of Btu/h, or kW as stored.
-        CellCase{"0", {{"CTL", "24000"}}, "txtCTL", "24.00"},
-        CellCase{"0", {{"HSL", "18250"}}, "txtHSL", "18.25"},
-        CellCase{"1", {{"CTL", "7.25"}}, "txtCTL", "7.25"},
+        CellCase{"0", {{"System1", "CW"}, {"CTL", "24000"}}, "txtCTL", "24.00"},
+        CellCase{"0", {{"System2", "STM"}, {"HSL", "18250"}}, "txtHSL", "18.25"},
+        CellCase{"1", {{"System1", "DX"}, {"CTL", "7.25"}}, "txtCTL", "7.25"},
         CellCase{"1", {{"CSL", ""}, {"CTL", "1"}}, "txtCSL", ""},
         // Zeros print empty; other values through the column's pattern.
         CellCase{"0", {{"ESP", "0"}}, "txtESP", ""},
