@@ -8,6 +8,8 @@
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "support/printed_page.h"
+#include "support/screenshots.h"
+#include "platform/report/report_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,11 @@ TEST(RptAirHandler, ACoolingOnlyUnitsMixingBoxPrintsNoWinterRows) {
     d["HODBE"] = "0";
     const report::Page page = sheetPage(d, true);
     expectPrinted(page, {{"lblSummer", "Summer Conditions:"}, {"fldRCFM", "3000.00"}, {"RDBE", "80.00"}});
+    // A picture of the sheet for a reviewer.
+    const report::Document doc = report::produce(RptAirHandler(
+        report::airHandlerDataSheetRecord(sampleJob(), row(d)), shell::unitCaptionsOf(UnitSystem::English), true));
+    EXPECT_TRUE(platform::renderPage(doc, 0, 100, {}).save(
+        vanto::testing::screenshotPath("air_handler_sheet_cooling_only_mixing.png")));
     expectAbsent(page, {"lblWinter", "lblfldHRCFM", "fldHRCFM", "unitfldHRCFM", "fldHOCFM", "HRDBE", "unitHRDBE",
                         "lblHODBE", "HODBE"});
     // The closing rule follows the summer rows, where the winter heading stood.
