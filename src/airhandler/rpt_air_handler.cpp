@@ -3,6 +3,7 @@
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/text_pieces.h"
+#include "report/air_handler_systems.h"
 #include "report/sheet_rows.h"
 #include "report/unit_data_sheet.h"
 
@@ -138,6 +139,18 @@ void showMixedFlows(Band& mixing, const Record& row) {
     showFlow(mixing, "fldHOCFM", winter * cfm);
 }
 
+// The mixing block without its winter heading and rows: the closing rule
+// moves up under the summer rows and the block ends there.
+void hideWinterRows(Band& mixing) {
+    for (Item& i : mixing.items)
+        if (i.kind != ItemKind::Line && i.top >= kWinterTop) i.visible = false;
+    Item& rule = mixing.item("LineMixing");
+    const Twips shift = rule.y1 - kWinterTop;
+    rule.y1 -= shift;
+    rule.y2 -= shift;
+    mixing.height -= shift;
+}
+
 } // namespace
 
 Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions, bool mixingAir) {
@@ -201,6 +214,9 @@ Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions
         Band& mix = report.band("GFMixingAir");
         mix.visible = mixingAir;
         if (mixingAir) showMixedFlows(mix, row);
+        // The winter conditions belong to a unit that heats: a cooling-only
+        // unit's sheet leaves them out rather than print its zeros.
+        if (!airHandlerPartsOf(row).heats()) hideWinterRows(mix);
 
         Band& head = report.band("GroupHeader1");
         const bool faceBypass = isYes(row.text("FaceBypass"));

@@ -4,10 +4,12 @@
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
 #include "report/unit_data_sheet.h"
+#include "reports/summary_units.h"
 
 #include <cctype>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vanto::reports {
 
@@ -58,9 +60,28 @@ constexpr SummaryColumn kColumns[] = {
 
 constexpr Twips kWidth = 15210;
 
-// Metric air flows and fluid flows keep the decimals the windows show.
-constexpr MetricPattern kMetricPatterns[] = {
-    {"txtCFM", "#,##0.0"}, {"txtCGPM", "#,##0.000"}, {"txtHGPM", "#,##0.000"}};
+// Each cell prints with the decimals the design window of the project's
+// family shows the value with; the fluid flows follow their rows.
+constexpr ShownCell kShownCells[] = {
+    {"txtCFM", Shown::AirFlow},      {"txtCDBE", Shown::Temperature}, {"txtCWBE", Shown::Temperature},
+    {"txtDXSuct", Shown::Temperature}, {"txtCPD", Shown::PressureDrop}, {"txtCDT", Shown::PressureDrop},
+    {"txtCDBL", Shown::Temperature}, {"txtCWBL", Shown::Temperature}, {"txtCWL", Shown::Temperature},
+    {"txtCTL", Shown::Capacity},     {"txtCSL", Shown::Capacity},     {"txtHDBE", Shown::Temperature},
+    {"txtHWE", Shown::Temperature},  {"txtHPD", Shown::PressureDrop}, {"txtHDBL", Shown::Temperature},
+    {"txtHWL", Shown::Temperature},  {"txtHSL", Shown::Capacity},
+};
+
+// The captions over the entering-fluid columns: a chilled fluid's, a
+// refrigerant's, or both where the project has designs of each.
+constexpr const char* kEnteringFluid = "Entering Fluid";
+constexpr const char* kRefrigerantSuction = "Refrig. Suction";
+constexpr const char* kBothEntering = "Entering Fluid / Refrig. Suction";
+
+// The family of the project: the job's product, fan coils without a job.
+Family familyOf(const SummaryData& data) {
+    if (!data.job) return Family::FanCoil;
+    return familyAt(static_cast<int>(textToNumber(data.job->text("Product")))).value_or(Family::FanCoil);
+}
 
 // A text of the system block: a field with the Tag of one blank, which the
 // job-block fill passes by.
@@ -105,7 +126,9 @@ void nameSystemFluid(const std::string& code, const std::string& percent, const 
     caption.text = std::string(water ? "Water " : "Fluid ") + kind;
 }
 
-// The cooling and heating systems and the altitude of the first design.
+// The cooling and heating systems and the altitude of the first design, each
+// named as it is: a chilled fluid or a refrigerant; a hot fluid, steam or
+// electric heat. A system the design does not have leaves its line empty.
 void fillSystemBlock(Band& header, const Record& first) {
     const std::string system1 = first.text("System1");
     if (system1 == "CW") {
@@ -121,19 +144,36 @@ void fillSystemBlock(Band& header, const Record& first) {
     const bool metric = isMetricUnitsText(header.item("TxtUnit").text);
     header.item("txtAltd").text = first.text("Alt") + (metric ? " m" : " ft");
 
-    if (first.text("System2") == "HW") {
+    const std::string system2 = first.text("System2");
+    if (system2 == "HW") {
         nameSystemFluid(first.text("HFluid"), first.text("HFluidP"), "Heating", header.item("lblHeating"),
                         header.item("TxtHFluid"), header.item("txtHFluidPerc"));
-    } else {
-        header.item("txtHFluidPerc").text.clear();
+        return;
+    }
+    header.item("txtHFluidPerc").text.clear();
+    if (system2 == "STM") {
+        header.item("lblHeating").text = "Steam Heating";
+        header.item("TxtHFluid").text = "Steam";
+    } else if (system2 == "ELE") {
         header.item("lblHeating").text = "Electric Heating";
+    } else {
+        header.item("lblHeating").text.clear();
     }
 }
 
-// The heading over the entering-fluid columns, by a design's cooling system.
-void nameEnteringHeading(Item& heading, const std::string& system1) {
-    if (system1 == "CW") heading.text = "Entering Fluid";
-    if (system1 == "DX") heading.text = "Refrig. Suction";
+// The caption over the entering-fluid columns for the project's rows: a
+// caption that names every row's value. Without cooling rows the layout's
+// caption stays.
+void nameEnteringHeading(Item& heading, const std::vector<Record>& rows) {
+    bool chilled = false, refrigerant = false;
+    for (const Record& row : rows) {
+        const std::string system1 = row.text("System1");
+        chilled = chilled || system1 == "CW";
+        refrigerant = refrigerant || system1 == "DX";
+    }
+    if (chilled && refrigerant) heading.text = kBothEntering;
+    else if (chilled) heading.text = kEnteringFluid;
+    else if (refrigerant) heading.text = kRefrigerantSuction;
 }
 
 // Model and size: the first five characters, and "-HI" for a high-capacity
@@ -151,7 +191,7 @@ std::string pipeText(const std::string& model) {
 
 std::string speedText(const std::string& speed) { return speed == "Medium" ? "Med" : speed.substr(0, 2); }
 
-void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units) {
+void formatRow(Band& detail, const Record& row, Family family, UnitSystem units) {
     stretchDetailLines(detail);
     const std::string model = row.text("Model");
     detail.item("txtModel").text = modelSize(model);
@@ -159,32 +199,46 @@ void formatRow(Report& report, Band& detail, const Record& row, UnitSystem units
     detail.item("txtPipe").text = pipeText(model);
 
     const std::string system1 = row.text("System1");
+    const std::string& temperature = detail.item("txtDXSuct").format;
+    const std::string& pressureDrop = detail.item("txtCPD").format;
     if (system1 == "CW") {
         const double leaving = textToNumber(row.text("CWE")) + textToNumber(row.text("CDT"));
-        detail.item("txtCWL").text = formatPattern(leaving, "##.0#");
-        detail.item("txtDXSuct").text = formatTextPattern(row.text("CWE"), "#0.0#");
-        detail.item("txtCPD").text = formatTextPattern(row.text("CPD"), "#0.0#");
+        detail.item("txtCWL").text = formatPattern(leaving, temperature);
+        detail.item("txtDXSuct").text = formatTextPattern(row.text("CWE"), temperature);
+        detail.item("txtCPD").text = formatTextPattern(row.text("CPD"), pressureDrop);
         detail.item("txtCDT").text.clear();
     } else if (system1 == "DX") {
         detail.item("txtCWL").text = "NA";
-        detail.item("txtDXSuct").text = formatTextPattern(row.text("DXSuct"), "#0.0#");
-        detail.item("txtCDT").text = formatTextPattern(row.text("CPD"), "#0.0#");
+        detail.item("txtDXSuct").text = formatTextPattern(row.text("DXSuct"), temperature);
+        detail.item("txtCDT").text = formatTextPattern(row.text("CPD"), pressureDrop);
         detail.item("txtCPD").text.clear();
     }
-    nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), system1);
 
-    detail.item("txtHWL").text = heatingLeavingWater(row);
+    detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
+    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", family, units);
+    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", family, units);
+    detail.item("Field4").text = heaterKwText(row.text("EKW"));
 
-    detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
-    detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
-    detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
+    for (const char* capacity : {"txtCTL", "txtCSL", "txtHSL"}) {
+        Item& cell = detail.item(capacity);
+        cell.text = capacityText(row.text(cell.dataField), units, cell.format);
+    }
 
     // A row says only what its systems have, whatever the stored row holds:
-    // no chilled-fluid values without chilled-fluid cooling, no cooling-coil
-    // values at all without cooling, no hot-water values without hot water.
+    // no chilled-fluid values without chilled-fluid cooling, no cooling
+    // values at all without cooling (a terminal), no hot-water values
+    // without hot water, no coil rows for electric heat, no heater without
+    // it, and no heating values at all without heating.
+    const std::string system2 = row.text("System2");
     if (system1 != "CW") emptyCells(detail, {"txtCGPM", "txtCPD"});
-    if (system1 != "CW" && system1 != "DX") emptyCells(detail, {"txtDXSuct", "txtCDT", "txtCWL"});
-    if (row.text("System2") != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+    if (system1 != "CW" && system1 != "DX")
+        emptyCells(detail, {"txtCRow", "txtCDBE", "txtCWBE", "txtDXSuct", "txtCDT", "txtCDBL", "txtCWBL", "txtCWL",
+                            "txtCTL", "txtCSL"});
+    if (system2 != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+    if (system2 != "ELE") emptyCells(detail, {"Field3", "Field4"});
+    else emptyCells(detail, {"txtHRow"});
+    if (system2 != "HW" && system2 != "STM" && system2 != "ELE")
+        emptyCells(detail, {"txtHRow", "txtHDBE", "txtHDBL", "txtHSL"});
 
     emptyZeroCells(detail);
 }
@@ -205,16 +259,14 @@ Report rptSummary(const SummaryData& data) {
     addColumnHeadings(headings, kColumns);
     headings.item("lblSubtxtDXSuct").name = "LblEntRef";
     headings.repeat = true;
-    headings.format = [](Report&, Band& band, const Record* first) {
-        if (first) nameEnteringHeading(band.item("LblEntRef"), first->text("System1"));
-    };
 
+    const Family family = familyOf(data);
     Band detail = sheetBand(BandKind::Detail, "Detail", 300);
     addDetailCells(detail, kColumns);
-    useMetricPatterns(detail, kMetricPatterns, data.units == UnitSystem::Metric);
+    useShownPatterns(detail, kShownCells, family, data.units);
     detail.item("txtPipe").text = "2";
-    detail.format = [units = data.units](Report& report, Band& band, const Record* row) {
-        if (row) formatRow(report, band, *row, units);
+    detail.format = [family, units = data.units](Report&, Band& band, const Record* row) {
+        if (row) formatRow(band, *row, family, units);
     };
 
     Band notes = sheetBand(BandKind::GroupFooter, "GroupFooter2", 1890);
@@ -237,6 +289,7 @@ Report rptSummary(const SummaryData& data) {
         report.page.marginLeft = 300;
         startSummary(report, data, {"PageHeader", "GroupHeader1", "GroupFooter2"});
         if (!report.rows.empty()) fillSystemBlock(report.band("PageHeader"), report.rows.front());
+        nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), report.rows);
     };
     return r;
 }

@@ -2,8 +2,10 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/air_handler_systems.h"
 #include "report/sheet_rows.h"
 #include "reports/rpt_summary.h"
+#include "reports/summary_units.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +21,18 @@ constexpr const char* kSummer = "MIXING BOX - SUMMER CONDITIONS";
 constexpr const char* kWinter = "MIXING BOX - WINTER CONDITIONS";
 constexpr const char* kElectric = "Supplemental Electric Heat";
 
-// The first table: blower, cooling and heating, 14400 wide.
+// The first table: blower, cooling and heating, 14400 wide. The fan speed
+// prints the window's decimals ("1440.00" in Metric).
 constexpr SummaryColumn kCoilColumns[] = {
     {990, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
-    {1530, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {1440, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
     {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
     {360, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
     {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
     {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
     {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
-    {450, "BLOWER", "", "Blower RPM", "", "", "txtRPM", "RPM", ""},
+    {540, "BLOWER", "", "Blower RPM", "", "", "txtRPM", "RPM", ""},
     {450, "BLOWER", "", "Motor HP", "", "", "txtMHP", "MHP", ""},
     {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
     {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", ""},
@@ -76,9 +79,24 @@ constexpr SummaryColumn kMixingColumns[] = {
     {540, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
 };
 
-// Metric air flows and fluid flows keep the decimals the window shows.
-constexpr MetricPattern kCoilMetricPatterns[] = {
-    {"txtCFM", "#,##0.0"}, {"txtCGPM", "#,##0.000"}, {"txtHGPM", "#,##0.000"}};
+// Each cell prints with the decimals the air-handler window shows the value
+// with (the fan speed and the altitude as its other plain values); the fluid
+// flows follow their rows, the heater kilowatts its list.
+constexpr ShownCell kCoilShownCells[] = {
+    {"txtCFM", Shown::AirFlow},       {"txtRPM", Shown::Plain},  {"txtCDBE", Shown::Temperature},
+    {"txtCWBE", Shown::Temperature},  {"txtCWE", Shown::Temperature},  {"txtCPD", Shown::PressureDrop},
+    {"txtCDBL", Shown::Temperature},  {"txtCWBL", Shown::Temperature}, {"txtCWL", Shown::Temperature},
+    {"txtCTL", Shown::Capacity},      {"txtCSL", Shown::Capacity},     {"txtHDBE", Shown::Temperature},
+    {"txtHWE", Shown::Temperature},   {"txtHPD", Shown::PressureDrop}, {"txtHDBL", Shown::Temperature},
+    {"txtHWL", Shown::Temperature},   {"txtHSL", Shown::Capacity},
+};
+constexpr ShownCell kMixingShownCells[] = {
+    {"txtAlt", Shown::Plain}  ,   {"txtRDBE", Shown::Temperature},  {"txtRWBE", Shown::Temperature},
+    {"fldRCFM", Shown::AirFlow},      {"txtODBE", Shown::Temperature},  {"txtOWBE", Shown::Temperature},
+    {"fldOCFM", Shown::AirFlow},      {"txtHRDBE", Shown::Temperature}, {"fldHRCFM", Shown::AirFlow},
+    {"txtHODBE", Shown::Temperature}, {"fldHOCFM", Shown::AirFlow},     {"txtEHAT2", Shown::Temperature},
+    {"txtEHSHA", Shown::Capacity},
+};
 
 // A table's bands around its columns; its "GroupFooter1" holds the notes
 // with notes set (the first table), else only the invisible "Label88".
@@ -127,47 +145,67 @@ std::string fluidText(const std::string& fluid, const std::string& percent) {
 }
 
 // A season's return-air and outside-air flows from the supply air and the
-// outside-air share in percent: whole CFM, litres per second to a tenth.
-const char* flowPattern(UnitSystem units) { return units == UnitSystem::Metric ? "#0.0" : "#0"; }
-std::string returnAir(const Record& row, const char* share, UnitSystem units) {
-    return formatPattern((1 - textToNumber(row.text(share)) / 100) * textToNumber(row.text("CFM")),
-                         flowPattern(units));
-}
-std::string outsideAir(const Record& row, const char* share, UnitSystem units) {
-    return formatPattern(textToNumber(row.text(share)) / 100 * textToNumber(row.text("CFM")), flowPattern(units));
+// outside-air share in percent, in the cell's pattern.
+void showSeasonFlows(Band& detail, const Record& row, const char* share, const char* returnCell,
+                     const char* outsideCell) {
+    const double outside = textToNumber(row.text(share)) / 100;
+    const double cfm = textToNumber(row.text("CFM"));
+    Item& returnAir = detail.item(returnCell);
+    Item& outsideAir = detail.item(outsideCell);
+    returnAir.text = formatPattern((1 - outside) * cfm, returnAir.format);
+    outsideAir.text = formatPattern(outside * cfm, outsideAir.format);
 }
 
+// A capacity the row holds, in the cell's pattern; none prints empty.
+void showCapacity(Band& detail, const char* cell, const Record& row, const char* column, UnitSystem units) {
+    Item& c = detail.item(cell);
+    const std::string stored = row.text(column);
+    c.text = stored.empty() ? std::string() : capacityText(stored, units, c.format);
+}
+
+// A row prints only the values of the parts its design has, whatever the
+// stored row holds: the hot-water coil's, the heating's (entering air for
+// a coil or electric heat), the electric heat's, the mixing box's in summer
+// and, for a unit that heats, in winter.
 void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     stretchDetailLines(detail);
     const std::string model = row.text("Model");
     detail.item("txtPipe").text = model.size() >= 7 ? model.substr(6, 1) : std::string();
-    detail.item("txtHWL").text = heatingLeavingWater(row);
-    detail.item("txtCTL").text = capacityText(row.text("CTL"), units);
-    detail.item("txtCSL").text = capacityText(row.text("CSL"), units);
-    detail.item("txtHSL").text = capacityText(row.text("HSL"), units);
-    // Without a hot-water coil (no heating fluid) the row has no water values.
-    if (row.text("HFluid").empty()) emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
+    detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
+    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", Family::AirHandler, units);
+    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", Family::AirHandler, units);
+    showCapacity(detail, "txtCTL", row, "CTL", units);
+    showCapacity(detail, "txtCSL", row, "CSL", units);
+    showCapacity(detail, "txtHSL", row, "HSL", units);
+    const AirHandlerParts parts = airHandlerPartsOf(row);
+    if (!parts.hotWater) emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD", "txtHDBL", "txtHSL"});
+    if (!parts.heats()) emptyCells(detail, {"txtHDBE"});
 }
 
 void formatMixingRow(Band& detail, const Record& row, UnitSystem units) {
-    detail.item("fldRCFM").text = returnAir(row, "CFMR", units);
-    detail.item("fldOCFM").text = outsideAir(row, "CFMR", units);
-    detail.item("fldHRCFM").text = returnAir(row, "HCFMR", units);
-    detail.item("fldHOCFM").text = outsideAir(row, "HCFMR", units);
-    detail.item("txtEHSHA").text = capacityText(row.text("EHSHA"), units);
+    showSeasonFlows(detail, row, "CFMR", "fldRCFM", "fldOCFM");
+    showSeasonFlows(detail, row, "HCFMR", "fldHRCFM", "fldHOCFM");
+    showCapacity(detail, "txtEHSHA", row, "EHSHA", units);
+    detail.item("txtEKW").text = heaterKwText(row.text("EKW"));
     // A design without a face bypass value has none.
     detail.item("txtFldBPass").text = row.text("FaceBypass") == "True" ? "Yes" : "No";
     // Without a fluid (no coil of that kind) the cell stays empty.
     const std::string cooling = row.text("CFluid"), heating = row.text("HFluid");
     detail.item("txtCFluid").text = cooling.empty() ? std::string() : fluidText(cooling, row.text("CFluidP"));
     detail.item("txtHFluid").text = heating.empty() ? std::string() : fluidText(heating, row.text("HFluidP"));
+
+    const AirHandlerParts parts = airHandlerPartsOf(row);
+    if (!parts.mixingBox)
+        emptyCells(detail, {"txtRDBE", "txtRWBE", "fldRCFM", "txtODBE", "txtOWBE", "fldOCFM"});
+    if (!parts.mixingBox || !parts.heats()) emptyCells(detail, {"txtHRDBE", "fldHRCFM", "txtHODBE", "fldHOCFM"});
+    if (!parts.electricHeat) emptyCells(detail, {"txtEVolt", "txtEKW", "txtEHAT2", "txtEHSHA"});
 }
 
 } // namespace
 
 Report rptSummaryMA2(const SummaryData& data) {
     Report r = tableReport(kCoilColumns, 1350, 285, 1815, 900, true);
-    useMetricPatterns(r.band("Detail"), kCoilMetricPatterns, data.units == UnitSystem::Metric);
+    useShownPatterns(r.band("Detail"), kCoilShownCells, Family::AirHandler, data.units);
     r.band("GroupHeader2").format = [title = data.appTitle](Report& report, Band&, const Record*) {
         report.band("GroupFooter2").item("FldApp").text = title;
     };
@@ -183,6 +221,7 @@ Report rptSummaryMA2(const SummaryData& data) {
 
 Report rptSummaryMA1(const SummaryData& data) {
     Report r = tableReport(kMixingColumns, 1395, 300, 1755, 945, false);
+    useShownPatterns(r.band("Detail"), kMixingShownCells, Family::AirHandler, data.units);
     r.band("Detail").format = [units = data.units](Report&, Band& band, const Record* row) {
         if (row) formatMixingRow(band, *row, units);
     };

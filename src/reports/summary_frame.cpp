@@ -102,10 +102,10 @@ PageSetup summaryPage() {
     return page;
 }
 
-std::string heatingLeavingWater(const Record& row) {
+std::string heatingLeavingWater(const Record& row, std::string_view pattern) {
     const std::string hwe = row.text("HWE"), hdt = row.text("HDT");
     if (hwe.empty() || hdt.empty()) return {};
-    return formatPattern(static_cast<float>(textToNumber(hwe)) - static_cast<float>(textToNumber(hdt)), "#0.0#");
+    return formatPattern(static_cast<float>(textToNumber(hwe)) - static_cast<float>(textToNumber(hdt)), pattern);
 }
 
 // ---- the job block -----------------------------------------------------------
@@ -136,9 +136,9 @@ void addJobBlock(Band& band) {
 
 bool isMetricUnitsText(std::string_view unitsText) { return textToNumber(unitsText) != 0; }
 
-std::string capacityText(std::string_view value, UnitSystem units) {
+std::string capacityText(std::string_view value, UnitSystem units, std::string_view pattern) {
     const double divisor = units == UnitSystem::English ? 1000 : 1;
-    return formatPattern(textToNumber(value) / divisor, "#0.0#");
+    return formatPattern(textToNumber(value) / divisor, pattern);
 }
 
 // ---- the table ---------------------------------------------------------------

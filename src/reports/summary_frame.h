@@ -58,13 +58,14 @@ void addJobBlock(report::Band& band);
 // number is not 0.
 bool isMetricUnitsText(std::string_view unitsText);
 
-// The heating leaving water: HWE minus HDT as single-precision numbers,
-// "#0.0#"; empty unless both are there.
-std::string heatingLeavingWater(const report::Record& row);
+// The heating leaving water: HWE minus HDT as single-precision numbers, in
+// the pattern; empty unless both are there.
+std::string heatingLeavingWater(const report::Record& row, std::string_view pattern);
 
 // A capacity cell: the column's number (empty counts as 0) divided by 1000
-// for English jobs (thousands of Btu/h) and by 1 for Metric ones, "#0.0#".
-std::string capacityText(std::string_view value, UnitSystem units);
+// for English jobs (thousands of Btu/h) and by 1 for Metric ones, in the
+// pattern.
+std::string capacityText(std::string_view value, UnitSystem units, std::string_view pattern);
 
 // ---- the table -------------------------------------------------------------
 

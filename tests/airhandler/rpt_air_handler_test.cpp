@@ -8,9 +8,12 @@
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "support/printed_page.h"
+#include "support/screenshots.h"
+#include "platform/report/report_painter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -154,6 +157,7 @@ TEST(RptAirHandler, MixingBoxSplitsTheAirFlowByTheOutsideAirShares) {
     d["OWBE"] = "76";
     d["HRDBE"] = "70";
     d["HODBE"] = "10";
+    d["HFluid"] = "WTR";  // a unit that heats has winter conditions
     const report::Page page = sheetPage(d, true);
     expectPrinted(page, {{"lblMixing", "Mixing Box:"}, {"lblReturnAir", "Return Air:"},
                          {"lblOutsideAir", "Outside Air:"}, {"lblSummer", "Summer Conditions:"},
@@ -167,8 +171,50 @@ TEST(RptAirHandler, MixingBoxSplitsTheAirFlowByTheOutsideAirShares) {
 
 TEST(RptAirHandler, MixingBoxWithoutSharesSendsAllAirThroughTheReturn) {
     Values d = chilledWaterDesign();  // the dialog never opened: CFMR and HCFMR Null
+    d["EKW"] = "7.5";
     const report::Page page = sheetPage(d, true);
     expectPrinted(page, {{"fldRCFM", "4000.00"}, {"fldOCFM", "0"}, {"fldHRCFM", "4000.00"}, {"fldHOCFM", "0.00"}});
+}
+
+// A unit that only cools has no winter conditions: its sheet prints the
+// summer rows of the mixing box and closes the block under them, whatever
+// the row holds for winter (the zeros the dialog leaves).
+TEST(RptAirHandler, ACoolingOnlyUnitsMixingBoxPrintsNoWinterRows) {
+    Values d = chilledWaterDesign();
+    d["CFMR"] = "25";
+    d["HCFMR"] = "0";
+    d["RDBE"] = "80";
+    d["RWBE"] = "67";
+    d["ODBE"] = "95";
+    d["OWBE"] = "78";
+    d["HRDBE"] = "0";
+    d["HODBE"] = "0";
+    const report::Page page = sheetPage(d, true);
+    expectPrinted(page, {{"lblSummer", "Summer Conditions:"}, {"fldRCFM", "3000.00"}, {"RDBE", "80.00"}});
+    // A picture of the sheet for a reviewer.
+    const report::Document doc = report::produce(RptAirHandler(
+        report::airHandlerDataSheetRecord(sampleJob(), row(d)), shell::unitCaptionsOf(UnitSystem::English), true));
+    EXPECT_TRUE(platform::renderPage(doc, 0, 100, {}).save(
+        vanto::testing::screenshotPath("air_handler_sheet_cooling_only_mixing.png")));
+    expectAbsent(page, {"lblWinter", "lblfldHRCFM", "fldHRCFM", "unitfldHRCFM", "fldHOCFM", "HRDBE", "unitHRDBE",
+                        "lblHODBE", "HODBE"});
+    // The closing rule follows the summer rows, where the winter heading stood.
+    const report::Page heating = sheetPage([&] {
+        Values h = d;
+        h["HFluid"] = "WTR";
+        return h;
+    }(), true);
+    ASSERT_NE(heating.named("lblWinter"), nullptr);
+    EXPECT_EQ(heating.named("HODBE")->text, "0.00");
+    const auto ruleUnderSummer = [](const report::Page& p) {
+        const int summerRow = p.named("RWBE")->top;
+        int rule = 1 << 30;
+        for (const report::PlacedLine& l : p.lines)
+            if (l.y1 == l.y2 && l.y1 > summerRow) rule = std::min(rule, l.y1);
+        return rule;
+    };
+    EXPECT_LT(ruleUnderSummer(page), heating.named("lblWinter")->top + 270);
+    EXPECT_GT(ruleUnderSummer(heating), heating.named("HODBE")->top);
 }
 
 TEST(RptAirHandler, WithoutTheMixingOptionStoredMixingValuesDoNotPrint) {

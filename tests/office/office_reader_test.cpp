@@ -13,12 +13,14 @@
 #include "support/screenshots.h"
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,54 @@ TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
         platform::writePdf(doc, pdf, shell::dataSheetPictures());
         const QSet<QString> missing = printedWords(doc) - wordsOf(testing::pdfText(pdf));
         EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(' ').toStdString();
+    }
+}
+
+// The air-handler sheet's rules, as LibreOffice draws them from the Rich
+// Text: each one straight line of one width along its whole length, not
+// thinned where a text frame's box ends on it. The page picture goes to the
+// screenshot folder for a reviewer.
+TEST(OfficeReader, AirHandlerSheetRulesAreOneStraightLineEach) {
+    requireLibreOffice();
+    QTemporaryDir dir;
+    const report::Document doc = reports::testing::widestPages(Layout::AirHandlerSheet, UnitSystem::English).front();
+    const QString rtf = QDir(dir.path()).filePath("AirHandlerSheet.rtf");
+    platform::writeRichText(doc, rtf, shell::dataSheetPictures());
+    const QString pdf = testing::convertWithLibreOffice(rtf, dir.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_TRUE(testing::programOutput("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                                    testing::screenshotPath("office_air_handler_sheet")})
+                    .has_value());
+    // Fine enough that a rule is several pixels wide.
+    const QString fine = QDir(dir.path()).filePath("fine");
+    ASSERT_TRUE(testing::programOutput("pdftoppm", {"-png", "-gray", "-r", "400", "-f", "1", "-l", "1", "-singlefile",
+                                                    pdf, fine})
+                    .has_value());
+    const QImage page(fine + ".png");
+    ASSERT_FALSE(page.isNull());
+
+    // Across each horizontal rule, the number of dark pixels within a few
+    // twips of its height is nowhere less than along most of it (a glyph
+    // that touches the rule may add some).
+    const double pixelsPerTwip = page.width() / double(doc.width);
+    for (const report::PlacedLine& l : doc.pages.front().lines) {
+        if (l.y1 != l.y2) continue;
+        const int y = static_cast<int>(l.y1 * pixelsPerTwip);
+        const int x1 = static_cast<int>(std::min(l.x1, l.x2) * pixelsPerTwip) + 8;
+        const int x2 = static_cast<int>(std::max(l.x1, l.x2) * pixelsPerTwip) - 8;
+        std::vector<int> widths;
+        for (int x = x1; x <= x2; x += 7) {
+            int dark = 0;
+            for (int dy = -5; dy <= 5; ++dy) dark += qGray(page.pixel(x, y + dy)) < 128;
+            widths.push_back(dark);
+        }
+        ASSERT_FALSE(widths.empty());
+        std::vector<int> sorted = widths;
+        std::sort(sorted.begin(), sorted.end());
+        const int usual = sorted[sorted.size() / 2];
+        EXPECT_GE(usual, 3) << "rule at " << l.y1;
+        EXPECT_GE(sorted.front(), usual - 1) << "rule at " << l.y1 << " thins from " << usual << " to "
+                                              << sorted.front() << " pixels";
     }
 }
 

@@ -206,10 +206,11 @@ report::Record record(const Values& values) {
     return r;
 }
 
-SummaryData summaryData(const JobValues& j, UnitSystem u, const std::vector<Values>& designs) {
+SummaryData summaryData(const JobValues& j, UnitSystem u, const std::vector<Values>& designs,
+                        const char* product = "0") {
     SummaryData d;
     d.job = record({{"Name", j[0]}, {"Date", "03/05/2024"}, {"Representative", j[2]}, {"Location", j[3]},
-                    {"Quote", j[4]}, {"Contractor", j[5]}, {"Engineer", j[6]}, {"Units", j[7]}, {"Product", "0"},
+                    {"Quote", j[4]}, {"Contractor", j[5]}, {"Engineer", j[6]}, {"Units", j[7]}, {"Product", product},
                     {"Notes", j[9]}});
     for (const Values& design : designs) d.designs.push_back(record(design));
     d.units = u;
@@ -226,6 +227,7 @@ std::string layoutName(Layout layout) {
     case Layout::AirHandlerSheet: return "AirHandlerSheet";
     case Layout::FanCoilSummary: return "FanCoilSummary";
     case Layout::AirHandlerSummary: return "AirHandlerSummary";
+    case Layout::TerminalSummary: return "TerminalSummary";
     }
     return {};
 }
@@ -253,6 +255,12 @@ std::vector<report::Report> widestReports(Layout layout, UnitSystem u, const Job
         for (const Values& t : terminalDesigns(u)) designs.push_back(t);
         for (Values& d : designs) d = with(d, changes);
         reports.push_back(rptSummary(summaryData(job, u, designs)));
+        break;
+    }
+    case Layout::TerminalSummary: {
+        std::vector<Values> designs = terminalDesigns(u);
+        for (Values& d : designs) d = with(d, changes);
+        reports.push_back(rptSummary(summaryData(job, u, designs, "1")));
         break;
     }
     case Layout::AirHandlerSummary: {

@@ -16,7 +16,7 @@
 
 namespace vanto::reports::testing {
 
-enum class Layout { FanCoilSheet, TerminalSheet, AirHandlerSheet, FanCoilSummary, AirHandlerSummary };
+enum class Layout { FanCoilSheet, TerminalSheet, AirHandlerSheet, FanCoilSummary, AirHandlerSummary, TerminalSummary };
 
 std::string layoutName(Layout layout);
 
@@ -29,7 +29,8 @@ JobValues sampleJob(UnitSystem units);
 
 // The layout's reports with the widest texts: one data sheet per system of
 // a design (chilled water and hot water, refrigerant and steam, electric;
-// the air handler with every block), or one summary of every kind of row.
+// the air handler with every block), or one summary of every kind of row
+// (a terminal project's with its own decimals).
 std::vector<report::Report> widestReports(Layout layout, UnitSystem units);
 
 // Those reports produced as they print (the report font's text flow).

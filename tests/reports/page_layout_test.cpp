@@ -79,11 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{Layout::AirHandlerSheet, UnitSystem::English, {"QUN80C6800PR", "10,000.0", "625,000", "(Volts)"}},
         LayoutCase{Layout::AirHandlerSheet, UnitSystem::Metric, {"4,719.47", "183.17", "8.218", "(L/Sec)"}},
         LayoutCase{Layout::FanCoilSummary, UnitSystem::English,
-                   {"QNT08-HI", "ZKY10-HI", "XKZ24", "FCU-B2-101A", "1,440", "62.5", "141.1", "(GPM)",
+                   {"QNT08-HI", "ZKY10-HI", "XKZ24", "FCU-B2-101A", "1,440", "62.50", "141.10", "(GPM)",
                     "Elect. Motor Volt (Volts)", "(Mbtuh)", "(ft wg)", "208/240 1Ph"}},
-        LayoutCase{Layout::FanCoilSummary, UnitSystem::Metric, {"679.6", "0.789", "(L/S)", "(kpa)", "(KW)"}},
-        LayoutCase{Layout::AirHandlerSummary, UnitSystem::English, {"QUN80C6800PR", "10,000", "625.0", "(Mbtuh)"}},
-        LayoutCase{Layout::AirHandlerSummary, UnitSystem::Metric, {"4,719.5", "8.218", "183.17", "(L/S)", "(kpa)"}}),
+        LayoutCase{Layout::FanCoilSummary, UnitSystem::Metric, {"679.61", "0.789", "(L/S)", "(kpa)", "(KW)"}},
+        LayoutCase{Layout::AirHandlerSummary, UnitSystem::English, {"QUN80C6800PR", "10,000", "625.00", "(Mbtuh)"}},
+        LayoutCase{Layout::AirHandlerSummary, UnitSystem::Metric, {"4,719.47", "8.218", "183.17", "(L/S)", "(kpa)"}},
+        LayoutCase{Layout::TerminalSummary, UnitSystem::English, {"XKZ24", "6,800.0", "141.10", "10.5", "24.5"}},
+        LayoutCase{Layout::TerminalSummary, UnitSystem::Metric, {"3,209.3", "41.4", "0.125", "24.5"}}),
     [](const auto& info) {
         return testing::layoutName(info.param.layout) +
                (info.param.units == UnitSystem::Metric ? "Metric" : "English");
@@ -102,7 +104,9 @@ constexpr JobField kSummaryJobFields[] = {{"txtName", 0}, {"txtREp", 2}, {"Field
 constexpr JobField kSheetJobFields[] = {{"Name", 0},     {"Date", 1},     {"Representative", 2}, {"Location", 3},
                                         {"Quote", 4},    {"Contractor", 5}, {"Engineer", 6}};
 
-bool isSummary(Layout layout) { return layout == Layout::FanCoilSummary || layout == Layout::AirHandlerSummary; }
+bool isSummary(Layout layout) {
+    return layout == Layout::FanCoilSummary || layout == Layout::TerminalSummary || layout == Layout::AirHandlerSummary;
+}
 
 std::string withoutBlanks(const std::string& text) {
     std::string out;

@@ -84,25 +84,98 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{Layout::TerminalSheet, E, 0, "HWE", "180.00"},
         ValueCase{Layout::TerminalSheet, E, 0, "HSL", "141,100.00"},
         ValueCase{Layout::TerminalSheet, E, 0, "HGPM", "10.50"},
-        // Summaries: litres per second to a tenth (air) and a thousandth
-        // (fluid); capacities as the frame computes them.
-        ValueCase{Layout::FanCoilSummary, M, 0, "txtCFM", "679.6"},
+        // Summaries: each column with the decimals the design window shows,
+        // litres per second of air with two and of fluid with three.
+        ValueCase{Layout::FanCoilSummary, M, 0, "txtCFM", "679.61"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtCGPM", "0.789"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtHGPM", "0.662"},
         ValueCase{Layout::FanCoilSummary, M, 0, "txtCTL", "18.32"},
         ValueCase{Layout::FanCoilSummary, E, 0, "txtCFM", "1,440"},
-        ValueCase{Layout::FanCoilSummary, E, 0, "txtCGPM", "12.50"},
-        ValueCase{Layout::FanCoilSummary, E, 0, "txtCTL", "62.5"},
-        ValueCase{Layout::AirHandlerSummary, M, 0, "txtCFM", "4,719.5"},
+        ValueCase{Layout::FanCoilSummary, E, 0, "txtCGPM", "12.5"},
+        ValueCase{Layout::FanCoilSummary, E, 0, "txtCTL", "62.50"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtCFM", "4,719.47"},
         ValueCase{Layout::AirHandlerSummary, M, 0, "txtCGPM", "8.218"},
         ValueCase{Layout::AirHandlerSummary, M, 0, "txtCTL", "183.17"},
-        ValueCase{Layout::AirHandlerSummary, M, 0, "fldRCFM", "3147.9"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "fldRCFM", "3,147.89"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtHODBE", "-28.89"},
+        ValueCase{Layout::AirHandlerSummary, M, 0, "txtEKW", "90"},
         ValueCase{Layout::AirHandlerSummary, E, 0, "txtCFM", "10,000"},
-        ValueCase{Layout::AirHandlerSummary, E, 0, "fldRCFM", "6670"}),
+        ValueCase{Layout::AirHandlerSummary, E, 0, "fldRCFM", "6,670"}),
     [](const auto& info) {
         return testing::layoutName(info.param.layout) + (info.param.units == UnitSystem::Metric ? "Metric" : "English") +
                "_" + info.param.item;
     });
+
+// ---- the summaries' columns keep the window's decimals in every row -----------------
+
+// One design of a family's project and the text of one of its cells.
+struct DecimalCase {
+    const char* product;  // "0" fan coil, "1" terminal, "2" air handler
+    const char* units;
+    testing::Values design;
+    const char* cell;
+    const char* text;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << "product " << c.product << " units " << c.units << " " << c.cell;
+}
+
+class SummaryDecimals : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(SummaryDecimals, EachColumnPrintsTheDecimalsItsWindowShows) {
+    const DecimalCase& c = GetParam();
+    const SummaryData data = testing::project(c.units, {c.design}, "", c.product);
+    const report::Document doc =
+        report::produce(std::string(c.product) == "2" ? rptSummaryMA(data) : rptSummary(data));
+    EXPECT_EQ(testing::printedOnce(doc, c.cell), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SummaryDecimals,
+    ::testing::Values(
+        // Fan coil: temperatures with one decimal in English and two in
+        // Metric, pressure drops one more, air whole CFM or L/s to two.
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CDBE", "26.67"}}, "txtCDBE", "26.67"},
+        DecimalCase{"0", "1", {{"System2", "ELE"}, {"HDBE", "-17.78"}}, "txtHDBE", "-17.78"},
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CWE", "7.2"}}, "txtDXSuct", "7.20"},
+        DecimalCase{"0", "0", {{"System1", "DX"}, {"CDBE", "80"}}, "txtCDBE", "80.0"},
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CTL", "10"}}, "txtCTL", "10.00"},
+        DecimalCase{"0", "0", {{"System2", "HW"}, {"HPD", "0.42"}}, "txtHPD", "0.42"},
+        DecimalCase{"0", "1", {{"System2", "HW"}, {"HPD", "1.2537"}}, "txtHPD", "1.254"},
+        DecimalCase{"0", "0", {{"System1", "CW"}, {"CPD", "0.42"}}, "txtCPD", "0.42"},
+        DecimalCase{"0", "1", {{"CFM", "94.4"}}, "txtCFM", "94.40"},
+        // A typed flow keeps its digits; a computed one shows the window's.
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CGPM", "0.5047"}, {"C_G_D", "GPM"}}, "txtCGPM", "0.5047"},
+        DecimalCase{"0", "1", {{"System1", "CW"}, {"CGPM", "0.5047"}, {"C_G_D", "CDT"}}, "txtCGPM", "0.505"},
+        DecimalCase{"0", "0", {{"System2", "HW"}, {"HGPM", "2.75"}, {"H_G_D", "GPM"}}, "txtHGPM", "2.75"},
+        DecimalCase{"0", "0", {{"System2", "HW"}, {"HGPM", "2.75"}, {"H_G_D", "HDT"}}, "txtHGPM", "2.8"},
+        // Heater kilowatts as the heater list offers them.
+        DecimalCase{"0", "1", {{"System2", "ELE"}, {"EKW", "8.75"}}, "Field4", "8.75"},
+        DecimalCase{"0", "0", {{"System2", "ELE"}, {"EKW", "10"}}, "Field4", "10"},
+        // Terminal: one decimal in either system, pressure drops with two.
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HDBE", "26.67"}}, "txtHDBE", "26.7"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HSL", "10"}}, "txtHSL", "10.0"},
+        DecimalCase{"1", "0", {{"System2", "HW"}, {"HSL", "18250"}}, "txtHSL", "18.25"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HPD", "0.42"}}, "txtHPD", "0.42"},
+        DecimalCase{"1", "0", {{"CFM", "500"}}, "txtCFM", "500.0"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HGPM", "0.5047"}, {"H_G_D", "GPM"}}, "txtHGPM", "0.5047"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HGPM", "0.0947"}, {"H_G_D", "HDT"}}, "txtHGPM", "0.095"},
+        DecimalCase{"1", "0", {{"System2", "ELE"}, {"EKW", "2.5"}}, "Field4", "2.5"},
+        // Air handler: one decimal in English and two in Metric, fluid
+        // flows two and three, the heater as its list.
+        DecimalCase{"2", "1", {{"EVolt", "208/3"}, {"EKW", "8.75"}}, "txtEKW", "8.75"},
+        DecimalCase{"2", "1", {{"EVolt", "208/3"}, {"EHSHA", "8.75"}}, "txtEHSHA", "8.75"},
+        DecimalCase{"2", "1", {{"EVolt", "208/3"}, {"EHAT2", "35.2"}}, "txtEHAT2", "35.20"},
+        DecimalCase{"2", "1", {{"HFluid", "WTR"}, {"HPD", "0.42"}}, "txtHPD", "0.42"},
+        DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HPD", "0.42"}}, "txtHPD", "0.4"},
+        DecimalCase{"2", "1", {{"CDBE", "26.67"}}, "txtCDBE", "26.67"},
+        DecimalCase{"2", "0", {{"CWBE", "67"}}, "txtCWBE", "67.0"},
+        DecimalCase{"2", "0", {{"RPM", "1234.56"}}, "txtRPM", "1234.6"},
+        DecimalCase{"2", "1", {{"CGPM", "0.5047"}, {"C_G_D", "GPM"}}, "txtCGPM", "0.5047"},
+        DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HGPM", "6.5"}, {"H_G_D", "HDT"}}, "txtHGPM", "6.50"},
+        DecimalCase{"2", "1", {{"RDBE", "26.67"}, {"RWBE", "19.44"}, {"ODBE", "35"}, {"OWBE", "23.9"}}, "txtODBE",
+                    "35.00"}));
 
 // ---- only the design's systems ---------------------------------------------------------
 
@@ -112,7 +185,10 @@ testing::Values storedRow(const char* system1, const char* system2) {
     return {{"Tag", "FC-1"},  {"Model", "QNT08-2-1-A"}, {"System1", system1}, {"System2", system2},
             {"CWE", "45"},    {"CDT", "10"},            {"CGPM", "4.8"},      {"CPD", "6.5"},
             {"CWL", "55"},    {"DXSuct", "40"},         {"HWE", "160"},       {"HDT", "20"},
-            {"HGPM", "1.5"},  {"HPD", "2.1"},           {"HFluid", "WTR"},    {"CFluid", "WTR"}};
+            {"HGPM", "1.5"},  {"HPD", "2.1"},           {"HFluid", "WTR"},    {"CFluid", "WTR"},
+            {"CDBE", "80"},   {"CTL", "24000"},         {"CSL", "18000"},     {"CRow", "3"},
+            {"HRow", "1"},    {"HDBE", "55"},           {"HDBL", "98.5"},     {"HSL", "12345"},
+            {"EVolt", "277 1Ph"}, {"EKW", "2.5"}};
 }
 
 struct SystemCase {
@@ -135,17 +211,103 @@ TEST_P(SummaryRowSystems, PrintOnlyTheValuesOfTheDesignsSystems) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SummaryRowSystems,
     ::testing::Values(
-        SystemCase{"CW", "HW", {{"txtDXSuct", "45.0"}, {"txtCGPM", "4.80"}, {"txtCPD", "6.5"}, {"txtCWL", "55.0"},
-                                {"txtHWE", "160.0"}, {"txtHWL", "140.0"}, {"txtHGPM", "1.50"}, {"txtHPD", "2.1"}}},
-        SystemCase{"CW", "ELE", {{"txtCGPM", "4.80"}, {"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
-        SystemCase{"CW", "STM", {{"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
-        SystemCase{"DX", "HW", {{"txtDXSuct", "40.0"}, {"txtCDT", "6.5"}, {"txtCGPM", ""}, {"txtCPD", ""},
+        SystemCase{"CW", "HW", {{"txtDXSuct", "45.0"}, {"txtCGPM", "4.8"}, {"txtCPD", "6.50"}, {"txtCWL", "55.0"},
+                                {"txtHWE", "160.0"}, {"txtHWL", "140.0"}, {"txtHGPM", "1.5"}, {"txtHPD", "2.10"}}},
+        SystemCase{"CW", "ELE", {{"txtCGPM", "4.8"}, {"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}}},
+        SystemCase{"CW", "STM", {{"txtHWE", ""}, {"txtHWL", ""}, {"txtHGPM", ""}, {"txtHPD", ""}, {"txtHRow", "1"},
+                                 {"txtHDBL", "98.5"}, {"Field3", ""}, {"Field4", ""}}},
+        SystemCase{"DX", "HW", {{"txtDXSuct", "40.0"}, {"txtCDT", "6.50"}, {"txtCGPM", ""}, {"txtCPD", ""},
                                 {"txtCWL", "NA"}, {"txtHWE", "160.0"}}},
         SystemCase{"", "ELE", {{"txtDXSuct", ""}, {"txtCGPM", ""}, {"txtCPD", ""}, {"txtCDT", ""}, {"txtCWL", ""},
-                               {"txtHWE", ""}, {"txtHGPM", ""}}}),
+                               {"txtHWE", ""}, {"txtHGPM", ""}, {"txtCDBE", ""}, {"txtCTL", ""}, {"txtCSL", ""},
+                               {"txtCRow", ""}, {"txtHRow", ""}, {"Field3", "277 1Ph"}, {"Field4", "2.5"},
+                               {"txtHDBE", "55.0"}, {"txtHSL", "12.35"}}},
+        SystemCase{"CW", "", {{"txtCDBE", "80.0"}, {"txtCTL", "24.00"}, {"txtHDBE", ""}, {"txtHDBL", ""},
+                              {"txtHSL", ""}, {"txtHRow", ""}, {"Field3", ""}, {"Field4", ""}}}),
     [](const auto& info) {
-        return std::string(*info.param.system1 ? info.param.system1 : "NoCooling") + "_" + info.param.system2;
+        return std::string(*info.param.system1 ? info.param.system1 : "NoCooling") + "_" +
+               (*info.param.system2 ? info.param.system2 : "NoHeating");
     });
+
+// An air-handler row prints the values of the parts its design has, whatever
+// the stored row holds: a rated row keeps zeros and values from before.
+struct PartsCase {
+    const char* name;
+    testing::Values parts;                  // what names the design's parts
+    std::vector<const char*> printedCells;  // print their value
+    std::vector<const char*> emptyCells;    // print nothing
+};
+
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+
+class AirHandlerSummaryParts : public ::testing::TestWithParam<PartsCase> {};
+
+TEST_P(AirHandlerSummaryParts, PrintOnlyTheValuesOfTheDesignsParts) {
+    const PartsCase& c = GetParam();
+    // Every value a part may print, non-zero, and the zeros a cooling-only
+    // rating leaves.
+    testing::Values design = c.parts;
+    for (const auto& value : testing::Values{
+             {"Tag", "AHU-1"}, {"CFM", "2000"},  {"HDBE", "55"},    {"HWE", "180"},  {"HDT", "20"},
+             {"HGPM", "6.5"},  {"HPD", "1.9"},   {"HDBL", "95.5"},  {"HSL", "43000"}, {"EKW", "0"},
+             {"EHAT2", "88.25"}, {"EHSHA", "17065"}, {"CFMR", "25"}, {"HCFMR", "10"},  {"RDBE", "0"},
+             {"RWBE", "0"},    {"ODBE", "0"},    {"OWBE", "0"},     {"HRDBE", "70"}, {"HODBE", "-5"}})
+        design.push_back(value);
+    const SummaryData data = testing::project("0", {design}, "", "2");
+    const report::Document coils = report::produce(rptSummaryMA2(data));
+    const report::Document mixing = report::produce(rptSummaryMA1(data));
+    const auto text = [&](const char* cell) {
+        const std::string t = testing::printedOnce(coils, cell);
+        return t.empty() ? testing::printedOnce(mixing, cell) : t;
+    };
+    for (const char* cell : c.printedCells) EXPECT_NE(text(cell), "") << cell;
+    for (const char* cell : c.emptyCells) EXPECT_EQ(text(cell), "") << cell;
+}
+
+const testing::Values kMixingBox{{"RDBE", "75"}, {"RWBE", "62.5"}, {"ODBE", "95"}, {"OWBE", "78"}};
+
+testing::Values joined(testing::Values a, const testing::Values& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AirHandlerSummaryParts,
+    ::testing::Values(
+        PartsCase{"CoolingOnly",
+                  {},
+                  {"txtCFM"},
+                  {"txtHDBE", "txtHWE", "txtHWL", "txtHGPM", "txtHPD", "txtHDBL", "txtHSL", "txtRDBE", "txtRWBE",
+                   "fldRCFM", "txtODBE", "txtOWBE", "fldOCFM", "txtHRDBE", "fldHRCFM", "txtHODBE", "fldHOCFM",
+                   "txtEVolt", "txtEKW", "txtEHAT2", "txtEHSHA"}},
+        PartsCase{"CoolingOnlyWithMixingBox",
+                  kMixingBox,
+                  {"txtRDBE", "txtRWBE", "fldRCFM", "txtODBE", "txtOWBE", "fldOCFM"},
+                  {"txtHDBE", "txtHDBL", "txtHSL", "txtHRDBE", "fldHRCFM", "txtHODBE", "fldHOCFM", "txtEHAT2"}},
+        PartsCase{"HotWaterWithMixingBox",
+                  joined({{"HFluid", "WTR"}}, kMixingBox),
+                  {"txtHDBE", "txtHWE", "txtHWL", "txtHGPM", "txtHPD", "txtHDBL", "txtHSL", "txtHRDBE", "fldHRCFM",
+                   "txtHODBE", "fldHOCFM"},
+                  {"txtEVolt", "txtEKW", "txtEHAT2", "txtEHSHA"}},
+        PartsCase{"ElectricOnly",
+                  {{"EVolt", "460/3"}, {"EKW", "8.75"}},
+                  {"txtHDBE", "txtEVolt", "txtEKW", "txtEHAT2", "txtEHSHA"},
+                  {"txtHWE", "txtHDBL", "txtHSL", "txtRDBE", "fldOCFM", "txtHODBE", "fldHOCFM"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The heading over the entering-fluid columns names every row's value: the
+// chilled fluid's, the refrigerant's, or both where the project has both.
+TEST(SummaryEnteringHeading, NamesTheSystemsOfEveryRow) {
+    const testing::Values chilled{{"System1", "CW"}, {"CWE", "45"}, {"CGPM", "4.8"}};
+    const testing::Values refrigerant{{"System1", "DX"}, {"DXSuct", "40"}};
+    const auto heading = [](const std::vector<testing::Values>& designs) {
+        return testing::printedOnce(report::produce(rptSummary(testing::project("0", designs))), "LblEntRef");
+    };
+    EXPECT_EQ(heading({chilled, chilled}), "Entering Fluid");
+    EXPECT_EQ(heading({refrigerant}), "Refrig. Suction");
+    EXPECT_EQ(heading({chilled, refrigerant}), "Entering Fluid / Refrig. Suction");
+    EXPECT_EQ(heading({refrigerant, {{"System1", ""}}, chilled}), "Entering Fluid / Refrig. Suction");
+}
 
 // An air handler without a hot-water coil (no heating fluid) prints no water
 // values in its heating columns; one with it does.

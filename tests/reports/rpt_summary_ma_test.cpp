@@ -16,6 +16,14 @@ using testing::project;
 using testing::CellCase;
 using testing::Values;
 
+// A design with a mixing box: its four summer temperatures; the values given
+// come first, so they stand over these.
+Values mixing(Values design) {
+    for (const auto& [name, value] : Values{{"RDBE", "75"}, {"RWBE", "62.5"}, {"ODBE", "95"}, {"OWBE", "78"}})
+        design.emplace_back(name, value);
+    return design;
+}
+
 class AirHandlerSummaryCell : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(AirHandlerSummaryCell, PrintsTheRowsComputedText) {
@@ -27,12 +35,14 @@ TEST_P(AirHandlerSummaryCell, PrintsTheRowsComputedText) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, AirHandlerSummaryCell,
     ::testing::Values(
-        // Return and outside air of each season from the outside-air share.
-        CellCase{"0", {{"CFM", "2000"}, {"CFMR", "30"}}, "fldRCFM", "1400"},
-        CellCase{"0", {{"CFM", "2000"}, {"CFMR", "30"}}, "fldOCFM", "600"},
-        CellCase{"0", {{"CFM", "2000"}, {"HCFMR", "0"}}, "fldHRCFM", "2000"},
-        CellCase{"0", {{"CFM", "2000"}, {"HCFMR", "0"}}, "fldHOCFM", "0"},
-        CellCase{"0", {{"CFM", "1500"}, {"HCFMR", "25"}}, "fldHOCFM", "375"},
+        // Return and outside air of each season from the outside-air share,
+        // winter only for a unit that heats.
+        CellCase{"0", mixing({{"CFM", "2000"}, {"CFMR", "30"}}), "fldRCFM", "1,400"},
+        CellCase{"0", mixing({{"CFM", "2000"}, {"CFMR", "30"}}), "fldOCFM", "600"},
+        CellCase{"0", mixing({{"CFM", "2000"}, {"HCFMR", "0"}, {"HFluid", "WTR"}}), "fldHRCFM", "2,000"},
+        CellCase{"0", mixing({{"CFM", "2000"}, {"HCFMR", "0"}, {"HFluid", "WTR"}}), "fldHOCFM", "0"},
+        CellCase{"0", mixing({{"CFM", "1500"}, {"HCFMR", "25"}, {"EVolt", "460/3"}}), "fldHOCFM", "375"},
+        CellCase{"1", mixing({{"CFM", "943.89"}, {"CFMR", "33"}}), "fldOCFM", "311.48"},
         // Fluids with their concentration.
         CellCase{"0", {{"CFluid", "WTR"}}, "txtCFluid", "WTR"},
         CellCase{"0", {{"CFluid", "PG"}, {"CFluidP", "40"}}, "txtCFluid", "PG 40%"},
@@ -45,11 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"Model", "BDX10-2"}}, "txtPipe", "2"},
         CellCase{"0", {{"Model", "BDX10"}}, "txtPipe", ""},
         // Capacities in thousands of Btu/h or kW.
-        CellCase{"0", {{"CTL", "36000"}}, "txtCTL", "36.0"},
+        CellCase{"0", {{"CTL", "36000"}}, "txtCTL", "36.00"},
         CellCase{"1", {{"CTL", "10.55"}}, "txtCTL", "10.55"},
-        CellCase{"0", {{"CSL", ""}}, "txtCSL", "0.0"},
-        CellCase{"0", {{"HSL", "54321"}}, "txtHSL", "54.32"},
-        CellCase{"0", {{"EHSHA", "17065"}}, "txtEHSHA", "17.07"},
+        CellCase{"1", {{"CTL", "10"}}, "txtCTL", "10.00"},
+        CellCase{"0", {{"CSL", ""}}, "txtCSL", ""},
+        CellCase{"0", {{"HFluid", "WTR"}, {"HSL", "54321"}}, "txtHSL", "54.32"},
+        CellCase{"0", {{"EVolt", "460/3"}, {"EHSHA", "17065"}}, "txtEHSHA", "17.07"},
         // Heating leaving water only when both inputs are there.
         CellCase{"0", {{"HFluid", "WTR"}, {"HWE", "180"}, {"HDT", "20"}}, "txtHWL", "160.0"},
         CellCase{"0", {{"HWE", "180"}}, "txtHWL", ""},
@@ -59,14 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"FaceBypass", ""}}, "txtFldBPass", "No"},
         // Bound cells through their patterns, or as stored.
         CellCase{"0", {{"CFM", "12000"}}, "txtCFM", "12,000"},
-        CellCase{"0", {{"CWBE", "67.25"}}, "txtCWBE", "67.25"},
-        CellCase{"0", {{"RWBE", "65"}}, "txtRWBE", "65.0"},
+        CellCase{"0", {{"CWBE", "67.27"}}, "txtCWBE", "67.3"},
+        CellCase{"0", mixing({{"RWBE", "65"}}), "txtRWBE", "65.0"},
         CellCase{"0", {{"Alt", "1000"}}, "txtAlt", "1000.0"},
+        CellCase{"1", {{"Alt", "304.8"}}, "txtAlt", "304.80"},
         CellCase{"0", {{"MVolt", "460/3"}}, "txtMVolt", "460/3"}));
 
 TEST(RptSummaryMA, TwoTablesEachUnderTheJobBlockTheSecondOnANewPage) {
     std::vector<Values> designs;
-    for (const char* tag : {"AHU-1", "AHU-2", "AHU-3"}) designs.push_back({{"Tag", tag}, {"CFM", "2000"}});
+    for (const char* tag : {"AHU-1", "AHU-2", "AHU-3"}) designs.push_back(mixing({{"Tag", tag}, {"CFM", "2000"}}));
     const report::Document doc = report::produce(rptSummaryMA(project("0", designs, "roof units ;13;  ;10; level 9")));
 
     ASSERT_EQ(doc.pages.size(), 2u);

@@ -49,16 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"System1", "CW"}, {"CPD", "3.456"}}, "txtCDT", ""},
         // Refrigerant: no leaving fluid, suction, the pressure drop under "Refrig.".
         CellCase{"0", {{"System1", "DX"}, {"CWL", "55"}}, "txtCWL", "NA"},
-        CellCase{"0", {{"System1", "DX"}, {"CWE", "44"}, {"DXSuct", "40.25"}}, "txtDXSuct", "40.25"},
-        CellCase{"0", {{"System1", "DX"}, {"CPD", "2.5"}}, "txtCDT", "2.5"},
+        CellCase{"0", {{"System1", "DX"}, {"CWE", "44"}, {"DXSuct", "40.27"}}, "txtDXSuct", "40.3"},
+        CellCase{"0", {{"System1", "DX"}, {"CPD", "2.5"}}, "txtCDT", "2.50"},
         CellCase{"0", {{"System1", "DX"}, {"CPD", "2.5"}}, "txtCPD", ""},
         // Heating leaving water only when both inputs are there.
         CellCase{"0", {{"System2", "HW"}, {"HWE", "180"}, {"HDT", "20.5"}}, "txtHWL", "159.5"},
         CellCase{"0", {{"HWE", "180"}}, "txtHWL", ""},
         // Capacities in thousands of Btu/h, or kW as stored.
-        CellCase{"0", {{"CTL", "24000"}}, "txtCTL", "24.0"},
-        CellCase{"0", {{"HSL", "18250"}}, "txtHSL", "18.25"},
-        CellCase{"1", {{"CTL", "7.25"}}, "txtCTL", "7.25"},
+        CellCase{"0", {{"System1", "CW"}, {"CTL", "24000"}}, "txtCTL", "24.00"},
+        CellCase{"0", {{"System2", "STM"}, {"HSL", "18250"}}, "txtHSL", "18.25"},
+        CellCase{"1", {{"System1", "DX"}, {"CTL", "7.25"}}, "txtCTL", "7.25"},
         CellCase{"1", {{"CSL", ""}, {"CTL", "1"}}, "txtCSL", ""},
         // Zeros print empty; other values through the column's pattern.
         CellCase{"0", {{"ESP", "0"}}, "txtESP", ""},
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Electric Heating", " "},
         SystemCase{{{"System1", ""}, {"System2", "ELE"}}, "", " ", " ", "Electric Heating", " "},
         SystemCase{{{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", "STM"}}, "Water Cooling", "Water", "",
-                   "Electric Heating", " "}));
+                   "Steam Heating", "Steam"},
+        SystemCase{{{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", ""}}, "Water Cooling", "Water", "", "", " "}));
 
 TEST(RptSummary, UnitCaptionsAltitudeAndTheEnteringHeadingFollowTheJob) {
     const Values design{{"System1", "DX"}, {"Alt", "500"}, {"CTL", "12000"}};
@@ -134,7 +135,7 @@ TEST(RptSummary, UnitCaptionsAltitudeAndTheEnteringHeadingFollowTheJob) {
     EXPECT_EQ(printedOnce(metric, "unitField3"), "(V)");
     EXPECT_EQ(printedOnce(metric, "txtAltd"), "150 m");
     EXPECT_EQ(printedOnce(metric, "LblEntRef"), "Entering Fluid");
-    EXPECT_EQ(printedOnce(metric, "txtCTL"), "3.5");
+    EXPECT_EQ(printedOnce(metric, "txtCTL"), "3.50");
 }
 
 TEST(RptSummary, JobBlockOnEveryPageRowsInOrderNotesOnceAndTheFooter) {

@@ -22,8 +22,10 @@ inline report::Record recordWith(const Values& values) {
     return r;
 }
 
-// A job in the given units ("0" English, "1" Metric) and designs.
-inline SummaryData project(const char* units, const std::vector<Values>& designs, const char* notes = "") {
+// A job in the given units ("0" English, "1" Metric) and designs, of the
+// product family ("0" fan coil, "1" terminal, "2" air handler).
+inline SummaryData project(const char* units, const std::vector<Values>& designs, const char* notes = "",
+                           const char* product = "0") {
     SummaryData d;
     d.job = recordWith({{"Name", "Harbor Tower"},
                         {"Date", "03/05/2024"},
@@ -33,7 +35,7 @@ inline SummaryData project(const char* units, const std::vector<Values>& designs
                         {"Contractor", "Bay Mechanical"},
                         {"Engineer", "R. Lee"},
                         {"Units", units},
-                        {"Product", "0"},
+                        {"Product", product},
                         {"Notes", notes}});
     for (const Values& v : designs) d.designs.push_back(recordWith(v));
     d.units = std::string(units) == "1" ? UnitSystem::Metric : UnitSystem::English;

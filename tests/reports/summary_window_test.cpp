@@ -123,7 +123,7 @@ TEST_F(SummaryWindow, FanCoilProjectShowsItsSummaryAndSavesItAsPdf) {
     EXPECT_EQ(printed(viewer, "Field9"), "03/05/2024");  // month first, two digits each, four for the year
     EXPECT_EQ(printedLines(viewer, "txtNotes"), (QStringList{"Roof units", "Level 9"}));
     EXPECT_EQ(printed(viewer, "lblCooling"), "Water Cooling");
-    EXPECT_EQ(printed(viewer, "txtCTL"), "12.0");
+    EXPECT_EQ(printed(viewer, "txtCTL"), "12.00");
     EXPECT_EQ(printed(viewer, "unittxtCTL"), "(Mbtuh)");
     for (int shown : {1, 2, 3, 6}) EXPECT_TRUE(viewer->tool(shown)->isVisible()) << shown;
     for (int hidden : {0, 4, 5, 7, 11, 12, 13}) EXPECT_FALSE(viewer->tool(hidden)->isVisible()) << hidden;
@@ -179,8 +179,8 @@ TEST_F(SummaryWindow, AirHandlerProjectShowsBothTables) {
     EXPECT_EQ(printed(viewer, "txtName"), "Harbor Tower");
     EXPECT_EQ(printed(viewer, "unittxtCDBE"), "(C)");
     EXPECT_EQ(printedLines(viewer, "txtNotes"), (QStringList{"Roof units", "Level 9"}));
-    ASSERT_NE(doc.pages[1].named("fldRCFM"), nullptr);
-    EXPECT_EQ(doc.pages[1].named("fldRCFM")->text, "2000.0");  // litres per second to a tenth
+    EXPECT_EQ(printed(viewer, "txtCFM"), "2,000.00");  // litres per second as the window shows them
+    EXPECT_EQ(doc.pages[1].named("fldRCFM"), nullptr);  // no mixing box: no mixed air
     EXPECT_EQ(doc.pages[1].named("txtFldBPass")->text, "No");
     for (int tool = 0; tool < platform::kOwnToolCount; ++tool)
         EXPECT_EQ(viewer->tool(tool)->isVisible(), tool <= 2 || tool == 6) << tool;

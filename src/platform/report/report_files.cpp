@@ -84,14 +84,17 @@ QByteArray pictureFrame(const report::PlacedPicture& pic, const QImage& image) {
 }
 
 // A line shape in page coordinates; a rule drawn right to left or bottom
-// to top is flipped, as the shape's box always runs left to right.
+// to top is flipped, as the shape's box always runs left to right. The
+// shape carries no stacking number: readers then stack it in file order,
+// over the page's text frames, so a frame whose box ends on a rule does not
+// hide half of the rule's width.
 QByteArray lineShape(const report::PlacedLine& l, int id) {
     const int emuPerTwip = 635;
     QByteArray rtf = "{\\shp{\\*\\shpinst\\shpleft" + num(std::min(l.x1, l.x2)) + "\\shptop" +
                      num(std::min(l.y1, l.y2)) + "\\shpright" + num(std::max(l.x1, l.x2)) + "\\shpbottom" +
                      num(std::max(l.y1, l.y2)) +
                      "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0"
-                     "\\shpz" + num(id) + "\\shplid" + num(1025 + id);
+                     "\\shplid" + num(1025 + id);
     rtf += "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineWidth}{\\sv " + num(l.width * emuPerTwip) + "}}";
     if ((l.x2 < l.x1) != (l.y2 < l.y1)) rtf += "{\\sp{\\sn fFlipH}{\\sv 1}}";
     rtf += "}}";
