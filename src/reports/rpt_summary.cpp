@@ -162,8 +162,8 @@ void fillSystemBlock(Band& header, const Record& first) {
 }
 
 // The caption over the entering-fluid columns for the project's rows: a
-// caption that names every row's value. Without cooling rows the layout's
-// caption stays.
+// caption that names every row's value. Without cooling rows (a terminal
+// project) the columns stay empty, and so does their caption.
 void nameEnteringHeading(Item& heading, const std::vector<Record>& rows) {
     bool chilled = false, refrigerant = false;
     for (const Record& row : rows) {
@@ -174,6 +174,7 @@ void nameEnteringHeading(Item& heading, const std::vector<Record>& rows) {
     if (chilled && refrigerant) heading.text = kBothEntering;
     else if (chilled) heading.text = kEnteringFluid;
     else if (refrigerant) heading.text = kRefrigerantSuction;
+    else heading.text.clear();
 }
 
 // Model and size: the first five characters, and "-HI" for a high-capacity

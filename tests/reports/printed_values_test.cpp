@@ -307,6 +307,7 @@ TEST(SummaryEnteringHeading, NamesTheSystemsOfEveryRow) {
     EXPECT_EQ(heading({refrigerant}), "Refrig. Suction");
     EXPECT_EQ(heading({chilled, refrigerant}), "Entering Fluid / Refrig. Suction");
     EXPECT_EQ(heading({refrigerant, {{"System1", ""}}, chilled}), "Entering Fluid / Refrig. Suction");
+    EXPECT_EQ(heading({{{"System1", ""}}, {{"System1", ""}}}), "");  // a terminal project cools nothing
 }
 
 // An air handler without a hot-water coil (no heating fluid) prints no water
