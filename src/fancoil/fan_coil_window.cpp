@@ -14,6 +14,7 @@
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
+#include "shell/unit_labels.h"
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
@@ -139,7 +140,7 @@ void FrmFanCoil::SetUnitsForForm() {
                 convertQuantity(strictNumber(staticPressure), Quantity::StaticPressure, from, valueUnits()));
     }
     refreshCaptions();
-    selectTab(kModelTab);
+    showTab(kModelTab);
 }
 
 // The list's step of the pressure as it shows it (two decimals), else the
@@ -185,7 +186,9 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
     if (!isMoveWithinWindow(focus)) return false;
-    if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+    // A box hidden by a change of tab: the tab change checks it.
+    if (watched == list("CmbESP") && list("CmbESP")->isVisible() && !clickOnACheckingCommand(focus) &&
+        !CmbESP_Validate())
         list("CmbESP")->setFocus();
     return false;
 }
@@ -204,15 +207,40 @@ bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
 bool FrmFanCoil::CmbESP_Validate() {
     const std::string typed = shell::ss(list("CmbESP")->currentText());
     if (!isNumber(typed) || staticPressureWithinSteps(strictNumber(typed))) return true;
-    platform::showMessage(this, QStringLiteral("Data input Error"),
-                          QStringLiteral("External Static Pressure is beyond expected limits"), platform::Icon::None);
+    platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
     return false;
 }
 
+namespace {
+
+// The last step of the static-pressure list; 0 when it is empty.
+double lastStep(const QComboBox* esp) {
+    return esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+}
+
+} // namespace
+
 bool FrmFanCoil::staticPressureWithinSteps(double value) const {
-    const QComboBox* esp = list("CmbESP");
-    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
-    return value >= 0 && value <= last;
+    return value >= 0 && value <= lastStep(list("CmbESP"));
+}
+
+QString FrmFanCoil::staticPressureBeyond() const {
+    return QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 %2")
+        .arg(shell::qs(formatPattern(lastStep(list("CmbESP")), "#0.00")),
+             shell::unitCaption(shell::UnitCaption::UnitStaticPressure, ctx().units()));
+}
+
+void FrmFanCoil::keepStaticPressure(const QString& chosen) {
+    const std::string text = shell::ss(chosen.trimmed());
+    if (text.empty()) return;
+    if (isNumber(text) && staticPressureWithinSteps(strictNumber(text))) {
+        selectStaticPressure(strictNumber(text));
+        return;
+    }
+    // Never silently another pressure: the user's stays until it is corrected.
+    list("CmbESP")->setEditText(chosen);
+    if (isNumber(text) && !isLoading())
+        platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
 }
 
 // ---- small readers ----------------------------------------------------------------

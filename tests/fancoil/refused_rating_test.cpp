@@ -206,7 +206,7 @@ TEST_F(RefusedRatingTest, TheFirstRatingAtTheStandardConditionsNeedsNoEnteredCon
 
 // ---- the static pressure --------------------------------------------------------
 
-enum class StaticGesture { TabClick, Recalculate, Save, SaveAsNew };
+enum class StaticGesture { LeavingThePerformanceTab, LeavingTheModelTab, Recalculate, Save, SaveAsNew };
 
 class StaticPressureBeyondTheSteps : public RefusedRatingTest,
                                      public ::testing::WithParamInterface<StaticGesture> {};
@@ -221,12 +221,18 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
     ASSERT_GT(last, 0);
     const QString beyond = QString::number(last + 0.1);
     const QString airFlow = shown("TxtCFM");
+    if (GetParam() == StaticGesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
     esp->setEditText(beyond);
     const DesignValues before = ctx.state().designValues;
-    const QString message = QStringLiteral("External Static Pressure is beyond expected limits");
+    const QString message = QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 (In of water)")
+                                .arg(QString::number(last, 'f', 2));
     switch (GetParam()) {
-    case StaticGesture::TabClick:
+    case StaticGesture::LeavingThePerformanceTab:
+        // The message, and the user stays where the pressure can be corrected.
+        messages.expect("Error in Calculation", message);
         toTab(DesignForm::kModelTab);
+        break;
+    case StaticGesture::LeavingTheModelTab:
         messages.expect("Error in Calculation", message);
         toTab(DesignForm::kPerformanceTab);
         break;
@@ -239,7 +245,7 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
         expectNothingStored();
         break;
     }
-    if (GetParam() == StaticGesture::TabClick || GetParam() == StaticGesture::Recalculate) {
+    if (GetParam() != StaticGesture::Save && GetParam() != StaticGesture::SaveAsNew) {
         EXPECT_EQ(window->focusWidget(), esp);
         EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     }
@@ -259,11 +265,12 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, StaticPressureBeyondTheSteps,
-                         ::testing::Values(StaticGesture::TabClick, StaticGesture::Recalculate, StaticGesture::Save,
-                                           StaticGesture::SaveAsNew),
+                         ::testing::Values(StaticGesture::LeavingThePerformanceTab, StaticGesture::LeavingTheModelTab,
+                                           StaticGesture::Recalculate, StaticGesture::Save, StaticGesture::SaveAsNew),
                          [](const auto& info) {
                              switch (info.param) {
-                             case StaticGesture::TabClick: return "TabClick";
+                             case StaticGesture::LeavingThePerformanceTab: return "LeavingThePerformanceTab";
+                             case StaticGesture::LeavingTheModelTab: return "LeavingTheModelTab";
                              case StaticGesture::Recalculate: return "Recalculate";
                              case StaticGesture::Save: return "Save";
                              case StaticGesture::SaveAsNew: return "SaveAsNew";

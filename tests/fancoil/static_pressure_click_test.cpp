@@ -35,7 +35,7 @@ TEST_P(StaticPressureLeftByClick, GivesOneMessageAndKeepsTheFocus) {
     ASSERT_TRUE(esp->hasFocus());
     esp->setEditText(QStringLiteral(".6"));
 
-    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits"));
+    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"));
     QTest::mouseClick(control(c.target), Qt::LeftButton);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(esp->hasFocus());

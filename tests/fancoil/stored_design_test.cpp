@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TxtHGPMDT", "30.0"},
                                {"TxtHGPMDTO", "1.2"},
                                {"TxtCTL", "17150.5"},
-                               {"TxtCSL", ".5"},
-                               {"TxtCPD", ".46"},
+                               {"TxtCSL", "0.5"},
+                               {"TxtCPD", "0.46"},
                                {"TxtPDSTML", "2.35"},
                                {"CmbESP", "0.25"},
                                {"Label3_7", "(GPM)"}}},
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TxtCGPMDTSuct", "3.500"},  // litres per second need three decimals
                                {"TxtHGPMDTO", "1.200"},
                                {"TxtCTL", "17150.45"},
-                               {"TxtCSL", ".46"},
-                               {"TxtCPD", ".456"},
+                               {"TxtCSL", "0.46"},
+                               {"TxtCPD", "0.456"},
                                {"TxtPDSTML", "2.345"},
                                {"Label3_7", "(L/Sec)"}}}),
     [](const auto& info) { return info.param.units == UnitSystem::Metric ? "Metric" : "English"; });
