@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace vanto::fancoil {
 namespace {
@@ -186,19 +188,24 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
     if (!isMoveWithinWindow(focus)) return false;
-    // A box hidden by a change of tab: the tab change checks it.
-    if (watched == list("CmbESP") && list("CmbESP")->isVisible() && !clickOnACheckingCommand(focus) &&
-        !CmbESP_Validate())
+    // Left by a change of tab (the tab bar is on the new tab already): the
+    // tab change checks it and gives the only message.
+    const bool tabChange = controls().tabs("SSTMain")->tabBar()->currentIndex() != kPerformanceTab;
+    if (watched == list("CmbESP") && !tabChange && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
         list("CmbESP")->setFocus();
     return false;
 }
 
 // Recalculate, Save and Save As New check the static pressure themselves and
 // put the focus back in its box: clicked, they give the only message.
+// A click that gives the focus to no control of the window (a tab, a
+// caption) leaves the check to what the click does: a change of tab checks
+// the static pressure itself.
 bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
     if (event->reason() != Qt::MouseFocusReason) return false;
     // During the focus-out the application's focus is already where it goes.
-    const QWidget* next = QApplication::focusWidget();
+    QWidget* next = QApplication::focusWidget();
+    if (next && !isAncestorOf(next)) return true;
     return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
 }
 
