@@ -24,6 +24,7 @@ enum When : int {
     HeatingFlowGiven,   // fluid heating, "Water Flow Rate" entered
     HeatingListDiff,    // the heating list on "Water Temp Diff", whatever the system
     HeatingListFlow,    // the heating list on "Water Flow Rate", whatever the system
+    CoilHeating,        // heating "Fluid" or "Steam": a coil with rows
 };
 
 } // namespace vanto::fancoil

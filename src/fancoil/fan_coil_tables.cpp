@@ -244,7 +244,7 @@ constexpr FieldBinding kBindings[] = {
 
     // Heating. A steam coil is rated at its entering air like the others,
     // and keeps its leaving air and capacity.
-    {"TxtHRow", fd::HRow, FieldKind::Number, kIn, FluidHeating},
+    {"TxtHRow", fd::HRow, FieldKind::Number, kIn, CoilHeating},
     {"TxtHWESTMP", fd::HWE, FieldKind::Number, kCaptionOnly, Always, Display::Fmt, "Label3_9",
      UnitCaption::UnitTemp, Quantity::Temperature},
     {"TxtHWESTMP", fd::HWE, FieldKind::Number, kIn | kShow, FluidHeating, Display::Fmt},

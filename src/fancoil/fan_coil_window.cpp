@@ -14,6 +14,7 @@
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
+#include "shell/unit_labels.h"
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace vanto::fancoil {
 namespace {
@@ -139,7 +142,7 @@ void FrmFanCoil::SetUnitsForForm() {
                 convertQuantity(strictNumber(staticPressure), Quantity::StaticPressure, from, valueUnits()));
     }
     refreshCaptions();
-    selectTab(kModelTab);
+    showTab(kModelTab);
 }
 
 // The list's step of the pressure as it shows it (two decimals), else the
@@ -185,17 +188,24 @@ bool FrmFanCoil::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
     if (!isMoveWithinWindow(focus)) return false;
-    if (watched == list("CmbESP") && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
+    // Left by a change of tab (the tab bar is on the new tab already): the
+    // tab change checks it and gives the only message.
+    const bool tabChange = controls().tabs("SSTMain")->tabBar()->currentIndex() != kPerformanceTab;
+    if (watched == list("CmbESP") && !tabChange && !clickOnACheckingCommand(focus) && !CmbESP_Validate())
         list("CmbESP")->setFocus();
     return false;
 }
 
 // Recalculate, Save and Save As New check the static pressure themselves and
 // put the focus back in its box: clicked, they give the only message.
+// A click that gives the focus to no control of the window (a tab, a
+// caption) leaves the check to what the click does: a change of tab checks
+// the static pressure itself.
 bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
     if (event->reason() != Qt::MouseFocusReason) return false;
     // During the focus-out the application's focus is already where it goes.
-    const QWidget* next = QApplication::focusWidget();
+    QWidget* next = QApplication::focusWidget();
+    if (next && !isAncestorOf(next)) return true;
     return next && (next == widget("CmdRefresh") || next == widget("CmdSave") || next == widget("CmdSaveasNew"));
 }
 
@@ -204,15 +214,40 @@ bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
 bool FrmFanCoil::CmbESP_Validate() {
     const std::string typed = shell::ss(list("CmbESP")->currentText());
     if (!isNumber(typed) || staticPressureWithinSteps(strictNumber(typed))) return true;
-    platform::showMessage(this, QStringLiteral("Data input Error"),
-                          QStringLiteral("External Static Pressure is beyond expected limits"), platform::Icon::None);
+    platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
     return false;
 }
 
+namespace {
+
+// The last step of the static-pressure list; 0 when it is empty.
+double lastStep(const QComboBox* esp) {
+    return esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+}
+
+} // namespace
+
 bool FrmFanCoil::staticPressureWithinSteps(double value) const {
-    const QComboBox* esp = list("CmbESP");
-    const double last = esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
-    return value >= 0 && value <= last;
+    return value >= 0 && value <= lastStep(list("CmbESP"));
+}
+
+QString FrmFanCoil::staticPressureBeyond() const {
+    return QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 %2")
+        .arg(shell::qs(formatPattern(lastStep(list("CmbESP")), "#0.00")),
+             shell::unitCaption(shell::UnitCaption::UnitStaticPressure, ctx().units()));
+}
+
+void FrmFanCoil::keepStaticPressure(const QString& chosen) {
+    const std::string text = shell::ss(chosen.trimmed());
+    if (text.empty()) return;
+    if (isNumber(text) && staticPressureWithinSteps(strictNumber(text))) {
+        selectStaticPressure(strictNumber(text));
+        return;
+    }
+    // Never silently another pressure: the user's stays until it is corrected.
+    list("CmbESP")->setEditText(chosen);
+    if (isNumber(text) && !isLoading())
+        platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
 }
 
 // ---- small readers ----------------------------------------------------------------

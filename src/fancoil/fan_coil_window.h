@@ -108,6 +108,8 @@ protected:
     // The static pressure within the list's steps (every rating and save)
     // and the entering conditions a rating at the user's conditions reads.
     QString checkEnteredValues(bool forSave) override;
+    // Leaving the Performance tab: the static pressure as every rating checks it.
+    QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void afterTabCalculation() override;
@@ -171,6 +173,16 @@ private:
     // Whether a static pressure lies between 0 and the list's last step,
     // both included.
     bool staticPressureWithinSteps(double value) const;
+    // "External Static Pressure is beyond expected limits" with the range
+    // the list allows and its unit.
+    QString staticPressureBeyond() const;
+    // A typed static pressure that is no number or lies beyond the steps,
+    // its box named; "" otherwise.
+    QString staticPressureCheck();
+    // After the list was filled anew: the pressure the user had chosen, as
+    // a step of the new list or typed; one beyond the new steps stays typed
+    // and is named in a message.
+    void keepStaticPressure(const QString& chosen);
     void clearStaticPressure();  // model_tab.cpp
     void selectStaticPressure(double pressure);
 

@@ -203,21 +203,27 @@ void FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& co
 
 // The arrangement of the stored rows: a 2-pipe coil by its rows, a 4-pipe
 // coil by its cooling and heating rows and whether the model number's
-// arrangement letter is one with pre-heat. Rows the model's list does not
-// hold leave the arrangement as it is.
+// arrangement letter is one with pre-heat. A 4-pipe design stored without
+// its heating rows (steam designs were once saved so) is found by the
+// model number's arrangement letter. Rows the model's list does not hold
+// leave the arrangement as it is.
 void FrmFanCoil::selectPipeSystemOfRows(const std::string& model, const DesignValues& design) {
     const int pipe = pipeChoice();
     if (pipe != static_cast<int>(PipeConfiguration::TwoPipe) && pipe != static_cast<int>(PipeConfiguration::FourPipe))
         return;
     const double coolingRows = textToNumber(design[fd::CRow]);
     const double heatingRows = textToNumber(design[fd::HRow]);
-    const bool preHeat = catalog::IsPreHeatArrangement(characterAt(model, 6));
+    const char letter = characterAt(model, 6);
+    const bool preHeat = catalog::IsPreHeatArrangement(letter);
+    const bool fourPipe = pipe == static_cast<int>(PipeConfiguration::FourPipe);
+    const bool heatingRowsStored = !design[fd::HRow].empty();
     const auto arrangements = catalog::CoilArrangements(seriesCode(), static_cast<PipeConfiguration>(pipe));
     for (std::size_t i = 0; i < arrangements.size(); ++i) {
         const catalog::CoilArrangement& a = arrangements[i];
         const bool rows = a.coolingRows == coolingRows &&
-                          (pipe == static_cast<int>(PipeConfiguration::TwoPipe) ||
-                           (a.heatingRows == heatingRows && catalog::IsPreHeatArrangement(a.code) == preHeat));
+                          (!fourPipe || (heatingRowsStored ? a.heatingRows == heatingRows &&
+                                                                 catalog::IsPreHeatArrangement(a.code) == preHeat
+                                                           : a.code == letter));
         if (rows) {
             pipeSystem_->select(static_cast<int>(i));
             return;

@@ -41,6 +41,7 @@ void setPointSize(QWidget* w, double points) {
 } // namespace
 
 void FrmFanCoil::CmbType_Click() {
+    clearStaticPressure();  // another series: no pressure of the last one is kept
     show("lblHighStat", false);
     show("CmbHighStat", false);
     highStatic_->select(kNoHighStatic);
@@ -151,9 +152,13 @@ void FrmFanCoil::CmbPipeEntry_Click() {
     BuildModelNumber();
 }
 
+// The motor offers other static pressures: the one the user chose stays
+// when the new list holds it, and is named when it does not.
 void FrmFanCoil::CmbHighStat_Click() {
+    const QString chosen = list("CmbESP")->currentText();
     PopulateComboModel();
-    BuildModelNumber();
+    BuildModelNumber();  // a new model number empties the static pressure
+    keepStaticPressure(chosen);
 }
 
 // A cooling or heating fluid: a glycol asks for its concentration.

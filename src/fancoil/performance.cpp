@@ -59,6 +59,7 @@ bool FrmFanCoil::holds(int when) const {
     case HeatingFlowGiven: return heating == 0 && heatingFlow;
     case HeatingListDiff: return !heatingFlow;
     case HeatingListFlow: return heatingFlow;
+    case CoilHeating: return heating == 0 || heating == 1;
     }
     return false;
 }
@@ -111,7 +112,7 @@ void FrmFanCoil::LoadPerformance() {
         // The speed before the air flow: choosing a speed empties it.
         const int speed = list("CmbCFM")->findText(QString::fromStdString(at(v, fd::SPD)));
         if (speed >= 0) speed_->select(speed);
-        binder().show(v, ctx().units(), conditions());
+        binder().show(v, ctx().units(), conditions(), enteredValues());
         // The static-pressure list stands on the step it shows: leaving it
         // (which makes an editable list take the step its text names) is
         // then no new choice that would mark the rated design changed.

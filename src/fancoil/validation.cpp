@@ -46,8 +46,9 @@ QString FrmFanCoil::CheckModelInput() {
         }
     }
 
-    const auto refuse = [&](const char* why) {
-        message = QLatin1String(why);
+    // A message about one box names it: the focus goes there.
+    const auto refuse = [&](const char* why, const char* box) {
+        message = refuseAt(widget(box), QLatin1String(why));
         proceed = false;
     };
     // A glycol of 0 % is no glycol: its concentration is not entered.
@@ -55,38 +56,46 @@ QString FrmFanCoil::CheckModelInput() {
         return list(fluids)->currentIndex() != 0 && textToNumber(shell::ss(text(percentBox)->text())) <= 0;
     };
     if (proceed && cooling == 0 && glycolWithoutConcentration("CmbCFluid", "TxtCFPerc"))
-        refuse("Glycol Conc. for Cooling System  not entered");
+        refuse("Glycol Conc. for Cooling System  not entered", "TxtCFPerc");
     if (proceed && heating == 0 && glycolWithoutConcentration("CmbHFluid", "TxtHFPerc"))
-        refuse("Glycol Conc. for Heating System  not entered");
-    if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered");
-    if (proceed && heating == 2 && !chosen("CmbHVolt")) refuse("Electric Heat volts not selected");
-    if (proceed && heating == 2 && !chosen("CmbHKW")) refuse("Electric Heat watts not selected");
-    if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low");
-    if (proceed && !CheckHeatingWaterTempDiff()) refuse("Heating mode: Water Temperature Differrence Too High");
-    if (proceed && !CheckCoolingEnteringWaterTemp()) refuse("Cooling mode: Entering Water Temperature Too High");
-    if (proceed && !CheckCoolingWaterTempDiff()) refuse("Cooling mode: Water Temperature Difference Too High");
-    if (proceed && !CheckSuctionTemp()) refuse("Cooling mode: Suction Temperature Too High");
+        refuse("Glycol Conc. for Heating System  not entered", "TxtHFPerc");
+    if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered", "CmbRefTyp");
+    if (proceed && heating == 2 && !chosen("CmbHVolt")) refuse("Electric Heat volts not selected", "CmbHVolt");
+    if (proceed && heating == 2 && !chosen("CmbHKW")) refuse("Electric Heat watts not selected", "CmbHKW");
+    if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
+    if (proceed && !CheckHeatingWaterTempDiff()) refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
+    if (proceed && !CheckCoolingEnteringWaterTemp()) refuse("Cooling mode: Entering Water Temperature Too High", "TxtCWE");
+    if (proceed && !CheckCoolingWaterTempDiff()) refuse("Cooling mode: Water Temperature Difference Too High", "TxtCGPMDTSuct");
+    if (proceed && !CheckSuctionTemp()) refuse("Cooling mode: Suction Temperature Too High", "TxtCGPMDTSuct");
     return message;
+}
+
+QString FrmFanCoil::staticPressureCheck() {
+    QComboBox* esp = list("CmbESP");
+    const std::string typed = shell::ss(esp->currentText().trimmed());
+    if (!typed.empty() && !isNumber(typed)) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
+    if (!typed.empty() && !staticPressureWithinSteps(strictNumber(typed))) return refuseAt(esp, staticPressureBeyond());
+    return {};
+}
+
+QString FrmFanCoil::checkLeavingTab(int tab) {
+    return tab == kPerformanceTab ? staticPressureCheck() : QString();
 }
 
 QString FrmFanCoil::checkEnteredValues(bool forSave) {
     // The static pressure first: its own check runs when the focus leaves it.
-    QComboBox* esp = list("CmbESP");
-    const std::string typed = shell::ss(esp->currentText().trimmed());
-    if (!typed.empty() && !isNumber(typed)) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
-    if (!typed.empty() && !staticPressureWithinSteps(strictNumber(typed)))
-        return refuseAt(esp, QStringLiteral("External Static Pressure is beyond expected limits"));
+    if (QString refused = staticPressureCheck(); !refused.isEmpty()) return refused;
     // A rating at the standard conditions reads none of the entered ones.
     const bool entered = forSave || !ctx().state().NewDesign;
     const RequiredValue values[] = {
         {"TxtCDBE", "lblCDBE", entered && holds(AnyCooling)},
         {"TxtCWBE", "lblCWBE", entered && holds(AnyCooling)},
         {"TxtCWE", "Label41", entered && holds(FluidCooling)},
-        {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling)},
+        {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling), true},
         {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling)},
         {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating)},
         {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
-        {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating)},
+        {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating), true},
     };
     return firstMissing(values);
 }

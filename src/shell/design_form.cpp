@@ -134,9 +134,12 @@ void DesignForm::Form_Load() {
         designKey_ = openedDesignKey();
         {
             const FlagGuard loading(bLoading_);
+            writtenInputs_.reset();
             const DesignValues& stored = record();
             LoadModel(fd::Model < stored.size() ? stored[fd::Model] : std::string());  // column 2 of both tables
             LoadPerformance();
+            // From here on, the stored design's inputs are the quantities its lists chose.
+            rememberInputs();
         }
         recordUnits_ = ctx_.units();
         save_->setVisible(true);
@@ -181,6 +184,29 @@ void DesignForm::InitializeInputs() {
     DesignValues& values = record();
     values.assign(columnsOf(layout_.table).size(), std::string());
     moveValues([&] { binder_->write(bind::In, values, conditions()); });
+    rememberInputs();
+}
+
+void DesignForm::rememberInputs() {
+    const DesignValues& values = record();
+    std::vector<std::pair<std::size_t, std::string>> written;
+    for (std::size_t position : binder_->inputPositions(conditions()))
+        written.emplace_back(position, position < values.size() ? values[position] : std::string());
+    writtenInputs_ = std::move(written);
+}
+
+FieldBinder::Entered DesignForm::enteredValues() {
+    return [this](std::size_t position) {
+        const DesignValues& values = record();
+        const std::string& now = position < values.size() ? values[position] : std::string();
+        if (!writtenInputs_) {
+            const std::vector<std::size_t> inputs = binder_->inputPositions(conditions());
+            return std::ranges::find(inputs, position) != inputs.end();
+        }
+        return std::ranges::any_of(*writtenInputs_, [&](const auto& written) {
+            return written.first == position && written.second == now;
+        });
+    };
 }
 
 void DesignForm::InitializeOutputs() {
@@ -190,7 +216,7 @@ void DesignForm::InitializeOutputs() {
 }
 
 void DesignForm::LoadPerformance() {
-    moveValues([&] { binder_->show(record(), ctx_.units(), conditions()); });
+    moveValues([&] { binder_->show(record(), ctx_.units(), conditions(), enteredValues()); });
 }
 
 void DesignForm::SetUnitsForForm() {
@@ -258,7 +284,7 @@ void DesignForm::showSwitchedQuantity(const char* box) {
         controls_.text(box)->clear();
         return;
     }
-    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), true); });
+    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), enteredValues()); });
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
@@ -316,7 +342,13 @@ void DesignForm::moveFocus(QWidget* from, bool next) {
 }
 
 QString DesignForm::checkedModelInput() {
+    refusedBox_ = nullptr;
     return checked([this] { return CheckModelInput(); });
+}
+
+void DesignForm::refuseChecked(const QString& message) {
+    if (refusedBox_) refuseEnteredValue(message);
+    else refuseInput(message);
 }
 
 bool DesignForm::enteredValuesAccepted(bool forSave) {
@@ -356,6 +388,8 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         caption = caption.trimmed();
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
         if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
+        if (value.positive && !(strictNumber(ss(text)) > 0))
+            return refuseAt(box, caption + QStringLiteral(" has to be greater than 0"));
     }
     return {};
 }
@@ -365,11 +399,16 @@ QString DesignForm::refuseAt(QWidget* box, const QString& message) {
     return message;
 }
 
+void DesignForm::showTab(int tab) {
+    const FlagGuard quiet(bTabWithoutChecks_);
+    selectTab(tab);
+}
+
 void DesignForm::refuseEnteredValue(const QString& message) {
     // The box first: the message box gives the focus back to it.
     if (QWidget* box = refusedBox_.data()) {
         for (int tab = 0; tab < tabs_->count(); ++tab)
-            if (tabs_->widget(tab)->isAncestorOf(box) && tab != currentTab()) selectTab(tab);
+            if (tabs_->widget(tab)->isAncestorOf(box) && tab != currentTab()) showTab(tab);
         box->setFocus(Qt::OtherFocusReason);
         if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
         else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit()) list->lineEdit()->selectAll();
@@ -378,12 +417,24 @@ void DesignForm::refuseEnteredValue(const QString& message) {
 }
 
 void DesignForm::SSTMain_Click(int previousTab) {
+    if (bTabWithoutChecks_) return;
     const int tab = currentTab();
+    if (previousTab != tab) {
+        // A value of the tab left that cannot stand keeps the user there.
+        refusedBox_ = nullptr;
+        const QString refused = checked([this, previousTab] { return checkLeavingTab(previousTab); });
+        if (!refused.isEmpty()) {
+            showTab(previousTab);
+            refuseEnteredValue(refused);
+            return;
+        }
+    }
     if (previousTab == kModelTab && tab != kModelTab) {
         const QString message = checkedModelInput();
         if (!message.isEmpty()) {
-            selectTab(kModelTab);
-            refuseInput(message);
+            // Back to the Model tab, unless the message names a box elsewhere.
+            if (!refusedBox_) showTab(kModelTab);
+            refuseChecked(message);
             return;
         }
         if (tab == kPerformanceTab) {
@@ -408,10 +459,11 @@ void DesignForm::CmdRefresh_Click() {
     QString message = checkedModelInput();
     if (message.isEmpty()) {
         if (!enteredValuesAccepted(false)) return;
+        refusedBox_ = nullptr;
         message = checked([this] { return recalculationCheck(); });
     }
     if (!message.isEmpty()) {
-        refuseInput(message);
+        refuseChecked(message);
         return;
     }
     if (!bNeedsRecalc_) return;
@@ -429,7 +481,7 @@ bool DesignForm::checkBeforeSave() {
     }
     const QString message = checkedModelInput();
     if (!message.isEmpty()) {
-        refuseInput(message);
+        refuseChecked(message);
         return false;
     }
     return enteredValuesAccepted(true);

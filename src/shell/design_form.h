@@ -72,6 +72,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPushButton;
 class QTabWidget;
@@ -120,7 +122,9 @@ public:
     void SetUnitsForForm() override;
 
     // ---- the operations every design window offers -------------------------
-    // "" when the input may be rated, else the message to show.
+    // "" when the input may be rated, else the message to show; a message
+    // about one box names it through refuseAt, and the refusal then puts
+    // the focus there (on its tab).
     virtual QString CheckModelInput() = 0;
     // Rates the design; whether it was rated (false: the model gate, or a
     // failure the window's calculation box has shown).
@@ -160,7 +164,11 @@ public:
     bool resultsCurrent() const { return bResultsCurrent_; }
     const Controls& controls() const { return controls_; }
     int currentTab() const;
+    // Makes a tab current as the user's click does: leaving the Model tab
+    // checks and rates.
     void selectTab(int tab);
+    // Makes a tab current as a step of the window's own: no check, no rating.
+    void showTab(int tab);
     // The focus into the first stop of the current tab (the tab bar when it
     // has none).
     void focusFirstInput();
@@ -198,6 +206,14 @@ protected:
     // Recalculate's own checks after complete entered values: "" or the
     // message to show.
     virtual QString recalculationCheck() { return {}; }
+    // The user leaves a tab: "" when its values may stand, else the message
+    // of one that cannot, its box named through refuseAt; the window then
+    // stays on the tab with the message in "Error in Calculation" and the
+    // focus in the box.
+    virtual QString checkLeavingTab(int tab) {
+        (void)tab;
+        return {};
+    }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
     // The job's units switched: the numbers the user entered, from the units
@@ -214,14 +230,18 @@ protected:
     // A value a rating needs: the box (a text box or an editable list), the
     // control whose text names it (a label, or the list that says which
     // quantity the box holds), and whether it applies now.
+    // positive: a quantity the rating divides by (a flow, a temperature
+    // difference), which must be above 0.
     struct RequiredValue {
         const char* box;
         const char* caption;
         bool applies = true;
+        bool positive = false;
     };
     // The first applying box that holds no number: "<caption> is not
-    // entered" when it is empty, "<caption> has to be a number" otherwise;
-    // "" when each holds a number.
+    // entered" when it is empty, "<caption> has to be a number" otherwise,
+    // "<caption> has to be greater than 0" for a positive quantity of 0 or
+    // less; "" when each holds a number it may hold.
     QString firstMissing(std::span<const RequiredValue> values);
     // The message of a check, with the box the user has to correct: the
     // refusal makes the box's tab current and puts the focus in it.
@@ -245,7 +265,15 @@ protected:
     // A quantity list switched the box beside it to its other quantity: the
     // box shows the design's value of the quantity now chosen (the box's Show
     // bindings), or nothing while the record holds no value of this design.
+    // A value the user entered comes back whole, as it was typed; one the
+    // rating computed shows in the box's display decimals.
     void showSwitchedQuantity(const char* box);
+    // Whether the record's value at a position is one the user entered: a
+    // value the last move of inputs wrote (InitializeInputs) and no rating
+    // changed since, or, for a stored design not rated since it opened, a
+    // value of the quantities its inputs hold. What LoadPerformance passes
+    // to the binder.
+    FieldBinder::Entered enteredValues();
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
     // are entered." for a type mismatch) and the caller goes on.
@@ -260,6 +288,10 @@ private:
     bool enteredValuesAccepted(bool forSave);
     QString checked(const std::function<QString()>& check);
     void refuseInput(const QString& message);
+    // A check's message: at the box it named (refuseEnteredValue), or alone.
+    void refuseChecked(const QString& message);
+    // writtenInputs_ from the record and the In bindings that hold now.
+    void rememberInputs();
     // The check's message in "Error in Calculation", then the focus in the
     // box the check named, if any.
     void refuseEnteredValue(const QString& message);
@@ -284,11 +316,15 @@ private:
     bool bLoading_ = false;
     bool bCalculating_ = false;
     bool bConverting_ = false;  // a unit switch converts the entered values
+    bool bTabWithoutChecks_ = false;  // showTab: the tab change is the window's own step
     bool bNeedsRecalc_ = false;
     bool bResultsCurrent_ = false;
     int failedMoves_ = 0;             // moves of values that failed, counted
     QPointer<QWidget> refusedBox_;    // the box the last check named
     std::optional<UnitSystem> recordUnits_;  // the units of the design the record holds
+    // The positions and texts the last InitializeInputs wrote; none while
+    // the record is a stored design as it was opened.
+    std::optional<std::vector<std::pair<std::size_t, std::string>>> writtenInputs_;
 };
 
 } // namespace vanto::shell

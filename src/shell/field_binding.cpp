@@ -27,11 +27,11 @@ std::string patternOf(Display display, UnitSystem units) {
     const bool metric = units == UnitSystem::Metric;
     switch (display) {
     case Display::AsStored: return {};
-    case Display::Fmt: return metric ? "##.00" : "##.0";
-    case Display::FmtPlusOne: return metric ? "##.000" : "##.00";
-    case Display::WholeInEnglish: return metric ? "##.00" : "##0";
-    case Display::OneDecimal: return "##.0";
-    case Display::TwoDecimals: return "##.00";
+    case Display::Fmt: return metric ? "#0.00" : "#0.0";
+    case Display::FmtPlusOne: return metric ? "#0.000" : "#0.00";
+    case Display::WholeInEnglish: return metric ? "#0.00" : "##0";
+    case Display::OneDecimal: return "#0.0";
+    case Display::TwoDecimals: return "#0.00";
     case Display::WaterFlow: return fluidFlowPattern(units, false);
     case Display::EnteredWaterFlow: return fluidFlowPattern(units, true);
     }
@@ -43,19 +43,32 @@ Display resultDisplay(Display display) {
     return display == Display::EnteredWaterFlow ? Display::WaterFlow : display;
 }
 
+// What a unit switch left in a box: the text it wrote, the exact value that
+// text stands for and its units; and the text the user typed before the
+// first switch, with the units it was typed in.
 constexpr const char* kConvertedText = "vantoConvertedText";
 constexpr const char* kConvertedValue = "vantoConvertedValue";
 constexpr const char* kConvertedUnits = "vantoConvertedUnits";
+constexpr const char* kTypedText = "vantoTypedText";
+constexpr const char* kTypedUnits = "vantoTypedUnits";
 
 } // namespace
+
+std::string enteredPattern(const std::string& pattern) {
+    if (pattern.empty()) return pattern;
+    std::string entered = pattern;
+    const std::size_t point = entered.find('.');
+    if (point == std::string::npos) entered += '.';
+    const auto places = static_cast<int>(entered.size() - entered.find('.') - 1);
+    if (places < kEnteredFlowPlaces) entered.append(static_cast<std::size_t>(kEnteredFlowPlaces - places), '#');
+    return entered;
+}
 
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals, bool leadingZero) {
     const int decimals = units == UnitSystem::Metric ? 3 : englishDecimals;
     std::string pattern = leadingZero ? "#0." : "##.";
     pattern.append(static_cast<std::size_t>(decimals), '0');
-    if (entered && decimals < kEnteredFlowPlaces)
-        pattern.append(static_cast<std::size_t>(kEnteredFlowPlaces - decimals), '#');
-    return pattern;
+    return entered ? enteredPattern(pattern) : pattern;
 }
 
 QString displayText(const std::string& text, Display display, UnitSystem units) {
@@ -69,9 +82,22 @@ void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem
     const std::string typed = ss(text.trimmed());
     if (!isNumber(typed)) return;
     double value = strictNumber(typed);
-    // Still what the last switch showed: its exact value, not the rounded text.
-    if (box->property(kConvertedText).toString() == text && box->property(kConvertedUnits).toInt() == indexOf(from))
+    const bool switchedBefore = box->property(kConvertedText).toString() == text &&
+                                box->property(kConvertedUnits).toInt() == indexOf(from);
+    if (switchedBefore) {
+        // Still what the last switch showed: back in the units it was typed
+        // in, the typed text; else on from the exact value, not the rounded text.
+        if (box->property(kTypedUnits).toInt() == indexOf(to)) {
+            const QString typedText = box->property(kTypedText).toString();
+            box->setProperty(kConvertedText, QVariant());
+            box->setText(typedText);
+            return;
+        }
         value = box->property(kConvertedValue).toDouble();
+    } else {
+        box->setProperty(kTypedText, text);
+        box->setProperty(kTypedUnits, indexOf(from));
+    }
     const double converted = convertQuantity(value, quantity, from, to);
     const QString shown = qs(pattern.empty() ? formatNumber(converted) : formatPattern(converted, pattern));
     box->setProperty(kConvertedText, shown);
@@ -104,8 +130,21 @@ void setControlText(QWidget* control, const QString& text) {
 
 FieldBinder::FieldBinder(const Controls& controls, std::span<const FieldBinding> table) {
     bound_.reserve(table.size());
-    for (const FieldBinding& b : table)
-        bound_.push_back({&b, controls.widget(b.control), *b.unitLabel ? controls.label(b.unitLabel) : nullptr});
+    for (const FieldBinding& b : table) {
+        const bool input = std::ranges::any_of(table, [&b](const FieldBinding& other) {
+            return (other.directions & bind::In) && other.position == b.position &&
+                   std::strcmp(other.control, b.control) == 0;
+        });
+        bound_.push_back(
+            {&b, controls.widget(b.control), *b.unitLabel ? controls.label(b.unitLabel) : nullptr, input});
+    }
+}
+
+std::vector<std::size_t> FieldBinder::inputPositions(const Condition& holds) const {
+    std::vector<std::size_t> positions;
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::In) && holds(b.binding->when)) positions.push_back(b.binding->position);
+    return positions;
 }
 
 void FieldBinder::write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const {
@@ -117,23 +156,31 @@ void FieldBinder::write(unsigned direction, std::vector<std::string>& record, co
 }
 
 void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, UnitSystem units,
-                       bool asResult) const {
-    const std::string& text = b.binding->position < record.size() ? record[b.binding->position] : std::string();
-    setControlText(b.control, displayText(text, asResult ? resultDisplay(b.binding->display) : b.binding->display,
-                                          units));
+                       const Entered& entered) const {
+    const std::size_t position = b.binding->position;
+    const std::string& text = position < record.size() ? record[position] : std::string();
+    if (!entered || !b.input || text.empty()) {
+        setControlText(b.control, displayText(text, b.binding->display, units));
+        return;
+    }
+    // An input box: what the user entered whole, what a rating computed as a result.
+    const std::string pattern = patternOf(resultDisplay(b.binding->display), units);
+    const std::string shown = entered(position) ? enteredPattern(pattern) : pattern;
+    setControlText(b.control, qs(shown.empty() ? text : formatPattern(textToNumber(text), shown)));
 }
 
-void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const {
+void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds,
+                       const Entered& entered) const {
     for (const Bound& b : bound_)
-        if ((b.binding->directions & bind::Show) && holds(b.binding->when)) show(b, record, units);
+        if ((b.binding->directions & bind::Show) && holds(b.binding->when)) show(b, record, units, entered);
 }
 
 void FieldBinder::show(const char* control, const std::vector<std::string>& record, UnitSystem units,
-                       const Condition& holds, bool asResult) const {
+                       const Condition& holds, const Entered& entered) const {
     for (const Bound& b : bound_)
         if ((b.binding->directions & bind::Show) && std::strcmp(b.binding->control, control) == 0 &&
             holds(b.binding->when))
-            show(b, record, units, asResult);
+            show(b, record, units, entered);
 }
 
 void FieldBinder::setUnitCaptions(UnitSystem units, const Condition& holds) const {

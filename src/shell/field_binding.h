@@ -42,13 +42,13 @@ enum class FieldKind {
 // How a number is shown in its control.
 enum class Display {
     AsStored,        // the record's text unchanged
-    Fmt,             // one decimal in English ("##.0"), two in Metric ("##.00")
+    Fmt,             // one decimal in English ("#0.0"), two in Metric ("#0.00")
     FmtPlusOne,      // one decimal more than Fmt (pressure drops)
     WholeInEnglish,  // no decimals in English ("##0"), Fmt in Metric (air flow, face velocity)
-    OneDecimal,      // "##.0" in either unit system
-    TwoDecimals,     // "##.00" in either unit system
-    WaterFlow,       // a computed fluid flow: "##.0" in English (GPM), "##.000" in Metric (litres
-                     // per second are small: a fan coil's 0.175 L/s, not .18)
+    OneDecimal,      // "#0.0" in either unit system
+    TwoDecimals,     // "#0.00" in either unit system
+    WaterFlow,       // a computed fluid flow: "#0.0" in English (GPM), "#0.000" in Metric (litres
+                     // per second are small: a fan coil's 0.175 L/s, not 0.18)
     EnteredWaterFlow,  // an entered fluid flow: as WaterFlow, and every further decimal the record
                        // holds, so the next rating reads the flow the user typed
 };
@@ -76,19 +76,27 @@ struct FieldBinding {
     Quantity quantity = Quantity::None;
 };
 
+// Every display shows a number below 1 with its leading zero ("0.175").
+
 // The text a display format shows for a record's text: "" stays "".
 QString displayText(const std::string& recordText, Display display, UnitSystem units);
 
 // The display pattern of a fluid flow: GPM with englishDecimals, litres per
 // second with three; an entered flow adds optional places for what the user
 // typed beyond them. leadingZero: "#0.00" rather than "##.00".
-std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals = 1, bool leadingZero = false);
+std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals = 1, bool leadingZero = true);
+
+// A pattern that shows a typed value whole: the pattern's decimals, then
+// every further one a single-precision number holds ("#0.0" shows 12.25 as
+// "12.25", 12 as "12.0"). "" stays "".
+std::string enteredPattern(const std::string& pattern);
 
 // A number entered in `from` units shown in `to` units under its display
 // pattern: the box's text converted. An empty text, or one that is no
 // number, stays as it is. A box that still shows what the last switch wrote
-// converts back from the exact value, so a switch there and back returns
-// what the user typed.
+// converts on from the exact value, and back into the units it was typed
+// in it shows the very text the user typed ("2.75" stays "2.75", never the
+// pattern's "2.8"), so a switch there and back rates what was typed.
 void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern);
 
 // The record's text for a control's text of a kind.
@@ -98,6 +106,13 @@ class FieldBinder {
 public:
     // Whether a condition of the window holds now.
     using Condition = std::function<bool(int when)>;
+    // Whether the record's value at a position is the one the user entered
+    // (not one a rating computed). An input box (a control that an In entry
+    // writes to the same position) shows an entered value whole
+    // (enteredPattern) and a computed one in its display's decimals; other
+    // controls always show their display. Without it, every entry shows its
+    // display as declared.
+    using Entered = std::function<bool(std::size_t position)>;
 
     // Every named control and label must be in controls (else the
     // application error names the first missing one). The table is kept by
@@ -108,13 +123,14 @@ public:
     // in table order. The record grows to hold every position written.
     void write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const;
     // The Show entries whose condition holds, record into control.
-    void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds) const;
-    // The same for the entries of one control only. A value the user did
-    // not type there (a list switched to a quantity the last rating
-    // computed) shows as a result does: an entered flow's display loses
-    // its further decimals.
+    void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds,
+              const Entered& entered = {}) const;
+    // The same for the entries of one control only (a list switched the
+    // quantity the box beside it holds).
     void show(const char* control, const std::vector<std::string>& record, UnitSystem units,
-              const Condition& holds, bool asResult = false) const;
+              const Condition& holds, const Entered& entered = {}) const;
+    // The positions the In entries whose condition holds write, in table order.
+    std::vector<std::size_t> inputPositions(const Condition& holds) const;
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
     // The job's units switched: each control whose entries name a quantity
@@ -131,9 +147,10 @@ private:
         const FieldBinding* binding;
         QWidget* control;
         QLabel* unitLabel;
+        bool input;  // an In entry writes this control's text to the same position
     };
     void show(const Bound& b, const std::vector<std::string>& record, UnitSystem units,
-              bool asResult = false) const;
+              const Entered& entered) const;
     std::vector<Bound> bound_;
 };
 

@@ -86,7 +86,7 @@ QString FrmTerminal::checkEnteredValues(bool forSave) {
     const RequiredValue values[] = {
         {"TxtHDBE", "lblHDBE", entered},
         {"TxtHWE", "lblHWE", entered && waterHeat()},
-        {"TxtHGPMDT", "LstHGPMDT", entered && waterHeat()},
+        {"TxtHGPMDT", "LstHGPMDT", entered && waterHeat(), true},
     };
     return firstMissing(values);
 }

@@ -199,7 +199,7 @@ TEST_P(StaticPressureCheck, RefusesPressuresBeyondTheLastStep) {
     esp->setFocus();
     ASSERT_TRUE(esp->hasFocus());
     esp->setEditText(QString::fromUtf8(c.text));
-    if (c.refused) messages.expect("Data input Error", "External Static Pressure is beyond expected limits");
+    if (c.refused) messages.expect("Data input Error", "External Static Pressure is beyond expected limits: 0 to 0.50 (In of water)");
     box("TxtAlt")->setFocus();
     EXPECT_EQ(esp->hasFocus(), c.refused);
 }

@@ -32,12 +32,15 @@ struct CheckCase {
     const char* name;
     std::function<void(FanCoilTest&)> setUp;
     const char* message;  // "" when the input passes
+    const char* box = "";  // the box the message names, on the tab that shows it; "": none
+    int tab = DesignForm::kModelTab;
 };
 
 class InputCheck : public FanCoilTest, public ::testing::WithParamInterface<CheckCase> {};
 
-// A refused input keeps the Model tab and says why in a critical box;
-// an accepted one reaches the Performance tab rated.
+// A refused input says why in a critical box, with the focus in the box
+// the message names (on its tab), else on the Model tab; an accepted one
+// reaches the Performance tab rated.
 TEST_P(InputCheck, LeavingTheModelTab) {
     const CheckCase& c = GetParam();
     newDesign();
@@ -45,9 +48,13 @@ TEST_P(InputCheck, LeavingTheModelTab) {
     if (*c.message) messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     toTab(DesignForm::kPerformanceTab);
     if (*c.message) {
-        EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+        EXPECT_EQ(window->currentTab(), c.tab);
+        if (*c.box) {
+            EXPECT_EQ(window->focusWidget(), control(c.box));
+        }
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
+        EXPECT_EQ(shown("TxtCTL"), "");
     } else {
         EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
         EXPECT_FALSE(shown("TxtCFM").isEmpty());
@@ -72,43 +79,43 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose("CmbCFluid", "Ethylene Glycol");
                       t.type("TxtCFPerc", "   ");
                   },
-                  "Glycol Conc. for Cooling System  not entered"},
+                  "Glycol Conc. for Cooling System  not entered", "TxtCFPerc"},
         CheckCase{"HeatingGlycolWithoutConcentration",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       t.choose("CmbHFluid", "Propylene Glycol");
                   },
-                  "Glycol Conc. for Heating System  not entered"},
+                  "Glycol Conc. for Heating System  not entered", "TxtHFPerc"},
         CheckCase{"DXWithoutRefrigerant",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       t.click("OptSysCool_1");
                   },
-                  "Refrigerant type has to be entered"},
+                  "Refrigerant type has to be entered", "CmbRefTyp"},
         CheckCase{"HeatingFluidBelowTheAir",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "60"}});
                   },
-                  "Heating mode: Entering Water Temperature Too Low"},
+                  "Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP", DesignForm::kPerformanceTab},
         CheckCase{"HeatingDifferenceBeyondTheAir",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "100"}, {"TxtHGPMDT", "40"}});
                   },
-                  "Heating mode: Water Temperature Differrence Too High"},
+                  "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", DesignForm::kPerformanceTab},
         CheckCase{"CoolingFluidAboveTheWetBulb",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "45"}, {"TxtCWE", "46"}});
                   },
-                  "Cooling mode: Entering Water Temperature Too High"},
+                  "Cooling mode: Entering Water Temperature Too High", "TxtCWE", DesignForm::kPerformanceTab},
         CheckCase{"CoolingDifferenceBeyondTheWetBulb",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "56"}, {"TxtCWE", "45"}, {"TxtCGPMDTSuct", "12"}});
                   },
-                  "Cooling mode: Water Temperature Difference Too High"},
+                  "Cooling mode: Water Temperature Difference Too High", "TxtCGPMDTSuct", DesignForm::kPerformanceTab},
         CheckCase{"SuctionAboveTheWetBulb",
                   [](FanCoilTest& t) {
                       kUnit(t);
@@ -116,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose("CmbRefTyp", "R-22");
                       typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "67"}, {"TxtCGPMDTSuct", "70"}});
                   },
-                  "Cooling mode: Suction Temperature Too High"},
+                  "Cooling mode: Suction Temperature Too High", "TxtCGPMDTSuct", DesignForm::kPerformanceTab},
         // Equal temperatures pass, and so does what no check covers.
         CheckCase{"CoolingFluidAtTheWetBulb",
                   [](FanCoilTest& t) {
@@ -155,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});
                       t.choose("CmbMotorVolt", "115");
                   },
-                  "Electric Heat volts not selected"},
+                  "Electric Heat volts not selected", "CmbHVolt"},
         CheckCase{"ElectricHeatWithoutKilowatts",
                   [](FanCoilTest& t) {
                       t.choose({"Horizontal Basic Series", "QNT", "8", "2-Pipe", "3-Row Coil"});
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose("CmbMotorVolt", "115");
                       t.choose("CmbHVolt", "115");
                   },
-                  "Electric Heat watts not selected"},
+                  "Electric Heat watts not selected", "CmbHKW"},
         // A glycol of 0 % is no glycol.
         CheckCase{"CoolingGlycolAtNoPercent",
                   [](FanCoilTest& t) {
@@ -171,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose("CmbCFluid", "Ethylene Glycol");
                       t.type("TxtCFPerc", "0");
                   },
-                  "Glycol Conc. for Cooling System  not entered"},
+                  "Glycol Conc. for Cooling System  not entered", "TxtCFPerc"},
         CheckCase{"HeatingGlycolAtNoPercent",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       t.choose("CmbHFluid", "Ethylene Glycol");
                       t.type("TxtHFPerc", "0.0");
                   },
-                  "Glycol Conc. for Heating System  not entered"}),
+                  "Glycol Conc. for Heating System  not entered", "TxtHFPerc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StandardConditions {

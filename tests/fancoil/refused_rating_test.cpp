@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vanto::fancoil {
 namespace {
@@ -206,7 +208,7 @@ TEST_F(RefusedRatingTest, TheFirstRatingAtTheStandardConditionsNeedsNoEnteredCon
 
 // ---- the static pressure --------------------------------------------------------
 
-enum class StaticGesture { TabClick, Recalculate, Save, SaveAsNew };
+enum class StaticGesture { LeavingThePerformanceTab, LeavingTheModelTab, Recalculate, Save, SaveAsNew };
 
 class StaticPressureBeyondTheSteps : public RefusedRatingTest,
                                      public ::testing::WithParamInterface<StaticGesture> {};
@@ -221,12 +223,18 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
     ASSERT_GT(last, 0);
     const QString beyond = QString::number(last + 0.1);
     const QString airFlow = shown("TxtCFM");
+    if (GetParam() == StaticGesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
     esp->setEditText(beyond);
     const DesignValues before = ctx.state().designValues;
-    const QString message = QStringLiteral("External Static Pressure is beyond expected limits");
+    const QString message = QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 (In of water)")
+                                .arg(QString::number(last, 'f', 2));
     switch (GetParam()) {
-    case StaticGesture::TabClick:
+    case StaticGesture::LeavingThePerformanceTab:
+        // The message, and the user stays where the pressure can be corrected.
+        messages.expect("Error in Calculation", message);
         toTab(DesignForm::kModelTab);
+        break;
+    case StaticGesture::LeavingTheModelTab:
         messages.expect("Error in Calculation", message);
         toTab(DesignForm::kPerformanceTab);
         break;
@@ -239,7 +247,7 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
         expectNothingStored();
         break;
     }
-    if (GetParam() == StaticGesture::TabClick || GetParam() == StaticGesture::Recalculate) {
+    if (GetParam() != StaticGesture::Save && GetParam() != StaticGesture::SaveAsNew) {
         EXPECT_EQ(window->focusWidget(), esp);
         EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     }
@@ -259,17 +267,141 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, StaticPressureBeyondTheSteps,
-                         ::testing::Values(StaticGesture::TabClick, StaticGesture::Recalculate, StaticGesture::Save,
-                                           StaticGesture::SaveAsNew),
+                         ::testing::Values(StaticGesture::LeavingThePerformanceTab, StaticGesture::LeavingTheModelTab,
+                                           StaticGesture::Recalculate, StaticGesture::Save, StaticGesture::SaveAsNew),
                          [](const auto& info) {
                              switch (info.param) {
-                             case StaticGesture::TabClick: return "TabClick";
+                             case StaticGesture::LeavingThePerformanceTab: return "LeavingThePerformanceTab";
+                             case StaticGesture::LeavingTheModelTab: return "LeavingTheModelTab";
                              case StaticGesture::Recalculate: return "Recalculate";
                              case StaticGesture::Save: return "Save";
                              case StaticGesture::SaveAsNew: return "SaveAsNew";
                              }
                              return "";
                          });
+
+// ---- one set of checks, whichever gesture -------------------------------------------------
+
+// A stored design whose values a rating cannot use, opened from the list
+// (which applies the project's standard values: the design is to be rated
+// again before it can be saved).
+struct StoredFault {
+    const char* name;
+    std::vector<std::pair<std::size_t, const char*>> values;  // into the stored design
+    const char* box;                                          // the box the message names
+    const char* message;                                      // in "Error in Calculation"
+};
+
+enum class Gesture4 { TabChange, Recalculate, Save, SaveAsNew };
+
+const char* gestureName(Gesture4 gesture) {
+    switch (gesture) {
+    case Gesture4::TabChange: return "TabChange";
+    case Gesture4::Recalculate: return "Recalculate";
+    case Gesture4::Save: return "Save";
+    case Gesture4::SaveAsNew: return "SaveAsNew";
+    }
+    return "";
+}
+
+class EveryGesture : public RefusedRatingTest,
+                     public ::testing::WithParamInterface<std::tuple<StoredFault, Gesture4>> {};
+
+// Each gesture applies the same checks: the same message, the focus in the
+// box it names on the Performance tab, nothing rated or stored, and every
+// input box as it was.
+TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
+    const auto& [fault, gesture] = GetParam();
+    storedDesign();
+    DesignValues faulty = stored;
+    for (const auto& [position, value] : fault.values) faulty[position] = value;
+    ctx.store().saveDesign(ProjectTable::FileData, faulty, window->designKey());
+    ctx.designWindows().discard(Family::FanCoil);
+    settle();
+    main->Refresh_DataGrid();
+    job()->DGFileData_DblClick();
+    ASSERT_TRUE(window);
+    const char* const inputs[] = {"TxtCDBE", "TxtCWBE", "TxtCWE", "TxtCGPMDTSuct", "TxtHDBE", "TxtHWESTMP",
+                                  "TxtHGPMDT", "CmbESP", "TxtAlt", "TxtQty"};
+    QStringList before;
+    for (const char* name : inputs) before << shown(name);
+    const QString message = QString::fromLatin1(fault.message);
+    const auto expectRefusedAtTheBox = [&] {
+        EXPECT_EQ(messages.shown().back().text, message);
+        EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+        EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+        EXPECT_EQ(window->focusWidget(), control(fault.box));
+        QStringList after;
+        for (const char* name : inputs) after << shown(name);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(shown("TxtCTL"), "");
+    };
+
+    // The way to the Performance tab is the tab-change gesture.
+    messages.expect("Error in Calculation", message);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(messages.shown().empty());
+    expectRefusedAtTheBox();
+    switch (gesture) {
+    case Gesture4::TabChange: break;
+    case Gesture4::Recalculate:
+        messages.expect("Error in Calculation", message);
+        recalculate();
+        expectRefusedAtTheBox();
+        break;
+    case Gesture4::Save:
+    case Gesture4::SaveAsNew:
+        // Nothing rated: neither can store the design.
+        shell::expectSavingRefused(*window, messages);
+        break;
+    }
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), faulty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, EveryGesture,
+    ::testing::Combine(
+        ::testing::Values(
+            StoredFault{"ZeroHeatingFlow",
+                        {{fd::H_G_D, "GPM"}, {fd::HGPM, "0"}},
+                        "TxtHGPMDT",
+                        "Water Flow Rate has to be greater than 0"},
+            StoredFault{"ZeroHeatingDifference", {{fd::HDT, "0"}}, "TxtHGPMDT",
+                        "Water Temp Diff has to be greater than 0"},
+            StoredFault{"ZeroCoolingDifference", {{fd::CDT, "0"}}, "TxtCGPMDTSuct",
+                        "Water Temp Diff has to be greater than 0"},
+            StoredFault{"NegativeCoolingFlow",
+                        {{fd::C_G_D, "GPM"}, {fd::CGPM, "-2.75"}},
+                        "TxtCGPMDTSuct",
+                        "Water Flow Rate has to be greater than 0"},
+            StoredFault{"EmptyCondition", {{fd::CWBE, ""}}, "TxtCWBE", "Entering Wet Bulb Temp is not entered"},
+            StoredFault{"StaticPressureBeyondTheSteps", {{fd::ESP, "0.75"}}, "CmbESP",
+                        "External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"},
+            StoredFault{"CoolingFluidAboveTheWetBulb", {{fd::CWE, "68.5"}}, "TxtCWE",
+                        "Cooling mode: Entering Water Temperature Too High"}),
+        ::testing::Values(Gesture4::TabChange, Gesture4::Recalculate, Gesture4::Save, Gesture4::SaveAsNew)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
+    });
+
+// A zero typed where the rating divides by it is named like an empty box,
+// never a run-time text; the results go, the inputs stay.
+TEST_F(RefusedRatingTest, AZeroTypedIsNamedAndTheInputsStay) {
+    storedDesign();
+    choose("LstHGPMDT", "Water Flow Rate");
+    type("TxtHGPMDT", "0");
+    messages.expect("Error in Calculation", "Water Flow Rate has to be greater than 0");
+    recalculate();
+    EXPECT_EQ(window->focusWidget(), box("TxtHGPMDT"));
+    EXPECT_EQ(shown("TxtHGPMDT"), "0");
+    EXPECT_FALSE(shown("TxtHWESTMP").isEmpty());
+    EXPECT_EQ(shown("TxtCTL"), "");
+    type("TxtHGPMDT", "2.75");
+    recalculate();
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_EQ(shown("TxtHGPMDT"), "2.75");
+}
 
 // ---- the glycol's concentration -------------------------------------------------
 

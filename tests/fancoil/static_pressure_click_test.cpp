@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 namespace vanto::fancoil {
@@ -35,7 +36,7 @@ TEST_P(StaticPressureLeftByClick, GivesOneMessageAndKeepsTheFocus) {
     ASSERT_TRUE(esp->hasFocus());
     esp->setEditText(QStringLiteral(".6"));
 
-    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits"));
+    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"));
     QTest::mouseClick(control(c.target), Qt::LeftButton);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(esp->hasFocus());
@@ -48,6 +49,30 @@ INSTANTIATE_TEST_SUITE_P(Targets, StaticPressureLeftByClick,
                          ::testing::Values(ClickCase{"Recalculate", "CmdRefresh", "Error in Calculation"},
                                            ClickCase{"AnotherBox", "TxtCDBE", "Data input Error"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A click on the Model tab with the focus in the list: the one message of
+// the tab change, and the user stays where the pressure can be corrected.
+TEST_F(FanCoilTest, AClickOnAnotherTabGivesOneMessageAndStays) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating", "Right"});
+    toTab(DesignForm::kPerformanceTab);
+    QComboBox* esp = list("CmbESP");
+    esp->setFocus();
+    ASSERT_TRUE(esp->hasFocus());
+    esp->setEditText(QStringLiteral("0.35"));
+
+    messages.expect("Error in Calculation",
+                    QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"));
+    QTabBar* tabs = window->findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(DesignForm::kModelTab).center());
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_TRUE(esp->hasFocus());
+    EXPECT_EQ(esp->currentText(), "0.35");
+}
 
 } // namespace
 } // namespace vanto::fancoil

@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TxtHGPMDT", "30.0"},
                                {"TxtHGPMDTO", "1.2"},
                                {"TxtCTL", "17150.5"},
-                               {"TxtCSL", ".5"},
-                               {"TxtCPD", ".46"},
+                               {"TxtCSL", "0.5"},
+                               {"TxtCPD", "0.46"},
                                {"TxtPDSTML", "2.35"},
                                {"CmbESP", "0.25"},
                                {"Label3_7", "(GPM)"}}},
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TxtCGPMDTSuct", "3.500"},  // litres per second need three decimals
                                {"TxtHGPMDTO", "1.200"},
                                {"TxtCTL", "17150.45"},
-                               {"TxtCSL", ".46"},
-                               {"TxtCPD", ".456"},
+                               {"TxtCSL", "0.46"},
+                               {"TxtCPD", "0.456"},
                                {"TxtPDSTML", "2.345"},
                                {"Label3_7", "(L/Sec)"}}}),
     [](const auto& info) { return info.param.units == UnitSystem::Metric ? "Metric" : "English"; });
@@ -306,6 +306,77 @@ TEST_F(StoredDesignTest, AStoredSteamDesignStaysSteam) {
     newDesign();
     EXPECT_TRUE(checked("OptSysHeat_2"));
     EXPECT_TRUE(control("OptSysHeat_1")->isHidden());
+}
+
+// Rated and saved from the window, a steam design keeps its heating rows:
+// reopened in the same session and from its work file after a fresh start,
+// it shows its model, arrangement and steam, and rates as it did.
+TEST_F(StoredDesignTest, ASteamDesignSavedFromTheWindowComesBack) {
+    storeDesign(steamDesign());
+    const QString path = projectsPath(QStringLiteral("steam saved"));
+    dialogs.answer(path);
+    messages.expect("Status", "Project has been saved");
+    main->mnuProjectSaveAs_Click();
+    const auto openWorkFile = [&] {
+        ctx.designWindows().discard(Family::FanCoil);
+        settle();
+        ctx.store().DeleteAllfromDB();
+        ctx.state().resetStandardValues();
+        dialogs.answer(path + QStringLiteral(".vwf"));
+        main->mnuOpenProject_Click();
+        fireRefresh();
+    };
+    const auto steamResults = [&] {
+        QStringList r;
+        for (const char* name : {"TxtCFM", "TxtHSL", "TxtHDBL", "TxtTSS", "TxtPDSTML", "TxtCTL"}) r << shown(name);
+        return r;
+    };
+    // Rated at the user's entering air; a second edit makes the rating due.
+    const auto rate = [&] {
+        toTab(DesignForm::kPerformanceTab);
+        type("TxtHDBE", "61");
+        type("TxtHDBE", "62.5");
+        press("CmdRefresh");
+        return steamResults();
+    };
+    openWorkFile();
+    ASSERT_TRUE(openListed());
+    const QStringList rated = rate();
+    ASSERT_FALSE(rated.contains(QString()));
+    press("CmdSave");
+    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    EXPECT_EQ(saved[fd::HRow], "1");
+    EXPECT_EQ(saved[fd::CRow], "3");
+    messages.expect("Status", "Project has been saved");
+    main->MnuProjectSAve_Click();
+
+    const auto expectAsSaved = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(openListed());
+        EXPECT_EQ(shown("TxtModel"), "QNT08-B-1-D");
+        EXPECT_EQ(shown("CmbPipeSystem"), "3-Row Cooling & 1-Row Heating");
+        EXPECT_EQ(shown("TxtHRow"), "1");
+        EXPECT_TRUE(checked("OptSysHeat_1"));
+        EXPECT_EQ(rate(), rated);
+    };
+    ctx.designWindows().discard(Family::FanCoil);
+    settle();
+    expectAsSaved("the same session");
+    openWorkFile();
+    expectAsSaved("after a fresh start");
+}
+
+// A steam design stored without its heating rows (as the window once saved
+// them) still opens on its arrangement, by its model number.
+TEST_F(StoredDesignTest, ASteamDesignStoredWithoutHeatingRowsOpensOnItsArrangement) {
+    DesignValues design = steamDesign();
+    design[fd::HRow].clear();
+    storeDesign(design);
+    ASSERT_TRUE(openListed());
+    EXPECT_EQ(shown("CmbPipeSystem"), "3-Row Cooling & 1-Row Heating");
+    EXPECT_EQ(shown("TxtModel"), "QNT08-B-1-D");
+    toTab(DesignForm::kPerformanceTab);  // no "Unit model not selected"
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
 }
 
 // ---- the Submittal tab ------------------------------------------------------------------

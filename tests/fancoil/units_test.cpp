@@ -56,8 +56,8 @@ TEST_F(FanCoilUnits, AMetricFlowKeepsItsDigitsThroughRatingsSaveAndReopening) {
     type("TxtCGPMDTSuct", "0.175");
     type("TxtHGPMDT", "0.0947");
     recalculate();
-    EXPECT_EQ(shown("TxtCGPMDTSuct"), ".175");
-    EXPECT_EQ(shown("TxtHGPMDT"), ".0947");
+    EXPECT_EQ(shown("TxtCGPMDTSuct"), "0.175");
+    EXPECT_EQ(shown("TxtHGPMDT"), "0.0947");
     const QStringList rated = coilResults();
     ASSERT_FALSE(rated.contains(QString()));
     // The computed differences show as every other temperature.
@@ -77,8 +77,8 @@ TEST_F(FanCoilUnits, AMetricFlowKeepsItsDigitsThroughRatingsSaveAndReopening) {
     job()->DGFileData_DblClick();
     ASSERT_TRUE(window);
     toTab(DesignForm::kPerformanceTab);
-    EXPECT_EQ(shown("TxtCGPMDTSuct"), ".175");
-    EXPECT_EQ(shown("TxtHGPMDT"), ".0947");
+    EXPECT_EQ(shown("TxtCGPMDTSuct"), "0.175");
+    EXPECT_EQ(shown("TxtHGPMDT"), "0.0947");
     // Rated again at what it shows.
     type("TxtCDBE", "26");
     type("TxtCDBE", "26.67");
@@ -99,8 +99,9 @@ struct Entry {
 
 class SwitchedEntry : public FanCoilUnits, public ::testing::WithParamInterface<Entry> {};
 
-// English, Metric and English again: the typed value within the shown
-// digits, under the caption of its unit.
+// English, Metric and English again: the Metric value in the box's
+// decimals under the caption of its unit, and back in English the very text
+// that was typed.
 TEST_P(SwitchedEntry, ConvertsThereAndBack) {
     const Entry& e = GetParam();
     ratedDesign(UnitSystem::English);
@@ -124,16 +125,16 @@ const auto kFlowEntered = [](FanCoilTest& t) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SwitchedEntry,
     ::testing::Values(
-        Entry{"EnteringDryBulb", {}, "TxtCDBE", "78", "25.56", "78.0", "Label3_4", "(\u00B0C)"},
-        Entry{"EnteringWetBulb", {}, "TxtCWBE", "65", "18.33", "65.0", "Label3_5", "(\u00B0C)"},
-        Entry{"EnteringFluid", {}, "TxtCWE", "42", "5.56", "42.0", "Label3_6", "(\u00B0C)"},
-        Entry{"FluidRise", {}, "TxtCGPMDTSuct", "12", "6.67", "12.0", "Label3_7", "(\u00B0C)"},
-        Entry{"CoolingFlow", kFlowEntered, "TxtCGPMDTSuct", "2.8", ".177", "2.8", "Label3_7", "(L/Sec)"},
-        Entry{"HeatingEnteringAir", {}, "TxtHDBE", "68", "20.00", "68.0", "Label3_8", "(\u00B0C)"},
-        Entry{"HeatingFluid", {}, "TxtHWESTMP", "160", "71.11", "160.0", "Label3_9", "(\u00B0C)"},
-        Entry{"FluidDrop", {}, "TxtHGPMDT", "25", "13.89", "25.0", "Label3_10", "(\u00B0C)"},
-        Entry{"HeatingFlow", kFlowEntered, "TxtHGPMDT", "1.5", ".095", "1.5", "Label3_10", "(L/Sec)"},
-        Entry{"Altitude", {}, "TxtAlt", "1000", "304.80", "1000.0", "Label3_2", "(m)"}),
+        Entry{"EnteringDryBulb", {}, "TxtCDBE", "78", "25.56", "78", "Label3_4", "(\u00B0C)"},
+        Entry{"EnteringWetBulb", {}, "TxtCWBE", "64.87", "18.26", "64.87", "Label3_5", "(\u00B0C)"},
+        Entry{"EnteringFluid", {}, "TxtCWE", "42", "5.56", "42", "Label3_6", "(\u00B0C)"},
+        Entry{"FluidRise", {}, "TxtCGPMDTSuct", "12.25", "6.81", "12.25", "Label3_7", "(\u00B0C)"},
+        Entry{"CoolingFlow", kFlowEntered, "TxtCGPMDTSuct", "2.75", "0.174", "2.75", "Label3_7", "(L/Sec)"},
+        Entry{"HeatingEnteringAir", {}, "TxtHDBE", "68", "20.00", "68", "Label3_8", "(\u00B0C)"},
+        Entry{"HeatingFluid", {}, "TxtHWESTMP", "160", "71.11", "160", "Label3_9", "(\u00B0C)"},
+        Entry{"FluidDrop", {}, "TxtHGPMDT", "25", "13.89", "25", "Label3_10", "(\u00B0C)"},
+        Entry{"HeatingFlow", kFlowEntered, "TxtHGPMDT", "1.35", "0.085", "1.35", "Label3_10", "(L/Sec)"},
+        Entry{"Altitude", {}, "TxtAlt", "1000", "304.80", "1000", "Label3_2", "(m)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The static pressure: a step of the list stays that step, a typed pressure

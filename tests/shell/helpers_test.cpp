@@ -28,9 +28,9 @@ TEST(FieldDisplay, FluidFlowsShowTheDecimalsTheyNeed) {
         const char* shown;
     };
     const Row rows[] = {
-        {"0.175", Display::WaterFlow, UnitSystem::Metric, ".175"},
-        {"0.1754", Display::WaterFlow, UnitSystem::Metric, ".175"},
-        {"0.1754", Display::EnteredWaterFlow, UnitSystem::Metric, ".1754"},
+        {"0.175", Display::WaterFlow, UnitSystem::Metric, "0.175"},
+        {"0.1754", Display::WaterFlow, UnitSystem::Metric, "0.175"},
+        {"0.1754", Display::EnteredWaterFlow, UnitSystem::Metric, "0.1754"},
         {"3.5", Display::EnteredWaterFlow, UnitSystem::Metric, "3.500"},
         {"2.85", Display::WaterFlow, UnitSystem::English, "2.9"},
         {"2.85", Display::EnteredWaterFlow, UnitSystem::English, "2.85"},
@@ -41,6 +41,38 @@ TEST(FieldDisplay, FluidFlowsShowTheDecimalsTheyNeed) {
         EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown)) << r.record;
     EXPECT_EQ(fluidFlowPattern(UnitSystem::English, false, 2, true), "#0.00");
     EXPECT_EQ(fluidFlowPattern(UnitSystem::Metric, true, 2, true), "#0.000####");
+}
+
+// Every display shows a number below 1 with its leading zero.
+TEST(FieldDisplay, NumbersBelowOneShowTheirLeadingZero) {
+    struct Row {
+        const char* record;
+        Display display;
+        UnitSystem units;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"0.456", Display::Fmt, UnitSystem::Metric, "0.46"},
+        {"0.456", Display::Fmt, UnitSystem::English, "0.5"},
+        {"0.0456", Display::FmtPlusOne, UnitSystem::English, "0.05"},
+        {"0.456", Display::WholeInEnglish, UnitSystem::English, "0"},
+        {"0.456", Display::WholeInEnglish, UnitSystem::Metric, "0.46"},
+        {"-0.25", Display::OneDecimal, UnitSystem::English, "-0.3"},
+        {"0.004", Display::TwoDecimals, UnitSystem::Metric, "0.00"},
+        {"0.0947", Display::WaterFlow, UnitSystem::English, "0.1"},
+        {".25", Display::AsStored, UnitSystem::English, ".25"},  // a list's own text
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown))
+            << r.record << " " << static_cast<int>(r.display);
+}
+
+// A typed value shows whole: the pattern's decimals, then what was typed beyond them.
+TEST(FieldDisplay, AnEnteredPatternKeepsEveryTypedDecimal) {
+    EXPECT_EQ(enteredPattern("#0.0"), "#0.0######");
+    EXPECT_EQ(enteredPattern("##0"), "##0.#######");
+    EXPECT_EQ(enteredPattern("#0.000####"), "#0.000####");
+    EXPECT_EQ(enteredPattern(""), "");
 }
 
 // A switch converts the number a box holds; there and back returns what
@@ -54,9 +86,25 @@ TEST(FieldDisplay, AnEntryConvertsThereAndBack) {
     };
     box.setText(QStringLiteral("30"));
     EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::English, UnitSystem::Metric, "##.0"), "16.7");
-    EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::Metric, UnitSystem::English, "##.0"), "30.0");
+    EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::Metric, UnitSystem::English, "##.0"), "30");
     box.setText(QStringLiteral("16.7"));
     EXPECT_EQ(convert(Quantity::TemperatureDifference, UnitSystem::Metric, UnitSystem::English, "##.0"), "30.1");
+
+    // The very text typed comes back, not the pattern's rounding of it; and
+    // once more there and back.
+    box.setText(QStringLiteral("2.75"));
+    for (int trip = 0; trip < 2; ++trip) {
+        EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::English, UnitSystem::Metric, "#0.000"), "0.174");
+        EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::Metric, UnitSystem::English, "#0.0"), "2.75");
+    }
+    box.setText(QStringLiteral("0.0947"));
+    EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::Metric, UnitSystem::English, "#0.0"), "1.5");
+    EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::English, UnitSystem::Metric, "#0.000"), "0.0947");
+    // Edited in the other units: that text is the typed one now.
+    EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::Metric, UnitSystem::English, "#0.0"), "1.5");
+    box.setText(QStringLiteral("1.25"));
+    EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::English, UnitSystem::Metric, "#0.000"), "0.079");
+    EXPECT_EQ(convert(Quantity::FluidFlow, UnitSystem::Metric, UnitSystem::English, "#0.0"), "1.25");
 
     box.setText(QStringLiteral("-4"));
     EXPECT_EQ(convert(Quantity::Temperature, UnitSystem::English, UnitSystem::Metric, "#0.00"), "-20.00");

@@ -55,8 +55,9 @@ public:
 struct FailureCase {
     const char* name;
     std::function<void(RefusedRatingTest&)> cause;  // on the Performance tab of the stored design
-    const char* message;                            // in "Wrong Data"
+    const char* message;                            // in the box titled
     std::function<void(RefusedRatingTest&)> mend;   // an input that then rates, if any
+    const char* title = "Wrong Data";
 };
 
 class FailedRating : public RefusedRatingTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -66,7 +67,7 @@ class FailedRating : public RefusedRatingTest, public ::testing::WithParamInterf
 TEST_P(FailedRating, LeavesNoResultsAndStoresNothing) {
     storedDesign();
     GetParam().cause(*this);
-    messages.expect("Wrong Data", QString::fromLatin1(GetParam().message));
+    messages.expect(QString::fromLatin1(GetParam().title), QString::fromLatin1(GetParam().message));
     click("CmdRefresh");
     for (const char* result : {"TxtHSL", "TxtHDBL", "TxtHPD", "TxtHDPAJ", "TxtHGPMDTO"})
         EXPECT_EQ(shown(result), "") << result;
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                         t.choose("LstHGPMDT", "Water Flow Rate");
                         t.type("TxtHGPMDT", "0");
                     },
-                    "ERROR 11: Division by zero error. Make sure all values are entered.",
-                    [](RefusedRatingTest& t) { t.type("TxtHGPMDT", "2"); }},
+                    "Water Flow Rate has to be greater than 0",
+                    [](RefusedRatingTest& t) { t.type("TxtHGPMDT", "2"); }, "Error in Calculation"},
         FailureCase{"TechnicalDataGone",
                     [](RefusedRatingTest& t) {
                         t.removeTechData("XKZ0402");

@@ -61,7 +61,7 @@ TEST_F(TerminalTest, AnElectricDesignIsStoredWithoutWaterAndReopensAsChosen) {
     EXPECT_EQ(shown("TxtUnitTAG"), "VAV-2'1");
     EXPECT_EQ(shown("TxtQty"), "3");
     EXPECT_EQ(shown("TxtCFM"), "600.0");
-    EXPECT_EQ(shown("TxtAlt"), ".0");
+    EXPECT_EQ(shown("TxtAlt"), "0.0");
     EXPECT_FALSE(shown("TxtHSL").isEmpty());
     EXPECT_TRUE(isShown("CmdSave"));
     EXPECT_FALSE(w->needsRecalc());

@@ -34,7 +34,7 @@ TEST_F(TerminalUnits, AnEnteredMetricFlowKeepsItsDigits) {
     choose("LstHGPMDT", "Water Flow Rate");
     type("TxtHGPMDT", "0.1234");
     click("CmdRefresh");
-    EXPECT_EQ(shown("TxtHGPMDT"), ".1234");
+    EXPECT_EQ(shown("TxtHGPMDT"), "0.1234");
     const QStringList rated = results();
     ASSERT_FALSE(rated.contains(QString()));
     click("CmdRefresh");
@@ -69,16 +69,16 @@ TEST_P(SwitchedEntry, ConvertsThereAndBack) {
     EXPECT_EQ(shown(e.box), QString::fromUtf8(e.english));
 }
 
-// One decimal in either unit system: a switch there and back still returns
-// the typed value.
+// One decimal in either unit system: a switch there and back returns the
+// very text typed.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SwitchedEntry,
-    ::testing::Values(Entry{"EnteringAir", false, "TxtHDBE", "55", "12.8", "55.0", "Label4_0", "(\u00B0C)"},
-                      Entry{"EnteringWater", false, "TxtHWE", "180", "82.2", "180.0", "Label4_1", "(\u00B0C)"},
-                      Entry{"WaterDrop", false, "TxtHGPMDT", "30", "16.7", "30.0", "Label4_2", "(\u00B0C)"},
-                      Entry{"WaterFlow", true, "TxtHGPMDT", "2.5", ".158", "2.5", "Label4_2", "(L/Sec)"},
-                      Entry{"AirFlow", false, "TxtCFM", "450", "212.4", "450.0", "Label4_9", "(L/Sec)"},
-                      Entry{"Altitude", false, "TxtAlt", "1000", "304.8", "1000.0", "Label4_10", "(m)"}),
+    ::testing::Values(Entry{"EnteringAir", false, "TxtHDBE", "55", "12.8", "55", "Label4_0", "(\u00B0C)"},
+                      Entry{"EnteringWater", false, "TxtHWE", "180", "82.2", "180", "Label4_1", "(\u00B0C)"},
+                      Entry{"WaterDrop", false, "TxtHGPMDT", "30", "16.7", "30", "Label4_2", "(\u00B0C)"},
+                      Entry{"WaterFlow", true, "TxtHGPMDT", "2.5", "0.158", "2.5", "Label4_2", "(L/Sec)"},
+                      Entry{"AirFlow", false, "TxtCFM", "450", "212.4", "450", "Label4_9", "(L/Sec)"},
+                      Entry{"Altitude", false, "TxtAlt", "1000", "304.8", "1000", "Label4_10", "(m)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Conditions typed in English, then the switch: the Metric rating is the

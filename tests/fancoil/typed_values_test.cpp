@@ -1,0 +1,220 @@
+// What the user typed stays what is rated: a flow or a temperature
+// difference keeps every digit through a switch of the job's units and
+// through a switch of its quantity list, and the rating after the switches
+// is the rating before; a value a rating computed shows in its box's
+// decimals. The static pressure stays the one the user chose when the
+// high-static motor is switched.
+#include "fan_coil_fixture.h"
+
+#include "common/numtext.h"
+#include "support/screenshots.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace vanto::fancoil {
+namespace {
+
+using shell::DesignForm;
+
+constexpr UnitChoice kFourPipe{"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating",
+                               "Right"};
+
+class TypedValues : public FanCoilTest {
+protected:
+    // A new 4-pipe design in the job's units, rated once at the standard
+    // conditions on its way to the Performance tab.
+    void ratedDesign(UnitSystem units) {
+        job()->selectUnits(indexOf(units));
+        newDesign();
+        choose(kFourPipe);
+        toTab(DesignForm::kPerformanceTab);
+        ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    }
+    void recalculate() { press("CmdRefresh"); }
+    QStringList results() const {
+        QStringList r;
+        for (const char* name : {"TxtCFM", "TxtCTL", "TxtCSL", "TxtCDBL", "TxtWBL", "TxtCPD", "TxtCGPMDTO", "TxtHSL",
+                                 "TxtHDBL", "TxtPDSTML", "TxtHGPMDTO"})
+            r << shown(name);
+        return r;
+    }
+    void switchUnits(UnitSystem units) {
+        job()->selectUnits(indexOf(units));
+        toTab(DesignForm::kPerformanceTab);
+    }
+};
+
+struct Typed {
+    const char* name;
+    UnitSystem units;        // the units typed in
+    const char* quantities;  // the quantity list set first
+    const char* quantity;    // its choice
+    const char* box;
+    const char* text;        // typed
+    const char* other;       // as the other units show it
+};
+
+class TypedThroughAUnitSwitch : public TypedValues, public ::testing::WithParamInterface<Typed> {};
+
+// There and back: the very text typed comes back and rates as before.
+TEST_P(TypedThroughAUnitSwitch, ComesBackAndRatesAsBefore) {
+    const Typed& t = GetParam();
+    ratedDesign(t.units);
+    choose(t.quantities, QString::fromLatin1(t.quantity));
+    type(t.box, QString::fromLatin1(t.text));
+    recalculate();
+    EXPECT_EQ(shown(t.box), QString::fromLatin1(t.text));
+    const QStringList before = results();
+    ASSERT_FALSE(before.contains(QString()));
+
+    const UnitSystem other = t.units == UnitSystem::English ? UnitSystem::Metric : UnitSystem::English;
+    switchUnits(other);
+    EXPECT_EQ(shown(t.box), QString::fromLatin1(t.other));
+    switchUnits(t.units);
+    EXPECT_EQ(shown(t.box), QString::fromLatin1(t.text));
+    recalculate();
+    EXPECT_EQ(results(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedThroughAUnitSwitch,
+    ::testing::Values(
+        Typed{"EnglishHeatingFlow", UnitSystem::English, "LstHGPMDT", "Water Flow Rate", "TxtHGPMDT", "2.75", "0.174"},
+        Typed{"EnglishCoolingFlow", UnitSystem::English, "LstCGPMDT", "Water Flow Rate", "TxtCGPMDTSuct", "2.75",
+              "0.174"},
+        Typed{"EnglishHeatingDifference", UnitSystem::English, "LstHGPMDT", "Water Temp Diff", "TxtHGPMDT", "22.25",
+              "12.36"},
+        Typed{"MetricHeatingFlow", UnitSystem::Metric, "LstHGPMDT", "Water Flow Rate", "TxtHGPMDT", "0.0947", "1.5"},
+        Typed{"MetricCoolingFlow", UnitSystem::Metric, "LstCGPMDT", "Water Flow Rate", "TxtCGPMDTSuct", "0.1812",
+              "2.9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TypedThroughAListSwitch : public TypedValues, public ::testing::WithParamInterface<Typed> {};
+
+// The list on the other quantity shows the rating's value of it in the
+// box's decimals; back on the typed quantity, the very text typed, rated as
+// before.
+TEST_P(TypedThroughAListSwitch, ComesBackAndRatesAsBefore) {
+    const Typed& t = GetParam();
+    ratedDesign(t.units);
+    choose(t.quantities, QString::fromLatin1(t.quantity));
+    type(t.box, QString::fromLatin1(t.text));
+    recalculate();
+    const QStringList before = results();
+    ASSERT_FALSE(before.contains(QString()));
+
+    const QString typedQuantity = QString::fromLatin1(t.quantity);
+    const QString otherQuantity = typedQuantity == QLatin1String("Water Flow Rate") ? QStringLiteral("Water Temp Diff")
+                                                                                     : QStringLiteral("Water Flow Rate");
+    choose(t.quantities, otherQuantity);
+    EXPECT_TRUE(shown(t.box).contains(QRegularExpression(QString::fromLatin1(t.other)))) << shown(t.box).toStdString();
+    choose(t.quantities, typedQuantity);
+    EXPECT_EQ(shown(t.box), QString::fromLatin1(t.text));
+    recalculate();
+    EXPECT_EQ(results(), before);
+}
+
+// "other": the pattern of the computed quantity as its box shows it.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedThroughAListSwitch,
+    ::testing::Values(
+        Typed{"HeatingFlow", UnitSystem::English, "LstHGPMDT", "Water Flow Rate", "TxtHGPMDT", "2.75", "^\\d+\\.\\d$"},
+        Typed{"CoolingFlow", UnitSystem::English, "LstCGPMDT", "Water Flow Rate", "TxtCGPMDTSuct", "2.75",
+              "^\\d+\\.\\d$"},
+        Typed{"HeatingDifference", UnitSystem::English, "LstHGPMDT", "Water Temp Diff", "TxtHGPMDT", "22.25",
+              "^\\d+\\.\\d$"},
+        Typed{"CoolingDifference", UnitSystem::English, "LstCGPMDT", "Water Temp Diff", "TxtCGPMDTSuct", "10.35",
+              "^\\d+\\.\\d$"},
+        Typed{"MetricHeatingFlow", UnitSystem::Metric, "LstHGPMDT", "Water Flow Rate", "TxtHGPMDT", "0.0947",
+              "^\\d+\\.\\d\\d$"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A flow the first rating computed at the standard conditions is a result:
+// the box shows it in the result's decimals with its leading zero, never a
+// long number cut off.
+TEST_F(TypedValues, AComputedFlowShowsInTheResultsDecimals) {
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    newDesign();
+    choose(kFourPipe);
+    toTab(DesignForm::kPerformanceTab);
+    const QRegularExpression litres(QStringLiteral("^\\d+\\.\\d\\d\\d$"));
+    EXPECT_TRUE(shown("TxtHGPMDTO").contains(litres)) << shown("TxtHGPMDTO").toStdString();
+    choose("LstHGPMDT", "Water Flow Rate");
+    EXPECT_TRUE(shown("TxtHGPMDT").contains(litres)) << shown("TxtHGPMDT").toStdString();
+    EXPECT_TRUE(shown("TxtHGPMDT").startsWith(QLatin1String("0."))) << shown("TxtHGPMDT").toStdString();
+}
+
+// ---- the static pressure and the high-static motor -----------------------------------------
+
+constexpr UnitChoice kStack{"Vertical Stack Series", "ZKY", "10", "2-Pipe", "3-Row Coil", "Right"};
+
+class HighStaticSwitch : public TypedValues {
+protected:
+    // A stack unit with the high-static motor, rated once.
+    void highStaticDesign() {
+        newDesign();
+        choose(kStack);
+        choose("CmbHighStat", "Yes");
+        toTab(DesignForm::kPerformanceTab);
+        ASSERT_FALSE(shown("TxtCFM").isEmpty());
+    }
+    QString airFlowAt(const QString& pressure) {
+        list("CmbESP")->setEditText(pressure);
+        recalculate();
+        return shown("TxtCFM");
+    }
+};
+
+// A pressure the list without the motor still allows stays, and the unit is
+// rated at it, not at 0.
+TEST_F(HighStaticSwitch, APressureTheNewListHoldsStays) {
+    highStaticDesign();
+    list("CmbESP")->setEditText(QStringLiteral("0.25"));
+    toTab(DesignForm::kModelTab);
+    choose("CmbHighStat", "No");
+    EXPECT_EQ(textToNumber(shown("CmbESP").toStdString()), 0.25);
+    toTab(DesignForm::kPerformanceTab);
+    const QString switched = shown("TxtCFM");
+    ASSERT_FALSE(switched.isEmpty());
+    EXPECT_EQ(textToNumber(shown("CmbESP").toStdString()), 0.25);
+
+    // The same unit rated without the motor from the start.
+    ctx.designWindows().discard(Family::FanCoil);
+    settle();
+    newDesign();
+    choose(kStack);
+    toTab(DesignForm::kPerformanceTab);
+    const QString atZero = shown("TxtCFM");
+    EXPECT_EQ(airFlowAt(QStringLiteral(".25")), switched);
+    EXPECT_NE(atZero, switched);
+}
+
+// One the new list cannot hold is named with the range and refused by the
+// checks until it is corrected; it is never changed silently.
+TEST_F(HighStaticSwitch, APressureBeyondTheNewListIsNamed) {
+    highStaticDesign();
+    list("CmbESP")->setEditText(QStringLiteral("0.5"));
+    toTab(DesignForm::kModelTab);
+    const QString message =
+        QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)");
+    messages.expect("Data input Error", message);
+    choose("CmbHighStat", "No");
+    EXPECT_EQ(shown("CmbESP"), "0.5");
+
+    messages.expect("Error in Calculation", message);
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), list("CmbESP"));
+    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_EQ(shown("CmbESP"), "0.5");
+    EXPECT_TRUE(list("CmbESP")->grab().save(vanto::testing::screenshotPath("fan_coil_static_pressure_kept.png")));
+
+    list("CmbESP")->setEditText(QStringLiteral(".30"));
+    recalculate();
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+}
+
+} // namespace
+} // namespace vanto::fancoil
