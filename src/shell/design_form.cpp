@@ -316,6 +316,7 @@ void DesignForm::moveFocus(QWidget* from, bool next) {
 }
 
 QString DesignForm::checkedModelInput() {
+    refusedBox_ = nullptr;
     return checked([this] { return CheckModelInput(); });
 }
 
@@ -383,7 +384,10 @@ void DesignForm::SSTMain_Click(int previousTab) {
         const QString message = checkedModelInput();
         if (!message.isEmpty()) {
             selectTab(kModelTab);
-            refuseInput(message);
+            // The window stays on the Model tab: a box the check named
+            // elsewhere is not reached from here.
+            if (refusedBox_ && !tabs_->widget(kModelTab)->isAncestorOf(refusedBox_)) refusedBox_ = nullptr;
+            refuseEnteredValue(message);
             return;
         }
         if (tab == kPerformanceTab) {
@@ -411,7 +415,7 @@ void DesignForm::CmdRefresh_Click() {
         message = checked([this] { return recalculationCheck(); });
     }
     if (!message.isEmpty()) {
-        refuseInput(message);
+        refuseEnteredValue(message);
         return;
     }
     if (!bNeedsRecalc_) return;
@@ -429,7 +433,7 @@ bool DesignForm::checkBeforeSave() {
     }
     const QString message = checkedModelInput();
     if (!message.isEmpty()) {
-        refuseInput(message);
+        refuseEnteredValue(message);
         return false;
     }
     return enteredValuesAccepted(true);

@@ -120,7 +120,8 @@ public:
     void SetUnitsForForm() override;
 
     // ---- the operations every design window offers -------------------------
-    // "" when the input may be rated, else the message to show.
+    // "" when the input may be rated, else the message to show; a message
+    // given through refuseAt puts the focus in its box.
     virtual QString CheckModelInput() = 0;
     // Rates the design; whether it was rated (false: the model gate, or a
     // failure the window's calculation box has shown).
