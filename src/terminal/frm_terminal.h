@@ -11,7 +11,10 @@
 // - frm_terminal.cpp: opening, units, the calculation, closing;
 // - model_tab.cpp: the selection lists and their cascade, the model string,
 //   the heater ratings, the air-flow range and the enabling of the inputs;
-// - model_check.cpp: the check before a calculation;
+// - model_check.cpp: the checks before a rating or a save, one set for
+//   every gesture, each naming the box the focus goes to;
+// - held_values.cpp: the values behind the number boxes (unrounded, and
+//   typed values kept through switches of units and of the heating quantity);
 // - design_record.cpp: the design record to and from the controls, and the
 //   reopening of a stored design;
 // - terminal_data_sheet.cpp: "Technical Data".
@@ -23,6 +26,10 @@
 //   air flow, and its calculation stops with the engine's missing-data
 //   message: a design is never rated with another unit's data;
 // - the air flow stays as entered across calculations;
+// - an electric design is never checked against a water temperature, and a
+//   refused input leaves no results to save;
+// - numbers show with the fan-coil window's decimals; the record keeps them
+//   unrounded;
 // - a reopened design is no new design: a Recalculate after an edit rates the
 //   user's conditions;
 // - a switch of the job's unit system converts the entered conditions, air
