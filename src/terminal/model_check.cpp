@@ -28,7 +28,7 @@ namespace {
 
 // The number a box holds; nothing when it is empty or not a number.
 std::optional<float> numberIn(const QLineEdit* box) {
-    const std::string text = shell::ss(box->text());
+    const std::string text = shell::ss(box->text().trimmed());
     if (!isNumber(text)) return std::nullopt;
     return checked::single(strictNumber(text));
 }
@@ -91,11 +91,13 @@ QString FrmTerminal::heatingCheck(bool forSave) {
     };
     if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
     if (!entered || !waterHeat()) return {};
-    const float hwe = *numberIn(box("TxtHWE"));
-    const float hdbe = *numberIn(box("TxtHDBE"));
-    if (!CheckHeatingEnteringWaterTemp(hwe, hdbe))
+    const std::optional<float> hwe = numberIn(box("TxtHWE"));
+    const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
+    const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
+    if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
+    if (!CheckHeatingEnteringWaterTemp(*hwe, *hdbe))
         return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
-    if (!flowGiven() && !CheckHeatingWaterTempDiff(hwe, hdbe, *numberIn(box("TxtHGPMDT"))))
+    if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
         return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
     return {};
 }
