@@ -327,10 +327,12 @@ void DesignForm::moveFocus(QWidget* from, bool next) {
             (*to)->setFocus(reason);
             return;
         }
-        // On to the next tab, as a click on it; a refused input stays.
+        // On to the next tab, as a click on it; a refused input stays, and
+        // a box a refusal named keeps the focus.
         const int tab = currentTab();
+        refusedBox_ = nullptr;
         selectNextTab();
-        if (currentTab() != tab) focusFirstInput();
+        if (currentTab() != tab && !refusedBox_) focusFirstInput();
         return;
     }
     const auto before = std::make_reverse_iterator(at);

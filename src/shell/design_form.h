@@ -8,7 +8,9 @@
 //   (EditDesign) the held key, LoadModel and LoadPerformance under bLoading,
 //   with Save shown;
 // - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
-//   window back to Model with the "Error in Calculation" box; a complete
+//   window back to Model with the "Error in Calculation" box (and the focus
+//   in the box the check named there, as Recalculate and the saves put it in
+//   the box the check named on any tab); a complete
 //   input on the way to Performance enables saving and, for a new design or
 //   after an input changed, calculates; the Submittal tab is shown through
 //   the window's hook (also straight from Model once the input is complete,

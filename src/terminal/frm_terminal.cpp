@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vanto::terminal {
 
 using shell::ListSelection;
@@ -106,14 +108,15 @@ void FrmTerminal::SetUnitsForForm() {
 }
 
 // The box beside the list shows the design's value of the quantity chosen,
-// never the other quantity's number under the new caption.
+// never the other quantity's number under the new caption; a value typed
+// there before comes back as typed.
 void FrmTerminal::LstHGPMDT_Click() {
     controls().label("Label8")->setText(flowGiven() ? QStringLiteral("Water Temp Diff.")
                                                     : QStringLiteral("Water Flow Rate"));
     DesignForm::SetUnitsForForm();
     if (position(quantity_) != quantityShown_) {
-        quantityShown_ = position(quantity_);
-        if (waterHeat()) showSwitchedQuantity("TxtHGPMDT");
+        const int left = std::exchange(quantityShown_, position(quantity_));
+        if (waterHeat()) switchHeatingQuantity(left, quantityShown_);
     }
 }
 

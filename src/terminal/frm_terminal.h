@@ -11,7 +11,10 @@
 // - frm_terminal.cpp: opening, units, the calculation, closing;
 // - model_tab.cpp: the selection lists and their cascade, the model string,
 //   the heater ratings, the air-flow range and the enabling of the inputs;
-// - model_check.cpp: the check before a calculation;
+// - model_check.cpp: the checks before a rating or a save, one set for
+//   every gesture, each naming the box the focus goes to;
+// - held_values.cpp: the values behind the number boxes (unrounded, and
+//   typed values kept through switches of units and of the heating quantity);
 // - design_record.cpp: the design record to and from the controls, and the
 //   reopening of a stored design;
 // - terminal_data_sheet.cpp: "Technical Data".
@@ -23,6 +26,10 @@
 //   air flow, and its calculation stops with the engine's missing-data
 //   message: a design is never rated with another unit's data;
 // - the air flow stays as entered across calculations;
+// - an electric design is never checked against a water temperature, and a
+//   refused input leaves no results to save;
+// - numbers show with the fan-coil window's decimals; the record keeps them
+//   unrounded;
 // - a reopened design is no new design: a Recalculate after an edit rates the
 //   user's conditions;
 // - a switch of the job's unit system converts the entered conditions, air
@@ -35,6 +42,7 @@
 #include "shell/design_form.h"
 #include "terminal/air_flow_range.h"
 
+#include <map>
 #include <string>
 
 class QLineEdit;
@@ -99,7 +107,8 @@ protected:
     void finishOpening() override;
     bool holds(int when) const override;
     bool readyToRate() const override;
-    // The heating conditions a rating at the user's conditions reads.
+    // The heating conditions a rating at the user's conditions reads (and a
+    // save stores): none empty, hot water that can heat the air.
     QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
@@ -107,6 +116,9 @@ protected:
     // A click on the window's background centres it in the main window.
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The entered values converted; a value back in the units it was typed
+    // in shows the typed text (held_values.cpp).
+    void convertEntries(UnitSystem from, UnitSystem to) override;
 
 private:
     // Selection handlers.
@@ -127,6 +139,9 @@ private:
     QString chosen(const shell::ListSelection* list) const;
     int position(const shell::ListSelection* list) const;
     bool selectionComplete() const;
+    // The checks themselves, their refusal named with its box (model_check.cpp).
+    QString unitCheck();
+    QString heatingCheck(bool forSave);
     bool waterHeat() const { return position(system_) == 0; }
     bool flowGiven() const { return position(quantity_) == 1; }
     QLineEdit* box(const char* name) const;
@@ -143,6 +158,29 @@ private:
     shell::ListSelection* heaterKw_ = nullptr;
     shell::ListSelection* quantity_ = nullptr;  // LstHGPMDT
     int quantityShown_ = 0;                     // the quantity TxtHGPMDT shows
+
+    // ---- the values behind the number boxes (held_values.cpp) ----------------
+    // A box's value: the text it was typed or first shown with and its exact
+    // value, in the units of then; the text it shows now, in the units of now.
+    struct HeldValue {
+        QString originText;
+        double originValue = 0;
+        UnitSystem originUnits = UnitSystem::English;
+        QString shown;
+        UnitSystem shownUnits = UnitSystem::English;
+        double valueIn(Quantity quantity, UnitSystem units) const;
+    };
+    // After the record is shown: the values of the boxes that show it.
+    void holdShownValues();
+    // The held values of the boxes that still show them into the record, for
+    // the boxes written in that direction (bind::In, bind::Out).
+    void writeHeldValues(unsigned direction);
+    // What the entry box holds now, in these units: kept if it still shows
+    // the held value, else its text as typed.
+    void holdTyped(std::size_t entry, UnitSystem units);
+    // The heating quantity box leaves one quantity (1 the flow) for the other.
+    void switchHeatingQuantity(int from, int to);
+    std::map<std::size_t, HeldValue> held_;  // by the row of the held boxes
 };
 
 // The window's tables.

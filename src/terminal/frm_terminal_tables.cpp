@@ -108,19 +108,21 @@ constexpr ControlSpec kControls[] = {
      look::Disabled},
 };
 
-// Numbers show with one decimal ("##.0"), pressure drops with two, in
+// Numbers show as in the fan-coil window: one decimal in English, two in
+// Metric; the water pressure drop one more; the air pressure drop two in
 // either unit system; a water flow in litres per second with three (one
-// would show most terminals' flows as .0, and a save keeps what is shown),
-// an entered one with every decimal the user typed. The entries that name a
+// would show most terminals' flows as .0), an entered one with every
+// decimal the user typed. The shown results are rounded; the record keeps
+// the rating's own values (InitializeOutputs). The entries that name a
 // quantity are converted when the job's units are switched.
 // The heating quantity boxes hold the flow or the temperature difference as
 // the list says.
 constexpr FieldBinding kBindings[] = {
-    {"TxtHDBE", fd::HDBE, FieldKind::Number, In | Out | Show, W::Always, Display::OneDecimal, "Label4_0",
+    {"TxtHDBE", fd::HDBE, FieldKind::Number, In | Out | Show, W::Always, Display::Fmt, "Label4_0",
      UnitCaption::UnitTemp, Quantity::Temperature},
-    {"TxtAlt", fd::Alt, FieldKind::Number, In | Show, W::Always, Display::OneDecimal, "Label4_10",
+    {"TxtAlt", fd::Alt, FieldKind::Number, In | Show, W::Always, Display::Fmt, "Label4_10",
      UnitCaption::UnitLength, Quantity::Length},
-    {"TxtCFM", fd::CFM, FieldKind::Number, In | Show, W::Always, Display::OneDecimal, "Label4_9",
+    {"TxtCFM", fd::CFM, FieldKind::Number, In | Show, W::Always, Display::Fmt, "Label4_9",
      UnitCaption::UnitAirFlow, Quantity::AirFlow},
     {"TxtModel", fd::Model, FieldKind::Text, In},
     {"TxtQty", fd::QTY, FieldKind::Number, In},
@@ -129,28 +131,28 @@ constexpr FieldBinding kBindings[] = {
     {"CmbHVolt", fd::EVolt, FieldKind::Text, In, W::Electric},
     {"CmbRows", fd::HRow, FieldKind::Number, In, W::Water},
     {"TxtHWE", fd::HWE, FieldKind::Number, In | Out, W::Water},
-    {"TxtHWE", fd::HWE, FieldKind::Number, Show, W::Always, Display::OneDecimal, "Label4_1", UnitCaption::UnitTemp,
+    {"TxtHWE", fd::HWE, FieldKind::Number, Show, W::Always, Display::Fmt, "Label4_1", UnitCaption::UnitTemp,
      Quantity::Temperature},
     {"TxtHGPMDT", fd::HGPM, FieldKind::Number, In | Out, W::WaterFlowGiven},
     {"TxtHGPMDT", fd::HDT, FieldKind::Number, In | Out, W::WaterDiffGiven},
     {"TxtHGPMDT", fd::HGPM, FieldKind::Number, Show, W::FlowGiven, Display::EnteredWaterFlow, "Label4_2",
      UnitCaption::UnitWaterFlow, Quantity::FluidFlow},
-    {"TxtHGPMDT", fd::HDT, FieldKind::Number, Show, W::DiffGiven, Display::OneDecimal, "Label4_2",
+    {"TxtHGPMDT", fd::HDT, FieldKind::Number, Show, W::DiffGiven, Display::Fmt, "Label4_2",
      UnitCaption::UnitTemp, Quantity::TemperatureDifference},
-    {"TxtHSL", fd::HSL, FieldKind::Number, Out | Show, W::Always, Display::OneDecimal, "Label4_3",
+    {"TxtHSL", fd::HSL, FieldKind::Number, Out | Show, W::Always, Display::Fmt, "Label4_3",
      UnitCaption::UnitCapacity},
-    {"TxtHDBL", fd::HDBL, FieldKind::Number, Out | Show, W::Always, Display::OneDecimal, "Label4_4",
+    {"TxtHDBL", fd::HDBL, FieldKind::Number, Out | Show, W::Always, Display::Fmt, "Label4_4",
      UnitCaption::UnitTemp},
-    {"TxtFV", fd::FAV, FieldKind::Number, Out | Show, W::Always, Display::OneDecimal, "Label4_5",
+    {"TxtFV", fd::FAV, FieldKind::Number, Out | Show, W::Always, Display::Fmt, "Label4_5",
      UnitCaption::UnitVelocity},
     {"TxtHGPMDTO", fd::HDT, FieldKind::Number, Out, W::WaterFlowGiven},
     {"TxtHGPMDTO", fd::HGPM, FieldKind::Number, Out, W::WaterDiffGiven},
-    {"TxtHGPMDTO", fd::HDT, FieldKind::Number, Show, W::FlowGiven, Display::OneDecimal, "Label4_8",
+    {"TxtHGPMDTO", fd::HDT, FieldKind::Number, Show, W::FlowGiven, Display::Fmt, "Label4_8",
      UnitCaption::UnitTemp},
     {"TxtHGPMDTO", fd::HGPM, FieldKind::Number, Show, W::DiffGiven, Display::WaterFlow, "Label4_8",
      UnitCaption::UnitWaterFlow},
     {"TxtHPD", fd::HPD, FieldKind::Number, Out, W::Water},
-    {"TxtHPD", fd::HPD, FieldKind::Number, Show, W::Always, Display::TwoDecimals, "Label4_6",
+    {"TxtHPD", fd::HPD, FieldKind::Number, Show, W::Always, Display::FmtPlusOne, "Label4_6",
      UnitCaption::UnitWaterPD},
     {"TxtHDPAJ", fd::HDPAJ, FieldKind::Number, Out, W::Water},
     {"TxtHDPAJ", fd::HDPAJ, FieldKind::Number, Show, W::Always, Display::TwoDecimals, "Label4_7",

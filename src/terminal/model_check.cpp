@@ -1,9 +1,14 @@
-// The check before a calculation (leaving the Model tab, Recalculate): a
-// complete unit, an air flow within the unit's range, a heater rating for
-// electric heat, and hot water that can heat the air. A later failing check
-// replaces the message of an earlier one; a heater rating clears the air
-// flow's failure for the heating checks, not its message. Then the heating
-// conditions of the Performance tab: none empty.
+// The checks before a rating or a save, one set for every gesture (leaving
+// the Model tab, Recalculate, Save, Save As New):
+// - the unit (CheckModelInput): a complete selection, an air flow within the
+//   unit's range, a heater rating for electric heat; a later failing check
+//   replaces the message of an earlier one;
+// - the heating conditions of the Performance tab (checkEnteredValues), when
+//   the rating reads them: none empty, and for hot water, water that can
+//   heat the air. Electric heat has no water: its design is never checked
+//   against a water temperature.
+// Each message names its box: the refusal puts the focus there. A refused
+// input leaves no results, so neither save button stores the design.
 #include "terminal/frm_terminal.h"
 
 #include "common/checked_math.h"
@@ -23,64 +28,60 @@ namespace {
 
 // The number a box holds; nothing when it is empty or not a number.
 std::optional<float> numberIn(const QLineEdit* box) {
-    const std::string text = shell::ss(box->text());
+    const std::string text = shell::ss(box->text().trimmed());
     if (!isNumber(text)) return std::nullopt;
     return checked::single(strictNumber(text));
 }
 
-// The entering water must not be colder than the entering air; a box that
-// holds no number passes.
-bool CheckHeatingEnteringWaterTemp(std::optional<float> hwe, std::optional<float> hdbe) {
-    return !hwe || !hdbe || *hwe >= *hdbe;
-}
+// The entering water must not be colder than the entering air.
+bool CheckHeatingEnteringWaterTemp(float hwe, float hdbe) { return hwe >= hdbe; }
 
 // With the temperature difference entered, the leaving water must not be
 // colder than the entering air.
-bool CheckHeatingWaterTempDiff(bool differenceEntered, std::optional<float> hwe, std::optional<float> hdbe,
-                               std::optional<float> difference) {
-    return !differenceEntered || !hwe || !hdbe || !difference || *hdbe <= *hwe - *difference;
-}
+bool CheckHeatingWaterTempDiff(float hwe, float hdbe, float difference) { return hdbe <= hwe - difference; }
 
 } // namespace
 
 QString FrmTerminal::CheckModelInput() {
-    if (!selectionComplete()) return QStringLiteral("Unit model not selected");
+    const QString message = unitCheck();
+    // What was rated before is no rating of an input that is refused.
+    if (!message.isEmpty()) ClearOutput(false);
+    return message;
+}
+
+QString FrmTerminal::unitCheck() {
+    if (!selectionComplete()) {
+        for (const shell::ListSelection* list : {type_, model_, size_, system_, rows_})
+            if (position(list) < 0) return refuseAt(list->box(), QStringLiteral("Unit model not selected"));
+    }
     QString result;
-    bool ok = true;
+    QWidget* named = nullptr;
     const std::string airFlow = shell::ss(box("TxtCFM")->text());
     if (airFlow.empty()) {
         result = QStringLiteral("CFM not entered");
-        ok = false;
+        named = box("TxtCFM");
     } else {
         // The numeric filter lets "1.2.3" through.
-        if (!isNumber(airFlow)) throw Error(kAppError, "CheckModelInput", "CFM has to be a number");
+        if (!isNumber(airFlow)) return refuseAt(box("TxtCFM"), QStringLiteral("CFM has to be a number"));
         if (!range_.contains(checked::single(strictNumber(airFlow)))) {
             result = QStringLiteral("CFM has to be within specfied range");
-            ok = false;
+            named = box("TxtCFM");
         }
     }
-    if (chosen(system_) == QLatin1String("Electric")) {
-        if (chosen(heaterKw_).isEmpty()) {
-            result = QStringLiteral("Electric KW value needs to be entered");
-            ok = false;
-        } else {
-            ok = true;
-        }
+    if (!waterHeat() && chosen(heaterKw_).isEmpty()) {
+        result = QStringLiteral("Electric KW value needs to be entered");
+        named = heaterKw_->box();
     }
-    // Both heating checks read the water boxes for either system: hidden
-    // for electric heat, they keep their text.
-    const std::optional<float> hwe = numberIn(box("TxtHWE"));
-    const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
-    if (ok && !CheckHeatingEnteringWaterTemp(hwe, hdbe)) {
-        result = QStringLiteral("Heating mode: Entering Water Temperature Too Low");
-        ok = false;
-    }
-    if (ok && !CheckHeatingWaterTempDiff(position(quantity_) == 0, hwe, hdbe, numberIn(box("TxtHGPMDT"))))
-        result = QStringLiteral("Heating mode: Water Temperature Differrence Too High");
-    return result;
+    return result.isEmpty() ? result : refuseAt(named, result);
 }
 
 QString FrmTerminal::checkEnteredValues(bool forSave) {
+    const QString message = heatingCheck(forSave);
+    if (!message.isEmpty()) ClearOutput(false);
+    return message;
+}
+
+QString FrmTerminal::heatingCheck(bool forSave) {
     // A rating at the standard conditions reads none of them.
     const bool entered = forSave || !ctx().state().NewDesign;
     const RequiredValue values[] = {
@@ -88,7 +89,17 @@ QString FrmTerminal::checkEnteredValues(bool forSave) {
         {"TxtHWE", "lblHWE", entered && waterHeat()},
         {"TxtHGPMDT", "LstHGPMDT", entered && waterHeat(), true},
     };
-    return firstMissing(values);
+    if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    if (!entered || !waterHeat()) return {};
+    const std::optional<float> hwe = numberIn(box("TxtHWE"));
+    const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
+    const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
+    if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
+    if (!CheckHeatingEnteringWaterTemp(*hwe, *hdbe))
+        return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
+    if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
+        return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
+    return {};
 }
 
 } // namespace vanto::terminal

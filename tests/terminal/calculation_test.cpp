@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Series, StandardConditions, ::testing::Values(
     StandardCase{"Fan Powered", "JDK", "2", UnitSystem::English, "65.0", "180.0", "30.0"},
     StandardCase{"Fan Powered", "FHG", "2", UnitSystem::English, "75.0", "180.0", "30.0"},
     StandardCase{"Fan Powered", "JDG", "2", UnitSystem::English, "75.0", "180.0", "30.0"},
-    StandardCase{"Single Duct", "", "6", UnitSystem::Metric, "12.8", "82.2", "16.7"},
-    StandardCase{"Fan Powered", "FHK", "3", UnitSystem::Metric, "18.3", "82.2", "16.7"},
-    StandardCase{"Fan Powered", "FHG", "3", UnitSystem::Metric, "23.9", "82.2", "16.7"}));
+    StandardCase{"Single Duct", "", "6", UnitSystem::Metric, "12.78", "82.22", "16.67"},
+    StandardCase{"Fan Powered", "FHK", "3", UnitSystem::Metric, "18.33", "82.22", "16.67"},
+    StandardCase{"Fan Powered", "FHG", "3", UnitSystem::Metric, "23.89", "82.22", "16.67"}));
 
 TEST_F(TerminalTest, ElectricHeatShowsTheHeaterAloneWithoutTheFluidOutputs) {
     newDesign();
@@ -140,7 +140,7 @@ TEST_F(TerminalTest, AUnitSwitchEmptiesTheResultsAndReadsTheRangeAnew) {
     EXPECT_EQ(shown("Label4_3"), "(KW)");
     EXPECT_EQ(shown("Label4_0"), QString::fromUtf8("(\u00B0C)"));
     EXPECT_EQ(shown("Label3"), "(71-283)");
-    EXPECT_EQ(shown("TxtCFM"), "188.8");  // 400 CFM in litres per second
+    EXPECT_EQ(shown("TxtCFM"), "188.76");  // 400 CFM in litres per second
 
     // From the Model tab the window stays there: nothing is checked or rated.
     clickTab(kModel);
@@ -148,7 +148,7 @@ TEST_F(TerminalTest, AUnitSwitchEmptiesTheResultsAndReadsTheRangeAnew) {
     EXPECT_EQ(window->currentTab(), kModel);
     EXPECT_EQ(shown("Label3"), "(150-600)");
     EXPECT_EQ(shown("Label4_9"), "(CFM)");
-    EXPECT_EQ(shown("TxtCFM"), "400.0");
+    EXPECT_EQ(shown("TxtCFM"), "400.0");  // as it showed
 }
 
 } // namespace

@@ -86,6 +86,42 @@ TEST_F(Keyboard, ThePerformanceTabPassesOverItsResults) {
     EXPECT_EQ(window->currentTab(), FrmTerminal::kPerformanceTab);
 }
 
+struct RefusedTab {
+    const char* name;
+    const char* box;     // emptied or typed, then the focus in it
+    const char* text;
+    const char* message;
+    int tab;             // where the window stays
+};
+
+class TabIntoARefusal : public Keyboard, public ::testing::WithParamInterface<RefusedTab> {};
+
+// Tab from the last stop of the Model tab into a refused input: the focus in
+// the box the message names, not where the key was pressed.
+TEST_P(TabIntoARefusal, PutsTheFocusInTheBoxNamed) {
+    const RefusedTab& c = GetParam();
+    newDesign();
+    chooseUnit("Single Duct", "", "6", "Water", "2");
+    type("TxtCFM", "300");
+    clickTab(FrmTerminal::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtHSL").isEmpty());
+    type("TxtHDBE", "65");
+    type(c.box, QString::fromLatin1(c.text));
+    clickTab(FrmTerminal::kModelTab);
+    focus("TxtAlt");
+    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    pressTab();
+    EXPECT_EQ(window->currentTab(), c.tab);
+    EXPECT_EQ(focusName(), c.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TabIntoARefusal,
+    ::testing::Values(RefusedTab{"NoAirFlow", "TxtCFM", "", "CFM not entered", FrmTerminal::kModelTab},
+                      RefusedTab{"WaterColderThanTheAir", "TxtHWE", "64.5",
+                                 "Heating mode: Entering Water Temperature Too Low", FrmTerminal::kPerformanceTab}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Keyboard, TheWindowOpensWithTheFocusInItsFirstBox) {
     newDesign();
     QTest::keyClicks(QApplication::focusWidget(), "4");

@@ -1,6 +1,8 @@
-// The check on leaving the Model tab: each case builds its input through
+// The checks on leaving the Model tab: each case builds its input through
 // the controls; a refused input shows its message in "Error in Calculation"
-// and keeps the Model tab, an accepted one passes the check.
+// with the focus in the box it names: a unit's on the Model tab, which the
+// window keeps, a heating condition's on the Performance tab. An accepted
+// input passes the check.
 #include "terminal_fixture.h"
 
 namespace vanto::terminal {
@@ -33,6 +35,8 @@ struct CheckCase {
     const char* name;
     void (*input)(TerminalTest&);
     const char* message;  // "" when the input passes
+    const char* box = nullptr;  // where the focus goes
+    int tab = kModel;           // the tab the window stays on
     friend std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.name; }
 };
 
@@ -50,15 +54,18 @@ TEST_P(ModelCheck, RefusesWithItsMessageOrPasses) {
     }
     messages.expect("Error in Calculation", message);
     clickTab(kPerformance);
-    EXPECT_EQ(window->currentTab(), kModel);
+    EXPECT_EQ(window->currentTab(), GetParam().tab);
+    if (GetParam().box) {
+        EXPECT_EQ(window->focusWidget(), window->controls().widget(GetParam().box));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
-    CheckCase{"NothingChosen", [](TerminalTest&) {}, "Unit model not selected"},
+    CheckCase{"NothingChosen", [](TerminalTest&) {}, "Unit model not selected", "CmbType"},
     CheckCase{"WaterWithoutRows", [](TerminalTest& t) { t.chooseUnit("Single Duct", "", "4", "Water"); },
-              "Unit model not selected"},
+              "Unit model not selected", "CmbRows"},
     CheckCase{"NoAirFlow", [](TerminalTest& t) { t.chooseUnit("Single Duct", "", "4", "Water", "2"); },
-              "CFM not entered"},
+              "CFM not entered", "TxtCFM"},
     CheckCase{"LowestAirFlowPasses",
               [](TerminalTest& t) {
                   waterUnit(t);
@@ -76,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
                   waterUnit(t);
                   t.type("TxtCFM", "601");
               },
-              "CFM has to be within specfied range"},
+              "CFM has to be within specfied range", "TxtCFM"},
     CheckCase{"AirFlowThatIsNoNumber",
               [](TerminalTest& t) {
                   waterUnit(t);
                   t.type("TxtCFM", "1.2.3");
               },
-              "CFM has to be a number"},
+              "CFM has to be a number", "TxtCFM"},
     CheckCase{"UnitWithoutTechnicalData",
               [](TerminalTest& t) {
                   t.removeTechData("XKZ0403");
@@ -91,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
               },
               "CFM has to be within specfied range"},
     CheckCase{"ElectricWithoutRating", [](TerminalTest& t) { electricUnit(t, "300", ""); },
-              "Electric KW value needs to be entered"},
+              "Electric KW value needs to be entered", "CmbEKW"},
     CheckCase{"ElectricRatingAndAirFlowOutOfRange", [](TerminalTest& t) { electricUnit(t, "700", "2"); },
-              "CFM has to be within specfied range"},
+              "CFM has to be within specfied range", "TxtCFM"},
     CheckCase{"ElectricRatingPasses", [](TerminalTest& t) { electricUnit(t, "300", "2"); }, ""},
     CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "180", "190"); },
-              "Heating mode: Entering Water Temperature Too Low"},
+              "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
     CheckCase{"DifferenceOf115TooHigh", [](TerminalTest& t) { waterUnit(t, "180", "70", "115"); },
-              "Heating mode: Water Temperature Differrence Too High"},
+              "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance},
     CheckCase{"DifferenceOf110Passes", [](TerminalTest& t) { waterUnit(t, "180", "70", "110"); }, ""},
     CheckCase{"FlowGivenIsNoDifference",
               [](TerminalTest& t) {

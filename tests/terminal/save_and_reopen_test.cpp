@@ -76,6 +76,7 @@ TEST_F(TerminalTest, AHotWaterDesignKeepsItsConditionsWhenReopened) {
     click("CmdRefresh");
     const QString flow = shown("TxtHGPMDTO");
     ASSERT_GT(textToNumber(shell::ss(flow)), 0);
+    const std::string ratedFlow = ctx.state().designValues[fd::HGPM];  // the box shows it rounded
     click("CmdSaveasNew");
     const DesignValues stored = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
     EXPECT_EQ(stored[fd::Model], "XKZ24X16-3Row");
@@ -83,7 +84,7 @@ TEST_F(TerminalTest, AHotWaterDesignKeepsItsConditionsWhenReopened) {
     EXPECT_EQ(stored[fd::HFluid], "WTR");
     EXPECT_EQ(stored[fd::HRow], "3");
     EXPECT_EQ(stored[fd::HDT], "20");
-    EXPECT_EQ(stored[fd::HGPM], shell::ss(flow));
+    EXPECT_EQ(stored[fd::HGPM], ratedFlow);
     EXPECT_EQ(stored[fd::H_G_D], "HDT");
     EXPECT_EQ(stored[fd::EKW], "");
     EXPECT_EQ(stored[fd::EVolt], "");
