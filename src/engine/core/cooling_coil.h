@@ -7,8 +7,9 @@
 // a wet part and correct the capacity until the outside surface it needs
 // matches the surface it has within 0.75 %; the leaving air (bypass-factor
 // method), the fluid side, the sensible capacity and the air pressure drop
-// follow. A coil with no wet part is rated dry by effectiveness and NTU, its
-// total capacity from the leaving air at the entering humidity ratio. A
+// follow. A coil with no wet part is rated dry by effectiveness and NTU: no
+// water condenses on it, so its total capacity is its sensible capacity and
+// its air leaves at the entering humidity ratio. A
 // refrigerant coil takes the refrigerant's film coefficient in place of the
 // fluid set-up, adds a circuit while its refrigerant pressure drop passes
 // 10 psi, and moves its refrigerant temperature to the mean evaporating

@@ -1,7 +1,7 @@
 // The cooling coil's end: the leaving air, fluid side, sensible capacity and
 // air pressure drop of a converged wet coil; the dry coil rated by
-// effectiveness and NTU; and the dry coil's leaving wet bulb and total
-// capacity at the entering humidity ratio.
+// effectiveness and NTU; and the dry coil's leaving wet bulb at the entering
+// humidity ratio, its total capacity its sensible one.
 #include "common/checked_math.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
@@ -299,7 +299,6 @@ Step RateDryCoil(State& s) {
     } else {
         s.solveFlowOrRise(s.SensibleCapacity);
         if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-        s.TotalCapacity = 0;
     }
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
     return Step::DryLeaving;
@@ -307,26 +306,30 @@ Step RateDryCoil(State& s) {
 
 Step DryLeavingState(State& s) {
     const CoolingCoilInput& in = s.in;
-    if (s.TotalCapacity != 0 || !(s.EnteringEnthalpy > 0)) return Step::Done;
-    // The air leaves with the humidity ratio it entered with.
-    WetBulbAtAltitudeInput air;
-    air.BaroPressure = s.g.BaroPressure;
-    air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
-    air.StdCFM = s.g.StdCFM;
-    air.EnteringEnthalpy = s.EnteringEnthalpy;
-    LoopBound bound;
-    for (;;) {
-        air.LeavingDryBulb = s.LeavingDryBulb;
-        air.StartWetBulb = s.LeavingDryBulb - 1.0;
-        const WetBulbAtAltitudeResult r = CalcWetBulbAtAltitude(air);
-        s.LeavingWetBulb = r.LeavingWetBulb;
-        s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
-        s.TotalCapacity = r.TotalCapacity;
-        if (!(r.LeavingWetBulb > s.LeavingDryBulb - kDryBulbAboveLeavingWetBulbF)) break;
-        bound.next();
-        s.LeavingDryBulb += kDryBulbStepF;
-        s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
+    // The leaving wet bulb of air that keeps the humidity ratio it entered
+    // with; air with no enthalpy above 0 has none.
+    s.LeavingWetBulb.reset();
+    if (s.EnteringEnthalpy > 0) {
+        WetBulbAtAltitudeInput air;
+        air.BaroPressure = s.g.BaroPressure;
+        air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
+        air.StdCFM = s.g.StdCFM;
+        air.EnteringEnthalpy = s.EnteringEnthalpy;
+        LoopBound bound;
+        for (;;) {
+            air.LeavingDryBulb = s.LeavingDryBulb;
+            air.StartWetBulb = s.LeavingDryBulb - 1.0;
+            const WetBulbAtAltitudeResult r = CalcWetBulbAtAltitude(air);
+            s.LeavingWetBulb = r.LeavingWetBulb;
+            s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
+            if (!(r.LeavingWetBulb > s.LeavingDryBulb - kDryBulbAboveLeavingWetBulbF)) break;
+            bound.next();
+            s.LeavingDryBulb += kDryBulbStepF;
+            s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
+        }
     }
+    // No water condenses on a dry coil: all the heat it takes is sensible.
+    s.TotalCapacity = s.SensibleCapacity;
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
