@@ -92,10 +92,21 @@ struct CoolingCoilResult {
 // job's units.
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
+// Fluid entering at or below this is rated as a dry coil.
+inline constexpr double kDryCoilFluidF = 10.0;
+
+// The description that refuses entering air so near saturation that a dry
+// coil takes no heat from it before it condenses: the air's dry and wet
+// bulb and, where the fluid (at or below kDryCoilFluidF) made the coil dry,
+// the fluid, in the job's units, with what would rate.
+std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
 // than dry air (its humidity ratio, as the rating takes it, 0 or less) with
-// kAppError and NoSuchEnteringAirMessage. Where the first estimate cannot
+// kAppError and NoSuchEnteringAirMessage; a dry coil that cannot cool its
+// air without condensing with kAppError and NoDryCoolingMessage. Where the
+// first estimate cannot
 // seed the coil, the air's heat on the way to the fluid's temperature seeds
 // it: an estimate of no capacity with the rise given; one with the flow given
 // on which the steps fail (such a coil that rates keeps its rating); a given
