@@ -2,11 +2,13 @@
 // altitude 0-10 000 ft × water and both glycols up to 60 % × entering fluid
 // from the fluid's freezing point up × a small or a usual rise, or a small
 // or a large flow, cooling 72/50, 80/67 and 95/78 °F air; the air handler (a
-// size-30 6-row coil) also heats 60 °F air with the same fluid at 180 °F. Every design rates or is refused
-// with a message that names what to enter; no run-time text, nothing that is
-// not finite, and every rating physically ordered: the air cools towards
-// the fluid and heats towards it, the fluid warms or cools between its
-// entering temperature and the air's, the total never below the sensible.
+// size-30 6-row coil) also heats 60 °F air with the same fluid at 180 °F.
+// Every design rates or is refused with a message that names what to enter
+// (hot air near saturation on which the wet-coil analysis does not settle
+// among them); no run-time text, nothing that is not finite, and every
+// rating physically ordered: the air cools towards the fluid and heats
+// towards it, the fluid warms or cools between its entering temperature
+// and the air's, the total never below the sensible.
 #include "airhandler_engine/design_calculations.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -81,7 +83,8 @@ struct Outcome {
 
 // What a refusal may say: each names what to enter.
 bool namesWhatToEnter(const std::string& description) {
-    for (const char* message : {"cannot exist", "is rated as a dry coil", "Temperature Difference Too High"})
+    for (const char* message :
+         {"cannot exist", "is rated as a dry coil", "rating does not settle", "Temperature Difference Too High"})
         if (description.find(message) != std::string::npos) return true;
     return false;
 }
@@ -214,6 +217,42 @@ TEST_F(FluidSweep, EveryDesignRatesInOrderOrIsRefusedNamingWhatToEnter) {
     // Nearly all rate: a refusal is the exception at these edges.
     EXPECT_GE(rated, designs * 95 / 100) << refusals.size() << " refused, the first: "
                                          << (refusals.empty() ? "" : refusals.front());
+}
+
+// Hot air near saturation on which the wet-coil analysis does not settle
+// (a size-8 2-pipe 6-row coil, 88.7/88.5 °F air, ethylene glycol 16 % at
+// 52.7 °F rising 13.3 °F) is refused naming the air and the fluid, and the
+// lower wet bulb the refusal asks for rates.
+TEST_F(FluidSweep, HotAirNearSaturationThatDoesNotSettleIsRefusedNamingIt) {
+    const auto rate = [&](const char* wetBulb) {
+        airhandler::MemoryDesignRecord rs;
+        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
+            if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+        for (auto [column, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"Model", "QUN08C2600"}, {"CFM", "690"}, {"ESP", "0.5"}, {"Filter", "2in Flat"}, {"CFluid", "EG"},
+                 {"CFluidP", "16"}, {"CRow", "6"}, {"CDBE", "88.7"}, {"CWBE", wetBulb}, {"CWE", "52.7"},
+                 {"CDT", "13.3"}})
+            rs.set(column, value);
+        airhandler::AirHandlerState state;
+        airhandler::AirHandlerContext context;
+        Outcome o;
+        try {
+            airhandler::DesignCalculationsMA(rs, state, context, airHandlers.source());
+        } catch (const Error& e) {
+            o.error = e.description();
+            return o;
+        }
+        const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
+        o.written = Written{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CWL"), v("CWE"), v("CDT"), std::nullopt};
+        return o;
+    };
+    EXPECT_EQ(rate("88.5").error,
+              "ERROR :The cooling coil's rating does not settle with the entering air of 88.7 \u00B0F dry bulb and "
+              "88.5 \u00B0F wet bulb and fluid entering at 52.7 \u00B0F. Enter a lower Entering Wet Bulb "
+              "Temperature, or another fluid flow or temperature difference.");
+    const Outcome lower = rate("85");
+    ASSERT_TRUE(lower.written) << lower.error;
+    ExpectOrdered({0, 88.7, 85, 52.7, {"EG", 16}, Given::Rise}, *lower.written, "88.7/85 °F");
 }
 
 } // namespace

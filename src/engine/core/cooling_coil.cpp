@@ -66,7 +66,8 @@ double State::leavingEnthalpyOf(double capacityBtuh) const {
 }
 
 void State::countWetPass() {
-    if (++wetPasses > kCoolingPassLimit) raiseNotConverged();
+    if (++wetPasses > kCoolingPassLimit)
+        throw Error(kAppError, kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
 }
 
 namespace {
@@ -164,6 +165,13 @@ std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSyste
                ") is rated as a dry coil, and " + air + " Enter an Entering Fluid Temperature above " +
                text(kDryCoilFluidF) + " or a lower Entering Wet Bulb Temperature.";
     return "The coil rates dry, and " + air + " Enter a lower Entering Wet Bulb Temperature.";
+}
+
+std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units) {
+    const ShownTemperature text(units);
+    return "The cooling coil's rating does not settle with the entering air of " + text(tdbF) + " dry bulb and " +
+           text(twbF) + " wet bulb and fluid entering at " + text(ewtF) +
+           ". Enter a lower Entering Wet Bulb Temperature, or another fluid flow or temperature difference.";
 }
 
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {

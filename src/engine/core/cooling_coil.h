@@ -101,6 +101,11 @@ inline constexpr double kDryCoilFluidF = 10.0;
 // the fluid, in the job's units, with what would rate.
 std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
 
+// The description that refuses a coil whose wet-coil analysis does not
+// settle within kCoolingPassLimit passes (hot air near saturation): the
+// entering air and fluid in the job's units, with what to change.
+std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
 // than dry air (its humidity ratio, as the rating takes it, 0 or less) with
@@ -115,7 +120,8 @@ std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSyste
 // wet coil's leaving air and fluid left to a coil that may run wet). Every
 // loop is bounded by kCoolingPassLimit: an input on
 // which the iterations never settle ends with kAppError, source
-// "Cooling Coil", description kNotConvergedMessage. Arithmetic faults
+// "Cooling Coil", description kNotConvergedMessage (UnsettledWetCoilMessage
+// where the wet-coil analysis does not settle). Arithmetic faults
 // (a zero flow, face area or circuits; logarithms of crossing potentials)
 // raise the run-time errors; SetFluidProperties' faults pass through.
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);
