@@ -14,6 +14,7 @@
 #include "common/error.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/electric_heater.h"
+#include "engine/core/fluid_properties.h"
 
 #include <exception>
 
@@ -64,6 +65,9 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     w.electricHeat = in.EKW != 0;
     w.mixingBox = hasMixingBox(in);
     w.in = InputsInEnglishUnits(in);
+    // A glycol the property tables do not cover is refused before any coil rates.
+    if (w.coolingCoil) engine::RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");
+    if (w.hotWater) engine::RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
 
     if (w.mixingBox) {
         const MixedAir mixed = MixingBox(w.in.mixing);

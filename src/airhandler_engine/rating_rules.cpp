@@ -38,7 +38,6 @@ engine::CoilRatingRules HeatingRatingRules(const ModelPieces& model, const SizeF
     r.heatingCapacityFactor = kHeatingCapacityFactor;
     r.heatingFilmEachPass = true;
     r.heatingHeaderLossAnyCircuits = true;
-    r.heatingAsWater = true;
     r.heatingPDFactor = factors.pressureDrop;
     r.heatingPDDivisor = model.series == kRooftopSeries ? kRooftopHeatingPDDivisor : 1.0;
     return r;

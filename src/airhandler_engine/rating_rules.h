@@ -5,10 +5,11 @@
 // converged capacity (× 1.05 more for exactly 6 rows) and on a dry coil's
 // sensible capacity, the size's pressure-drop factor on the fluid pressure
 // drop, 0.7 of the connection loss at size 80, and wet air pressure-drop
-// factors 1, 0.95, 0.9 and 0.87 by sensible heat ratio. The hot-water coil:
-// rated as water, 1.12 of its capacity, a tube-side film of its own for
-// every pass, the header loss whatever its circuits, the size's
-// pressure-drop factor, and YUN units ÷ 2.5.
+// factors 1, 0.95, 0.9 and 0.87 by sensible heat ratio. The hot-water coil,
+// rated with the properties of the fluid the design names: 1.12 of its
+// capacity, a tube-side film of its own for every pass, the header loss
+// whatever its circuits, the size's pressure-drop factor, and YUN units
+// ÷ 2.5.
 #pragma once
 
 #include "airhandler_engine/coil_configuration.h"

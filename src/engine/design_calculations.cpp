@@ -8,6 +8,7 @@
 #include "engine/coil_configuration.h"
 #include "engine/coil_phases.h"
 #include "engine/coil_presets.h"
+#include "engine/core/fluid_properties.h"
 #include "engine/fan_curve.h"
 #include "engine/geometry_phase.h"
 #include "engine/inputs_to_english.h"
@@ -47,7 +48,16 @@ float refrigerantCircuits(float circuits) {
     return circuits;
 }
 
+// A glycol the property tables do not cover is refused before any coil
+// rates: the cooling fluid of a chilled-fluid coil, the heating fluid of a
+// hot-water coil.
+void requireCoveredConcentrations(const Working& w) {
+    if (w.CoolingSystem == "CW") RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");
+    if (w.HeatingSystem == "HW") RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
+}
+
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
+    requireCoveredConcentrations(w);
     if (w.HeatingSystem == "HW") {
         requireKnownFluid(w.in.hFluid);
         RequireHeatingCircuits(w, state);
@@ -61,6 +71,7 @@ void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
 }
 
 void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
+    requireCoveredConcentrations(w);
     const bool refrigerant = w.CoolingSystem == "DX";
     const bool chilledFluid = w.CoolingSystem == "CW";
     // The cooling coil then rates a refrigerant coil from its suction (the

@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
 
 TEST(CoolingOutcome, FlowGivenIsNotCheckedWhateverRiseItSolves) {
     Rating r;
-    coolingDesign(r, {{"CDT", "0"}, {"CGPM", "0.3"}, {"CWBE", "72"}});
+    coolingDesign(r, {{"CDT", "0"}, {"CGPM", "0.2"}, {"CWBE", "72"}});
     ASSERT_FALSE(r.rate());
-    EXPECT_EQ(r.text("CGPM"), "0.3");
+    EXPECT_EQ(r.text("CGPM"), "0.2");
     EXPECT_GE(r.value("CWE") + r.value("CDT"), r.value("CDBE") - 6);
 }
 
@@ -169,14 +169,16 @@ TEST_P(CoolingBalance, WaterAndAirSidesCloseOnTheWrittenResults) {
     const double cfmStd = r.value("CFM") * engine::BaroPressureAt(r.value("Alt")) / engine::kSeaLevelPsia;
     const double airSide = 4.5 * cfmStd *
                            (enthalpyOf(r, "CDBE", "CWBE", false) - enthalpyOf(r, "CDBL", "CWBL", c.dry));
-    EXPECT_NEAR(airSide / total, 1, 0.01);
+    // A dry coil's total is its sensible heat at 1.085 Btu/h per CFM·°F,
+    // which leaves out the heat of the vapour the air carries (about 1 %).
+    EXPECT_NEAR(airSide / total, 1, c.dry ? 0.015 : 0.01);
 
     const double sensible = r.value("CSL");
     if (std::fabs(sensible / total - 0.9) > 1e-6) {  // not held to 0.9 of the total
         EXPECT_NEAR(1.085 * cfmStd * (r.value("CDBE") - r.value("CDBL")) / sensible, 1, 0.005);
     }
     if (c.dry) {
-        EXPECT_GT(sensible / total, 0.97);
+        EXPECT_EQ(r.text("CSL"), r.text("CTL"));
     }
     EXPECT_NEAR(r.value("CWL"), r.value("CWE") + r.value("CDT"), 1e-4);
 }

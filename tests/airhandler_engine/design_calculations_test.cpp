@@ -266,6 +266,60 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"FanSpeedNotFound", "QUN20C2400R", nullptr, nullptr, kNotConverged, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct GlycolCase {
+    const char* name;
+    bool metric;
+    const char* fluidColumn;
+    const char* fluid;
+    const char* pctColumn;
+    const char* refusedPct;
+    const char* system;
+    friend std::ostream& operator<<(std::ostream& os, const GlycolCase& c) { return os << c.name; }
+};
+
+class GlycolOutsideTheTables : public ::testing::TestWithParam<GlycolCase> {};
+
+// A cooling and hot-water design (80/67 °F air on 45 °F water rising 10 °F,
+// 70 °F air on 180 °F water dropping 30 °F, or the same in Metric) whose
+// glycol lies outside the property tables is refused naming the box and the
+// range before any coil rates; at the tables' top it rates.
+TEST_P(GlycolOutsideTheTables, IsRefusedBeforeAnyCoilRatesAndRatesWithinThem) {
+    const auto& c = GetParam();
+    const auto design = [&](const char* pct) {
+        Rating r;
+        r.rs = c.metric ? test::designOf({{"CFM", "566.3"}, {"CDBE", "26.67"}, {"CWBE", "19.44"}, {"CWE", "7.22"},
+                                          {"CDT", "5.56"}, {"HWE", "82.22"}, {"HDBE", "21.11"}, {"HDT", "16.67"}})
+                        : test::designOf({{"CFM", "1200"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"},
+                                          {"CDT", "10"}, {"HWE", "180"}, {"HDBE", "70"}, {"HDT", "30"}});
+        test::setColumns(r.rs, {{"Model", "QUN12C441PR"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"}, {"CRow", "4"},
+                                {"HFluid", "WTR"}, {"HRow", "1"}, {c.fluidColumn, c.fluid}, {c.pctColumn, pct}});
+        if (c.metric) r.context.CmbSIUnit = "Metric";
+        r.context.HeatingFluid = true;
+        return r;
+    };
+    Rating refused = design(c.refusedPct);
+    const auto before = refused.snapshot();
+    const auto raised = refused.rate();
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description,
+              "ERROR :Glycol Conc. for " + std::string(c.system) + " System has to be between 0 and 60 %");
+    EXPECT_EQ(refused.snapshot(), before);
+
+    Rating covered = design("60");
+    const auto none = covered.rate();
+    ASSERT_FALSE(none) << none->description;
+    EXPECT_GT(covered.value("CTL"), 0);
+    EXPECT_GT(covered.value("HSL"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, GlycolOutsideTheTables, ::testing::Values(
+    GlycolCase{"EthyleneGlycolCooling101", false, "CFluid", "EG", "CFluidP", "101", "Cooling"},
+    GlycolCase{"EthyleneGlycolCooling150", false, "CFluid", "EG", "CFluidP", "150", "Cooling"},
+    GlycolCase{"PropyleneGlycolHeating150Metric", true, "HFluid", "PG", "HFluidP", "150", "Heating"},
+    GlycolCase{"PropyleneGlycolCooling150Metric", true, "CFluid", "PG", "CFluidP", "150", "Cooling"},
+    GlycolCase{"EthyleneGlycolHeatingJustAbove", false, "HFluid", "EG", "HFluidP", "60.5", "Heating"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ErrorExit, MixingWithoutABandToReach) {
     Rating r;
     r.rs = electricDesign();

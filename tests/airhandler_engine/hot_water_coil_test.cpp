@@ -1,14 +1,16 @@
 // The hot-water heating coil through the engine's entry: the QUN12 fixture's
-// heating coil with the drop or the flow given, heated as water whatever
-// fluid the design names, the rooftop series' pressure drop, a 2-pipe unit
+// heating coil with the drop or the flow given, a glycol rated as the glycol
+// it is, the rooftop series' pressure drop, a 2-pipe unit
 // heating on its cooling coil as the cooling rating cut it, the drop check
 // and what a failing check leaves in the record.
 #include "airhandler_engine/coil_phases.h"
 #include "airhandler_rows.h"
 #include "engine/core/calculation_error.h"
+#include "engine/core/fluid_properties.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -73,7 +75,11 @@ TEST(HotWater, AirPressureDropOfTheHeatingCoilInHdpaj) {
     EXPECT_NEAR(r.value("HDPAJ"), 0.05871, 0.05871 * 0.005);
 }
 
-TEST(HotWater, GlycolsHeatAsWater) {
+// A glycol is rated with its own properties: it carries less heat per GPM
+// and °F and films less well than water, so at the same drop it heats less,
+// and its flow and drop carry the capacity at the glycol's properties (at
+// water's they would not).
+TEST(HotWater, GlycolsHeatWithTheirOwnProperties) {
     Rating water;
     heatingDesign(water, "QUN12C441PR", "1", {{"HDT", "30"}});
     ASSERT_FALSE(water.rate());
@@ -81,9 +87,29 @@ TEST(HotWater, GlycolsHeatAsWater) {
         Rating glycol;
         heatingDesign(glycol, "QUN12C441PR", "1", {{"HDT", "30"}, {"HFluid", fluid}, {"HFluidP", pct}});
         ASSERT_FALSE(glycol.rate());
-        for (const char* column : {"HSL", "HDBL", "HGPM", "HDT", "HPD", "HDPAJ"})
-            EXPECT_EQ(glycol.text(column), water.text(column)) << fluid << " " << column;
+        EXPECT_LT(glycol.value("HSL"), water.value("HSL") * 0.99) << fluid;
+        const auto perGpmF = [](const Rating& r) { return r.value("HSL") / (r.value("HGPM") * r.value("HDT")); };
+        EXPECT_LT(perGpmF(glycol), perGpmF(water) * 0.97) << fluid;
+        const auto carried = [&](const char* code, float concentration) {
+            const auto p = engine::SetFluidProperties(code, 180.0f - 15.0f, concentration);
+            return glycol.value("HGPM") * glycol.value("HDT") * 0.1337 * 60 * p.FluidDensity * p.FluidCp;
+        };
+        const float concentration = std::stof(pct);
+        EXPECT_NEAR(carried(fluid, concentration) / glycol.value("HSL"), 1.0, 0.005) << fluid;
+        EXPECT_GT(std::fabs(carried("WTR", 0) / glycol.value("HSL") - 1.0), 0.03) << fluid;
     }
+}
+
+// Water designs rate as they always have (the fixture's pinned one-row coil).
+TEST(HotWater, WaterDesignsKeepTheirRating) {
+    Rating water;
+    heatingDesign(water, "QUN12C441PR", "1", {{"HDT", "30"}, {"HFluidP", "40"}});
+    ASSERT_FALSE(water.rate());
+    Rating plain;
+    heatingDesign(plain, "QUN12C441PR", "1", {{"HDT", "30"}});
+    ASSERT_FALSE(plain.rate());
+    for (const char* column : {"HSL", "HDBL", "HGPM", "HDT", "HPD", "HDPAJ"})
+        EXPECT_EQ(water.text(column), plain.text(column)) << column;
 }
 
 TEST(HotWater, RooftopSeriesDividesItsFluidPressureDropBy2_5) {

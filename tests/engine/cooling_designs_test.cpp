@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
                      {fd::CPD, 4.71346723}, {fd::CGPM, 3}, {fd::CDT, 10.1913497}, {fd::CWL, 55.1913497},
                      {fd::CFM, 480}, {fd::FAV, 160}}},
     IndependentCase{"PartlyDryFlowGiven", &kPartlyDryFlowGiven,
-                    {{fd::CTL, 15597.3469}, {fd::CSL, 15420.3874}, {fd::CDBL, 56.3018482}, {fd::CWBL, 50.7985982},
-                     {fd::CPD, 2.86632208}, {fd::CGPM, 3}, {fd::CDT, 10.38216}, {fd::CWL, 55.38216}}},
+                    {{fd::CTL, 15420.3874}, {fd::CSL, 15420.3874}, {fd::CDBL, 56.3018482}, {fd::CWBL, 50.7985982},
+                     {fd::CPD, 2.866842}, {fd::CGPM, 3}, {fd::CDT, 10.26437}, {fd::CWL, 55.26437}}},
     IndependentCase{"DryRiseGiven", &kDryRiseGiven,
-                    {{fd::CTL, 13023.2191}, {fd::CSL, 12895.5495}, {fd::CDBL, 60.1820355}, {fd::CWBL, 50.1546674},
-                     {fd::CPD, 2.15379135}, {fd::CGPM, 2.60123711}, {fd::CDT, 10}, {fd::CWL, 60}}},
+                    {{fd::CTL, 12895.5495}, {fd::CSL, 12895.5495}, {fd::CDBL, 60.1820355}, {fd::CWBL, 50.1546674},
+                     {fd::CPD, 2.113794}, {fd::CGPM, 2.575737}, {fd::CDT, 10}, {fd::CWL, 60}}},
     IndependentCase{"DryFlowGivenAt5000Ft", &kDryFlowGivenAt5000Ft,
-                    {{fd::CTL, 6780.77052}, {fd::CSL, 6727.46282}, {fd::CDBL, 52.7316268}, {fd::CWBL, 46.3011599},
-                     {fd::CPD, 1.51325025}, {fd::CGPM, 2.5}, {fd::CDT, 5.4168019}, {fd::CWL, 55.4168019},
+                    {{fd::CTL, 6727.46282}, {fd::CSL, 6727.46282}, {fd::CDBL, 52.7316268}, {fd::CWBL, 46.3011599},
+                     {fd::CPD, 1.513341}, {fd::CGPM, 2.5}, {fd::CDT, 5.374217}, {fd::CWL, 55.37422},
                      {fd::CFM, 334.8}, {fd::FAV, 111.599996}}},
     // The cooling coil cuts the 12 in. height to 11.25 in. of whole tubes;
     // the hot-water coil rates on that face.
@@ -176,14 +176,14 @@ double enteringHumidityRatio(const Rated& r) {
 }
 
 // A dry coil takes out no water: the air leaves with the humidity ratio it
-// entered with, and nearly all of its heat is sensible.
+// entered with, and all of its heat is sensible.
 TEST(DryCoil, LeavesTheHumidityRatioAsItWas) {
     for (const Design* d : {&kDryRiseGiven, &kDryFlowGivenAt5000Ft}) {
         const Rated r = rate(*d);
         ASSERT_FALSE(r.raised) << r.raised->description;
         const double leaving = CalcPsychrometrics(r.value(fd::CDBL), r.value(fd::CWBL), sitePsia(r)).W;
         EXPECT_NEAR(leaving / enteringHumidityRatio(r), 1.0, 0.002);
-        EXPECT_NEAR(r.value(fd::CSL) / r.value(fd::CTL), 0.99, 0.01);
+        EXPECT_EQ(r.dv[fd::CSL], r.dv[fd::CTL]);
     }
 }
 

@@ -270,6 +270,23 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"UnknownHeatingFluid", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "HW"}, {fd::HFluid, "Water"}});
     }, "ERROR :Unknown fluid type"},
+    // A glycol beyond the property tables: no coil rates, not even a cooling
+    // coil before the heating coil whose glycol is refused.
+    ExitCase{"CoolingGlycolAboveTheTables", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "EG"},
+                    {fd::CFluidP, "60.25"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}});
+    }, "ERROR :Glycol Conc. for Cooling System has to be between 0 and 60 %"},
+    ExitCase{"HeatingGlycolAboveTheTablesAfterCooling", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+                    {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}, {fd::System2, "HW"},
+                    {fd::HFluid, "PG"}, {fd::HFluidP, "150"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
+    }, "ERROR :Glycol Conc. for Heating System has to be between 0 and 60 %"},
+    ExitCase{"TerminalGlycolBelowTheTables", [](Rating& r) {
+        r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "EG"},
+                                           {fd::HFluidP, "-5"}, {fd::HRow, "2"}, {fd::HWE, "180"}, {fd::HDBE, "70"},
+                                           {fd::HGPM, "2"}});
+        r.terminal("XKZ06", 0, "2", "XKZ0602");
+    }, "ERROR :Glycol Conc. for Heating System has to be between 0 and 60 %"},
     ExitCase{"NoFanCurveRow", [](Rating& r) {
         fanCoil(r, {{fd::Model, "ZKY04-3-R-W"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::ESP, "0.3"}});
     }, "ERROR :The technical data of ZKY04 has no fan curve for high speed."},

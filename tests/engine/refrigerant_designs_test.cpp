@@ -109,12 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
                      {fd::CWBL, 41.113252243023}, {fd::CPD, 7.0890995630505}, {fd::DXSuct, 20}},
                     4},
     IndependentCase{"R502DryFromTheStart", &kR502DryFromTheStart,
-                    {{fd::CTL, 14607.9632419454}, {fd::CSL, 14471.0818732432}, {fd::CDBL, 57.7607470827675},
-                     {fd::CWBL, 49.0775524394114}, {fd::CPD, 5.95834783420111}},
+                    {{fd::CTL, 14471.0818732432}, {fd::CSL, 14471.0818732432}, {fd::CDBL, 57.7607470827675},
+                     {fd::CWBL, 49.0775524394114}, {fd::CPD, 5.847208}},
                     2},
     IndependentCase{"NoWetPartAt5000Ft", &kNoWetPartAt5000Ft,
-                    {{fd::CTL, 12648.2460034798}, {fd::CSL, 12498.2839905856}, {fd::CDBL, 55.1778836129409},
-                     {fd::CWBL, 51.2355425040335}, {fd::CPD, 1.09110108936279}, {fd::CFM, 558}, {fd::FAV, 186}},
+                    {{fd::CTL, 12498.2839905856}, {fd::CSL, 12498.2839905856}, {fd::CDBL, 55.1778836129409},
+                     {fd::CWBL, 51.2355425040335}, {fd::CPD, 1.065382}, {fd::CFM, 558}, {fd::FAV, 186}},
                     3},
     IndependentCase{"R404ALargeTubeLetter", &kR404ALargeTubeLetter,
                     {{fd::CTL, 44055.5356399962}, {fd::CSL, 22654.3013186362}, {fd::CDBL, 57.581468842581},
@@ -169,17 +169,22 @@ struct BalanceCase {
 
 class RefrigerantBalance : public ::testing::TestWithParam<BalanceCase> {};
 
-// The total is what the air gives up (the engine's own fits, within 1 %) and
+// The total is what the air gives up (the engine's own fits, within 1 %; a
+// dry coil's total is its sensible heat at 1.085 Btu/h per CFM·°F, which
+// leaves out the heat of the vapour the air carries, about 1 % more) and
 // what the refrigerant flow of the written pressure drop takes up between
 // liquid and vapour; the sensible part is the air's dry-bulb drop unless
-// it was capped at 0.9 of the total.
+// it was capped at 0.9 of the total, and all of a dry coil's heat.
 TEST_P(RefrigerantBalance, AirAndRefrigerantSidesCloseOnTheWrittenResults) {
     const Rated r = rate(*GetParam().design);
     ASSERT_FALSE(r.raised) << r.raised->description;
     const double total = r.value(fd::CTL);
     const double airSide =
         4.5 * test::standardCfm(r) * (test::enteringEnthalpy(r) - test::leavingEnthalpy(r, GetParam().dry));
-    EXPECT_NEAR(airSide / total, 1.0, 0.01);
+    EXPECT_NEAR(airSide / total, 1.0, GetParam().dry ? 0.015 : 0.01);
+    if (GetParam().dry) {
+        EXPECT_EQ(r.dv[fd::CSL], r.dv[fd::CTL]);
+    }
     const double liquidF = GetParam().liquidF;
     EXPECT_NEAR(refrigerantFlow(r, liquidF) * enthalpyRise(r, liquidF) / total, 1.0, 1e-5);
     const double sensible = r.value(fd::CSL);

@@ -3,7 +3,9 @@
 // 45 °F water, the rise or the flow given, over a grid of dry bulbs 60-110 °F
 // and wet bulbs 40-80 °F. Nothing ends in a run-time error or writes a
 // number that is not finite; air drier than dry air is refused naming the
-// air; every rating cools the air towards the water and closes its balances;
+// air; every rating cools the air towards the water and closes its balances,
+// its total never below its sensible heat and all of it sensible where no
+// water can condense;
 // and every condition the windows accept (a wet bulb more than 6 °F above
 // the water, and a rise the engine's or the window's check lets through)
 // rates.
@@ -54,6 +56,13 @@ bool airCanExist(double tdbF, double twbF) {
     return engine::SaturatedAirEnthalpy(twbF) - dryAir > 0;
 }
 
+// The entering air (at sea level) holds no water, or its dew point lies at
+// or below the water: no surface of the coil is colder than the dew point.
+bool cannotCondense(double tdbF, double twbF) {
+    if (!(engine::CalcMoistAirState(tdbF, twbF, engine::kSeaLevelPsia).W > 0)) return true;
+    return engine::CalcPsychrometrics(tdbF, twbF, engine::kSeaLevelPsia).tdew <= kWaterF;
+}
+
 // The air cools towards the water, the water carries the heat the air gave
 // within 0.5 %, and the air's enthalpy drop gives it within 3 % (a wet
 // coil's leaving enthalpy from its wet bulb, a dry coil's from moist-air
@@ -61,9 +70,13 @@ bool airCanExist(double tdbF, double twbF) {
 void ExpectPhysical(const Cooling& c, const std::string& where) {
     EXPECT_GT(c.totalBtuh, 0) << where;
     EXPECT_GT(c.sensibleBtuh, 0) << where;
-    // A dry coil's total comes from enthalpies, its sensible heat from
-    // 1.085 Btu/h per CFM·°F: the two agree within a fraction of a per cent.
-    EXPECT_LE(c.sensibleBtuh, c.totalBtuh * 1.005) << where;
+    // No coil takes more sensible heat than heat; one whose water stays at
+    // or above the entering air's dew point condenses nothing: all its heat
+    // is sensible.
+    EXPECT_GE(c.totalBtuh, c.sensibleBtuh) << where;
+    if (cannotCondense(c.tdbF, c.twbF)) {
+        EXPECT_EQ(c.totalBtuh, c.sensibleBtuh) << where;
+    }
     EXPECT_GT(c.leavingDryBulbF, kWaterF) << where;
     EXPECT_LT(c.leavingDryBulbF, c.tdbF) << where;
     EXPECT_LE(c.leavingWetBulbF, c.leavingDryBulbF + 1e-3) << where;
@@ -81,6 +94,11 @@ void ExpectPhysical(const Cooling& c, const std::string& where) {
     }();
     EXPECT_NEAR(airSide, 1, 0.03) << where;
 }
+
+// Air of these conditions holds water but too little to condense on 45 °F
+// water (dew points of about 31 and 38 °F): the air handler rated 56 574
+// Btu/h total against 56 599 sensible at 90/52.3 °F, and 63 290 against
+// 62 939 (latent heat with no water condensing) at 95/60 °F.
 
 class EnteringAir : public ::testing::Test {
 protected:
@@ -177,8 +195,22 @@ TEST_F(EnteringAir, TheAirHandlersDryConditionsRateOrAreRefusedNamingTheAir) {
         }
 }
 
+TEST_F(EnteringAir, ACoilThatCannotCondenseReportsItsSensibleHeatAsItsTotal) {
+    for (auto [tdbF, twbF] : {std::pair{90.0, 52.3}, {95.0, 60.0}, {85.0, 55.5}})
+        for (bool flowGiven : {false, true})
+            for (bool fanCoil : {false, true}) {
+                ASSERT_TRUE(cannotCondense(tdbF, twbF));
+                const std::string where = std::string(fanCoil ? "fan coil " : "air handler ") + formatNumber(tdbF) +
+                                          "/" + formatNumber(twbF) + (flowGiven ? " °F, flow given" : " °F, rise given");
+                const Outcome o = fanCoil ? this->fanCoil(tdbF, twbF, flowGiven) : airHandler(tdbF, twbF, flowGiven);
+                ASSERT_TRUE(o.cooling) << where << ": " << o.error;
+                EXPECT_EQ(o.cooling->totalBtuh, o.cooling->sensibleBtuh) << where;
+                ExpectPhysical(*o.cooling, where);
+            }
+}
+
 TEST_F(EnteringAir, EveryConditionOfTheGridRatesOrIsRefusedByName) {
-    int accepted = 0, rated = 0, noSuchAir = 0;
+    int accepted = 0, rated = 0, noSuchAir = 0, dry = 0;
     for (int tdb = 60; tdb <= 110; tdb += 10)
         for (int twb = 40; twb <= 80 && twb <= tdb; twb += 4)
             for (bool flowGiven : {false, true})
@@ -207,12 +239,14 @@ TEST_F(EnteringAir, EveryConditionOfTheGridRatesOrIsRefusedByName) {
                     }
                     if (o.cooling) {
                         ++rated;
+                        if (cannotCondense(tdb, twb)) ++dry;
                         ExpectPhysical(*o.cooling, where);
                     }
                 }
     EXPECT_EQ(noSuchAir, 68);
     EXPECT_EQ(accepted, 134);
     EXPECT_GE(rated, accepted);
+    EXPECT_GE(dry, 20);  // the grid holds coils that cannot condense
 }
 
 } // namespace

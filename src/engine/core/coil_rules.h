@@ -14,7 +14,6 @@ struct CoilRatingRules {
     double heatingCapacityFactor = 1.0;  // multiplies the rated heating capacity (after the circuit rule)
     bool heatingFilmEachPass = false;    // each rating pass uses its own tube-side film (false: the set-up's for all five)
     bool heatingHeaderLossAnyCircuits = false;  // header loss also for 1 or 2 circuits (false: none there)
-    bool heatingAsWater = false;         // rates the heating coil as water whatever fluid the design names
     double heatingPDFactor = 1.0;        // multiplies the heating fluid pressure drop,
     double heatingPDPerGpm = 0.0;        // then adds this many ft of water per GPM of heating flow,
     double heatingPDDivisor = 1.0;       // then divides it by this

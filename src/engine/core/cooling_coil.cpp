@@ -66,7 +66,8 @@ double State::leavingEnthalpyOf(double capacityBtuh) const {
 }
 
 void State::countWetPass() {
-    if (++wetPasses > kCoolingPassLimit) raiseNotConverged();
+    if (++wetPasses > kCoolingPassLimit)
+        throw Error(kAppError, kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
 }
 
 namespace {
@@ -140,6 +141,38 @@ CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, 
 
 } // namespace
 } // namespace cooling
+
+namespace {
+
+// Temperatures as a refusal shows them: °F with one decimal, °C with two.
+struct ShownTemperature {
+    explicit ShownTemperature(UnitSystem units) : metric(units == UnitSystem::Metric) {}
+    double shown(double f) const { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
+    std::string operator()(double f) const {
+        return formatPattern(shown(f), metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
+    }
+    bool metric;
+};
+
+} // namespace
+
+std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units) {
+    const ShownTemperature text(units);
+    const std::string air = "the entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
+                            " wet bulb is so near saturation that it condenses before a dry coil takes any heat from it.";
+    if (ewtF <= kDryCoilFluidF)
+        return "Fluid entering at " + text(ewtF) + " (at or below " + text(kDryCoilFluidF) +
+               ") is rated as a dry coil, and " + air + " Enter an Entering Fluid Temperature above " +
+               text(kDryCoilFluidF) + " or a lower Entering Wet Bulb Temperature.";
+    return "The coil rates dry, and " + air + " Enter a lower Entering Wet Bulb Temperature.";
+}
+
+std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units) {
+    const ShownTemperature text(units);
+    return "The cooling coil's rating does not settle with the entering air of " + text(tdbF) + " dry bulb and " +
+           text(twbF) + " wet bulb and fluid entering at " + text(ewtF) +
+           ". Enter a lower Entering Wet Bulb Temperature, or another fluid flow or temperature difference.";
+}
 
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
     const bool metric = units == UnitSystem::Metric;

@@ -7,8 +7,9 @@
 // a wet part and correct the capacity until the outside surface it needs
 // matches the surface it has within 0.75 %; the leaving air (bypass-factor
 // method), the fluid side, the sensible capacity and the air pressure drop
-// follow. A coil with no wet part is rated dry by effectiveness and NTU, its
-// total capacity from the leaving air at the entering humidity ratio. A
+// follow. A coil with no wet part is rated dry by effectiveness and NTU: no
+// water condenses on it, so its total capacity is its sensible capacity and
+// its air leaves at the entering humidity ratio. A
 // refrigerant coil takes the refrigerant's film coefficient in place of the
 // fluid set-up, adds a circuit while its refrigerant pressure drop passes
 // 10 psi, and moves its refrigerant temperature to the mean evaporating
@@ -91,10 +92,26 @@ struct CoolingCoilResult {
 // job's units.
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
+// Fluid entering at or below this is rated as a dry coil.
+inline constexpr double kDryCoilFluidF = 10.0;
+
+// The description that refuses entering air so near saturation that a dry
+// coil takes no heat from it before it condenses: the air's dry and wet
+// bulb and, where the fluid (at or below kDryCoilFluidF) made the coil dry,
+// the fluid, in the job's units, with what would rate.
+std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+
+// The description that refuses a coil whose wet-coil analysis does not
+// settle within kCoolingPassLimit passes (hot air near saturation): the
+// entering air and fluid in the job's units, with what to change.
+std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
 // than dry air (its humidity ratio, as the rating takes it, 0 or less) with
-// kAppError and NoSuchEnteringAirMessage. Where the first estimate cannot
+// kAppError and NoSuchEnteringAirMessage; a dry coil that cannot cool its
+// air without condensing with kAppError and NoDryCoolingMessage. Where the
+// first estimate cannot
 // seed the coil, the air's heat on the way to the fluid's temperature seeds
 // it: an estimate of no capacity with the rise given; one with the flow given
 // on which the steps fail (such a coil that rates keeps its rating); a given
@@ -103,7 +120,8 @@ std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetB
 // wet coil's leaving air and fluid left to a coil that may run wet). Every
 // loop is bounded by kCoolingPassLimit: an input on
 // which the iterations never settle ends with kAppError, source
-// "Cooling Coil", description kNotConvergedMessage. Arithmetic faults
+// "Cooling Coil", description kNotConvergedMessage (UnsettledWetCoilMessage
+// where the wet-coil analysis does not settle). Arithmetic faults
 // (a zero flow, face area or circuits; logarithms of crossing potentials)
 // raise the run-time errors; SetFluidProperties' faults pass through.
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);

@@ -26,7 +26,7 @@ enum class Step {
     SurfaceConvergence,  // the capacity's correction from the surfaces
     LeavingAir,          // the converged wet coil's results
     RateDry,             // the dry coil by effectiveness and NTU
-    DryLeaving,          // the dry coil's leaving wet bulb and total capacity
+    DryLeaving,          // the dry coil's leaving wet bulb; its total capacity is its sensible one
     Done,
 };
 

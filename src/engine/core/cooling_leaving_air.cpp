@@ -1,8 +1,9 @@
 // The cooling coil's end: the leaving air, fluid side, sensible capacity and
 // air pressure drop of a converged wet coil; the dry coil rated by
-// effectiveness and NTU; and the dry coil's leaving wet bulb and total
-// capacity at the entering humidity ratio.
+// effectiveness and NTU; and the dry coil's leaving wet bulb at the entering
+// humidity ratio, its total capacity its sensible one.
 #include "common/checked_math.h"
+#include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/cooling_coil_phases.h"
@@ -36,10 +37,14 @@ constexpr double kSiteStepUpF = 0.1;
 constexpr double kBypassMinutes = 60.0;
 constexpr double kBypassDivisor = 14.58;
 // Apparatus dew point at site pressure: the sea-level quadratic on the
-// enthalpy, less (29.92 − P) × (0.16 + 0.02000001 × h).
+// enthalpy, less (29.92 − P) × (0.16 + 0.02000001 × h). The quadratic holds
+// down to where it meets the sea-level saturation inverse (40.26 °F); below
+// it falls away from saturated air (2 °F low at 31 °F, no root at all below
+// 9.6 Btu/lb), and the saturation inverse gives the sea-level point.
 constexpr double kQuadraticA0 = 10.78;
 constexpr double kQuadraticA1 = 0.1885;
 constexpr double kQuadraticA2 = 0.0075;
+constexpr double kQuadraticLowestEnthalpy = 15.3474;
 constexpr double kStandardInHg = 29.92;
 constexpr double kSiteDewPointBase = 0.16;
 constexpr double kSiteDewPointSlope = 0.02000001;
@@ -205,7 +210,12 @@ Step LeavingAirConditions(State& s) {
     for (;;) {
         s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
         double wetBulb = SaturatedAirTemperature(s.LeavingAirEnthalpy);
-        if (!s.seaLevel) wetBulb = siteWetBulb(s, wetBulb, s.LeavingAirEnthalpy);
+        // The site's wet bulb of an enthalpy lies below its sea-level one: a
+        // capacity whose sea-level wet bulb already reaches the fluid is cut
+        // without it (air that cold, from a capacity far beyond the coil's,
+        // lies where the site relations hold no water).
+        const bool reachesFluid = !(wetBulb > s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF);
+        if (!s.seaLevel && !reachesFluid) wetBulb = siteWetBulb(s, wetBulb, s.LeavingAirEnthalpy);
         s.LeavingWetBulb = wetBulb;
         if (wetBulb > s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF) break;
         bound.next();
@@ -217,8 +227,11 @@ Step LeavingAirConditions(State& s) {
     const double adpEnthalpy = he - div(he - s.LeavingAirEnthalpy, 1.0 - bypass);
     if (!s.seaLevel) {
         const double seaLevelAdp =
-            (kQuadraticA1 + checked::sqrt(kQuadraticA1 * kQuadraticA1 - 4.0 * kQuadraticA2 * (kQuadraticA0 - adpEnthalpy))) /
-            (2.0 * kQuadraticA2);
+            adpEnthalpy < kQuadraticLowestEnthalpy
+                ? SaturatedAirTemperature(adpEnthalpy)
+                : (kQuadraticA1 +
+                   checked::sqrt(kQuadraticA1 * kQuadraticA1 - 4.0 * kQuadraticA2 * (kQuadraticA0 - adpEnthalpy))) /
+                      (2.0 * kQuadraticA2);
         const double adp = seaLevelAdp - (kStandardInHg - BaroPressureInHg(s.g.BaroPressure)) *
                                              (kSiteDewPointBase + kSiteDewPointSlope * adpEnthalpy);
         s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass;
@@ -299,7 +312,6 @@ Step RateDryCoil(State& s) {
     } else {
         s.solveFlowOrRise(s.SensibleCapacity);
         if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-        s.TotalCapacity = 0;
     }
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
     return Step::DryLeaving;
@@ -307,26 +319,35 @@ Step RateDryCoil(State& s) {
 
 Step DryLeavingState(State& s) {
     const CoolingCoilInput& in = s.in;
-    if (s.TotalCapacity != 0 || !(s.EnteringEnthalpy > 0)) return Step::Done;
-    // The air leaves with the humidity ratio it entered with.
-    WetBulbAtAltitudeInput air;
-    air.BaroPressure = s.g.BaroPressure;
-    air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
-    air.StdCFM = s.g.StdCFM;
-    air.EnteringEnthalpy = s.EnteringEnthalpy;
-    LoopBound bound;
-    for (;;) {
-        air.LeavingDryBulb = s.LeavingDryBulb;
-        air.StartWetBulb = s.LeavingDryBulb - 1.0;
-        const WetBulbAtAltitudeResult r = CalcWetBulbAtAltitude(air);
-        s.LeavingWetBulb = r.LeavingWetBulb;
-        s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
-        s.TotalCapacity = r.TotalCapacity;
-        if (!(r.LeavingWetBulb > s.LeavingDryBulb - kDryBulbAboveLeavingWetBulbF)) break;
-        bound.next();
-        s.LeavingDryBulb += kDryBulbStepF;
-        s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
+    // The leaving wet bulb of air that keeps the humidity ratio it entered
+    // with; air with no enthalpy above 0 has none.
+    s.LeavingWetBulb.reset();
+    if (s.EnteringEnthalpy > 0) {
+        WetBulbAtAltitudeInput air;
+        air.BaroPressure = s.g.BaroPressure;
+        air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
+        air.StdCFM = s.g.StdCFM;
+        air.EnteringEnthalpy = s.EnteringEnthalpy;
+        LoopBound bound;
+        for (;;) {
+            air.LeavingDryBulb = s.LeavingDryBulb;
+            air.StartWetBulb = s.LeavingDryBulb - 1.0;
+            const WetBulbAtAltitudeResult r = CalcWetBulbAtAltitude(air);
+            s.LeavingWetBulb = r.LeavingWetBulb;
+            s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
+            if (!(r.LeavingWetBulb > s.LeavingDryBulb - kDryBulbAboveLeavingWetBulbF)) break;
+            bound.next();
+            s.LeavingDryBulb += kDryBulbStepF;
+            // Air so near saturation that it condenses before a dry coil
+            // takes any heat from it.
+            if (!(s.LeavingDryBulb < in.tdbF))
+                throw Error(kAppError, "RateChilledFluidCoil",
+                            NoDryCoolingMessage(in.tdbF, in.twbF, s.EnteringFluidTemp, in.units));
+            s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
+        }
     }
+    // No water condenses on a dry coil: all the heat it takes is sensible.
+    s.TotalCapacity = s.SensibleCapacity;
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else

@@ -16,7 +16,7 @@ namespace {
 // The coil is dry from the start with an entering wet bulb at or below 0 °F,
 // entering fluid at or below 10 °F, or entering air below 25 °F.
 constexpr double kDryWetBulbF = 0.0;
-constexpr double kDryFluidF = 10.0;
+constexpr double kDryFluidF = kDryCoilFluidF;
 constexpr double kDryAirBelowF = 25.0;
 
 // Sea-level entering air: dry-air enthalpy (a + b × (t − 50)) × t, vapour

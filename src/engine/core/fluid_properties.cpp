@@ -5,6 +5,7 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/number_pattern.h"
 
 #include <array>
 #include <cmath>
@@ -221,6 +222,17 @@ FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, floa
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "Set Fluid Properties");
     }
+}
+
+std::string GlycolConcentrationRangeMessage(std::string_view system) {
+    return "Glycol Conc. for " + std::string(system) + " System has to be between " +
+           formatPattern(kLowestGlycolPct, "0") + " and " + formatPattern(kHighestGlycolPct, "0") + " %";
+}
+
+void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concentrationPct, std::string_view system) {
+    if (fluidCode != "EG" && fluidCode != "PG") return;
+    if (concentrationPct >= kLowestGlycolPct && concentrationPct <= kHighestGlycolPct) return;
+    throw Error(kAppError, "Glycol Concentration", GlycolConcentrationRangeMessage(system));
 }
 
 } // namespace vanto::engine

@@ -5,6 +5,7 @@
 // a call for one engine never touches another engine's properties.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vanto::engine {
@@ -35,5 +36,20 @@ struct FluidProperties {
 // temperature) raises kAppError with source "Set Fluid Properties" and the
 // fault's own description.
 FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, float concentrationPct);
+
+// The glycol concentrations the property tables cover, %: the ethylene
+// glycol rows and the propylene glycol curves span water to 60 %.
+inline constexpr float kLowestGlycolPct = 0.0f;
+inline constexpr float kHighestGlycolPct = 60.0f;
+
+// "Glycol Conc. for <system> System has to be between 0 and 60 %", system
+// "Cooling" or "Heating": the refusal of a concentration the tables do not cover.
+std::string GlycolConcentrationRangeMessage(std::string_view system);
+
+// Refuses a glycol ("EG", "PG") whose concentration lies outside the tables
+// (kAppError, source "Glycol Concentration", GlycolConcentrationRangeMessage).
+// Water and any other code pass: water has no concentration, and an unknown
+// code is refused as such by the engines.
+void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concentrationPct, std::string_view system);
 
 } // namespace vanto::engine

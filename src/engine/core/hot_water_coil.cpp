@@ -59,8 +59,8 @@ double withinExchange(double heatBtuh, double mostBtuh) {
 // The fluid side as the passes leave it.
 class FluidSide {
 public:
-    FluidSide(const HotWaterCoilInput& in, const CoilRatingRules& rules, double tubeId)
-        : in_(in), code_(rules.heatingAsWater ? "WTR" : in.fluidCode), tubeId_(tubeId),
+    FluidSide(const HotWaterCoilInput& in, double tubeId)
+        : in_(in), code_(in.fluidCode), tubeId_(tubeId),
           flowMissing_(in.gpm == 0.0f), gpm_(in.gpm), dtF_(in.dtF) {}
 
     bool flowMissing() const { return flowMissing_; }
@@ -130,7 +130,7 @@ private:
 
 double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules) {
     const TubeSideValues& tube = in.tube;
-    const std::string& code = rules.heatingAsWater ? std::string("WTR") : in.fluidCode;
+    const std::string& code = in.fluidCode;
     const double velocity = div(in.gpm * kCubicFeetPerGallon, kMinutesPerHour * tube.FlowArea);
 
     FluidPressureDropInput pd;
@@ -172,7 +172,7 @@ namespace {
 std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRatingRules& rules, Exchange exchange) {
     const CoilGeometryValues& g = in.geometry;
     const double tubeId = g.TubeOD - 2.0 * in.coil.TubeWall;
-    FluidSide fluid(in, rules, tubeId);
+    FluidSide fluid(in, tubeId);
     const double airHeat = kAirHeatPerCfm * g.StdCFM;
     const double enteringDifference = in.hweF - in.tdbF;
     const bool bounded = exchange == Exchange::Bounded;

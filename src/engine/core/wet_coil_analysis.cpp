@@ -239,6 +239,25 @@ Step proportionalStep(State& s) {
     return Step::TubeSide;
 }
 
+// The capacity the coil reports, unless its given flow would carry it out
+// warmer than the air enters (a last step far beyond the coil, or the
+// engine's capacity factor on a coil near that limit): no fluid leaves a
+// coil warmer than its air enters, so the fluid is held where the passes
+// pull a leaving fluid above the air to (halfway from the entering fluid to
+// the air where that lies below the fluid), and the capacity follows.
+Step finalCapacity(State& s) {
+    if (s.feed || s.dtGiven) return Step::LeavingAir;
+    const CoolingCoilInput& in = s.in;
+    const double heatPerF = s.CoolingFlow * s.heatPerGpmF();
+    if (s.EnteringFluidTemp + div(s.WorkingCapacity * s.rules.coolingCapacityFactor, heatPerF) < in.tdbF)
+        return Step::LeavingAir;
+    double leavingF = (in.tdbF - kLeavingFluidBelowAirF) + kLeavingFluidPerRowF * (in.designRows - kLeavingFluidRowsBase);
+    if (!(leavingF > s.EnteringFluidTemp))
+        leavingF = s.EnteringFluidTemp + kHalfwayToAir * (in.tdbF - s.EnteringFluidTemp);
+    s.WorkingCapacity = div(heatPerF * (leavingF - s.EnteringFluidTemp), s.rules.coolingCapacityFactor);
+    return Step::LeavingAir;
+}
+
 } // namespace
 
 Step WetCoilAnalysis(State& s) {
@@ -283,13 +302,13 @@ Step SurfaceConvergence(State& s) {
     if (s.SurfaceIteration == 0) return proportionalStep(s);
 
     if (std::fabs(s.AvailableSurface - s.RequiredSurface) <= kConvergedShare * s.AvailableSurface)
-        return Step::LeavingAir;
+        return finalCapacity(s);
     const double slope =
         div(s.WorkingCapacity - s.PreviousCapacity, s.RequiredSurface - s.PreviousRequiredSurface);
     if (s.SurfaceIteration > kLastSecantStep) {
         // The last step, from the previous point to the available surface.
         s.WorkingCapacity = s.PreviousCapacity + slope * (s.AvailableSurface - s.PreviousRequiredSurface);
-        if (s.WorkingCapacity >= 0) return Step::LeavingAir;
+        if (s.WorkingCapacity >= 0) return finalCapacity(s);
         s.WorkingCapacity = kFallbackAfterLastStep * s.PreviousCapacity;
         s.SurfaceIteration = 1;
     } else {

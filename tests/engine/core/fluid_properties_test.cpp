@@ -160,5 +160,38 @@ TEST(FluidFailure, GlycolConcentrationThatIsNotANumberIsAnOverflow) {
     EXPECT_EQ(raised->description, "Overflow");
 }
 
+struct ConcentrationCase {
+    const char* code;
+    float pct;
+    bool covered;
+    friend std::ostream& operator<<(std::ostream& os, const ConcentrationCase& c) {
+        return os << c.code << ' ' << c.pct << '%';
+    }
+};
+
+class GlycolConcentration : public ::testing::TestWithParam<ConcentrationCase> {};
+
+// A glycol is rated only within the tables, 0 to 60 % both ends included;
+// water has no concentration to check, and an unknown code is left to the
+// engines' own refusal.
+TEST_P(GlycolConcentration, OutsideTheTablesIsRefusedNamingTheBoxAndTheRange) {
+    const auto& c = GetParam();
+    for (const char* system : {"Cooling", "Heating"}) {
+        const auto raised = raisedBy([&] { RequireCoveredGlycolConcentration(c.code, c.pct, system); });
+        ASSERT_EQ(raised.has_value(), !c.covered) << system;
+        if (raised) {
+            EXPECT_EQ(raised->number, kAppError);
+            EXPECT_EQ(raised->description,
+                      "Glycol Conc. for " + std::string(system) + " System has to be between 0 and 60 %");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, GlycolConcentration, ::testing::Values(
+    ConcentrationCase{"EG", 0, true}, ConcentrationCase{"EG", 60, true}, ConcentrationCase{"PG", 37.5f, true},
+    ConcentrationCase{"EG", 60.01f, false}, ConcentrationCase{"EG", 101, false}, ConcentrationCase{"EG", 150, false},
+    ConcentrationCase{"PG", 150, false}, ConcentrationCase{"PG", -0.25f, false},
+    ConcentrationCase{"WTR", 150, true}, ConcentrationCase{"BRINE", 150, true}));
+
 } // namespace
 } // namespace vanto::engine

@@ -115,20 +115,22 @@ HotWaterCoilInput twoRowCoil() {
     return in;
 }
 
-TEST(HotWaterRating, AsWaterRatesAGlycolDesignExactlyAsWater) {
+// A glycol is rated with its own properties under every engine's rules: at
+// the same flow it heats less than water.
+TEST(HotWaterRating, AGlycolHeatsLessThanWaterOfTheSameFlow) {
     HotWaterCoilInput water = twoRowCoil();
     water.gpm = 3;
     HotWaterCoilInput glycol = water;
     glycol.fluidCode = "PG";
     glycol.fluidPct = 30;
-    const CoilRatingRules asWater{.heatingAsWater = true};
-    const HotWaterCoilResult w = RateHotWaterCoil(water, asWater);
-    const HotWaterCoilResult g = RateHotWaterCoil(glycol, asWater);
-    EXPECT_EQ(g.capacityBtuh, w.capacityBtuh);
-    EXPECT_EQ(g.dtF, w.dtF);
-    EXPECT_EQ(g.fluidPDFtWater, w.fluidPDFtWater);
-    // Without the rule the glycol is rated as glycol.
-    EXPECT_LT(RateHotWaterCoil(glycol, {}).capacityBtuh, w.capacityBtuh);
+    const CoilRatingRules otherEngine{.heatingCapacityFactor = 1.12, .heatingFilmEachPass = true,
+                                      .heatingHeaderLossAnyCircuits = true};
+    for (const CoilRatingRules& rules : {CoilRatingRules{}, otherEngine}) {
+        const HotWaterCoilResult w = RateHotWaterCoil(water, rules);
+        const HotWaterCoilResult g = RateHotWaterCoil(glycol, rules);
+        EXPECT_LT(g.capacityBtuh, w.capacityBtuh * 0.99);
+        EXPECT_GT(g.dtF, w.dtF * g.capacityBtuh / w.capacityBtuh);  // less heat carried per °F
+    }
 }
 
 TEST(HotWaterRating, FlowAndDropBothZeroDivideByZero) {
