@@ -9,6 +9,7 @@
 #include "airhandler/text_box_binding.h"
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/glycol_range.h"
 #include "common/metric_units.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
@@ -204,25 +205,12 @@ bool FrmAirHandler::holds(int when) const {
     }
 }
 
-namespace {
-
-// "(KW)" and "(KPa)" as SI writes them.
-QString siSpelling(QString caption) {
-    caption.replace(QLatin1String("(KW)"), QLatin1String("(kW)"));
-    caption.replace(QLatin1String("(KPa)"), QLatin1String("(kPa)"));
-    return caption;
-}
-
-} // namespace
-
 QString FrmAirHandler::unitCaption(shell::UnitCaption kind) const {
-    return siSpelling(shell::unitCaption(kind, ctx().units()));
+    return shell::unitCaption(kind, ctx().units());
 }
 
 void FrmAirHandler::SetUnitsForForm() {
     DesignForm::SetUnitsForForm();
-    for (QLabel* caption : findChildren<QLabel*>())
-        if (caption->objectName().startsWith(QLatin1String("Label3_"))) caption->setText(siSpelling(caption->text()));
     showStaticPressureRange();
     modelTab_->showAirFlowRange();
     selectTab(kModelTab);
@@ -343,6 +331,16 @@ QString FrmAirHandler::CheckModelInput() {
             return QStringLiteral("Glycol Conc. for Cooling System  not entered");
         if (heatingFluid() && concentrationMissing("CmbHFluid", HeatingConcentration))
             return QStringLiteral("Glycol Conc. for Heating System  not entered");
+        // A glycol the fluid tables do not cover is refused here, naming its box.
+        const auto outsideTables = [&](const char* list, int box) {
+            return c.list(list)->currentIndex() != 0 && !glycolConcentrationCovered(valueOf(txtMACTL(box)));
+        };
+        const auto refuseConcentration = [this](int box, const char* system) {
+            return refuseAt(txtMACTL(box), QString::fromStdString(glycolConcentrationRangeMessage(system)));
+        };
+        if (outsideTables("CmbCFluid", CoolingConcentration)) return refuseConcentration(CoolingConcentration, "Cooling");
+        if (heatingFluid() && outsideTables("CmbHFluid", HeatingConcentration))
+            return refuseConcentration(HeatingConcentration, "Heating");
         if (electricHeat()) {
             if (!hasSelection(c.list("CmbHVolt"))) return QStringLiteral("Electric Heat volts not selected");
             if (!hasSelection(c.list("CmbHKW"))) return QStringLiteral("Electric Heat watts not selected");

@@ -9,6 +9,7 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/glycol_range.h"
 #include "common/numtext.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -59,6 +60,17 @@ QString FrmFanCoil::CheckModelInput() {
         refuse("Glycol Conc. for Cooling System  not entered", "TxtCFPerc");
     if (proceed && heating == 0 && glycolWithoutConcentration("CmbHFluid", "TxtHFPerc"))
         refuse("Glycol Conc. for Heating System  not entered", "TxtHFPerc");
+    // A glycol the fluid tables do not cover is refused here, naming its box.
+    const auto glycolOutsideTables = [this](const char* fluids, const char* percentBox) {
+        return list(fluids)->currentIndex() != 0 &&
+               !glycolConcentrationCovered(textToNumber(shell::ss(text(percentBox)->text())));
+    };
+    const std::string coolingRange = glycolConcentrationRangeMessage("Cooling");
+    const std::string heatingRange = glycolConcentrationRangeMessage("Heating");
+    if (proceed && cooling == 0 && glycolOutsideTables("CmbCFluid", "TxtCFPerc"))
+        refuse(coolingRange.c_str(), "TxtCFPerc");
+    if (proceed && heating == 0 && glycolOutsideTables("CmbHFluid", "TxtHFPerc"))
+        refuse(heatingRange.c_str(), "TxtHFPerc");
     if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered", "CmbRefTyp");
     if (proceed && heating == 2 && !chosen("CmbHVolt")) refuse("Electric Heat volts not selected", "CmbHVolt");
     if (proceed && heating == 2 && !chosen("CmbHKW")) refuse("Electric Heat watts not selected", "CmbHKW");

@@ -64,6 +64,25 @@ const CheckCase kChecks[] = {
          t.type(24, QStringLiteral("25"));
      },
      ""},
+    // The fluid tables cover glycols up to 60 %.
+    {"GlycolBeyondTheTables",
+     [](AirHandlerTest& t) {
+         t.choose("CmbCFluid", "Ethylene Glycol");
+         t.type(23, QStringLiteral("101"));
+     },
+     "Glycol Conc. for Cooling System has to be between 0 and 60 %"},
+    {"HeatingGlycolBeyondTheTables",
+     [](AirHandlerTest& t) {
+         t.choose("CmbHFluid", "Propylene Glycol");
+         t.type(24, QStringLiteral("60.01"));
+     },
+     "Glycol Conc. for Heating System has to be between 0 and 60 %"},
+    {"GlycolAtTheTopOfTheTables",
+     [](AirHandlerTest& t) {
+         t.choose("CmbCFluid", "Propylene Glycol");
+         t.type(23, QStringLiteral("60"));
+     },
+     ""},
     {"ElectricHeatWithNothingChosen", [](AirHandlerTest& t) { t.tick(1); }, "Electric Heat volts not selected"},
     {"ElectricHeatWithoutKilowatts",
      [](AirHandlerTest& t) {

@@ -185,7 +185,29 @@ INSTANTIATE_TEST_SUITE_P(
                       t.choose("CmbHFluid", "Ethylene Glycol");
                       t.type("TxtHFPerc", "0.0");
                   },
-                  "Glycol Conc. for Heating System  not entered", "TxtHFPerc"}),
+                  "Glycol Conc. for Heating System  not entered", "TxtHFPerc"},
+        // The fluid tables cover glycols up to 60 %: beyond, the box is named.
+        CheckCase{"CoolingGlycolBeyondTheTables",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbCFluid", "Ethylene Glycol");
+                      t.type("TxtCFPerc", "60.5");
+                  },
+                  "Glycol Conc. for Cooling System has to be between 0 and 60 %", "TxtCFPerc"},
+        CheckCase{"HeatingGlycolFarBeyondTheTables",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbHFluid", "Propylene Glycol");
+                      t.type("TxtHFPerc", "150");
+                  },
+                  "Glycol Conc. for Heating System has to be between 0 and 60 %", "TxtHFPerc"},
+        CheckCase{"GlycolAtTheTopOfTheTables",
+                  [](FanCoilTest& t) {
+                      kUnit(t);
+                      t.choose("CmbCFluid", "Ethylene Glycol");
+                      t.type("TxtCFPerc", "60");
+                  },
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StandardConditions {

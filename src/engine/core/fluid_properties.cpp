@@ -224,14 +224,9 @@ FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, floa
     }
 }
 
-std::string GlycolConcentrationRangeMessage(std::string_view system) {
-    return "Glycol Conc. for " + std::string(system) + " System has to be between " +
-           formatPattern(kLowestGlycolPct, "0") + " and " + formatPattern(kHighestGlycolPct, "0") + " %";
-}
-
 void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concentrationPct, std::string_view system) {
     if (fluidCode != "EG" && fluidCode != "PG") return;
-    if (concentrationPct >= kLowestGlycolPct && concentrationPct <= kHighestGlycolPct) return;
+    if (glycolConcentrationCovered(concentrationPct)) return;
     throw Error(kAppError, "Glycol Concentration", GlycolConcentrationRangeMessage(system));
 }
 

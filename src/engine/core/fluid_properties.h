@@ -5,6 +5,8 @@
 // a call for one engine never touches another engine's properties.
 #pragma once
 
+#include "common/glycol_range.h"
+
 #include <string>
 #include <string_view>
 
@@ -37,14 +39,13 @@ struct FluidProperties {
 // fault's own description.
 FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, float concentrationPct);
 
-// The glycol concentrations the property tables cover, %: the ethylene
-// glycol rows and the propylene glycol curves span water to 60 %.
-inline constexpr float kLowestGlycolPct = 0.0f;
-inline constexpr float kHighestGlycolPct = 60.0f;
-
-// "Glycol Conc. for <system> System has to be between 0 and 60 %", system
-// "Cooling" or "Heating": the refusal of a concentration the tables do not cover.
-std::string GlycolConcentrationRangeMessage(std::string_view system);
+// The glycol concentrations the property tables cover (kLowestGlycolPct to
+// kHighestGlycolPct, common/glycol_range.h) and the words that refuse others.
+using vanto::kHighestGlycolPct;
+using vanto::kLowestGlycolPct;
+inline std::string GlycolConcentrationRangeMessage(std::string_view system) {
+    return vanto::glycolConcentrationRangeMessage(system);
+}
 
 // Refuses a glycol ("EG", "PG") whose concentration lies outside the tables
 // (kAppError, source "Glycol Concentration", GlycolConcentrationRangeMessage).
