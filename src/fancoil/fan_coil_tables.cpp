@@ -80,7 +80,7 @@ constexpr ControlSpec kControls[] = {
     // The heater's voltage before its kW: the kW list follows the voltage.
     {"Label21", K::Label, "Electric Heat Volt", "Frame1", {3240, 420, 1860, 285}, look::Disabled},
     {"CmbHVolt", K::List, "", "Frame1", {5160, 390, 1200, 315}, look::Disabled},
-    {"Label20", K::Label, "Electric Heat KW", "Frame1", {6780, 420, 1860, 285}, look::Disabled},
+    {"Label20", K::Label, "Electric Heat kW", "Frame1", {6780, 420, 1860, 285}, look::Disabled},
     {"CmbHKW", K::List, "", "Frame1", {8700, 390, 1200, 315}, look::Disabled},
 
     // ---- Performance ------------------------------------------------------------

@@ -57,7 +57,7 @@ constexpr SheetRow kHeatingRows[] = {
     {990, Right, "Liquid Pressure Drop:", "HPD", "#,##0.00", &UnitCaptions::UnitWaterPD, nullptr, "HW", nullptr},
     {990, Right, "Heater Volt:", "EVolt", "", nullptr, "(Volts)", "ELE", nullptr},
     {1260, Left, "Fluid Temp Drop:", "HDT", "0.00", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr},
-    {1260, Right, "Electric Heat:", "EKW", "#,###.0", nullptr, "(KW)", "ELE", nullptr},
+    {1260, Right, "Electric Heat:", "EKW", "#,###.0", nullptr, "(kW)", "ELE", nullptr},
     {1530, Left, "Fluid Type:", "HFluid", "", nullptr, nullptr, "HW", nullptr},
 };
 

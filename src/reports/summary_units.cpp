@@ -21,9 +21,9 @@ constexpr std::array<UnitCaption, 8> kCaptions{{
     {"TmpCF", "(C)", "(F)"},
     {"TmpCFM", "(L/S)", "(CFM)"},
     {"TmpGPM", "(L/S)", "(GPM)"},
-    {"FTWG", "(kpa)", "(ft wg)"},
-    {"PSI", "(kpa)", "(psi)"},
-    {"CapCT", "(KW)", "(Mbtuh)"},
+    {"FTWG", "(kPa)", "(ft wg)"},
+    {"PSI", "(kPa)", "(psi)"},
+    {"CapCT", "(kW)", "(Mbtuh)"},
     {"PA", "(Pa)", ""},
     {"LEN", "(m)", "(Ft)"},
 }};

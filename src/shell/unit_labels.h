@@ -12,14 +12,14 @@ namespace vanto::shell {
 enum class UnitCaption {
     None,                // no caption
     UnitTemp,            // "(°F)" / "(°C)"
-    UnitCapacity,        // "(BTU/Hr)" / "(KW)"
-    UnitWaterPD,         // "(Ft of Water)" / "(KPa)"
+    UnitCapacity,        // "(BTU/Hr)" / "(kW)"
+    UnitWaterPD,         // "(Ft of Water)" / "(kPa)"
     UnitAirPD,           // "(In of Water)" / "(Pa)": a coil's air pressure drop
     UnitWaterFlow,       // "(GPM)" / "(L/Sec)"
     UnitAirFlow,         // "(CFM)" / "(L/Sec)"
     UnitVelocity,        // "(FPM)" / "(m/sec)"
     UnitMassFlow,        // "(LBS/Hr)" / "(Kg/Hr)"
-    UnitPressure,        // "(PSI)" / "(KPa)"
+    UnitPressure,        // "(PSI)" / "(kPa)"
     UnitLength,          // "(Ft)" / "(m)"
     UnitStaticPressure,  // "(In of water)" / "(Pa)": external static pressure
     UnitPower,           // "(HP)": the motor size is a horsepower size in both systems

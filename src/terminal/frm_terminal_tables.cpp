@@ -60,7 +60,7 @@ constexpr ControlSpec kControls[] = {
     {"Label4_10", K::Label, "", "FmProperty", {2940, 1200, 1260, 285}},
     {"lblHVolt", K::Label, "Electric Heat Volt", "FmProperty", {120, 2040, 1560, 285}, look::Hidden},
     {"CmbHVolt", K::List, "", "FmProperty", {1800, 2025, 2700, 315}, look::Hidden},
-    {"lblEKW", K::Label, "Electric Heat KW", "FmProperty", {120, 2460, 1560, 285}, look::Hidden},
+    {"lblEKW", K::Label, "Electric Heat kW", "FmProperty", {120, 2460, 1560, 285}, look::Hidden},
     {"CmbEKW", K::List, "", "FmProperty", {1800, 2445, 2700, 315}, look::Hidden},
 
     // Performance tab: the heating conditions entered.

@@ -44,7 +44,7 @@ constexpr SheetRow kHeatingRows[] = {
     {kLine4, Left, "Fluid Temp Drop:", "HDT", "0.00", &UnitCaptions::UnitTemp, nullptr, "HW", nullptr, "Label125"},
     {kLine4, Right, "Liquid Pressure Drop:", "HPD", "#,##0.00", &UnitCaptions::UnitWaterPD, nullptr, "HW", nullptr,
      "Label131"},
-    {kLine4, Right, "Heater KW:", "EKW", "#,##0.00", nullptr, "(KW)", "ELE", nullptr, "Label139"},
+    {kLine4, Right, "Heater kW:", "EKW", "#,##0.00", nullptr, "(kW)", "ELE", nullptr, "Label139"},
     {kLine5, Left, "Fluid Type:", "HFluid", "", nullptr, nullptr, "HW", "Field144"},
 };
 

@@ -254,8 +254,8 @@ TEST(RptAirHandler, MetricJobTakesMetricCaptionsAndKeepsTheFixedOnes) {
     d["CFMR"] = "20";
     const report::Page page = sheetPage(d, true, UnitSystem::Metric);
     expectPrinted(page, {{"unitCFM", "(L/Sec)"}, {"unitESP", "(Pa)"}, {"unitFAV", "(m/sec)"}, {"unitAlt", "(m)"},
-                         {"unitCDBE", "(\u00B0C)"}, {"unitCSL", "(KW)"}, {"unitCGPM", "(L/Sec)"},
-                         {"unitCPD", "(KPa)"}, {"unitHSL", "(KW)"}, {"unitfldOCFM", "(L/Sec)"},
+                         {"unitCDBE", "(\u00B0C)"}, {"unitCSL", "(kW)"}, {"unitCGPM", "(L/Sec)"},
+                         {"unitCPD", "(kPa)"}, {"unitHSL", "(kW)"}, {"unitfldOCFM", "(L/Sec)"},
                          {"unitRPM", "RPM"}, {"unitMHP", "HP"}, {"unitMVolt", "(Volts)"}});
     expectPrinted(page, {{"fldHFluid", "Water"}, {"fldOCFM", "800"}});
     expectAbsent(page, {"HFluidP"});

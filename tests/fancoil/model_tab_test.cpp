@@ -402,7 +402,7 @@ TEST_F(FanCoilTest, AUnitSwitchEmptiesTheResultsAndTheNextRatingIsInTheNewUnits)
     EXPECT_FALSE(ctx.state().NewDesign);
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label3_4"))->text(), QString::fromUtf8("(\u00B0C)"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label3_11"))->text(), "(KW)");
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label3_11"))->text(), "(kW)");
     EXPECT_EQ(items("CmbESP").mid(0, 3), (QStringList{"0", "12.44", "24.88"}));
 
     toTab(shell::DesignForm::kPerformanceTab);

@@ -149,7 +149,7 @@ TEST(RptFanCoil, SteamAndElectricRowsCarryTheirUnits) {
         const report::Page page = producedSheet(d, metric).pages.at(0);
         EXPECT_EQ(printed(page, "SSMTP"), "15");
         EXPECT_EQ(printed(page, "SSTML"), "12.35");
-        EXPECT_EQ(printed(page, "unitSSMTP"), metric ? "(KPa)" : "(PSI)");
+        EXPECT_EQ(printed(page, "unitSSMTP"), metric ? "(kPa)" : "(PSI)");
         EXPECT_EQ(printed(page, "unitSSTML"), metric ? "(Kg/Hr)" : "(LBS/Hr)");
     }
 
@@ -159,7 +159,7 @@ TEST(RptFanCoil, SteamAndElectricRowsCarryTheirUnits) {
         d[fd::EKW] = kw;
         const report::Page page = producedSheet(d).pages.at(0);
         EXPECT_EQ(printed(page, "EKW"), text);
-        expectPrinted(page, {{"unitEKW", "(KW)"}, {"EVolt", "208"}, {"unitEVolt", "(Volts)"}});
+        expectPrinted(page, {{"unitEKW", "(kW)"}, {"EVolt", "208"}, {"unitEVolt", "(Volts)"}});
     }
 }
 
@@ -173,7 +173,7 @@ TEST(RptFanCoil, UnitCaptionsFollowTheJobsUnitSystemAndValuesPrintAsStored) {
     d[fd::Alt] = "304.8";
     const report::Page metric = producedSheet(d, true).pages.at(0);
     expectPrinted(metric, {{"unitCFM", "(L/Sec)"}, {"CFM", "383.4"}, {"unitAlt", "(m)"}, {"Alt", "304.8"},
-                           {"unitCDBE", "(\xC2\xB0" "C)"}, {"unitCPD", "(KPa)"}, {"unitCTL", "(KW)"},
+                           {"unitCDBE", "(\xC2\xB0" "C)"}, {"unitCPD", "(kPa)"}, {"unitCTL", "(kW)"},
                            {"unitMVolt", "(Volts)"}});
 }
 

@@ -120,7 +120,7 @@ TEST(RptSummaryMA, UnitCaptionsOfBothTablesFollowTheJob) {
     const report::Document metric = report::produce(rptSummaryMA(project("1", {{{"Tag", "AHU-1"}}})));
     EXPECT_EQ(printed(metric, "unittxtCDBE"), std::vector<std::string>{"(C)"});
     EXPECT_EQ(printed(metric, "unittxtCFM"), std::vector<std::string>{"(L/S)"});
-    EXPECT_EQ(printed(metric, "unittxtCTL"), std::vector<std::string>{"(KW)"});
+    EXPECT_EQ(printed(metric, "unittxtCTL"), std::vector<std::string>{"(kW)"});
     EXPECT_EQ(printed(metric, "unittxtESP"), std::vector<std::string>{"(Pa)"});
     EXPECT_EQ(printed(metric, "unittxtAlt"), std::vector<std::string>{"(m)"});
     EXPECT_EQ(printed(metric, "unitfldRCFM"), std::vector<std::string>{"(L/S)"});

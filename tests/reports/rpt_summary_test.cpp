@@ -129,8 +129,8 @@ TEST(RptSummary, UnitCaptionsAltitudeAndTheEnteringHeadingFollowTheJob) {
         report::produce(rptSummary(project("1", {{{"System1", "CW"}, {"Alt", "150"}, {"CTL", "3.5"}}})));
     EXPECT_EQ(printedOnce(metric, "unittxtCDBE"), "(C)");
     EXPECT_EQ(printedOnce(metric, "unittxtCFM"), "(L/S)");
-    EXPECT_EQ(printedOnce(metric, "unittxtCPD"), "(kpa)");
-    EXPECT_EQ(printedOnce(metric, "unittxtCTL"), "(KW)");
+    EXPECT_EQ(printedOnce(metric, "unittxtCPD"), "(kPa)");
+    EXPECT_EQ(printedOnce(metric, "unittxtCTL"), "(kW)");
     EXPECT_EQ(printedOnce(metric, "unittxtESP"), "(Pa)");
     EXPECT_EQ(printedOnce(metric, "unitField3"), "(V)");
     EXPECT_EQ(printedOnce(metric, "txtAltd"), "150 m");

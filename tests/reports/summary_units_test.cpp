@@ -26,8 +26,8 @@ TEST_P(SummaryUnitCaption, FollowsTheUnitSystem) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, SummaryUnitCaption,
                          ::testing::Values(CaptionCase{"TmpCF", "(F)", "(C)"}, CaptionCase{"tmpcfm", "(CFM)", "(L/S)"},
-                                           CaptionCase{"TMPGPM", "(GPM)", "(L/S)"}, CaptionCase{"FTWG", "(ft wg)", "(kpa)"},
-                                           CaptionCase{"PSI", "(psi)", "(kpa)"}, CaptionCase{"CapCT", "(Mbtuh)", "(KW)"},
+                                           CaptionCase{"TMPGPM", "(GPM)", "(L/S)"}, CaptionCase{"FTWG", "(ft wg)", "(kPa)"},
+                                           CaptionCase{"PSI", "(psi)", "(kPa)"}, CaptionCase{"CapCT", "(Mbtuh)", "(kW)"},
                                            CaptionCase{"PA", "", "(Pa)"}, CaptionCase{"LEN", "(Ft)", "(m)"}));
 
 TEST(SummaryUnitCaption, OtherTagsKeepTheirCaption) {

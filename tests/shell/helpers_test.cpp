@@ -125,14 +125,14 @@ TEST(UnitLabels, EveryCaptionInBothSystems) {
     };
     const Row rows[] = {
         {UnitCaption::UnitTemp, "(\u00B0F)", "(\u00B0C)"},
-        {UnitCaption::UnitCapacity, "(BTU/Hr)", "(KW)"},
-        {UnitCaption::UnitWaterPD, "(Ft of Water)", "(KPa)"},
+        {UnitCaption::UnitCapacity, "(BTU/Hr)", "(kW)"},
+        {UnitCaption::UnitWaterPD, "(Ft of Water)", "(kPa)"},
         {UnitCaption::UnitAirPD, "(In of Water)", "(Pa)"},
         {UnitCaption::UnitWaterFlow, "(GPM)", "(L/Sec)"},
         {UnitCaption::UnitAirFlow, "(CFM)", "(L/Sec)"},
         {UnitCaption::UnitVelocity, "(FPM)", "(m/sec)"},
         {UnitCaption::UnitMassFlow, "(LBS/Hr)", "(Kg/Hr)"},
-        {UnitCaption::UnitPressure, "(PSI)", "(KPa)"},
+        {UnitCaption::UnitPressure, "(PSI)", "(kPa)"},
         {UnitCaption::UnitLength, "(Ft)", "(m)"},
         {UnitCaption::UnitStaticPressure, "(In of water)", "(Pa)"},
         {UnitCaption::UnitPower, "(HP)", "(HP)"},  // a horsepower size in both systems

@@ -137,7 +137,7 @@ TEST_F(TerminalTest, AUnitSwitchEmptiesTheResultsAndReadsTheRangeAnew) {
     EXPECT_EQ(window->currentTab(), kPerformance);
     EXPECT_EQ(shown("TxtHSL"), "");
     EXPECT_EQ(shown("TxtFV"), "");
-    EXPECT_EQ(shown("Label4_3"), "(KW)");
+    EXPECT_EQ(shown("Label4_3"), "(kW)");
     EXPECT_EQ(shown("Label4_0"), QString::fromUtf8("(\u00B0C)"));
     EXPECT_EQ(shown("Label3"), "(71-283)");
     EXPECT_EQ(shown("TxtCFM"), "188.76");  // 400 CFM in litres per second

@@ -95,7 +95,7 @@ TEST(RptTerminal, HotWaterPrintsTheFluidRowsInTheirPatterns) {
 TEST(RptTerminal, ElectricHeatPrintsTheHeaterAndNoFluid) {
     const report::Page page = sheetPage(electricDesign());
     expectPrinted(page, {{"lblEVolt", "Heater Volt:"}, {"EVolt", "277 1Ph"}, {"Label129", "(Volts)"},
-                         {"lblEKW", "Heater KW:"}, {"EKW", "9.50"}, {"Label139", "(KW)"},
+                         {"lblEKW", "Heater kW:"}, {"EKW", "9.50"}, {"Label139", "(kW)"},
                          {"lblHDBE", "Entering Dry Bulb Temp:"}, {"lblHSL", "Sensible Heat:"},
                          {"lblHDBL", "Leaving Dry Bulb Temp:"}});
     expectAbsent(page, kWaterItems);
@@ -116,8 +116,8 @@ TEST(RptTerminal, AnotherFluidCodeStaysAsStoredAndMetricTakesMetricCaptions) {
     const report::Page page = sheetPage(d, UnitSystem::Metric);
     EXPECT_EQ(printed(page, "Field144"), "XYZ");
     expectPrinted(page, {{"Label102", "(L/Sec)"}, {"Label103", "(m/sec)"}, {"Label105", "(m)"},
-                         {"Label113", "(L/Sec)"}, {"Label122", "(\u00B0C)"}, {"Label127", "(KW)"},
-                         {"Label131", "(KPa)"}, {"Label132", "(Pa)"}});
+                         {"Label113", "(L/Sec)"}, {"Label122", "(\u00B0C)"}, {"Label127", "(kW)"},
+                         {"Label131", "(kPa)"}, {"Label132", "(Pa)"}});
     EXPECT_EQ(printed(page, "CFM"), "1,234.5");  // numbers print as stored
 }
 
