@@ -54,7 +54,7 @@ constexpr SummaryColumn kColumns[] = {
     {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
     {540, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
     {900, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
-    {450, "Electric Heater", "", "Power  Kw", "", "", "Field4", "EKW", "#,##0.0"},
+    {450, "Electric Heater", "", "Power  kW", "", "", "Field4", "EKW", "#,##0.0"},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},
 };
 

@@ -72,7 +72,7 @@ constexpr SummaryColumn kMixingColumns[] = {
     {630, kWinter, "Outside Air", "Temp", "TmpCF", "", "txtHODBE", "HODBE", "###0.0"},
     {630, kWinter, "Outside Air", "Air Flow", "TmpCFM", "", "fldHOCFM", "", ""},
     {540, kElectric, "", "Volt", "", "(V)", "txtEVolt", "EVolt", ""},
-    {540, kElectric, "", "Power", "", "Kw", "txtEKW", "EKW", "#,##0.0"},
+    {540, kElectric, "", "Power", "", "kW", "txtEKW", "EKW", "#,##0.0"},
     {720, kElectric, "", "Leaving  Temp.  Dry    Bulb", "TmpCF", "", "txtEHAT2", "EHAT2", "###0.0"},
     {630, kElectric, "", "Capacity ", "CapCT", "", "txtEHSHA", "", ""},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtMVolt", "MVolt", ""},

@@ -115,7 +115,7 @@ TEST(RptSummaryMA, UnitCaptionsOfBothTablesFollowTheJob) {
     EXPECT_EQ(printed(english, "unittxtAlt"), std::vector<std::string>{"(Ft)"});
     EXPECT_EQ(printed(english, "unitfldRCFM"), std::vector<std::string>{"(CFM)"});
     EXPECT_EQ(printed(english, "unittxtEVolt"), std::vector<std::string>{"(V)"});
-    EXPECT_EQ(printed(english, "unittxtEKW"), std::vector<std::string>{"Kw"});
+    EXPECT_EQ(printed(english, "unittxtEKW"), std::vector<std::string>{"kW"});
 
     const report::Document metric = report::produce(rptSummaryMA(project("1", {{{"Tag", "AHU-1"}}})));
     EXPECT_EQ(printed(metric, "unittxtCDBE"), std::vector<std::string>{"(C)"});
@@ -125,7 +125,7 @@ TEST(RptSummaryMA, UnitCaptionsOfBothTablesFollowTheJob) {
     EXPECT_EQ(printed(metric, "unittxtAlt"), std::vector<std::string>{"(m)"});
     EXPECT_EQ(printed(metric, "unitfldRCFM"), std::vector<std::string>{"(L/S)"});
     EXPECT_EQ(printed(metric, "unittxtEVolt"), std::vector<std::string>{"(V)"});
-    EXPECT_EQ(printed(metric, "unittxtEKW"), std::vector<std::string>{"Kw"});
+    EXPECT_EQ(printed(metric, "unittxtEKW"), std::vector<std::string>{"kW"});
 }
 
 } // namespace
