@@ -45,8 +45,16 @@ void refrigerantAndElectric(FanCoilTest& t) {
     saveFromWindow(t);
 }
 
+void stackWithHighStaticMotor(FanCoilTest& t) {
+    t.newDesign();
+    t.choose({"Vertical Stack Series", "ZKY", "10", "2-Pipe", "3-Row Coil", "Right"});
+    t.choose("CmbHighStat", "Yes");
+    t.choose("CmbMotorVolt", "208");
+    saveFromWindow(t);
+}
+
 void chilledWaterAndSteam(FanCoilTest& t) {
-    t.storeDesign(designWith({{fd::Model, "QNT08-B-1-D"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+    t.storeDesign(designWith({{fd::Model, "QNT08-B-1-D"}, {fd::CFM, "380"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
                               {fd::System2, "STM"}, {fd::CRow, "3"}, {fd::HRow, "1"}, {fd::C_G_D, "CDT"}}));
 }
 
@@ -60,9 +68,13 @@ class ReopenedDesign : public FanCoilTest, public ::testing::WithParamInterface<
 protected:
     DesignValues storedRow() { return ctx.store().readDesigns(ProjectTable::FileData).front(); }
 
-    void expectInputsAsStored(const char* when) {
+    // The case's inputs and the unit (model, rows, ESP, voltages) as the row held them.
+    void expectInputsAsStored(const DesignValues& row, const char* when) {
         SCOPED_TRACE(when);
         const DesignValues saved = storedRow();
+        for (std::size_t position : {fd::Model, fd::CRow, fd::HRow, fd::ESP, fd::MVolt, fd::EKW, fd::EVolt,
+                                     fd::REFTYP, fd::System1, fd::System2})
+            EXPECT_EQ(saved[position], row[position]) << "position " << position;
         for (const auto& [position, value] : GetParam().inputs)
             EXPECT_EQ(saved[position], value) << "position " << position;
     }
@@ -85,10 +97,12 @@ TEST_P(ReopenedDesign, RatesAndSavesItsStoredInputs) {
     // Opened with its stored rating: nothing to rate before it may be saved.
     EXPECT_TRUE(window->resultsCurrent());
     EXPECT_FALSE(ctx.state().NewDesign);
+    EXPECT_EQ(shown("TxtModel").toStdString(), row[fd::Model]);
+    EXPECT_FALSE(shown("TxtCFM").isEmpty());  // its stored air flow
     toTab(DesignForm::kPerformanceTab);
     ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     press("CmdSave");
-    expectInputsAsStored("saved as opened");
+    expectInputsAsStored(row, "saved as opened");
 
     // Rated again at the inputs shown, then saved.
     const QString entering = shown("TxtHDBE");
@@ -97,7 +111,7 @@ TEST_P(ReopenedDesign, RatesAndSavesItsStoredInputs) {
     press("CmdRefresh");
     EXPECT_FALSE(shown("TxtCFM").isEmpty());
     press("CmdSave");
-    expectInputsAsStored("rated and saved");
+    expectInputsAsStored(row, "rated and saved");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {fd::CWE, "7.25"}, {fd::CGPM, "0.1947"}, {fd::C_G_D, "GPM"}, {fd::HDBE, "17.5"}, {fd::HWE, "77.5"},
                   {fd::HDT, "11.25"}, {fd::H_G_D, "HDT"}, {fd::System1, "CW"}, {fd::System2, "HW"},
                   {fd::CFluid, "WTR"}, {fd::HFluid, "WTR"}}},
+        Reopened{"StackWithHighStaticMotorMetric", UnitSystem::Metric, stackWithHighStaticMotor,
+                 {kTag, kQty, kSpeed, kFilter, {fd::MVolt, "208"}, {fd::Alt, "610"}, {fd::CDBE, "26.25"},
+                  {fd::CWBE, "18.5"}, {fd::CWE, "7.25"}, {fd::CDT, "5.75"}, {fd::C_G_D, "CDT"}, {fd::HDBE, "17.5"},
+                  {fd::HWE, "60.5"}, {fd::HDT, "11.25"}, {fd::H_G_D, "HDT"}, {fd::System1, "CW"},
+                  {fd::System2, "HW"}, {fd::CFluid, "EG"}, {fd::CFluidP, "35"}, {fd::HFluid, "EG"},
+                  {fd::HFluidP, "35"}}},
         Reopened{"ChilledWaterAndSteamEnglish", UnitSystem::English, chilledWaterAndSteam,
                  {kTag, kQty, kSpeed, kFilter, {fd::Model, "QNT08-B-1-D"}, {fd::MVolt, "115"}, {fd::ESP, "0"},
                   {fd::Alt, "2750"}, {fd::CDBE, "78.25"}, {fd::CWBE, "63.5"}, {fd::CWE, "44.75"}, {fd::CDT, "9.25"},
