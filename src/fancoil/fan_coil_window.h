@@ -147,7 +147,8 @@ private:
     void selectCooling(const DesignValues& design);
     void selectHeating(const DesignValues& design);
     // A fluid list on the fluid of a code ("WTR", "EG", "PG"), the
-    // concentration box given its percentage for a glycol; another code
+    // concentration box given its percentage for a glycol (left empty for
+    // one of 0, which is none); another code
     // changes nothing.
     void selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,
                      const std::string& percent);

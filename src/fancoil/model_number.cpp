@@ -196,7 +196,9 @@ void FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& co
     for (std::size_t i = 0; i < catalog::kFluids.size(); ++i) {
         if (catalog::kFluids[i].code != code) continue;
         fluids->select(static_cast<int>(i));
-        if (i > 0) text(percentBox)->setText(shell::qs(percent));  // a glycol's concentration
+        // A glycol's concentration; one of 0 (as older projects stored it)
+        // is none: the box stays empty for the user's.
+        if (i > 0 && textToNumber(percent) > 0) text(percentBox)->setText(shell::qs(percent));
         return;
     }
 }

@@ -159,6 +159,9 @@ void FrmFanCoil::CmbHighStat_Click() {
     PopulateComboModel();
     BuildModelNumber();  // a new model number empties the static pressure
     keepStaticPressure(chosen);
+    // Another motor moves another air flow: the one shown goes with the
+    // results the switch emptied (a stored design loading keeps both).
+    if (!isLoading() && !isCalculating()) text("TxtCFM")->clear();
 }
 
 // A cooling or heating fluid: a glycol asks for its concentration.

@@ -42,9 +42,17 @@ void FrmFanCoil::SaveProjectStandardValues() {
 }
 
 // The standard values applied, then the model number built from the
-// options as they end.
+// options as they end. A stored design opened from the list fixed the
+// standard values from its own row while it loaded: it keeps every value
+// and selection it shows (applied again, the options' handlers would empty
+// its results and take its refrigerant for a new choice, returning the
+// rating conditions to the standard ones); only the locks apply.
 void FrmFanCoil::LoadProjectStandardValues() {
     if (!standardValuesSet()) return;
+    if (ctx().state().EditDesign) {
+        lockStandardControls();
+        return;
+    }
     applyStandardValues();
     BuildModelNumber();
 }

@@ -32,7 +32,9 @@
 //   rating of the inputs shown: a successful rating or the opening of a
 //   stored design enables them, every effective ClearOutput and every
 //   failed rating disables them, so neither a failed rating nor inputs
-//   changed since the rating are ever stored;
+//   changed since the rating are ever stored; an input a check refuses
+//   empties the results too (a stored design may have been stored with
+//   values the checks now refuse);
 // - Save, by the held key (the design the window was opened on or last
 //   added), and Save As New, which first lets the window fix the project
 //   standard values, adds a row and holds its key; both check the input as

@@ -105,15 +105,14 @@ TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
     ASSERT_EQ(before.size(), 3u);
 
     // Design 2 of 3, saved twice with a refresh of the list in between
-    // (which makes the first row current). Reopened, it is rated again
-    // before it can be saved: the project's altitude was written over the
-    // one shown.
+    // (which makes the first row current). Reopened, it shows its stored
+    // rating of the inputs it shows: it may be saved as it is.
     job()->setCurrentDesignRow(1);
     job()->DGFileData_DblClick();
     ASSERT_TRUE(window);
     const qint64 key = window->designKey();
     EXPECT_EQ(std::to_string(key), before[1][fd::ID]);
-    EXPECT_FALSE(button("CmdSave")->isEnabled());
+    EXPECT_TRUE(button("CmdSave")->isEnabled());
     type("TxtUnitTag", "FC-2a");
     toTab(DesignForm::kPerformanceTab);
     press("CmdSave");

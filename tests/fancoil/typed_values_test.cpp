@@ -168,6 +168,27 @@ protected:
     }
 };
 
+// The switch either way empties the results, the air flow with them; the
+// next rating shows the air flow of the motor chosen.
+TEST_F(HighStaticSwitch, EmptiesTheAirFlowWithTheResults) {
+    highStaticDesign();
+    const QString withMotor = shown("TxtCFM");
+    toTab(DesignForm::kModelTab);
+    choose("CmbHighStat", "No");
+    for (const char* name : {"TxtCFM", "TxtFV", "TxtCTL"}) EXPECT_EQ(shown(name), "") << name;
+    EXPECT_FALSE(window->resultsCurrent());
+    toTab(DesignForm::kPerformanceTab);
+    const QString withoutMotor = shown("TxtCFM");
+    ASSERT_FALSE(withoutMotor.isEmpty());
+    EXPECT_NE(withoutMotor, withMotor);
+
+    toTab(DesignForm::kModelTab);
+    choose("CmbHighStat", "Yes");
+    for (const char* name : {"TxtCFM", "TxtFV", "TxtCTL"}) EXPECT_EQ(shown(name), "") << name;
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("TxtCFM"), withMotor);
+}
+
 // A pressure the list without the motor still allows stays, and the unit is
 // rated at it, not at 0.
 TEST_F(HighStaticSwitch, APressureTheNewListHoldsStays) {
