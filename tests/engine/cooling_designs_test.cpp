@@ -257,6 +257,25 @@ TEST(FlowAndRise, GivingTheSolvedFlowReturnsTheRise) {
     }
 }
 
+class RiseOfAFlow : public ::testing::TestWithParam<Design> {};
+
+// The other way round: rated with the rise a given flow left, the coil gives
+// back that flow and its capacity.
+TEST_P(RiseOfAFlow, GivingTheRiseReturnsTheFlow) {
+    const Design& byFlow = GetParam();
+    const Rated first = rate(byFlow);
+    ASSERT_FALSE(first.raised) << first.raised->description;
+    const Rated second = rate(with(with(byFlow, fd::CGPM, ""), fd::CDT, first.dv[fd::CDT]));
+    ASSERT_FALSE(second.raised) << second.raised->description;
+    EXPECT_NEAR(second.value(fd::CGPM) / first.value(fd::CGPM), 1.0, 0.005);
+    EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.005);
+    EXPECT_NEAR(second.value(fd::CSL) / first.value(fd::CSL), 1.0, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RiseOfAFlow, ::testing::Values(
+    flowGiven(chilledWater(), "1.35"), flowGiven(chilledWater(), "2.75"),
+    glycol(flowGiven(chilledWater(), "2.75"), "PG", "35"), kPartlyDryFlowGiven, kDryFlowGivenAt5000Ft));
+
 struct HangingCase {
     const char* name;
     Design design;
