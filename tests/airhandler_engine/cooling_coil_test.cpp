@@ -1,7 +1,8 @@
 // The chilled-fluid cooling coil of the air handler: its own first
 // estimate, the rise check and the conditions on which the iterations never
 // settle, the energy balances on the written results of wet, partly dry and
-// dry designs, the air pressure drop the fan sees, and the values it hands
+// dry designs, a flow and the rise it leaves rating the same coil, the air
+// pressure drop the fan sees, and the values it hands
 // the core (capacity and connection-loss factors, wet air pressure-drop
 // factors by sensible heat ratio).
 #include "airhandler_engine/coil_phases.h"

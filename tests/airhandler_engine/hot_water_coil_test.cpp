@@ -1,5 +1,6 @@
 // The hot-water heating coil through the engine's entry: the QUN12 fixture's
-// heating coil with the drop or the flow given, a glycol rated as the glycol
+// heating coil with the drop or the flow given (one operating point either
+// way), a glycol rated as the glycol
 // it is, the rooftop series' pressure drop, a 2-pipe unit
 // heating on its cooling coil as the cooling rating cut it, the drop check
 // and what a failing check leaves in the record.
