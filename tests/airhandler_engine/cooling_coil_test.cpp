@@ -1,7 +1,8 @@
 // The chilled-fluid cooling coil of the air handler: its own first
 // estimate, the rise check and the conditions on which the iterations never
 // settle, the energy balances on the written results of wet, partly dry and
-// dry designs, the air pressure drop the fan sees, and the values it hands
+// dry designs, a flow and the rise it leaves rating the same coil, the air
+// pressure drop the fan sees, and the values it hands
 // the core (capacity and connection-loss factors, wet air pressure-drop
 // factors by sensible heat ratio).
 #include "airhandler_engine/coil_phases.h"
@@ -134,6 +135,45 @@ TEST(CoolingOutcome, FlowGivenIsNotCheckedWhateverRiseItSolves) {
     EXPECT_EQ(r.text("CGPM"), "0.2");
     EXPECT_GE(r.value("CWE") + r.value("CDT"), r.value("CDBE") - 6);
 }
+
+struct DirectionCase {
+    const char* name;
+    test::ColumnList given;  // with the flow given
+    friend std::ostream& operator<<(std::ostream& os, const DirectionCase& c) { return os << c.name; }
+};
+
+class CoolingDirections : public ::testing::TestWithParam<DirectionCase> {};
+
+// A flow and the rise it leaves are one operating point: rated with the
+// written rise the coil gives back the flow and the capacity.
+TEST_P(CoolingDirections, TheRiseOfAFlowGivesBackTheFlow) {
+    const auto& c = GetParam();
+    Rating byFlow;
+    coolingDesign(byFlow, c.given);
+    ASSERT_FALSE(byFlow.rate());
+    Rating byRise;
+    const std::string rise = byFlow.text("CDT");
+    test::ColumnList riseGiven = c.given;
+    for (auto& [column, text] : riseGiven) {
+        if (std::string(column) == "CGPM") text = "0";
+        if (std::string(column) == "CDT") text = rise.c_str();
+    }
+    coolingDesign(byRise, riseGiven);
+    ASSERT_FALSE(byRise.rate());
+    EXPECT_NEAR(byRise.value("CGPM") / byFlow.value("CGPM"), 1.0, 0.001)
+        << "rise " << rise << ": " << byFlow.text("CTL") << " / " << byFlow.text("CSL") << " Btu/h by the flow, "
+        << byRise.text("CTL") << " / " << byRise.text("CSL") << " Btu/h by the rise";
+    EXPECT_NEAR(byRise.value("CTL") / byFlow.value("CTL"), 1.0, 0.001);
+    EXPECT_NEAR(byRise.value("CSL") / byFlow.value("CSL"), 1.0, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CoolingDirections, ::testing::Values(
+    DirectionCase{"Wet", {{"CDT", "0"}, {"CGPM", "2.75"}}},
+    DirectionCase{"WetHighFlow", {{"CDT", "0"}, {"CGPM", "6.25"}}},
+    DirectionCase{"PropyleneGlycol", {{"CFluid", "PG"}, {"CFluidP", "35"}, {"CDT", "0"}, {"CGPM", "4.75"}}},
+    DirectionCase{"PartlyDry", {{"CWBE", "60"}, {"CDT", "0"}, {"CGPM", "2.75"}}},
+    DirectionCase{"SixRows", {{"Model", "QUN12C461PR"}, {"CRow", "6"}, {"CDT", "0"}, {"CGPM", "8"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BalanceCase {
     const char* name;

@@ -1,5 +1,6 @@
 // The hot-water heating coil through the engine's entry: the QUN12 fixture's
-// heating coil with the drop or the flow given, a glycol rated as the glycol
+// heating coil with the drop or the flow given (one operating point either
+// way), a glycol rated as the glycol
 // it is, the rooftop series' pressure drop, a 2-pipe unit
 // heating on its cooling coil as the cooling rating cut it, the drop check
 // and what a failing check leaves in the record.
@@ -66,6 +67,48 @@ INSTANTIATE_TEST_SUITE_P(Fixture, HotWater, ::testing::Values(
     HotWaterCase{"OneRowDropGiven", "QUN12C441PR", "1", "0", "30", 37953, 99.16, 2.590, 30, 1.505},
     HotWaterCase{"TwoRowsDropGiven", "QUN12C442PR", "2", "0", "30", 63995, 119.17, 4.367, 30, 1.341},
     HotWaterCase{"OneRowFlowGiven", "QUN12C441PR", "1", "3", "0", 39134, 100.07, 3, 26.72, 1.952}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DirectionCase {
+    const char* name;
+    const char* model;
+    const char* rows;
+    const char* fluid;
+    const char* pct;
+    const char* gpm;
+    friend std::ostream& operator<<(std::ostream& os, const DirectionCase& c) { return os << c.name; }
+};
+
+class HotWaterDirections : public ::testing::TestWithParam<DirectionCase> {};
+
+// A flow and the drop it leaves are one operating point: rated with the
+// written drop the coil gives back the flow and the capacity, and rated
+// with that flow again the drop.
+TEST_P(HotWaterDirections, TheDropOfAFlowGivesBackTheFlow) {
+    const auto& c = GetParam();
+    Rating byFlow;
+    heatingDesign(byFlow, c.model, c.rows, {{"HFluid", c.fluid}, {"HFluidP", c.pct}, {"HGPM", c.gpm}, {"HDT", "0"}});
+    ASSERT_FALSE(byFlow.rate());
+    Rating byDrop;
+    heatingDesign(byDrop, c.model, c.rows,
+                  {{"HFluid", c.fluid}, {"HFluidP", c.pct}, {"HGPM", "0"}, {"HDT", byFlow.text("HDT").c_str()}});
+    ASSERT_FALSE(byDrop.rate());
+    EXPECT_NEAR(byDrop.value("HGPM") / byFlow.value("HGPM"), 1.0, 0.001);
+    EXPECT_NEAR(byDrop.value("HSL") / byFlow.value("HSL"), 1.0, 0.001);
+    Rating again;
+    heatingDesign(again, c.model, c.rows,
+                  {{"HFluid", c.fluid}, {"HFluidP", c.pct}, {"HGPM", byDrop.text("HGPM").c_str()}, {"HDT", "0"}});
+    ASSERT_FALSE(again.rate());
+    EXPECT_NEAR(again.value("HDT"), byDrop.value("HDT"), 0.001 * byDrop.value("HDT"));
+    EXPECT_NEAR(again.value("HSL") / byDrop.value("HSL"), 1.0, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, HotWaterDirections, ::testing::Values(
+    DirectionCase{"OneRowLowFlow", "QUN12C441PR", "1", "WTR", "0", "1.35"},
+    DirectionCase{"OneRow", "QUN12C441PR", "1", "WTR", "0", "2.75"},
+    DirectionCase{"TwoRows", "QUN12C442PR", "2", "WTR", "0", "2.75"},
+    DirectionCase{"TwoRowsPropyleneGlycol", "QUN12C442PR", "2", "PG", "35", "1.35"},
+    DirectionCase{"OneRowEthyleneGlycol", "QUN12C441PR", "1", "EG", "40", "6.25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HotWater, AirPressureDropOfTheHeatingCoilInHdpaj) {

@@ -77,7 +77,9 @@ const Design kMetricNewDesign{{{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd
 struct IndependentCase {
     const char* name;
     const Design* design;
-    std::map<std::size_t, double> expected;  // from an independent calculation of the same steps
+    // From an independent calculation of the same steps; with the rise
+    // given, the rated values of the flow that leaves that rise.
+    std::map<std::size_t, double> expected;
     friend std::ostream& operator<<(std::ostream& os, const IndependentCase& c) { return os << c.name; }
 };
 
@@ -93,8 +95,8 @@ TEST_P(CoolingDesign, AgreesWithAnIndependentCalculation) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
     IndependentCase{"WetRiseGiven", &kWetRiseGiven,
-                    {{fd::CTL, 20969.7234}, {fd::CSL, 14273.2466}, {fd::CDBL, 58.07489}, {fd::CWBL, 56.0106521},
-                     {fd::CPD, 5.41019845}, {fd::CGPM, 4.1874452}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
+                    {{fd::CTL, 20922.96}, {fd::CSL, 14254.33}, {fd::CDBL, 58.10395}, {fd::CWBL, 56.03831},
+                     {fd::CPD, 5.387256}, {fd::CGPM, 4.178108}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
                      {fd::FAV, 200}}},
     IndependentCase{"WetFlowGivenEthyleneGlycolAt5000Ft", &kWetFlowGivenEthyleneGlycolAt5000Ft,
                     {{fd::CTL, 14173.4224}, {fd::CSL, 9302.51819}, {fd::CDBL, 58.5324874}, {fd::CWBL, 57.1604498},
@@ -104,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
                     {{fd::CTL, 15420.3874}, {fd::CSL, 15420.3874}, {fd::CDBL, 56.3018482}, {fd::CWBL, 50.7985982},
                      {fd::CPD, 2.866842}, {fd::CGPM, 3}, {fd::CDT, 10.26437}, {fd::CWL, 55.26437}}},
     IndependentCase{"DryRiseGiven", &kDryRiseGiven,
-                    {{fd::CTL, 12895.5495}, {fd::CSL, 12895.5495}, {fd::CDBL, 60.1820355}, {fd::CWBL, 50.1546674},
-                     {fd::CPD, 2.113794}, {fd::CGPM, 2.575737}, {fd::CDT, 10}, {fd::CWL, 60}}},
+                    {{fd::CTL, 12891.22}, {fd::CSL, 12891.22}, {fd::CDBL, 60.18869}, {fd::CWBL, 50.1576},
+                     {fd::CPD, 2.112428}, {fd::CGPM, 2.574889}, {fd::CDT, 10}, {fd::CWL, 60}}},
     IndependentCase{"DryFlowGivenAt5000Ft", &kDryFlowGivenAt5000Ft,
                     {{fd::CTL, 6727.46282}, {fd::CSL, 6727.46282}, {fd::CDBL, 52.7316268}, {fd::CWBL, 46.3011599},
                      {fd::CPD, 1.513341}, {fd::CGPM, 2.5}, {fd::CDT, 5.374217}, {fd::CWL, 55.37422},
@@ -113,22 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
     // The cooling coil cuts the 12 in. height to 11.25 in. of whole tubes;
     // the hot-water coil rates on that face.
     IndependentCase{"FullyWetPropyleneGlycolThenHotWater", &kFullyWetPropyleneGlycolThenHotWater,
-                    {{fd::CTL, 17249.4693}, {fd::CSL, 13318.9043}, {fd::CDBL, 73.0009179}, {fd::CWBL, 70.690002},
-                     {fd::CPD, 0.689574198}, {fd::CGPM, 3.11880915}, {fd::CDT, 12}, {fd::CWL, 57},
+                    {{fd::CTL, 16996.2}, {fd::CSL, 13246.65}, {fd::CDBL, 73.12026}, {fd::CWBL, 70.80618},
+                     {fd::CPD, 0.6712297}, {fd::CGPM, 3.073015}, {fd::CDT, 12}, {fd::CWL, 57},
                      {fd::HSL, 40828.8707}, {fd::HDBL, 137.468897}, {fd::HPD, 2.1108629}, {fd::HDPAJ, 0.0302929012},
                      {fd::CFM, 558}, {fd::FAV, 186}}},
     IndependentCase{"ColdEthyleneGlycolSolvedSurface", &kColdEthyleneGlycolSolvedSurface,
                     {{fd::CTL, 23650.5233}, {fd::CSL, 16856.0254}, {fd::CDBL, 47.1585891}, {fd::CWBL, 46.5811222},
                      {fd::CPD, 2.43901922}, {fd::CGPM, 4}, {fd::CDT, 13.7366809}, {fd::CWL, 41.7366809}}},
-    // 0.92 of the converged capacity; the electric heat reports the cooling
-    // coil's air pressure drop.
+    // 0.92 of the converged capacity, and the flow that carries it at the
+    // given rise; the electric heat reports the cooling coil's air pressure drop.
     IndependentCase{"LowProfileSeriesThenElectric", &kLowProfileSeriesThenElectric,
-                    {{fd::CTL, 22433.0669}, {fd::CSL, 15424.9097}, {fd::CDBL, 56.3058222}, {fd::CWBL, 55.1369447},
-                     {fd::CPD, 6.15154399}, {fd::CGPM, 4.47966034}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
+                    {{fd::CTL, 21697.79}, {fd::CSL, 15130.78}, {fd::CDBL, 56.75763}, {fd::CWBL, 55.57791},
+                     {fd::CPD, 5.773544}, {fd::CGPM, 4.332894}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
                      {fd::HDPAJ, 0.0542359948}}},
     IndependentCase{"MetricNewDesign", &kMetricNewDesign,
-                    {{fd::CTL, 4.87812336}, {fd::CSL, 3.47206746}, {fd::CDBL, 17.2154613}, {fd::CWBL, 15.0608869},
-                     {fd::CPD, 14.8733532}, {fd::CGPM, 0.209785233}, {fd::CDT, 5.555555}, {fd::CWL, 12.777777},
+                    {{fd::CTL, 4.878907}, {fd::CSL, 3.472375}, {fd::CDBL, 17.21462}, {fd::CWBL, 15.06012},
+                     {fd::CPD, 14.87789}, {fd::CGPM, 0.2098189}, {fd::CDT, 5.555555}, {fd::CWL, 12.777777},
                      {fd::HSL, 11.092987}, {fd::HDBL, 51.3209009}, {fd::HPD, 2.99220258}, {fd::HDPAJ, 5.40292429},
                      {fd::CFM, 302.9598}, {fd::FAV, 1.08712}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -240,11 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CoolingSensitivity, ::testing::Values(
                                          flowGiven(chilledWater(), "4")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Rating again with the solved flow given returns the rise that was given,
-// as closely as the surface tolerance lets the two directions agree: a
-// capacity converged within 0.75 % of the available surface. (Where the
-// secant steps do not reach that tolerance, the last step's extrapolation is
-// taken unchecked and the directions can part by several per cent.)
+// Rating again with the solved flow given returns the rise that was given:
+// the flow of a given rise is the one whose rating leaves that rise.
 TEST(FlowAndRise, GivingTheSolvedFlowReturnsTheRise) {
     for (const Design& riseGiven : {kWetRiseGiven, glycol(kWetRiseGiven, "EG", "30"), with(kWetRiseGiven, fd::Alt, "5000"),
                                     air(kWetRiseGiven, "95", "78"), kDryRiseGiven}) {
@@ -252,10 +251,30 @@ TEST(FlowAndRise, GivingTheSolvedFlowReturnsTheRise) {
         ASSERT_FALSE(first.raised) << first.raised->description;
         const Rated second = rate(flowGiven(riseGiven, first.dv[fd::CGPM]));
         ASSERT_FALSE(second.raised) << second.raised->description;
-        EXPECT_NEAR(second.value(fd::CDT), first.value(fd::CDT), 0.05);
-        EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.0025);
+        EXPECT_NEAR(second.value(fd::CDT), first.value(fd::CDT), 0.005);
+        EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.0005);
     }
 }
+
+class RiseOfAFlow : public ::testing::TestWithParam<Design> {};
+
+// The other way round: rated with the rise a given flow left, the coil gives
+// back that flow and its capacity.
+TEST_P(RiseOfAFlow, GivingTheRiseReturnsTheFlow) {
+    const Design& byFlow = GetParam();
+    const Rated first = rate(byFlow);
+    ASSERT_FALSE(first.raised) << first.raised->description;
+    const Rated second = rate(with(with(byFlow, fd::CGPM, ""), fd::CDT, first.dv[fd::CDT]));
+    ASSERT_FALSE(second.raised) << second.raised->description;
+    EXPECT_NEAR(second.value(fd::CGPM) / first.value(fd::CGPM), 1.0, 0.001);
+    EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.001);
+    EXPECT_NEAR(second.value(fd::CSL) / first.value(fd::CSL), 1.0, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RiseOfAFlow, ::testing::Values(
+    flowGiven(chilledWater(), "1.35"), flowGiven(chilledWater(), "2.75"),
+    glycol(flowGiven(chilledWater(), "2.75"), "PG", "35"), kPartlyDryFlowGiven, kDryFlowGivenAt5000Ft,
+    kWetFlowGivenEthyleneGlycolAt5000Ft, flowGiven(kLowProfileSeriesThenElectric, "4.48")));
 
 struct HangingCase {
     const char* name;

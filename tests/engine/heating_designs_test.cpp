@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, HotWaterDesign, ::testing::Values(
                     {{fd::HSL, 28138.7506}, {fd::HDBL, 121.892578}, {fd::HGPM, 2.0}, {fd::HDT, 28.8117695},
                      {fd::HPD, 1.55316328}, {fd::HDPAJ, 0.0515681032}, {fd::CFM, 500}, {fd::FAV, 250}}},
     IndependentCase{"FanCoilThreeRowsDropGivenAtAltitude", &kFanCoilThreeRowsDropGiven,
-                    {{fd::HSL, 44801.8322}, {fd::HDBL, 139.049381}, {fd::HGPM, 4.56285143}, {fd::HDT, 20},
-                     {fd::HPD, 5.36265005}, {fd::HDPAJ, 0.0287309944}, {fd::CFM, 600}, {fd::FAV, 200}}},
+                    {{fd::HSL, 45627.82}, {fd::HDBL, 140.4146}, {fd::HGPM, 4.646976}, {fd::HDT, 20},
+                     {fd::HPD, 5.553123}, {fd::HDPAJ, 0.0287309944}, {fd::CFM, 600}, {fd::FAV, 200}}},
     IndependentCase{"FanCoilLetterArrangementPropyleneGlycol", &kFanCoilPropyleneGlycol,
                     {{fd::HSL, 34598.4448}, {fd::HDBL, 141.466554}, {fd::HGPM, 3.0}, {fd::HDT, 24.4219322},
                      {fd::HPD, 2.85737288}, {fd::HDPAJ, 0.0202768153}, {fd::CFM, 446.4}, {fd::FAV, 148.8}}}),
@@ -233,11 +233,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, HotWaterBalance, ::testing::ValuesIn(kFlowGive
 
 class HotWaterDirections : public ::testing::TestWithParam<Design> {};
 
-// The passes rate with the film of the set-up, which each direction finds at
-// its own seed: the two agree as far as the seeds do. With a catalogue basis
-// far from what the coil gives (the 16.2 MBH of the QQT08 row against 34.6
-// MBH rated) they part by 6 %, as an independent calculation of the same
-// steps does too.
+// A flow and the drop it leaves are one operating point, whichever of the
+// two is entered and however far the first estimate lies from the rated
+// capacity (the 16.2 MBH catalogue basis of the QQT08 row against 34.6 MBH
+// rated): rated with the written drop the design gives back the flow and
+// the capacity, and rated with that flow again the drop.
 TEST_P(HotWaterDirections, DropGivenGivesBackTheFlowGiven) {
     const Design flowGiven = GetParam();
     const Rated first = rate(flowGiven);
@@ -245,15 +245,24 @@ TEST_P(HotWaterDirections, DropGivenGivesBackTheFlowGiven) {
     const Rated second = rate(with(with(flowGiven, fd::HGPM, ""), fd::HDT, first.dv[fd::HDT].c_str()));
     ASSERT_FALSE(second.raised) << second.raised->description;
     EXPECT_EQ(second.dv[fd::HDT], first.dv[fd::HDT]);
-    EXPECT_NEAR(second.value(fd::HGPM) / first.value(fd::HGPM), 1.0, 0.05);
-    EXPECT_NEAR(second.value(fd::HSL) / first.value(fd::HSL), 1.0, 0.02);
+    EXPECT_NEAR(second.value(fd::HGPM) / first.value(fd::HGPM), 1.0, 0.001);
+    EXPECT_NEAR(second.value(fd::HSL) / first.value(fd::HSL), 1.0, 0.001);
+    const Rated third = rate(with(with(flowGiven, fd::HDT, ""), fd::HGPM, second.dv[fd::HGPM].c_str()));
+    ASSERT_FALSE(third.raised) << third.raised->description;
+    EXPECT_NEAR(third.value(fd::HDT), second.value(fd::HDT), 0.001 * second.value(fd::HDT));
+    EXPECT_NEAR(third.value(fd::HSL) / second.value(fd::HSL), 1.0, 0.001);
 }
 
-// Designs whose first estimate lies near their rated capacity.
 INSTANTIATE_TEST_SUITE_P(Designs, HotWaterDirections, ::testing::Values(
     kTerminalTwoRows,
+    with(kTerminalTwoRows, fd::HGPM, "1.35"),
+    with(with(kTerminalTwoRows, fd::HRow, "1"), fd::HGPM, "2.75"),
+    with(with(kTerminalTwoRows, fd::HRow, "4"), fd::HGPM, "0.8"),
     with(with(kFanCoilThreeRowsDropGiven, fd::HDT, ""), fd::HGPM, "4.5"),
-    with(kFanCoilPropyleneGlycol, fd::Model, "QQT10-C-R-W")));
+    with(with(kFanCoilThreeRowsDropGiven, fd::HDT, ""), fd::HGPM, "1.35"),
+    kFanCoilPropyleneGlycol,
+    with(kFanCoilPropyleneGlycol, fd::Model, "QQT10-C-R-W"),
+    with(with(with(kFanCoilPropyleneGlycol, fd::HFluid, "EG"), fd::HFluidP, "40"), fd::HGPM, "2.75")));
 
 struct SensitivityCase {
     const char* name;

@@ -246,9 +246,9 @@ struct LowProfileCase {
 
 class LowProfileSeries : public ::testing::TestWithParam<LowProfileCase> {};
 
-// A ZND unit reports 0.92 of a chilled-fluid coil's total and 0.95 of a
-// refrigerant coil's (which takes 0.95 already), against the same coil at
-// the same air flow in another series (whose 14 FPI cost it 0.928 of its
+// A ZND unit reports 0.92 of a chilled-fluid coil's total at the same
+// flow and 0.95 of a refrigerant coil's (which takes 0.95 already), against
+// the same coil at the same air flow in another series (whose 14 FPI cost it 0.928 of its
 // catalogue air flow, given back here).
 TEST_P(LowProfileSeries, ReportsItsShareOfTheSameCoil) {
     test::TechTable tech;
@@ -256,7 +256,7 @@ TEST_P(LowProfileSeries, ReportsItsShareOfTheSameCoil) {
     tech.add(test::fanCoilRow("ZNJ04", {{td::FPI, "14"}, {td::CatalogCFMHigh, "646.551724"}}));
     Design d = with(refrigerant("ZND04-3-R-W"), fd::System1, GetParam().system);
     if (std::string(GetParam().system) == "CW")
-        d = with(with(with(d, fd::CFluid, "WTR"), fd::CWE, "45"), fd::CDT, "10");
+        d = with(with(with(with(d, fd::CFluid, "WTR"), fd::CWE, "45"), fd::CDT, ""), fd::CGPM, "4.25");
     const Rated lowProfile = test::rateDesign(d, tech);
     const Rated other = test::rateDesign(with(d, fd::Model, "ZNJ04-3-R-W"), tech);
     ASSERT_FALSE(lowProfile.raised || other.raised);

@@ -124,6 +124,10 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
 // where the wet-coil analysis does not settle). Arithmetic faults
 // (a zero flow, face area or circuits; logarithms of crossing potentials)
 // raise the run-time errors; SetFluidProperties' faults pass through.
+// With the rise given the flow is the one whose rating at that flow leaves
+// the rise (the rise-given steps only seed its search), so a flow and the
+// rise it leaves rate the same coil whichever is entered; where no flow can
+// be found that way the rise-given steps' own rating stands.
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);
 
 // Rates a refrigerant coil, bounded and failing like RateChilledFluidCoil;

@@ -267,11 +267,11 @@ std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRa
 
 } // namespace
 
-HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
-    // A given drop that leaves the fluid colder than the entering air
-    // cannot be rated.
-    if (in.gpm == 0.0f && in.dtF > 0.0f && in.hweF - in.dtF < in.tdbF)
-        throw Error(kAppError, std::string(kHotWaterCoilSource), std::string(kHeatingDropTooHigh));
+namespace {
+
+// Rates the coil as its input gives it: the steps as they stand, or the
+// bounded rating where they leave what the air and the fluid can exchange.
+HotWaterCoilResult rateAsGiven(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
 
     // The steps as they stand rate every coil that their seed and capacity
     // factors keep within what the air and the fluid can exchange. Where they
@@ -285,6 +285,101 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
     }
     if (auto r = rate(in, rules, Exchange::Bounded)) return *r;
     throw Error(kAppError, std::string(kHotWaterCoilSource), std::string(kHeatingFluidOutOfRange));
+}
+
+// The drop a coil rated at a given flow leaves; nothing where that flow
+// cannot be rated.
+std::optional<HotWaterCoilResult> rateAtFlow(const HotWaterCoilInput& in, float gpm, const CoilRatingRules& rules) {
+    HotWaterCoilInput atFlow = in;
+    atFlow.gpm = gpm;
+    atFlow.dtF = 0.0f;
+    try {
+        return rateAsGiven(atFlow, rules);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// A given drop and the flow that goes with it are one operating point: the
+// flow is the one whose rating at that flow leaves the given drop, so the
+// coil rates the same whichever of the two is entered. The drop falls as the
+// flow grows; the flow is bracketed from the passes' own solve and then
+// narrowed by false position (Illinois) until the drop matches within the
+// precision the results keep. Nothing where no bracket is found.
+constexpr double kDropMatchF = 1e-4;
+constexpr double kFlowRelativeWidth = 2e-7;
+constexpr int kBracketSteps = 40;
+constexpr int kNarrowSteps = 100;
+
+std::optional<HotWaterCoilResult> rateAtDrop(const HotWaterCoilInput& in, float firstGpm,
+                                             const CoilRatingRules& rules) {
+    struct Point {
+        double gpm;
+        double excess;  // drop at this flow less the given drop
+        HotWaterCoilResult r;
+    };
+    auto at = [&](double gpm) -> std::optional<Point> {
+        auto r = rateAtFlow(in, checked::single(gpm), rules);
+        if (!r) return std::nullopt;
+        return Point{static_cast<double>(r->gpm), static_cast<double>(r->dtF) - in.dtF, *r};
+    };
+    auto first = at(firstGpm);
+    if (!first) return std::nullopt;
+    if (std::abs(first->excess) <= kDropMatchF) return first->r;
+    // Too much drop: more flow; too little: less.
+    const double step = first->excess > 0.0 ? 2.0 : 0.5;
+    Point near = *first;
+    std::optional<Point> far;
+    for (int i = 0; i < kBracketSteps && !far; ++i) {
+        auto p = at(near.gpm * step);
+        if (!p) return std::nullopt;
+        if (std::abs(p->excess) <= kDropMatchF) return p->r;
+        if ((p->excess > 0.0) == (near.excess > 0.0))
+            near = *p;
+        else
+            far = *p;
+    }
+    if (!far) return std::nullopt;
+    Point a = near, b = *far;
+    int lastSide = 0;
+    for (int i = 0; i < kNarrowSteps; ++i) {
+        const double gpm = (a.gpm * b.excess - b.gpm * a.excess) / (b.excess - a.excess);
+        auto p = at(gpm);
+        if (!p) return std::nullopt;
+        if (std::abs(p->excess) <= kDropMatchF ||
+            std::abs(b.gpm - a.gpm) <= kFlowRelativeWidth * std::max(a.gpm, b.gpm))
+            return p->r;
+        if ((p->excess > 0.0) == (a.excess > 0.0)) {
+            a = *p;
+            if (lastSide == -1) b.excess /= 2.0;
+            lastSide = -1;
+        } else {
+            b = *p;
+            if (lastSide == 1) a.excess /= 2.0;
+            lastSide = 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
+    // A given drop that leaves the fluid colder than the entering air
+    // cannot be rated.
+    if (in.gpm == 0.0f && in.dtF > 0.0f && in.hweF - in.dtF < in.tdbF)
+        throw Error(kAppError, std::string(kHotWaterCoilSource), std::string(kHeatingDropTooHigh));
+    HotWaterCoilResult solved = rateAsGiven(in, rules);
+    if (in.gpm != 0.0f || in.dtF <= 0.0f) return solved;
+    // The passes solve the flow of a given drop with the film of their
+    // first estimate and stop after five, short of the flow that leaves
+    // that drop: they only start the search for it.
+    if (auto r = rateAtDrop(in, solved.gpm, rules)) {
+        r->dtF = in.dtF;
+        r->leavingFluidF = in.hweF - r->dtF;
+        return *r;
+    }
+    return solved;
 }
 
 } // namespace vanto::engine

@@ -2,7 +2,9 @@
 // load the set-up seeds whichever of fluid flow and temperature drop is not
 // given and finds the tube-side film; five rating passes by effectiveness
 // and NTU then re-solve that quantity from the rated capacity; the fluid and
-// air pressure drops follow. English units throughout. The coil is described
+// air pressure drops follow. With the drop given, the flow is then the one
+// whose rating at that flow leaves the drop, so the coil rates the same
+// whichever of the two is entered. English units throughout. The coil is described
 // by the core's geometry; the engine's own values come with CoilRatingRules.
 #pragma once
 

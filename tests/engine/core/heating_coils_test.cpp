@@ -57,7 +57,8 @@ struct RatingCase {
     float gpm, dtF;
     double estimateBtuh;
     CoilRatingRules rules;
-    // Expected, from an independent calculation of the same steps.
+    // Expected, from an independent calculation of the same steps; with the
+    // drop given, of the steps at the flow that leaves that drop.
     double capacity, leavingAir, solvedGpm, fluidPD, airPD;
     float heightIn;
     friend std::ostream& operator<<(std::ostream& os, const RatingCase& c) { return os << c.name; }
@@ -92,14 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Coils, HotWaterRating, ::testing::Values(
     // More circuits than tubes in a row (no 0.94), a connection above 1 in.
     // (full header loss), the height cut from 3.5 to 3 in., neutral rules.
     RatingCase{"MoreCircuitsThanTubes", kSmallTubeCoil, 1, 4, 1.25, 150, 60, 0, 15, 9000, CoilRatingRules{},
-               6274.32502, 79.2848472, 0.850013196, 0.0137758193, 0.0396205481, 3.0f},
+               5623.15372, 77.2833985, 0.761795938, 0.011150138, 0.0396205481, 3.0f},
     // Another engine's rules: capacity × 1.12, the film of every pass, the
     // header loss of 2 circuits counted, the drop × 1.38 / 2.5.
     RatingCase{"OtherEngineRules", kLargeTubeCoil, 1, 2, 0.875, 180, 70, 0, 30, 42966,
                CoilRatingRules{.heatingCapacityFactor = 1.12, .heatingFilmEachPass = true,
                                .heatingHeaderLossAnyCircuits = true, .heatingPDFactor = 1.38,
                                .heatingPDDivisor = 2.5},
-               38030.6339, 99.222863, 2.59546161, 0.604014446, 0.0587054939, 17.5f}),
+               38028.4895, 99.2212152, 2.5953114, 0.603952211, 0.0587054939, 17.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The large-tube coil with 2 rows of 4 circuits, 180 °F water, 70 °F air,
