@@ -7,6 +7,7 @@
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/flow_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,71 +193,24 @@ std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetB
 
 namespace {
 
-// A given rise and the flow that goes with it are one operating point: the
-// flow is the one whose rating at that flow leaves the given rise, so the
-// coil rates the same whichever of the two is entered. The rise falls as the
-// flow grows; the flow is bracketed from the rise-given rating's own and
-// narrowed by false position (Illinois). Nothing where no bracket is found
-// or a flow on the way cannot be rated.
-constexpr double kRiseMatchF = 1e-4;
-constexpr double kFlowRelativeWidth = 1e-9;
-constexpr int kBracketSteps = 40;
-constexpr int kNarrowSteps = 100;
+// The flow of a given rise is the one whose rating at that flow leaves the
+// rise (flow_search.h), bracketed from the rise-given rating's own flow.
+constexpr FlowSearch kRiseSearch{1e-4, 1e-9, 1.25};
 
 std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double firstGpm, const CoilRatingRules& rules) {
-    struct Point {
-        double gpm;
-        double excess;  // rise at this flow less the given rise
-        CoolingCoilResult r;
-    };
-    auto at = [&](double gpm) -> std::optional<Point> {
-        CoolingCoilInput atFlow = in;
-        atFlow.gpm = gpm;
-        atFlow.dtF = 0.0;
-        try {
-            CoolingCoilResult r = cooling::rate(atFlow, nullptr, rules);
-            return Point{gpm, r.dtF - in.dtF, r};
-        } catch (const Error&) {
-            return std::nullopt;
-        }
-    };
     if (!(firstGpm > 0.0)) return std::nullopt;
-    auto first = at(firstGpm);
-    if (!first) return std::nullopt;
-    if (std::fabs(first->excess) <= kRiseMatchF) return first->r;
-    const double step = first->excess > 0.0 ? 1.25 : 0.8;  // too much rise: more flow
-    Point near = *first;
-    std::optional<Point> far;
-    for (int i = 0; i < kBracketSteps && !far; ++i) {
-        auto p = at(near.gpm * step);
-        if (!p) return std::nullopt;
-        if (std::fabs(p->excess) <= kRiseMatchF) return p->r;
-        if ((p->excess > 0.0) == (near.excess > 0.0))
-            near = *p;
-        else
-            far = *p;
-    }
-    if (!far) return std::nullopt;
-    Point a = near, b = *far;
-    int lastSide = 0;
-    for (int i = 0; i < kNarrowSteps; ++i) {
-        const double gpm = (a.gpm * b.excess - b.gpm * a.excess) / (b.excess - a.excess);
-        auto p = at(gpm);
-        if (!p) return std::nullopt;
-        if (std::fabs(p->excess) <= kRiseMatchF ||
-            std::fabs(b.gpm - a.gpm) <= kFlowRelativeWidth * std::max(a.gpm, b.gpm))
-            return p->r;
-        if ((p->excess > 0.0) == (a.excess > 0.0)) {
-            a = *p;
-            if (lastSide == -1) b.excess /= 2.0;
-            lastSide = -1;
-        } else {
-            b = *p;
-            if (lastSide == 1) a.excess /= 2.0;
-            lastSide = 1;
-        }
-    }
-    return std::nullopt;
+    return rateAtDifference<CoolingCoilResult>(
+        firstGpm, kRiseSearch, [&](double gpm) -> std::optional<FlowPoint<CoolingCoilResult>> {
+            CoolingCoilInput atFlow = in;
+            atFlow.gpm = gpm;
+            atFlow.dtF = 0.0;
+            try {
+                CoolingCoilResult r = cooling::rate(atFlow, nullptr, rules);
+                return FlowPoint<CoolingCoilResult>{gpm, r.dtF - in.dtF, r};
+            } catch (const Error&) {
+                return std::nullopt;
+            }
+        });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/flow_search.h"
 #include "engine/core/fluid_pressure_drop.h"
 #include "engine/core/tube_side.h"
 #include "engine/core/psychrometrics.h"
@@ -302,64 +303,20 @@ std::optional<HotWaterCoilResult> rateAtFlow(const HotWaterCoilInput& in, float 
 
 // A given drop and the flow that goes with it are one operating point: the
 // flow is the one whose rating at that flow leaves the given drop, so the
-// coil rates the same whichever of the two is entered. The drop falls as the
-// flow grows; the flow is bracketed from the passes' own solve and then
-// narrowed by false position (Illinois) until the drop matches within the
+// coil rates the same whichever of the two is entered (flow_search.h),
+// bracketed from the passes' own solve, until the drop matches within the
 // precision the results keep. Nothing where no bracket is found.
-constexpr double kDropMatchF = 1e-4;
-constexpr double kFlowRelativeWidth = 2e-7;
-constexpr int kBracketSteps = 40;
-constexpr int kNarrowSteps = 100;
+constexpr FlowSearch kDropSearch{1e-4, 2e-7, 2.0};
 
 std::optional<HotWaterCoilResult> rateAtDrop(const HotWaterCoilInput& in, float firstGpm,
                                              const CoilRatingRules& rules) {
-    struct Point {
-        double gpm;
-        double excess;  // drop at this flow less the given drop
-        HotWaterCoilResult r;
-    };
-    auto at = [&](double gpm) -> std::optional<Point> {
-        auto r = rateAtFlow(in, checked::single(gpm), rules);
-        if (!r) return std::nullopt;
-        return Point{static_cast<double>(r->gpm), static_cast<double>(r->dtF) - in.dtF, *r};
-    };
-    auto first = at(firstGpm);
-    if (!first) return std::nullopt;
-    if (std::abs(first->excess) <= kDropMatchF) return first->r;
-    // Too much drop: more flow; too little: less.
-    const double step = first->excess > 0.0 ? 2.0 : 0.5;
-    Point near = *first;
-    std::optional<Point> far;
-    for (int i = 0; i < kBracketSteps && !far; ++i) {
-        auto p = at(near.gpm * step);
-        if (!p) return std::nullopt;
-        if (std::abs(p->excess) <= kDropMatchF) return p->r;
-        if ((p->excess > 0.0) == (near.excess > 0.0))
-            near = *p;
-        else
-            far = *p;
-    }
-    if (!far) return std::nullopt;
-    Point a = near, b = *far;
-    int lastSide = 0;
-    for (int i = 0; i < kNarrowSteps; ++i) {
-        const double gpm = (a.gpm * b.excess - b.gpm * a.excess) / (b.excess - a.excess);
-        auto p = at(gpm);
-        if (!p) return std::nullopt;
-        if (std::abs(p->excess) <= kDropMatchF ||
-            std::abs(b.gpm - a.gpm) <= kFlowRelativeWidth * std::max(a.gpm, b.gpm))
-            return p->r;
-        if ((p->excess > 0.0) == (a.excess > 0.0)) {
-            a = *p;
-            if (lastSide == -1) b.excess /= 2.0;
-            lastSide = -1;
-        } else {
-            b = *p;
-            if (lastSide == 1) a.excess /= 2.0;
-            lastSide = 1;
-        }
-    }
-    return std::nullopt;
+    return rateAtDifference<HotWaterCoilResult>(
+        firstGpm, kDropSearch, [&](double gpm) -> std::optional<FlowPoint<HotWaterCoilResult>> {
+            auto r = rateAtFlow(in, checked::single(gpm), rules);
+            if (!r) return std::nullopt;
+            return FlowPoint<HotWaterCoilResult>{static_cast<double>(r->gpm), static_cast<double>(r->dtF) - in.dtF,
+                                                 *r};
+        });
 }
 
 } // namespace
