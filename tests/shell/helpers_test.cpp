@@ -15,19 +15,29 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace vanto::shell {
 namespace {
+
+// A stored text, how a box displays it, and the text shown.
+struct DisplayRow {
+    const char* record;
+    Display display;
+    UnitSystem units;
+    const char* shown;
+};
+
+void expectShown(std::initializer_list<DisplayRow> rows) {
+    for (const DisplayRow& r : rows)
+        EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown))
+            << r.record << " " << static_cast<int>(r.display);
+}
 
 // Fluid flows: litres per second with three decimals; an entered flow keeps
 // what its record holds beyond them.
 TEST(FieldDisplay, FluidFlowsShowTheDecimalsTheyNeed) {
-    struct Row {
-        const char* record;
-        Display display;
-        UnitSystem units;
-        const char* shown;
-    };
-    const Row rows[] = {
+    expectShown({
         {"0.175", Display::WaterFlow, UnitSystem::Metric, "0.175"},
         {"0.1754", Display::WaterFlow, UnitSystem::Metric, "0.175"},
         {"0.1754", Display::EnteredWaterFlow, UnitSystem::Metric, "0.1754"},
@@ -36,22 +46,14 @@ TEST(FieldDisplay, FluidFlowsShowTheDecimalsTheyNeed) {
         {"2.85", Display::EnteredWaterFlow, UnitSystem::English, "2.85"},
         {"3", Display::EnteredWaterFlow, UnitSystem::English, "3.0"},
         {"", Display::EnteredWaterFlow, UnitSystem::Metric, ""},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown)) << r.record;
+    });
     EXPECT_EQ(fluidFlowPattern(UnitSystem::English, false, 2, true), "#0.00");
     EXPECT_EQ(fluidFlowPattern(UnitSystem::Metric, true, 2, true), "#0.000####");
 }
 
 // Every display shows a number below 1 with its leading zero.
 TEST(FieldDisplay, NumbersBelowOneShowTheirLeadingZero) {
-    struct Row {
-        const char* record;
-        Display display;
-        UnitSystem units;
-        const char* shown;
-    };
-    const Row rows[] = {
+    expectShown({
         {"0.456", Display::Fmt, UnitSystem::Metric, "0.46"},
         {"0.456", Display::Fmt, UnitSystem::English, "0.5"},
         {"0.0456", Display::FmtPlusOne, UnitSystem::English, "0.05"},
@@ -61,10 +63,7 @@ TEST(FieldDisplay, NumbersBelowOneShowTheirLeadingZero) {
         {"0.004", Display::TwoDecimals, UnitSystem::Metric, "0.00"},
         {"0.0947", Display::WaterFlow, UnitSystem::English, "0.1"},
         {".25", Display::AsStored, UnitSystem::English, ".25"},  // a list's own text
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(displayText(r.record, r.display, r.units), QString::fromLatin1(r.shown))
-            << r.record << " " << static_cast<int>(r.display);
+    });
 }
 
 // A typed value shows whole: the pattern's decimals, then what was typed beyond them.
