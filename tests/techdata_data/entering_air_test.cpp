@@ -113,18 +113,10 @@ protected:
                  {"CWBE", formatNumber(twbF)}, {"CWE", formatNumber(kWaterF)}, {"CGPM", flowGiven ? "8" : "0"},
                  {"CDT", flowGiven ? "0" : formatNumber(kRiseF)}})
             rs.set(column, value);
-        airhandler::AirHandlerState state;
         airhandler::AirHandlerContext context;
-        Outcome o;
-        try {
-            airhandler::DesignCalculationsMA(rs, state, context, airHandlers.source());
-        } catch (const Error& e) {
-            o.error = e.description();
-            return o;
-        }
-        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-            if (column.kind == ColumnKind::Single)
-                o.finite = o.finite && std::isfinite(textToNumber(rs.get(column.name).value_or("0")));
+        const SweepRating rated = RateAirHandlerRecord(rs, context, airHandlers);
+        Outcome o{std::nullopt, rated.error, rated.finite};
+        if (!o.error.empty()) return o;
         const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
         o.cooling = Cooling{tdbF,     twbF,     v("CTL"), v("CSL"), v("CDBL"), v("CWBL"),
                             v("CWL"), v("CGPM"), v("CDT"), v("CFM")};
@@ -146,16 +138,9 @@ protected:
         dv[fd::CWE] = formatNumber(kWaterF);
         (flowGiven ? dv[fd::CGPM] : dv[fd::CDT]) = flowGiven ? "2" : formatNumber(kRiseF);
         dv[fd::Filter] = "STD";
-        engine::EngineState state;
-        Outcome o;
-        try {
-            engine::DesignCalculations(project, state, {}, fanCoils.source());
-        } catch (const Error& e) {
-            o.error = e.description();
-            return o;
-        }
-        for (const std::string& text : dv)
-            if (isNumber(text)) o.finite = o.finite && std::isfinite(textToNumber(text));
+        const SweepRating rated = RateFanCoilDesign(project, fanCoils);
+        Outcome o{std::nullopt, rated.error, rated.finite};
+        if (!o.error.empty()) return o;
         const auto v = [&](std::size_t p) { return textToNumber(dv[p]); };
         o.cooling = Cooling{tdbF,       twbF,       v(fd::CTL), v(fd::CSL), v(fd::CDBL), v(fd::CWBL),
                             v(fd::CWL), v(fd::CGPM), v(fd::CDT), v(fd::CFM)};

@@ -126,19 +126,11 @@ protected:
                  {"CDT", c.rise()}, {"HFluid", c.fluid.code}, {"HFluidP", pct}, {"HRow", "1"}, {"HWE", "180"},
                  {"HDBE", "60"}, {"HGPM", c.flowGiven() ? "6" : "0"}, {"HDT", c.flowGiven() ? "0" : "30"}})
             rs.set(column, value);
-        airhandler::AirHandlerState state;
         airhandler::AirHandlerContext context;
         context.HeatingFluid = true;
-        Outcome o;
-        try {
-            airhandler::DesignCalculationsMA(rs, state, context, airHandlers.source());
-        } catch (const Error& e) {
-            o.error = e.description();
-            return o;
-        }
-        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-            if (column.kind == ColumnKind::Single)
-                o.finite = o.finite && std::isfinite(textToNumber(rs.get(column.name).value_or("0")));
+        const SweepRating rated = RateAirHandlerRecord(rs, context, airHandlers);
+        Outcome o{std::nullopt, rated.error, rated.finite};
+        if (!o.error.empty()) return o;
         const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
         o.written = Written{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CWL"), v("CWE"), v("CDT"),
                             std::array<double, 5>{v("HSL"), v("HDBL"), v("HDBE"), v("HWE"), v("HDT")}};
@@ -166,16 +158,9 @@ protected:
         else
             dv[fd::CDT] = c.rise();
         dv[fd::Filter] = "STD";
-        engine::EngineState state;
-        Outcome o;
-        try {
-            engine::DesignCalculations(project, state, {}, fanCoils.source());
-        } catch (const Error& e) {
-            o.error = e.description();
-            return o;
-        }
-        for (const std::string& text : dv)
-            if (isNumber(text)) o.finite = o.finite && std::isfinite(textToNumber(text));
+        const SweepRating rated = RateFanCoilDesign(project, fanCoils);
+        Outcome o{std::nullopt, rated.error, rated.finite};
+        if (!o.error.empty()) return o;
         const auto v = [&](std::size_t p) { return textToNumber(dv[p]); };
         o.written = Written{v(fd::CTL), v(fd::CSL), v(fd::CDBL), v(fd::CWBL), v(fd::CWL), v(fd::CWE), v(fd::CDT),
                             std::nullopt};
@@ -233,15 +218,9 @@ TEST_F(FluidSweep, HotAirNearSaturationThatDoesNotSettleIsRefusedNamingIt) {
                  {"CFluidP", "16"}, {"CRow", "6"}, {"CDBE", "88.7"}, {"CWBE", wetBulb}, {"CWE", "52.7"},
                  {"CDT", "13.3"}})
             rs.set(column, value);
-        airhandler::AirHandlerState state;
-        airhandler::AirHandlerContext context;
-        Outcome o;
-        try {
-            airhandler::DesignCalculationsMA(rs, state, context, airHandlers.source());
-        } catch (const Error& e) {
-            o.error = e.description();
-            return o;
-        }
+        const SweepRating rated = RateAirHandlerRecord(rs, {}, airHandlers);
+        Outcome o{std::nullopt, rated.error, rated.finite};
+        if (!o.error.empty()) return o;
         const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
         o.written = Written{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CWL"), v("CWE"), v("CDT"), std::nullopt};
         return o;

@@ -1,6 +1,7 @@
 // The shipped technical data, the listed unit keys and the configured coil.
 #include "techdata_data/shipped_data.h"
 
+#include "airhandler_engine/design_calculations.h"
 #include "catalog/size_code.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -239,6 +240,36 @@ void ExpectInBand(std::span<const Band> bands, std::string_view quantity, const 
         return;
     }
     ADD_FAILURE() << "no band for " << quantity;
+}
+
+SweepRating RateAirHandlerRecord(airhandler::MemoryDesignRecord& rs, airhandler::AirHandlerContext context,
+                                 const ShippedAirHandlerData& data) {
+    airhandler::AirHandlerState state;
+    SweepRating rated;
+    try {
+        airhandler::DesignCalculationsMA(rs, state, context, data.source());
+    } catch (const Error& e) {
+        rated.error = e.description();
+        return rated;
+    }
+    for (const auto& column : columnsOf(ProjectTable::MAFieldData))
+        if (column.kind == ColumnKind::Single)
+            rated.finite = rated.finite && std::isfinite(textToNumber(rs.get(column.name).value_or("0")));
+    return rated;
+}
+
+SweepRating RateFanCoilDesign(ProjectState& project, const ShippedData& data) {
+    engine::EngineState state;
+    SweepRating rated;
+    try {
+        engine::DesignCalculations(project, state, {}, data.source());
+    } catch (const Error& e) {
+        rated.error = e.description();
+        return rated;
+    }
+    for (const std::string& text : project.designValues)
+        if (isNumber(text)) rated.finite = rated.finite && std::isfinite(textToNumber(text));
+    return rated;
 }
 
 } // namespace vanto::techdata_data

@@ -5,6 +5,8 @@
 // with physical bands of general practice, not with the generator's rules.
 #pragma once
 
+#include "airhandler_engine/airhandler_context.h"
+#include "airhandler_engine/design_record.h"
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/terminal_catalog.h"
 #include "common/project_state.h"
@@ -87,6 +89,18 @@ private:
     QSqlDatabase db_;
     std::optional<techdata::SqlMATechDataSource> source_;
 };
+
+// One rating of a sweep on the shipped data: the refusal's description (""
+// when it rated) and whether every number it wrote is finite.
+struct SweepRating {
+    std::string error;
+    bool finite = true;
+};
+// An air-handler design record rated in a fresh state with the context given.
+SweepRating RateAirHandlerRecord(airhandler::MemoryDesignRecord& rs, airhandler::AirHandlerContext context,
+                                 const ShippedAirHandlerData& data);
+// A fan-coil design rated in a fresh state with no window choices.
+SweepRating RateFanCoilDesign(ProjectState& project, const ShippedData& data);
 
 // Tests parameterised by a series or model code, on the shipped data.
 class ShippedDataByCode : public ::testing::TestWithParam<std::string> {
