@@ -352,16 +352,14 @@ void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
     // them) go, and with them the saves.
     ClearOutput(false);
-    if (refusedBox_) refuseEnteredValue(message);
-    else refuseInput(message);
+    refuseEnteredValue(message);
 }
 
 bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
     const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
     if (refused.isEmpty()) return true;
-    ClearOutput(false);
-    refuseEnteredValue(refused);
+    refuseChecked(refused);
     return false;
 }
 

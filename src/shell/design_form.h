@@ -292,7 +292,8 @@ private:
     bool enteredValuesAccepted(bool forSave);
     QString checked(const std::function<QString()>& check);
     void refuseInput(const QString& message);
-    // A check's message: at the box it named (refuseEnteredValue), or alone.
+    // A check's message, with the results a refused input cannot have
+    // emptied (refuseEnteredValue).
     void refuseChecked(const QString& message);
     // writtenInputs_ from the record and the In bindings that hold now.
     void rememberInputs();
