@@ -30,8 +30,9 @@
 //   refused input leaves no results to save;
 // - numbers show with the fan-coil window's decimals; the record keeps them
 //   unrounded;
-// - a reopened design is no new design: a Recalculate after an edit rates the
-//   user's conditions;
+// - the standard rating conditions fill a new design's condition boxes once:
+//   a change on the Model tab (unit, heater, air flow, altitude) then rates
+//   the conditions the boxes hold, and a reopened design is rated at its own;
 // - a switch of the job's unit system converts the entered conditions, air
 //   flow and altitude into the new units, empties the results, reads the
 //   range again in the new units, and calculates nothing.
@@ -128,8 +129,13 @@ private:
     void CmbRows_Click();
     void CmbSystem_Click();
     void LstHGPMDT_Click();
-    // The design marked changed, back to the standard rating conditions.
-    void markChanged() { ClearOutput(true); }
+    // A change of the unit, its air flow or altitude: the design marked
+    // changed. The standard rating conditions fill a design's condition boxes
+    // once, while none holds a value; after that the next rating reads the
+    // conditions the boxes hold.
+    void markChanged() { ClearOutput(!conditionsEntered()); }
+    // Whether a box of the heating conditions the rating reads holds a value.
+    bool conditionsEntered() const;
     void BuildModelNumber();
     void PopulateHeaterKW();
     void showHeatingSystem();
