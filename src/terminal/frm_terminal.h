@@ -111,6 +111,8 @@ protected:
     // The heating conditions a rating at the user's conditions reads (and a
     // save stores): none empty, hot water that can heat the air.
     QString checkEnteredValues(bool forSave) override;
+    // Leaving the Performance tab: the checks of every other gesture.
+    QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void Form_Unload() override;
