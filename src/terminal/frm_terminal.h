@@ -28,8 +28,8 @@
 // - the air flow stays as entered across calculations;
 // - an electric design is never checked against a water temperature, and a
 //   refused input leaves no results to save;
-// - numbers show with the fan-coil window's decimals; the record keeps them
-//   unrounded;
+// - numbers show with the fan-coil window's decimals, also those of a
+//   reopened design; the record keeps them unrounded;
 // - the standard rating conditions fill a new design's condition boxes once:
 //   a change on the Model tab (unit, heater, air flow, altitude) then rates
 //   the conditions the boxes hold, and a reopened design is rated at its own;
@@ -122,6 +122,10 @@ protected:
     // The entered values converted; a value back in the units it was typed
     // in shows the typed text (held_values.cpp).
     void convertEntries(UnitSystem from, UnitSystem to) override;
+    // Every box shows its decimals, a reopened design's too, with the value
+    // held unrounded behind it; only a water flow the user typed shows every
+    // digit typed (held_values.cpp).
+    shell::FieldBinder::Entered shownWhole() override;
 
 private:
     // Selection handlers.
