@@ -216,7 +216,7 @@ void DesignForm::InitializeOutputs() {
 }
 
 void DesignForm::LoadPerformance() {
-    moveValues([&] { binder_->show(record(), ctx_.units(), conditions(), enteredValues()); });
+    moveValues([&] { binder_->show(record(), ctx_.units(), conditions(), shownWhole()); });
 }
 
 void DesignForm::SetUnitsForForm() {
@@ -284,7 +284,7 @@ void DesignForm::showSwitchedQuantity(const char* box) {
         controls_.text(box)->clear();
         return;
     }
-    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), enteredValues()); });
+    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), shownWhole()); });
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }

@@ -278,6 +278,11 @@ protected:
     // value of the quantities its inputs hold. What LoadPerformance passes
     // to the binder.
     FieldBinder::Entered enteredValues();
+    // The values LoadPerformance and a quantity switch show whole, every
+    // digit the record holds, rather than in their boxes' decimals: by
+    // default those the user entered (enteredValues). A window that keeps a
+    // shown value's full precision behind its box may show fewer.
+    virtual FieldBinder::Entered shownWhole() { return enteredValues(); }
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
     // are entered." for a type mismatch) and the caller goes on.

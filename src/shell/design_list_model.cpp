@@ -1,12 +1,22 @@
 #include "shell/design_list_model.h"
 
 #include "common/error.h"
+#include "shell/listed_values.h"
 #include "shell/project_store.h"
 #include "shell/text_convert.h"
 
 namespace vanto::shell {
 
-DesignListModel::DesignListModel(ProjectTable table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+DesignListModel::DesignListModel(ProjectTable table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table),
+      family_(table == ProjectTable::MAFieldData ? Family::AirHandler : Family::FanCoil) {}
+
+void DesignListModel::showAs(Family family, UnitSystem units) {
+    if (family == family_ && units == units_) return;
+    family_ = family;
+    units_ = units;
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
 
 void DesignListModel::requery(const ProjectStore& store, const char* source) {
     beginResetModel();
@@ -39,7 +49,8 @@ QVariant DesignListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || std::size_t(index.row()) >= rows_.size()) return {};
     const DesignValues& row = rows_[std::size_t(index.row())];
     const auto column = std::size_t(index.column());
-    return column < row.size() ? qs(row[column]) : QString();
+    if (role == Qt::EditRole) return column < row.size() ? qs(row[column]) : QString();
+    return listedText(family_, units_, row, column);
 }
 
 QVariant DesignListModel::headerData(int section, Qt::Orientation orientation, int role) const {

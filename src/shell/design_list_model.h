@@ -1,15 +1,19 @@
 // The data source of a design list: the rows of FileData or MAFieldData in
-// key order, one column per table column headed by its name, every value in
-// the store's one text form (numbers by the one number formatter, Null as
-// the empty text, yes/no as True or False). A design opened from the list
-// reads its values from these texts, so they are the values the store holds.
+// key order, one column per table column headed by its name. The rows keep
+// every value in the store's one text form (numbers by the one number
+// formatter, Null as the empty text, yes/no as True or False): a design
+// opened from the list reads its values from these texts, so they are the
+// values the store holds. On screen a number shows with the decimals its
+// family's design window shows it with (listed_values.h).
 //
 // The model reads everything through the store at each requery and keeps no
 // statement open on the connection between refreshes.
 #pragma once
 
+#include "common/project_kinds.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
+#include "common/unit_system.h"
 
 #include <QAbstractTableModel>
 
@@ -25,6 +29,11 @@ public:
     DesignListModel(ProjectTable table, QObject* parent = nullptr);
 
     ProjectTable table() const { return table_; }
+
+    // The family whose window's decimals the numbers show with (FileData
+    // holds fan coils and terminals alike) and the job's units; the list is
+    // drawn again when they change.
+    void showAs(Family family, UnitSystem units);
 
     // Reads the table's designs again; a failure is raised with the given
     // source and the rows are dropped.
@@ -47,6 +56,8 @@ public:
 
 private:
     ProjectTable table_;
+    Family family_;
+    UnitSystem units_ = UnitSystem::English;
     std::vector<DesignValues> rows_;
 };
 

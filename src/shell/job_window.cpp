@@ -199,9 +199,16 @@ void FrmJob::ShowGridColumns(Family family) {
 }
 
 void FrmJob::applyColumnVisibility() {
+    showListedNumbers();
     for (std::size_t c = 0; c < kFileDataColumns; ++c)
         DGFileData()->setColumnHidden(int(c), c == fd::ID || (terminalColumns_ && isFanCoilOnlyColumn(c)));
     DGFileDataMA()->setColumnHidden(0, true);
+}
+
+void FrmJob::showListedNumbers() {
+    const Family family = GetFamilyType();
+    adodcFileData_->showAs(family == Family::Terminal ? Family::Terminal : Family::FanCoil, units());
+    adodcFileDataMA_->showAs(Family::AirHandler, units());
 }
 
 void FrmJob::InitializeJobInfo() {
@@ -333,6 +340,7 @@ void FrmJob::jobFieldEdited() {
 
 void FrmJob::CmbSIUnit_Click() {
     runCommand(this, QStringLiteral("Error in Units"), [this] {
+        showListedNumbers();
         for (Family family : kFamilies)
             if (DesignWindow* w = ctx_.designWindows().window(family)) w->SetUnitsForForm();
     });

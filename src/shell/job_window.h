@@ -157,6 +157,8 @@ protected:
 private:
     void Form_Unload();
     void applyColumnVisibility();
+    // The lists' numbers in the decimals of the family's window and the job's units.
+    void showListedNumbers();
     DesignListModel* dataSourceOf(ProjectTable table) const;
     QTableView* listOf(ProjectTable table) const;
     void openListedDesign(ProjectTable table);

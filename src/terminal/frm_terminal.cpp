@@ -17,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace vanto::terminal {
 
@@ -50,10 +52,10 @@ void FrmTerminal::wireHandlers() {
     // Leaving the voltage list refills the heater ratings of its voltage.
     c.list("CmbHVolt")->installEventFilter(this);
 
-    // The air flow and the altitude decide the unit's rating conditions; the
+    // The air flow and the altitude belong to the unit, as the lists do; the
     // other entries and the results only mark the design changed.
     for (const char* name : {"TxtCFM", "TxtAlt"})
-        connect(box(name), &QLineEdit::textChanged, this, [this] { ClearOutput(true); });
+        connect(box(name), &QLineEdit::textChanged, this, [this] { markChanged(); });
     for (const char* name : {"TxtHDBE", "TxtHWE", "TxtHGPMDT", "TxtHSL", "TxtHDBL"})
         connect(box(name), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
 
@@ -130,6 +132,12 @@ bool FrmTerminal::holds(int when) const {
     case DiffGiven: return !flowGiven();
     default: return when == Always;
     }
+}
+
+bool FrmTerminal::conditionsEntered() const {
+    std::vector<const char*> read{"TxtHDBE"};
+    if (waterHeat()) read.insert(read.end(), {"TxtHWE", "TxtHGPMDT"});
+    return std::ranges::any_of(read, [this](const char* name) { return !box(name)->text().trimmed().isEmpty(); });
 }
 
 void FrmTerminal::restoreStandardChoices() {

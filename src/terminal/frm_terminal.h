@@ -28,10 +28,11 @@
 // - the air flow stays as entered across calculations;
 // - an electric design is never checked against a water temperature, and a
 //   refused input leaves no results to save;
-// - numbers show with the fan-coil window's decimals; the record keeps them
-//   unrounded;
-// - a reopened design is no new design: a Recalculate after an edit rates the
-//   user's conditions;
+// - numbers show with the fan-coil window's decimals, also those of a
+//   reopened design; the record keeps them unrounded;
+// - the standard rating conditions fill a new design's condition boxes once:
+//   a change on the Model tab (unit, heater, air flow, altitude) then rates
+//   the conditions the boxes hold, and a reopened design is rated at its own;
 // - a switch of the job's unit system converts the entered conditions, air
 //   flow and altitude into the new units, empties the results, reads the
 //   range again in the new units, and calculates nothing.
@@ -110,6 +111,8 @@ protected:
     // The heating conditions a rating at the user's conditions reads (and a
     // save stores): none empty, hot water that can heat the air.
     QString checkEnteredValues(bool forSave) override;
+    // Leaving the Performance tab: the checks of every other gesture.
+    QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void Form_Unload() override;
@@ -119,6 +122,10 @@ protected:
     // The entered values converted; a value back in the units it was typed
     // in shows the typed text (held_values.cpp).
     void convertEntries(UnitSystem from, UnitSystem to) override;
+    // Every box shows its decimals, a reopened design's too, with the value
+    // held unrounded behind it; only a water flow the user typed shows every
+    // digit typed (held_values.cpp).
+    shell::FieldBinder::Entered shownWhole() override;
 
 private:
     // Selection handlers.
@@ -128,8 +135,13 @@ private:
     void CmbRows_Click();
     void CmbSystem_Click();
     void LstHGPMDT_Click();
-    // The design marked changed, back to the standard rating conditions.
-    void markChanged() { ClearOutput(true); }
+    // A change of the unit, its air flow or altitude: the design marked
+    // changed. The standard rating conditions fill a design's condition boxes
+    // once, while none holds a value; after that the next rating reads the
+    // conditions the boxes hold.
+    void markChanged() { ClearOutput(!conditionsEntered()); }
+    // Whether a box of the heating conditions the rating reads holds a value.
+    bool conditionsEntered() const;
     void BuildModelNumber();
     void PopulateHeaterKW();
     void showHeatingSystem();

@@ -1,8 +1,10 @@
 // The values behind the window's number boxes. A box shows its value
 // rounded to the window's decimals; the design keeps the value itself:
 // - a value shown from the record (a rating's result, a rated condition, a
-//   stored design) is held with its full precision, and while the box still
-//   shows it, the record takes the held value, not the rounded text;
+//   stored design, a value typed before the rating) shows in the box's
+//   decimals and is held with its full precision, and while the box still
+//   shows it, the record takes the held value, not the rounded text; a
+//   typed water flow alone shows every digit typed;
 // - a value the user typed keeps its text through a switch of the job's
 //   units there and back, and through a switch of the heating quantity list
 //   to the other quantity and back: the box shows the typed text again and
@@ -61,6 +63,10 @@ constexpr std::size_t kDiffEntry = 3;  // and holding the temperature difference
 
 double FrmTerminal::HeldValue::valueIn(Quantity quantity, UnitSystem units) const {
     return convertQuantity(originValue, quantity, originUnits, units);
+}
+
+shell::FieldBinder::Entered FrmTerminal::shownWhole() {
+    return [entered = enteredValues()](std::size_t position) { return position == fd::HGPM && entered(position); };
 }
 
 void FrmTerminal::holdShownValues() {

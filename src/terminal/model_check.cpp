@@ -1,5 +1,5 @@
 // The checks before a rating or a save, one set for every gesture (leaving
-// the Model tab, Recalculate, Save, Save As New):
+// the Model tab or the Performance tab, Recalculate, Save, Save As New):
 // - the unit (CheckModelInput): a complete selection, an air flow within the
 //   unit's range, a heater rating for electric heat; a later failing check
 //   replaces the message of an earlier one;
@@ -79,6 +79,14 @@ QString FrmTerminal::checkEnteredValues(bool forSave) {
     const QString message = heatingCheck(forSave);
     if (!message.isEmpty()) ClearOutput(false);
     return message;
+}
+
+// The user leaves the conditions he entered: what a rating or a save would
+// refuse is named now, with the focus in its box, not later.
+QString FrmTerminal::checkLeavingTab(int tab) {
+    if (tab != kPerformanceTab) return {};
+    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
+    return checkEnteredValues(false);
 }
 
 QString FrmTerminal::heatingCheck(bool forSave) {

@@ -2,7 +2,8 @@
 // next, the model string, the heater ratings of the chosen voltage, the
 // unit's air-flow range and the enabling of the inputs once the unit is
 // chosen. Every choice of the unit marks the design changed, so earlier
-// results go and the next calculation rates at the standard conditions.
+// results go; the next calculation rates the conditions the Performance tab
+// holds, or the standard ones while it holds none.
 #include "terminal/frm_terminal.h"
 
 #include "catalog/terminal_catalog.h"

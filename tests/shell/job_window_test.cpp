@@ -99,7 +99,7 @@ TEST_F(ShellTest, EveryControlCarriesItsNameAndCaption) {
     EXPECT_EQ(main->windowTitle(), "Vanto Selection 1.0");
 }
 
-TEST_F(ShellTest, ListsShowTheStoredNumbersAndTheFamilysColumnsAfterEveryRefresh) {
+TEST_F(ShellTest, ListsShowTheNumbersAsTheWindowAndTheFamilysColumnsAfterEveryRefresh) {
     FrmJob* w = newProject();
     fireRefresh();
     addDesign("FC-1", "26.666666667");
@@ -107,9 +107,12 @@ TEST_F(ShellTest, ListsShowTheStoredNumbersAndTheFamilysColumnsAfterEveryRefresh
     main->Refresh_DataGrid();
     const QAbstractItemModel* m = w->DGFileData()->model();
     ASSERT_EQ(m->rowCount(), 2);
-    EXPECT_EQ(m->data(m->index(0, fd::CFM)).toString(), "26.66667");
+    // As the fan-coil window shows them; the row keeps the stored value.
+    EXPECT_EQ(m->data(m->index(0, fd::CFM)).toString(), "27");
+    EXPECT_EQ(m->data(m->index(0, fd::CFM), Qt::EditRole).toString(), "26.66667");
+    EXPECT_EQ(w->currentDesignValues()[fd::CFM], "26.66667");
     EXPECT_EQ(m->data(m->index(1, fd::CFM)).toString(), "");
-    EXPECT_EQ(m->data(m->index(0, fd::CDBE)).toString(), "80");
+    EXPECT_EQ(m->data(m->index(0, fd::CDBE)).toString(), "80.0");
     EXPECT_EQ(shownColumns(w->DGFileData()), allColumnsButId(ProjectTable::FileData));
     EXPECT_EQ(w->DGFileData()->columnWidth(1), twips(1500));
     EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kModel = FrmTerminal::kModelTab;
 constexpr int kPerformance = FrmTerminal::kPerformanceTab;
+constexpr int kSubmittal = FrmTerminal::kSubmittalTab;
 
 class Checks : public TerminalTest {
 public:
@@ -99,7 +100,7 @@ struct Check {
     friend void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
 };
 
-enum class Gesture { Recalculate, LeavingTheModelTab, Save, SaveAsNew };
+enum class Gesture { Recalculate, LeavingTheModelTab, LeavingThePerformanceTab, Save, SaveAsNew };
 
 std::string gestureName(Gesture g);
 void PrintTo(Gesture g, std::ostream* os) { *os << gestureName(g); }
@@ -151,7 +152,10 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
         ASSERT_TRUE(button("CmdSave")->isEnabled());
     } else {
         c.breakTyped(*this);
-        if (gesture == Gesture::LeavingTheModelTab && window->currentTab() != kModel) clickTab(kModel);
+        // To the tab the gesture leaves as the window's own step: the user's
+        // way there checks the other tab.
+        if (gesture == Gesture::LeavingTheModelTab) window->showTab(kModel);
+        if (gesture == Gesture::LeavingThePerformanceTab) window->showTab(kPerformance);
     }
     const DesignValues before = ctx.state().designValues;
     const int rowsBefore = rows(ProjectTable::FileData);
@@ -162,6 +166,7 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
     switch (gesture) {
     case Gesture::Recalculate: click("CmdRefresh"); break;
     case Gesture::LeavingTheModelTab: clickTab(kPerformance); break;
+    case Gesture::LeavingThePerformanceTab: clickTab(kSubmittal); break;
     case Gesture::Save: window->CmdSave_Click(); break;
     case Gesture::SaveAsNew: window->CmdSaveasNew_Click(); break;
     }
@@ -179,6 +184,7 @@ std::string gestureName(Gesture g) {
     switch (g) {
     case Gesture::Recalculate: return "Recalculate";
     case Gesture::LeavingTheModelTab: return "LeavingTheModelTab";
+    case Gesture::LeavingThePerformanceTab: return "LeavingThePerformanceTab";
     case Gesture::Save: return "Save";
     case Gesture::SaveAsNew: return "SaveAsNew";
     }
@@ -214,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
             Check{"DifferenceTooHigh", true, [](Checks& t) { t.type("TxtHGPMDT", "115.5"); },
                   [](Checks&, DesignValues& row) { setRow(row, fd::HDT, "115.5"); },
                   "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance}),
-        ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab, Gesture::Save, Gesture::SaveAsNew)),
+        ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab, Gesture::LeavingThePerformanceTab,
+                          Gesture::Save, Gesture::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });

@@ -107,7 +107,7 @@ TEST_P(TabIntoARefusal, PutsTheFocusInTheBoxNamed) {
     ASSERT_FALSE(shown("TxtHSL").isEmpty());
     type("TxtHDBE", "65");
     type(c.box, QString::fromLatin1(c.text));
-    clickTab(FrmTerminal::kModelTab);
+    window->showTab(FrmTerminal::kModelTab);  // leaving the Performance tab would refuse it there
     focus("TxtAlt");
     messages.expect("Error in Calculation", QString::fromLatin1(c.message));
     pressTab();

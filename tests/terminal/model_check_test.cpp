@@ -12,7 +12,8 @@ constexpr int kModel = FrmTerminal::kModelTab;
 constexpr int kPerformance = FrmTerminal::kPerformanceTab;
 
 // XKZ 4 with two rows and 300 CFM, rated once at the standard conditions;
-// then the heating boxes as given, and back to the Model tab.
+// then the heating boxes as given, and back to the Model tab as the
+// window's own step (the user leaving the Performance tab is checked there).
 void waterUnit(TerminalTest& t, const char* hwe = nullptr, const char* hdbe = nullptr, const char* diff = nullptr) {
     t.chooseUnit("Single Duct", "", "4", "Water", "2");
     t.type("TxtCFM", "300");
@@ -20,7 +21,7 @@ void waterUnit(TerminalTest& t, const char* hwe = nullptr, const char* hdbe = nu
     if (hwe) t.type("TxtHWE", hwe);
     if (hdbe) t.type("TxtHDBE", hdbe);
     if (diff) t.type("TxtHGPMDT", diff);
-    t.clickTab(kModel);
+    t.window->showTab(kModel);
 }
 
 void electricUnit(TerminalTest& t, const char* cfm, const char* kw) {

@@ -108,7 +108,7 @@ struct EmptyCase {
     const char* message;
 };
 
-enum class Gesture { Recalculate, LeavingTheModelTab };
+enum class Gesture { Recalculate, LeavingThePerformanceTab };
 
 class EmptyCondition : public RefusedRatingTest,
                        public ::testing::WithParamInterface<std::tuple<EmptyCase, Gesture>> {};
@@ -125,10 +125,9 @@ TEST_P(EmptyCondition, IsNamedAndNothingIsRated) {
     }
     type(c.box, "");
     const DesignValues before = ctx.state().designValues;
-    if (gesture == Gesture::LeavingTheModelTab) clickTab(kModel);
     messages.expect("Error in Calculation", QString::fromLatin1(c.message));
     if (gesture == Gesture::Recalculate) click("CmdRefresh");
-    else clickTab(kPerformance);
+    else clickTab(kModel);
     EXPECT_EQ(window->currentTab(), kPerformance);
     EXPECT_EQ(window->focusWidget(), window->controls().text(c.box));
     EXPECT_EQ(ctx.state().designValues, before);  // nothing rated, nothing written
@@ -145,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
             EmptyCase{"Difference", true, false, "TxtHGPMDT", "Water Temp Diff is not entered"},
             EmptyCase{"Flow", true, true, "TxtHGPMDT", "Water Flow Rate is not entered"},
             EmptyCase{"ElectricHeatDryBulb", false, false, "TxtHDBE", "Entering Dry Bulb Temp is not entered"}),
-        ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab)),
+        ::testing::Values(Gesture::Recalculate, Gesture::LeavingThePerformanceTab)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingTheModelTab");
+               (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingThePerformanceTab");
     });
 
 } // namespace

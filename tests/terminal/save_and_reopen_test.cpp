@@ -10,6 +10,7 @@
 #include "support/design_values.h"
 
 #include <QPushButton>
+#include <QTableView>
 
 namespace vanto::terminal {
 namespace {
@@ -152,6 +153,59 @@ TEST_F(TerminalTest, SaveKeepsToTheDesignTheWindowHolds) {
     ctx.store().DeleteDesignfromDB(key, ProjectTable::FileData);
     messages.expect("Error in Saving to Database");
     click("CmdSave");
+}
+
+// A Metric design rated at the standard conditions (65 °F is 18.33333 °C):
+// reopened, every box shows the window's decimals, as the design list does,
+// while the stored values stay whole behind them: a Save without a change
+// stores the row as it was, and a rating after a change reads the stored
+// conditions, not the rounded boxes.
+TEST_F(TerminalTest, AReopenedMetricDesignShowsTheWindowsDecimalsAndKeepsItsValues) {
+    setAirFlows("FHK0302", 150, 600);
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    newDesign();
+    chooseUnit("Fan Powered", "FHK", "3", "Water", "2");
+    type("TxtCFM", "140.125");
+    type("TxtAlt", "152.4");
+    clickTab(kPerformance);
+    click("CmdSaveasNew");
+    const DesignValues stored = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
+    ASSERT_EQ(stored[fd::HDBE], "18.33333");
+    ASSERT_TRUE(closeAndReopen());
+
+    EXPECT_EQ(shown("TxtHDBE"), "18.33");
+    EXPECT_EQ(shown("TxtHWE"), "82.22");
+    EXPECT_EQ(shown("TxtHGPMDT"), "16.67");
+    EXPECT_EQ(shown("TxtCFM"), "140.13");
+    EXPECT_EQ(shown("TxtAlt"), "152.40");
+    // The list shows each value as the window does.
+    const QAbstractItemModel* list = job()->DGFileData()->model();
+    const std::pair<std::size_t, const char*> boxes[] = {
+        {fd::HDBE, "TxtHDBE"}, {fd::HWE, "TxtHWE"}, {fd::HDT, "TxtHGPMDT"}, {fd::HGPM, "TxtHGPMDTO"},
+        {fd::HDBL, "TxtHDBL"}, {fd::HSL, "TxtHSL"}, {fd::HPD, "TxtHPD"},     {fd::HDPAJ, "TxtHDPAJ"},
+        {fd::Alt, "TxtAlt"},   {fd::CFM, "TxtCFM"}, {fd::FAV, "TxtFV"}};
+    for (const auto& [column, box] : boxes) {
+        EXPECT_FALSE(shown(box).isEmpty()) << box;
+        EXPECT_EQ(list->data(list->index(0, int(column))).toString(), shown(box)) << box;
+    }
+
+    clickTab(kPerformance);
+    click("CmdSave");
+    EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), stored);
+
+    // The flow given instead: the rated flow in its decimals, as the list.
+    choose("LstHGPMDT", "Water Flow Rate");
+    EXPECT_EQ(shown("TxtHGPMDT"), list->data(list->index(0, int(fd::HGPM))).toString());
+    choose("LstHGPMDT", "Water Temp Diff");
+
+    clickTab(kModel);
+    type("TxtCFM", "150");
+    clickTab(kPerformance);
+    EXPECT_EQ(shown("TxtHDBE"), "18.33");
+    EXPECT_EQ(ctx.state().designValues[fd::HDBE], stored[fd::HDBE]);
+    EXPECT_EQ(ctx.state().designValues[fd::HWE], stored[fd::HWE]);
+    EXPECT_EQ(ctx.state().designValues[fd::HDT], stored[fd::HDT]);
+    EXPECT_EQ(ctx.state().designValues[fd::Alt], stored[fd::Alt]);
 }
 
 struct BrokenCase {

@@ -48,6 +48,13 @@ FrmTerminal* TerminalTest::reopen(int row) {
     return window;
 }
 
+FrmTerminal* TerminalTest::closeAndReopen(int row) {
+    ctx.designWindows().close(Family::Terminal);
+    settle();
+    fireRefresh();
+    return reopen(row);
+}
+
 void TerminalTest::choose(const char* list, const QString& entry) {
     QComboBox* box = window->controls().list(list);
     ASSERT_TRUE(box->isEnabled() && box->isVisibleTo(window)) << list << " cannot be chosen from";

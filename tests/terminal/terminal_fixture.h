@@ -28,6 +28,8 @@ public:
     FrmTerminal* newDesign();
     // Opens the listed design of that row (0 the first) as a double click does.
     FrmTerminal* reopen(int row);
+    // The window closed, the list refreshed, and the design of that row opened again.
+    FrmTerminal* closeAndReopen(int row = 0);
 
     // The user's actions: a list entry chosen by its text (the list must be
     // shown and enabled), a box's text replaced by typing, a tab clicked,

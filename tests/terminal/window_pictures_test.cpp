@@ -33,5 +33,25 @@ INSTANTIATE_TEST_SUITE_P(Units, WindowPictures, ::testing::Values(UnitSystem::En
                              return std::string(info.param == UnitSystem::Metric ? "Metric" : "English");
                          });
 
+// A Metric design saved and opened again from the design list: the list
+// and the window's Performance tab, each number in the window's decimals.
+TEST_F(TerminalTest, AReopenedMetricDesignBesideTheDesignList) {
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    main->showMaximized();
+    setAirFlows("FHK0302", 150, 600);
+    newDesign();
+    chooseUnit("Fan Powered", "FHK", "3", "Water", "2");
+    type("TxtUnitTAG", "FPB-3-02");
+    type("TxtCFM", "140");
+    clickTab(FrmTerminal::kPerformanceTab);
+    click("CmdSaveasNew");
+    ASSERT_TRUE(closeAndReopen());
+    clickTab(FrmTerminal::kPerformanceTab);
+    settle();
+    EXPECT_EQ(shown("TxtHDBE"), "18.33");
+    EXPECT_TRUE(window->grab().toImage().save(testing::screenshotPath("terminal_reopened_metric.png")));
+    EXPECT_TRUE(job()->grab().toImage().save(testing::screenshotPath("terminal_metric_design_list.png")));
+}
+
 } // namespace
 } // namespace vanto::terminal
