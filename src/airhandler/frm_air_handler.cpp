@@ -7,6 +7,7 @@
 #include "airhandler/air_handler_data_sheet.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
+#include "catalog/fan_coil_catalog.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/glycol_range.h"
@@ -381,6 +382,7 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_12", "LstHGPMDT", heating},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    if (const QString frozen = fluidFreezingCheck(cooling, heating); !frozen.isEmpty()) return frozen;
 
     const bool isMetric = metric();
     const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
@@ -426,6 +428,24 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     if (std::all_of(wetBulbs.begin(), wetBulbs.end(), [&](double wetBulb) { return wetBulb <= lowestWetBulb; }))
         return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     return {};
+}
+
+QString FrmAirHandler::checkLeavingTab(int tab) {
+    return tab == kPerformanceTab ? fluidFreezingCheck(true, heatingFluid()) : QString();
+}
+
+// A glycol outside the tables is CheckModelInput's to refuse.
+QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
+    const auto fluid = [this](const char* fluids) {
+        return catalog::FluidCodeAt(controls().list(fluids)->currentIndex());
+    };
+    const auto percent = [this](int box) { return valueOf(txtMACTL(box)); };
+    QString refused;
+    if (cooling)
+        refused = refuseFrozenFluid("txtMACTL_8", fluid("CmbCFluid"), percent(CoolingConcentration), "Cooling");
+    if (refused.isEmpty() && heating)
+        refused = refuseFrozenFluid("txtMACTL_11", fluid("CmbHFluid"), percent(HeatingConcentration), "Heating");
+    return refused;
 }
 
 void FrmAirHandler::unitTagEdited() {

@@ -126,8 +126,11 @@ protected:
     // default conditions replace them, the entering air unless the mixing
     // box computes it): each entered, then plausible: a fluid flow of more
     // than 0 that carries the air flow, a wet bulb more than 6 F above the
-    // cooling fluid. Every gesture that rates or stores runs them.
+    // cooling fluid, no fluid below its freezing point. Every gesture that
+    // rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
+    // Leaving the Performance tab: fluids typed above their freezing points.
+    QString checkLeavingTab(int tab) override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
@@ -147,6 +150,10 @@ private:
     QLineEdit* namedBox(int modelBox) const;
     // An edit of the Unit Tag: a tag longer than it may be is cut to its
     // length and the hint beside it says so; a tag that fits calms it.
+    // An entering fluid temperature (of the cooling coil, of the hot-water
+    // coil) typed below the freezing point of its fluid, its box named; ""
+    // otherwise.
+    QString fluidFreezingCheck(bool cooling, bool heating);
     void unitTagEdited();
     void showTagHint(bool cut);
     bool heatingFluid() const;

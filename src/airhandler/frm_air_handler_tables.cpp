@@ -17,6 +17,9 @@ using K = ControlKind;
 using W = FrmAirHandler::When;
 
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
+// An entering fluid temperature: a glycol runs below 0, down to the
+// freezing point the checks name.
+constexpr unsigned kFluidTemp = kEntry | look::Signed;
 constexpr unsigned kResult = look::Locked | look::SelectAll;
 
 // Wider than the window's 8340 twips: the result boxes hold the largest
@@ -130,7 +133,7 @@ constexpr ControlSpec kControls[] = {
     {"txtMACTL_7", K::TextBox, "", "Frame7", {2340, 720, 900, 315}, kEntry},
     {"Label3_5", K::Label, "", "Frame7", {3300, 750, 1020, 285}},
     {"lblCWE", K::Label, "Entering Fluid Temp", "Frame7", {120, 1110, 2220, 285}},
-    {"txtMACTL_8", K::TextBox, "", "Frame7", {2340, 1080, 900, 315}, kEntry},
+    {"txtMACTL_8", K::TextBox, "", "Frame7", {2340, 1080, 900, 315}, kFluidTemp},
     {"Label3_6", K::Label, "", "Frame7", {3300, 1110, 1020, 285}},
     {"LstCGPMDT", K::List, "", "Frame7", {120, 1440, 2160, 315}},
     {"txtMACTL_9", K::TextBox, "", "Frame7", {2340, 1440, 900, 315}, kEntry},
@@ -141,7 +144,7 @@ constexpr ControlSpec kControls[] = {
     {"txtMACTL_10", K::TextBox, "", "FrmHtgIn", {2340, 360, 900, 315}, kEntry},
     {"Label3_8", K::Label, "", "FrmHtgIn", {3300, 390, 1020, 285}},
     {"Label32", K::Label, "Entering Fluid Temp", "FrmHtgIn", {120, 750, 2220, 285}},
-    {"txtMACTL_11", K::TextBox, "", "FrmHtgIn", {2340, 720, 900, 315}, kEntry},
+    {"txtMACTL_11", K::TextBox, "", "FrmHtgIn", {2340, 720, 900, 315}, kFluidTemp},
     {"Label3_9", K::Label, "", "FrmHtgIn", {3300, 750, 1020, 285}},
     {"LstHGPMDT", K::List, "", "FrmHtgIn", {120, 1080, 2160, 315}},
     {"txtMACTL_12", K::TextBox, "", "FrmHtgIn", {2340, 1080, 900, 315}, kEntry},

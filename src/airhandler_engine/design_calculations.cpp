@@ -68,6 +68,9 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     // A glycol the property tables do not cover is refused before any coil rates.
     if (w.coolingCoil) engine::RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");
     if (w.hotWater) engine::RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
+    // So is a fluid entering below its freezing point, in the job's units.
+    if (w.coolingCoil) engine::RequireUnfrozenFluid(in.CFluid, in.CFluidP, in.CWE, in.units, "Cooling");
+    if (w.hotWater) engine::RequireUnfrozenFluid(in.HFluid, in.HFluidP, in.HWE, in.units, "Heating");
 
     if (w.mixingBox) {
         const MixedAir mixed = MixingBox(w.in.mixing);

@@ -98,6 +98,12 @@ inline constexpr std::array<FluidChoice, 3> kFluids{{
     {"Propylene Glycol", "PG"},
 }};
 
+// The code of the fluid at a list position; "" for no position (-1).
+constexpr std::string_view FluidCodeAt(int position) {
+    if (position < 0 || position >= static_cast<int>(kFluids.size())) return {};
+    return kFluids[static_cast<std::size_t>(position)].code;
+}
+
 // The refrigerant list of DX cooling, in list order.
 inline constexpr std::array<std::string_view, 5> kRefrigerants{"R-22", "R-502", "R-134A", "R-404A", "R-410A"};
 

@@ -56,6 +56,13 @@ void requireCoveredConcentrations(const Working& w) {
     if (w.HeatingSystem == "HW") RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
 }
 
+// A fluid entering below its freezing point is refused before any coil
+// rates too; compared in the job's units, as the design holds them.
+void requireUnfrozenFluids(const Working& w, const LoadedInputs& loaded) {
+    if (w.CoolingSystem == "CW") RequireUnfrozenFluid(loaded.CFluid, loaded.CFluidP, loaded.CWE, w.Units, "Cooling");
+    if (w.HeatingSystem == "HW") RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, "Heating");
+}
+
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
     requireCoveredConcentrations(w);
     if (w.HeatingSystem == "HW") {
@@ -128,6 +135,7 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     }
     CoilGeometryPhase(w);
 
+    requireUnfrozenFluids(w, loaded);
     DesignValues& dv = project.designValues;
     if (w.isFanCoil())
         RateFanCoil(w, state, dv);

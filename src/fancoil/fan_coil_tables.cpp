@@ -15,6 +15,9 @@ using K = ControlKind;
 namespace look = shell::look;
 
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
+// An entering fluid temperature: a glycol runs below 0, down to the
+// freezing point the checks name.
+constexpr unsigned kFluidTemp = kEntry | look::Signed;
 
 // The tab order is the table order: down the unit's lists, then the
 // systems on the right, then the voltages below; the results take no stop.
@@ -108,7 +111,7 @@ constexpr ControlSpec kControls[] = {
     {"TxtCWBE", K::TextBox, "", "Frame7", {2460, 750, 1140, 315}, kEntry},
     {"Label3_5", K::Label, "", "Frame7", {3660, 780, 1560, 285}},
     {"Label41", K::Label, "Entering Fluid Temp", "Frame7", {120, 1170, 2280, 285}},
-    {"TxtCWE", K::TextBox, "", "Frame7", {2460, 1140, 1140, 315}, kEntry},
+    {"TxtCWE", K::TextBox, "", "Frame7", {2460, 1140, 1140, 315}, kFluidTemp},
     {"Label3_6", K::Label, "", "Frame7", {3660, 1170, 1560, 285}},
     {"LstCGPMDT", K::List, "", "Frame7", {120, 1530, 2280, 315}},
     {"Label49", K::Label, "Suction Temp", "Frame7", {120, 1560, 2280, 285}, look::Hidden},
@@ -120,7 +123,7 @@ constexpr ControlSpec kControls[] = {
     {"TxtHDBE", K::TextBox, "", "Frame8", {2460, 360, 1140, 315}, kEntry},
     {"Label3_8", K::Label, "", "Frame8", {3660, 390, 1560, 285}},
     {"Label32", K::Label, "Entering Fluid Temp", "Frame8", {120, 780, 2280, 285}},
-    {"TxtHWESTMP", K::TextBox, "", "Frame8", {2460, 750, 1140, 315}, kEntry},
+    {"TxtHWESTMP", K::TextBox, "", "Frame8", {2460, 750, 1140, 315}, kFluidTemp},
     {"Label3_9", K::Label, "", "Frame8", {3660, 780, 1560, 285}},
     {"LstHGPMDT", K::List, "", "Frame8", {120, 1140, 2280, 315}},
     {"TxtHGPMDT", K::TextBox, "", "Frame8", {2460, 1140, 1140, 315}, kEntry},

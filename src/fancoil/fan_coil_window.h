@@ -106,9 +106,11 @@ protected:
     bool holds(int when) const override;
     bool readyToRate() const override;
     // The static pressure within the list's steps (every rating and save)
-    // and the entering conditions a rating at the user's conditions reads.
+    // and the entering conditions a rating at the user's conditions reads,
+    // its fluids above their freezing points.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: the static pressure as every rating checks it.
+    // Leaving the Performance tab: the static pressure as every rating checks
+    // it, and the entering fluid temperatures against freezing.
     QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
@@ -180,6 +182,9 @@ private:
     // A typed static pressure that is no number or lies beyond the steps,
     // its box named; "" otherwise.
     QString staticPressureCheck();
+    // A typed entering fluid temperature below the freezing point of its
+    // fluid, its box named; "" otherwise (validation.cpp).
+    QString fluidFreezingCheck();
     // After the list was filled anew: the pressure the user had chosen, as
     // a step of the new list or typed; one beyond the new steps stays typed
     // and is named in a message.

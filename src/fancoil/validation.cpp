@@ -4,7 +4,8 @@
 // plausibility check gives the message; a check whose boxes do not all
 // hold numbers passes, and equal temperatures pass. Then the values of the
 // Performance tab that the rating reads: a static pressure within the
-// list's steps, and no empty entering condition.
+// list's steps, no empty entering condition, and no fluid entering below
+// its freezing point.
 #include "fancoil/fan_coil_conditions.h"
 #include "fancoil/fan_coil_window.h"
 
@@ -91,7 +92,21 @@ QString FrmFanCoil::staticPressureCheck() {
 }
 
 QString FrmFanCoil::checkLeavingTab(int tab) {
-    return tab == kPerformanceTab ? staticPressureCheck() : QString();
+    if (tab != kPerformanceTab) return {};
+    if (QString refused = staticPressureCheck(); !refused.isEmpty()) return refused;
+    return fluidFreezingCheck();
+}
+
+// A glycol outside the tables is CheckModelInput's to refuse.
+QString FrmFanCoil::fluidFreezingCheck() {
+    const auto fluid = [this](const char* fluids) { return catalog::FluidCodeAt(list(fluids)->currentIndex()); };
+    const auto percent = [this](const char* box) { return textToNumber(shell::ss(text(box)->text())); };
+    QString refused;
+    if (holds(FluidCooling))
+        refused = refuseFrozenFluid("TxtCWE", fluid("CmbCFluid"), percent("TxtCFPerc"), "Cooling");
+    if (refused.isEmpty() && holds(FluidHeating))
+        refused = refuseFrozenFluid("TxtHWESTMP", fluid("CmbHFluid"), percent("TxtHFPerc"), "Heating");
+    return refused;
 }
 
 QString FrmFanCoil::checkEnteredValues(bool forSave) {
@@ -109,7 +124,8 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
         {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
         {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating), true},
     };
-    return firstMissing(values);
+    if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    return entered ? fluidFreezingCheck() : QString();
 }
 
 namespace {

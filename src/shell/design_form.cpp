@@ -1,6 +1,7 @@
 #include "shell/design_form.h"
 
 #include "common/error.h"
+#include "common/fluid_freezing.h"
 #include "common/numtext.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
@@ -401,6 +402,14 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
 QString DesignForm::refuseAt(QWidget* box, const QString& message) {
     refusedBox_ = box;
     return message;
+}
+
+QString DesignForm::refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
+                                      std::string_view system) {
+    auto* line = qobject_cast<QLineEdit*>(controls_.widget(box));
+    const std::string typed = line ? ss(line->text().trimmed()) : std::string();
+    if (!isNumber(typed) || !fluidFreezesAt(fluidCode, concentrationPct, strictNumber(typed), ctx_.units())) return {};
+    return refuseAt(line, qs(fluidFreezingMessage(system, fluidCode, concentrationPct, ctx_.units())));
 }
 
 void DesignForm::showTab(int tab) {

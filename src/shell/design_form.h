@@ -76,6 +76,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -250,6 +251,13 @@ protected:
     // The message of a check, with the box the user has to correct: the
     // refusal makes the box's tab current and puts the focus in it.
     QString refuseAt(QWidget* box, const QString& message);
+    // A fluid typed below its freezing point (common/fluid_freezing.h) into
+    // a temperature box: the refusal naming the fluid, its concentration and
+    // the lowest temperature in the job's units, with the box; "" when the
+    // box holds no number (firstMissing names it) or the fluid does not
+    // freeze there.
+    QString refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
+                              std::string_view system);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;

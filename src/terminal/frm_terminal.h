@@ -109,7 +109,8 @@ protected:
     bool holds(int when) const override;
     bool readyToRate() const override;
     // The heating conditions a rating at the user's conditions reads (and a
-    // save stores): none empty, hot water that can heat the air.
+    // save stores): none empty, hot water that can heat the air and does
+    // not freeze.
     QString checkEnteredValues(bool forSave) override;
     // Leaving the Performance tab: the checks of every other gesture.
     QString checkLeavingTab(int tab) override;
@@ -154,6 +155,8 @@ private:
     // The checks themselves, their refusal named with its box (model_check.cpp).
     QString unitCheck();
     QString heatingCheck(bool forSave);
+    // Hot water typed below its freezing point, its box named; "" otherwise.
+    QString fluidFreezingCheck();
     bool waterHeat() const { return position(system_) == 0; }
     bool flowGiven() const { return position(quantity_) == 1; }
     QLineEdit* box(const char* name) const;

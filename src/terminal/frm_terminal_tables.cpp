@@ -21,6 +21,9 @@ using K = ControlKind;
 using W = FrmTerminal::When;
 
 constexpr unsigned kEntry = look::Numeric | look::SelectAll;
+// The entering water temperature takes a minus: water typed below its
+// freezing point is refused by name, never read as its positive.
+constexpr unsigned kFluidTemp = kEntry | look::Signed;
 // The results the user may select to copy.
 constexpr unsigned kResult = look::Locked | look::SelectAll;
 
@@ -69,7 +72,7 @@ constexpr ControlSpec kControls[] = {
     {"TxtHDBE", K::TextBox, "", "FraTemp", {2520, 360, 900, 285}, kEntry},
     {"Label4_0", K::Label, "", "FraTemp", {3480, 360, 840, 285}},
     {"lblHWE", K::Label, "Entering Water Temp ", "FraTemp", {120, 780, 2400, 285}, look::Hidden},
-    {"TxtHWE", K::TextBox, "", "FraTemp", {2520, 780, 900, 285}, kEntry | look::Hidden},
+    {"TxtHWE", K::TextBox, "", "FraTemp", {2520, 780, 900, 285}, kFluidTemp | look::Hidden},
     {"Label4_1", K::Label, "", "FraTemp", {3480, 780, 840, 285}, look::Hidden},
     {"LstHGPMDT", K::List, "", "FraTemp", {120, 1185, 2280, 315}, look::Hidden},
     {"TxtHGPMDT", K::TextBox, "", "FraTemp", {2520, 1200, 900, 285}, kEntry | look::Hidden},

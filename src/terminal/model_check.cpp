@@ -5,8 +5,9 @@
 //   replaces the message of an earlier one;
 // - the heating conditions of the Performance tab (checkEnteredValues), when
 //   the rating reads them: none empty, and for hot water, water that can
-//   heat the air. Electric heat has no water: its design is never checked
-//   against a water temperature.
+//   heat the air and does not freeze (checked too when the user leaves the
+//   Performance tab). Electric heat has no water: its design is never
+//   checked against a water temperature.
 // Each message names its box: the refusal puts the focus there. A refused
 // input leaves no results, so neither save button stores the design.
 #include "terminal/frm_terminal.h"
@@ -107,7 +108,13 @@ QString FrmTerminal::heatingCheck(bool forSave) {
         return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
     if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
         return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
-    return {};
+    return fluidFreezingCheck();
+}
+
+
+// The reheat coil's fluid is water.
+QString FrmTerminal::fluidFreezingCheck() {
+    return waterHeat() ? refuseFrozenFluid("TxtHWE", "WTR", 0, "Heating") : QString();
 }
 
 } // namespace vanto::terminal

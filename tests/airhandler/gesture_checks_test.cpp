@@ -10,7 +10,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vanto::airhandler {
 namespace {
@@ -63,7 +66,7 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     reopenedImplausible(c.columns);
     const QString typed = box(c.box);
     const DesignValues before = window->mAHrs();
-    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     switch (gesture) {
     case Gesture::Recalculate: click("CmdRefresh"); break;
     case Gesture::BackToPerformance:
@@ -100,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Water Flow Rate has to be greater than 0"},
             // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
             Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", 12,
-                        "Heating Fluid Flow Rate Too Low"}),
+                        "Heating Fluid Flow Rate Too Low"},
+            // Below the freezing point of the fluid (-7.1 °C, 19.2 °F).
+            Implausible{"CoolingGlycolBelowFreezing", "CFluid = 'PG', CFluidP = 20, CWE = 12", 8,
+                        "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol "
+                        "20 % freezes below it"},
+            Implausible{"HotWaterBelowFreezing", "HWE = 31.9, HDBE = 20, HDT = 5", 11,
+                        "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
+                        "below it"}),
         ::testing::Values(Gesture::Recalculate, Gesture::BackToPerformance, Gesture::Save, Gesture::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
@@ -128,6 +138,80 @@ TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
     EXPECT_FALSE(box(13).isEmpty());
     EXPECT_GT(box(7).toDouble(), 50.5);  // the mixed wet bulb the coil sees
 }
+
+// ---- a fluid below its freezing point --------------------------------------------
+
+struct FreezingCase {
+    const char* name;
+    bool metric;
+    std::function<void(AirHandlerTest&)> fluid;  // on the Model tab; none: water
+    std::vector<std::pair<int, const char*>> typed;  // on the Performance tab first
+    int box;
+    const char* below;
+    const char* at;  // the freezing point
+    const char* message;
+};
+
+class FluidBelowFreezing : public AirHandlerTest, public ::testing::WithParamInterface<FreezingCase> {};
+
+// A fluid temperature typed below the freezing point of its fluid keeps the
+// user on the Performance tab and is not rated, the focus in its box; at the
+// freezing point the design rates and the user may leave.
+TEST_P(FluidBelowFreezing, IsRefusedUntilItReachesTheFreezingPoint) {
+    const FreezingCase& c = GetParam();
+    if (c.metric) job()->CmbSIUnit()->setCurrentIndex(1);
+    newDesign();
+    chooseUnit();
+    if (c.metric) {
+        type(0, QStringLiteral("566.3"));  // 1200 CFM
+        type(1, QStringLiteral("124.4"));  // 0.5 in. of water
+    }
+    if (c.fluid) c.fluid(*this);
+    clickTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(box(13).isEmpty());
+    for (const auto& [index, text] : c.typed) type(index, QString::fromLatin1(text));
+    type(c.box, QString::fromLatin1(c.below));
+    const QString message = QString::fromUtf8(c.message);
+
+    messages.expect("Error in Calculation", message);
+    clickTab(DesignForm::kModelTab);
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), window->txtMACTL(c.box));
+    messages.expect("Error in Calculation", message);
+    click("CmdRefresh");
+    EXPECT_EQ(window->focusWidget(), window->txtMACTL(c.box));
+    EXPECT_EQ(box(c.box), c.below);
+    EXPECT_EQ(box(13), "");
+
+    type(c.box, QString::fromLatin1(c.at));
+    click("CmdRefresh");
+    EXPECT_FALSE(box(13).isEmpty());
+    clickTab(DesignForm::kModelTab);  // the strict recorder fails on any box
+    EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluids, FluidBelowFreezing,
+    ::testing::Values(
+        FreezingCase{"CoolingPropyleneGlycol20",
+                     false,
+                     [](AirHandlerTest& t) {
+                         t.choose("CmbCFluid", "Propylene Glycol");
+                         t.type(23, QStringLiteral("20"));
+                     },
+                     {},
+                     8,
+                     "12",
+                     "19.2",
+                     "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                     "freezes below it"},
+        FreezingCase{"CoolingWaterMetric", true, {}, {}, 8, "-0.1", "0",
+                     "Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it"},
+        // Air colder still, so that the water can heat it.
+        FreezingCase{"HotWater", false, {}, {{10, "20"}, {12, "5"}}, 11, "31.9", "32",
+                     "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below "
+                     "it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the air flow and the static pressure ---------------------------------------
 

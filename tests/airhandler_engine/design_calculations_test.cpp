@@ -218,6 +218,7 @@ struct ExitCase {
     std::string description;
     bool flagsKept;        // the loading failed before the conditions
     bool electricWritten;
+    test::ColumnList more = {};  // further columns set
     friend std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.name; }
 };
 
@@ -229,6 +230,7 @@ TEST_P(ErrorExit, OneNumberOneSourceAndTheBlocksBeforeItStay) {
     r.rs = electricDesign();
     r.rs.set("Model", c.model);
     if (c.column) r.rs.set(c.column, c.value ? std::optional<std::string>(c.value) : std::nullopt);
+    test::setColumns(r.rs, c.more);
     r.context.bCDefault = r.context.bEDefault = true;
     const auto before = r.snapshot();
 
@@ -254,9 +256,10 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
              "ERROR :Technical data does not exist for this Model", true, false},
     ExitCase{"NullInTheRecord", "QUN12C2400R", "CWL", nullptr, "ERROR :Invalid use of Null", true, false},
     ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
-    // The record's HWE and HDT are 0: the water would leave below the air.
+    // The record's HDT is 0: water at 72 °F would leave less than 6 °F above
+    // the 70 °F air.
     ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR", "ERROR :" + std::string(kHeatingDropTooHigh),
-             false, false},
+             false, false, {{"HWE", "72"}}},
     ExitCase{"SizeWithoutFactors", "QUN10C2400R", nullptr, nullptr,
              "ERROR :No size factors for this unit size", false, false},
     ExitCase{"ZeroAirFlow", "QUN12C2400R", "CFM", "0", std::string(engine::kDivisionByZeroMessage), false,
@@ -265,6 +268,23 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
              "ERROR :The technical data of QUN16 has no usable air-flow range (CFM1 = 800, CFM2 = 800).", true, false},
     ExitCase{"FanSpeedNotFound", "QUN20C2400R", nullptr, nullptr, kNotConverged, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cooling and hot-water design: 80/67 °F air on 45 °F water rising 10 °F,
+// 70 °F air on 180 °F water dropping 30 °F, or the same in Metric; then the
+// columns given.
+Rating coolingAndHotWater(bool metric, const test::ColumnList& columns) {
+    Rating r;
+    r.rs = metric ? test::designOf({{"CFM", "566.3"}, {"CDBE", "26.67"}, {"CWBE", "19.44"}, {"CWE", "7.22"},
+                                    {"CDT", "5.56"}, {"HWE", "82.22"}, {"HDBE", "21.11"}, {"HDT", "16.67"}})
+                  : test::designOf({{"CFM", "1200"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"}, {"CDT", "10"},
+                                    {"HWE", "180"}, {"HDBE", "70"}, {"HDT", "30"}});
+    test::setColumns(r.rs, {{"Model", "QUN12C441PR"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"}, {"CRow", "4"},
+                            {"HFluid", "WTR"}, {"HRow", "1"}});
+    test::setColumns(r.rs, columns);
+    if (metric) r.context.CmbSIUnit = "Metric";
+    r.context.HeatingFluid = true;
+    return r;
+}
 
 struct GlycolCase {
     const char* name;
@@ -279,23 +299,12 @@ struct GlycolCase {
 
 class GlycolOutsideTheTables : public ::testing::TestWithParam<GlycolCase> {};
 
-// A cooling and hot-water design (80/67 °F air on 45 °F water rising 10 °F,
-// 70 °F air on 180 °F water dropping 30 °F, or the same in Metric) whose
-// glycol lies outside the property tables is refused naming the box and the
-// range before any coil rates; at the tables' top it rates.
+// A design whose glycol lies outside the property tables is refused naming
+// the box and the range before any coil rates; at the tables' top it rates.
 TEST_P(GlycolOutsideTheTables, IsRefusedBeforeAnyCoilRatesAndRatesWithinThem) {
     const auto& c = GetParam();
     const auto design = [&](const char* pct) {
-        Rating r;
-        r.rs = c.metric ? test::designOf({{"CFM", "566.3"}, {"CDBE", "26.67"}, {"CWBE", "19.44"}, {"CWE", "7.22"},
-                                          {"CDT", "5.56"}, {"HWE", "82.22"}, {"HDBE", "21.11"}, {"HDT", "16.67"}})
-                        : test::designOf({{"CFM", "1200"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"},
-                                          {"CDT", "10"}, {"HWE", "180"}, {"HDBE", "70"}, {"HDT", "30"}});
-        test::setColumns(r.rs, {{"Model", "QUN12C441PR"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"}, {"CRow", "4"},
-                                {"HFluid", "WTR"}, {"HRow", "1"}, {c.fluidColumn, c.fluid}, {c.pctColumn, pct}});
-        if (c.metric) r.context.CmbSIUnit = "Metric";
-        r.context.HeatingFluid = true;
-        return r;
+        return coolingAndHotWater(c.metric, {{c.fluidColumn, c.fluid}, {c.pctColumn, pct}});
     };
     Rating refused = design(c.refusedPct);
     const auto before = refused.snapshot();
@@ -318,6 +327,58 @@ INSTANTIATE_TEST_SUITE_P(Designs, GlycolOutsideTheTables, ::testing::Values(
     GlycolCase{"PropyleneGlycolHeating150Metric", true, "HFluid", "PG", "HFluidP", "150", "Heating"},
     GlycolCase{"PropyleneGlycolCooling150Metric", true, "CFluid", "PG", "CFluidP", "150", "Cooling"},
     GlycolCase{"EthyleneGlycolHeatingJustAbove", false, "HFluid", "EG", "HFluidP", "60.5", "Heating"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FreezingCase {
+    const char* name;
+    bool metric;
+    test::ColumnList fluid;  // the fluid and what it heats or cools
+    const char* column;      // its entering temperature
+    const char* below;
+    const char* at;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& os, const FreezingCase& c) { return os << c.name; }
+};
+
+class FluidBelowFreezing : public ::testing::TestWithParam<FreezingCase> {};
+
+// A fluid entering below its freezing point is refused naming the fluid,
+// its concentration and the lowest temperature in the job's units before
+// any coil rates; at that temperature the design rates.
+TEST_P(FluidBelowFreezing, IsRefusedBeforeAnyCoilRatesAndRatesAtItsFreezingPoint) {
+    const auto& c = GetParam();
+    const auto design = [&](const char* temperature) {
+        test::ColumnList columns = c.fluid;
+        columns.emplace_back(c.column, temperature);
+        return coolingAndHotWater(c.metric, columns);
+    };
+    Rating refused = design(c.below);
+    const auto before = refused.snapshot();
+    const auto raised = refused.rate();
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, "ERROR :" + std::string(c.message));
+    EXPECT_EQ(refused.snapshot(), before);
+
+    Rating rated = design(c.at);
+    const auto none = rated.rate();
+    ASSERT_FALSE(none) << none->description;
+    EXPECT_GT(rated.value("CTL"), 0);
+    EXPECT_GT(rated.value("HSL"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, FluidBelowFreezing, ::testing::Values(
+    FreezingCase{"CoolingPropyleneGlycol20", false, {{"CFluid", "PG"}, {"CFluidP", "20"}}, "CWE", "12", "19.2",
+                 "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                 "freezes below it"},
+    FreezingCase{"CoolingPropyleneGlycol20Metric", true, {{"CFluid", "PG"}, {"CFluidP", "20"}}, "CWE", "-7.2", "-7.1",
+                 "Entering Fluid Temperature for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
+                 "freezes below it"},
+    FreezingCase{"HeatingWater", false, {{"HDBE", "20"}, {"HDT", "5"}}, "HWE", "31.9", "32",
+                 "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it"},
+    FreezingCase{"HeatingEthyleneGlycolMetric", true, {{"HFluid", "EG"}, {"HFluidP", "37.5"}, {"HDBE", "-30"},
+                 {"HDT", "2"}}, "HWE", "-20.2", "-20.1",
+                 "Entering Fluid Temperature for Heating System has to be at least -20.1 °C: Ethylene Glycol 37.5 % "
+                 "freezes below it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorExit, MixingWithoutABandToReach) {

@@ -298,6 +298,71 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     }, "ERROR :Overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fluid entering below its freezing point is refused before any coil
+// rates, naming the fluid, its concentration and the lowest temperature in
+// the job's units; at that temperature the design rates.
+struct FreezingCase {
+    const char* name;
+    void (*arrange)(Rating&, const char* temperature);
+    const char* below;
+    const char* at;
+    const char* description;
+    std::size_t rated;  // the result of the coil whose fluid is checked
+    friend std::ostream& operator<<(std::ostream& os, const FreezingCase& c) { return os << c.name; }
+};
+
+class FluidBelowFreezing : public ::testing::TestWithParam<FreezingCase> {};
+
+TEST_P(FluidBelowFreezing, IsRefusedBeforeAnyCoilRatesAndRatesAtItsFreezingPoint) {
+    const auto& c = GetParam();
+    Rating refused;
+    c.arrange(refused, c.below);
+    const DesignValues before = refused.project.designValues;
+    const auto raised = refused.rate();
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->number, 3000);
+    EXPECT_EQ(raised->description, c.description);
+    EXPECT_EQ(refused.project.designValues, before);
+
+    Rating rated;
+    c.arrange(rated, c.at);
+    const auto none = rated.rate();
+    ASSERT_FALSE(none) << none->description;
+    EXPECT_GT(rated.value(c.rated), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, FluidBelowFreezing, ::testing::Values(
+    FreezingCase{"FanCoilCoolingPropyleneGlycol20", [](Rating& r, const char* cwe) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "PG"}, {fd::CFluidP, "20"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, cwe},
+                    {fd::CDT, "10"}});
+    }, "12", "19.2",
+    "ERROR :Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % freezes "
+    "below it", fd::CTL},
+    FreezingCase{"FanCoilCoolingWaterMetric", [](Rating& r, const char* cwe) {
+        r.context.units = UnitSystem::Metric;
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "WTR"}, {fd::CDBE, "26.67"}, {fd::CWBE, "19.44"}, {fd::CWE, cwe}, {fd::CDT, "5.56"}});
+    }, "-0.1", "0",
+    "ERROR :Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it",
+    fd::CTL},
+    // The cooling coil, whose water may rate, does not rate first.
+    FreezingCase{"FanCoilHeatingWaterAfterCooling", [](Rating& r, const char* hwe) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"},
+                    {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, hwe}, {fd::HDBE, "20"}, {fd::HDT, "5"}});
+    }, "31.9", "32",
+    "ERROR :Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+    fd::HSL},
+    FreezingCase{"TerminalHotWater", [](Rating& r, const char* hwe) {
+        r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                                           {fd::HRow, "2"}, {fd::HWE, hwe}, {fd::HDBE, "20"}, {fd::HGPM, "2"}});
+        r.terminal("XKZ06", 0, "2", "XKZ0602");
+    }, "31.9", "32",
+    "ERROR :Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+    fd::HSL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The heating block for each heating system: what a rating without steam
 // or without a pressure drop writes.
 struct HeatingBlockCase {

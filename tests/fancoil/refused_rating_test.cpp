@@ -325,7 +325,7 @@ TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
                                   "TxtHGPMDT", "CmbESP", "TxtAlt", "TxtQty"};
     QStringList before;
     for (const char* name : inputs) before << shown(name);
-    const QString message = QString::fromLatin1(fault.message);
+    const QString message = QString::fromUtf8(fault.message);
     const auto expectRefusedAtTheBox = [&] {
         EXPECT_EQ(messages.shown().back().text, message);
         EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
@@ -379,11 +379,92 @@ INSTANTIATE_TEST_SUITE_P(
             StoredFault{"StaticPressureBeyondTheSteps", {{fd::ESP, "0.75"}}, "CmbESP",
                         "External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"},
             StoredFault{"CoolingFluidAboveTheWetBulb", {{fd::CWE, "68.5"}}, "TxtCWE",
-                        "Cooling mode: Entering Water Temperature Too High"}),
+                        "Cooling mode: Entering Water Temperature Too High"},
+            StoredFault{"CoolingWaterBelowFreezing", {{fd::CWE, "31.5"}}, "TxtCWE",
+                        "Entering Fluid Temperature for Cooling System has to be at least 32.0 °F: Water freezes "
+                        "below it"},
+            StoredFault{"HotWaterBelowFreezing",
+                        {{fd::HDBE, "20"}, {fd::HWE, "31.9"}, {fd::HDT, "5"}},
+                        "TxtHWESTMP",
+                        "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
+                        "below it"}),
         ::testing::Values(Gesture4::TabChange, Gesture4::Recalculate, Gesture4::Save, Gesture4::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
+
+// ---- a fluid below its freezing point --------------------------------------------
+
+struct FreezingCase {
+    const char* name;
+    UnitSystem units;
+    std::function<void(FanCoilTest&)> fluid;                   // on the Model tab; none: water
+    std::vector<std::pair<const char*, const char*>> typed;    // on the Performance tab first
+    const char* box;
+    const char* below;
+    const char* at;  // the freezing point
+    const char* message;
+};
+
+class FluidBelowFreezing : public RefusedRatingTest, public ::testing::WithParamInterface<FreezingCase> {};
+
+// A fluid temperature typed below the freezing point of its fluid keeps the
+// user on the Performance tab and is not rated, the focus in its box; at the
+// freezing point the design rates and the user may leave.
+TEST_P(FluidBelowFreezing, IsRefusedUntilItReachesTheFreezingPoint) {
+    const FreezingCase& c = GetParam();
+    job()->selectUnits(indexOf(c.units));
+    newDesign();
+    choose(kFourPipe);
+    if (c.fluid) c.fluid(*this);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    for (const auto& [name, text] : c.typed) type(name, text);
+    type(c.box, c.below);
+    const QString message = QString::fromUtf8(c.message);
+
+    messages.expect("Error in Calculation", message);
+    toTab(DesignForm::kModelTab);
+    EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), box(c.box));
+    messages.expect("Error in Calculation", message);
+    recalculate();
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+    EXPECT_EQ(window->focusWidget(), box(c.box));
+    EXPECT_EQ(shown(c.box), c.below);
+    EXPECT_EQ(shown("TxtCTL"), "");
+
+    type(c.box, c.at);
+    recalculate();
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_FALSE(shown("TxtHSL").isEmpty());
+    toTab(DesignForm::kModelTab);  // the strict recorder fails on any box
+    EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+}
+
+const auto kPropyleneGlycol20 = [](FanCoilTest& t) {
+    t.choose("CmbCFluid", "Propylene Glycol");
+    t.type("TxtCFPerc", "20");
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fluids, FluidBelowFreezing,
+    ::testing::Values(
+        FreezingCase{"CoolingPropyleneGlycol20", UnitSystem::English, kPropyleneGlycol20, {}, "TxtCWE", "12", "19.2",
+                     "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                     "freezes below it"},
+        FreezingCase{"CoolingPropyleneGlycol20Metric", UnitSystem::Metric, kPropyleneGlycol20, {}, "TxtCWE", "-7.2",
+                     "-7.1",
+                     "Entering Fluid Temperature for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
+                     "freezes below it"},
+        FreezingCase{"CoolingWaterMetric", UnitSystem::Metric, {}, {}, "TxtCWE", "-0.1", "0",
+                     "Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it"},
+        // Air colder still, so that the water can heat it.
+        FreezingCase{"HotWater", UnitSystem::English, {}, {{"TxtHDBE", "20"}, {"TxtHGPMDT", "5"}}, "TxtHWESTMP",
+                     "31.9", "32",
+                     "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below "
+                     "it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A zero typed where the rating divides by it is named like an empty box,
 // never a run-time text; the results go, the inputs stay.

@@ -206,6 +206,30 @@ TEST_F(BatchRunTest, FluidOverridesReachEveryDesignAndTheProjectStandardValues) 
     EXPECT_EQ(state.StdHeatingFluidPct, 40);
 }
 
+// The overrides that take a fluid below its freezing point: every design is
+// listed with the refusal naming the fluid, and keeps its row; at the
+// freezing point each is rated and stored.
+TEST_F(BatchRunTest, AFluidBelowItsFreezingPointIsListedWithItsRefusalAndKeepsItsRow) {
+    const qint64 water = storeRated("FC-1");
+    const qint64 glycol = storeRated("FC-2", "EG", "30");
+    const DesignValues waterBefore = stored(water);
+    const DesignValues glycolBefore = stored(glycol);
+    const std::string refusal = "ERROR :Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: "
+                                "Propylene Glycol 20 % freezes below it";
+
+    EXPECT_EQ(run({{2, true, "12", ""}, {3, true, "Propylene Glycol", "20"}}),
+              (Results{{"FC-1", refusal}, {"FC-2", refusal}}));
+    EXPECT_EQ(stored(water), waterBefore);
+    EXPECT_EQ(stored(glycol), glycolBefore);
+
+    EXPECT_EQ(run({{2, true, "19.2", ""}, {3, true, "Propylene Glycol", "20"}}),
+              (Results{{"FC-1", kSuccessful}, {"FC-2", kSuccessful}}));
+    for (const qint64 key : {water, glycol}) {
+        EXPECT_EQ(stored(key)[fd::CWE], "19.2");
+        EXPECT_EQ(stored(key)[fd::CFluid], "PG");
+    }
+}
+
 // The fluid overrides of a trial, and the model number each kind of design
 // then carries: its fluid letter as the design window composes it for the
 // design's pipes and systems, everything else as stored. A design's fluid

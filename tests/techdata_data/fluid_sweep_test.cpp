@@ -11,6 +11,7 @@
 // and the air's, the total never below the sensible.
 #include "airhandler_engine/design_calculations.h"
 #include "common/error.h"
+#include "common/fluid_freezing.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/design_calculations.h"
@@ -39,16 +40,9 @@ struct Fluid {
     double pct;
 };
 
-// Freezing point of the solution, °F, by concentration (0, 10, ..., 60 %
-// by mass; general practice).
-double freezingPointF(const Fluid& f) {
-    constexpr std::array<double, 7> eg{32, 26, 18, 7, -8, -29, -55};
-    constexpr std::array<double, 7> pg{32, 26, 19, 9, -6, -28, -60};
-    const auto& t = std::string(f.code) == "PG" ? pg : eg;
-    if (std::string(f.code) == "WTR") return 32;
-    const auto band = std::min<std::size_t>(5, static_cast<std::size_t>(f.pct / 10));
-    return t[band] + (t[band + 1] - t[band]) * (f.pct / 10 - static_cast<double>(band));
-}
+// The lowest entering temperature the program accepts for the fluid, °F:
+// its freezing point.
+double freezingPointF(const Fluid& f) { return *lowestFluidTemperature(f.code, f.pct, UnitSystem::English); }
 
 // The cooling rise or flow given: a small or a usual rise (3 or 10 °F), a
 // small or a large flow (the air handler 8 or 60 GPM, the fan coil 2 or 6).

@@ -162,7 +162,7 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
     const DesignValues stored = saving ? ctx.store().readDesign(ProjectTable::FileData, window->designKey())
                                        : DesignValues{};
 
-    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     switch (gesture) {
     case Gesture::Recalculate: click("CmdRefresh"); break;
     case Gesture::LeavingTheModelTab: clickTab(kPerformance); break;
@@ -219,12 +219,87 @@ INSTANTIATE_TEST_SUITE_P(
                   "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
             Check{"DifferenceTooHigh", true, [](Checks& t) { t.type("TxtHGPMDT", "115.5"); },
                   [](Checks&, DesignValues& row) { setRow(row, fd::HDT, "115.5"); },
-                  "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance}),
+                  "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance},
+            // Air colder still, so that only the freezing point refuses it.
+            // Typed, then the Model tab visited: leaving the Performance tab
+            // refuses it by itself (FrozenWater).
+            Check{"WaterBelowFreezing", true,
+                  [](Checks& t) {
+                      t.clickTab(kModel);
+                      t.type("TxtHDBE", "20");
+                      t.type("TxtHGPMDT", "5");
+                      t.type("TxtHWE", "31.9");
+                  },
+                  [](Checks&, DesignValues& row) {
+                      setRow(row, fd::HDBE, "20");
+                      setRow(row, fd::HDT, "5");
+                      setRow(row, fd::HWE, "31.9");
+                  },
+                  "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+                  "TxtHWE", kPerformance}),
         ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab, Gesture::LeavingThePerformanceTab,
                           Gesture::Save, Gesture::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
+
+// ---- hot water below its freezing point --------------------------------------------
+
+struct Freezing {
+    const char* name;
+    UnitSystem units;    // the job's units when the check runs
+    const char* shown;   // 31.9 °F in them
+    const char* at;      // the freezing point
+    const char* message;
+};
+
+class FrozenWater : public Checks, public ::testing::WithParamInterface<Freezing> {};
+
+// Water below its freezing point (31.9 °F on 20 °F air, 5 °F difference;
+// in Metric the same converted by a switch of the job's units) keeps the
+// user on the Performance tab and is not rated, the focus in its box; at
+// the freezing point the design rates and the user may leave.
+TEST_P(FrozenWater, IsRefusedUntilItReachesTheFreezingPoint) {
+    const Freezing& f = GetParam();
+    setAirFlows("XKZ0602", 150, 900);
+    newDesign();
+    chooseUnit("Single Duct", "", "6", "Water", "2");
+    type("TxtCFM", "300");
+    clickTab(kPerformance);
+    ASSERT_FALSE(shown("TxtHSL").isEmpty());
+    type("TxtHDBE", "20");
+    type("TxtHGPMDT", "5");
+    type("TxtHWE", "31.9");
+    if (f.units == UnitSystem::Metric) job()->selectUnits(indexOf(UnitSystem::Metric));
+    ASSERT_EQ(window->currentTab(), kPerformance);
+    ASSERT_EQ(shown("TxtHWE"), f.shown);
+    const QString message = QString::fromUtf8(f.message);
+
+    messages.expect("Error in Calculation", message);
+    clickTab(kModel);
+    EXPECT_EQ(window->currentTab(), kPerformance);
+    EXPECT_EQ(window->focusWidget(), window->controls().text("TxtHWE"));
+    messages.expect("Error in Calculation", message);
+    click("CmdRefresh");
+    EXPECT_EQ(window->focusWidget(), window->controls().text("TxtHWE"));
+    EXPECT_EQ(shown("TxtHWE"), f.shown);
+    expectNoResults();
+
+    type("TxtHWE", f.at);
+    click("CmdRefresh");
+    EXPECT_FALSE(shown("TxtHSL").isEmpty());
+    clickTab(kModel);  // the strict recorder fails on any box
+    EXPECT_EQ(window->currentTab(), kModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, FrozenWater,
+    ::testing::Values(
+        Freezing{"English", UnitSystem::English, "31.9", "32",
+                 "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it"},
+        Freezing{"Metric", UnitSystem::Metric, "-0.06", "0",
+                 "Entering Fluid Temperature for Heating System has to be at least 0.0 °C: Water freezes below it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto::terminal

@@ -5,6 +5,7 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/fluid_freezing.h"
 #include "common/number_pattern.h"
 
 #include <array>
@@ -228,6 +229,12 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
     if (fluidCode != "EG" && fluidCode != "PG") return;
     if (glycolConcentrationCovered(concentrationPct)) return;
     throw Error(kAppError, "Glycol Concentration", GlycolConcentrationRangeMessage(system));
+}
+
+void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
+                          std::string_view system) {
+    if (!fluidFreezesAt(fluidCode, concentrationPct, enteringTemp, units)) return;
+    throw Error(kAppError, "Fluid Temperature", fluidFreezingMessage(system, fluidCode, concentrationPct, units));
 }
 
 } // namespace vanto::engine

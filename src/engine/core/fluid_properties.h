@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/glycol_range.h"
+#include "common/unit_system.h"
 
 #include <string>
 #include <string_view>
@@ -52,5 +53,13 @@ inline std::string GlycolConcentrationRangeMessage(std::string_view system) {
 // Water and any other code pass: water has no concentration, and an unknown
 // code is refused as such by the engines.
 void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concentrationPct, std::string_view system);
+
+// Refuses a fluid ("WTR", "EG", "PG") entering below its freezing point
+// (enteringTemp in the job's units; kAppError, source "Fluid Temperature",
+// the words of fluidFreezingMessage, common/fluid_freezing.h). A fluid at
+// its freezing point passes; so do other codes and a glycol outside the
+// tables, which the engines refuse as such.
+void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
+                          std::string_view system);
 
 } // namespace vanto::engine
