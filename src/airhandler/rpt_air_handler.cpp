@@ -19,16 +19,18 @@ namespace {
 
 using U = UnitCaptions;
 
-// The header: the picture at the top left, the title between rules at 1440
-// and 1800 across the sheet's width.
-constexpr DataSheetHeaderPlaces kHeader{1845, 0, 0, 3960, 0, 1440, 1485, 5760, 1440, 1800, kSheetBlockWidth};
+// The header: the picture at the top left, the title between rules at 1350
+// and 1800 across the sheet's width, placed as on the other sheets.
+constexpr DataSheetHeaderPlaces kHeader{1845, 0, 0, 3960, 0, 1440, 1440, 5760, 1350, 1800, kSheetBlockWidth};
 
 // Job block from 90, a rule, the unit block from 1530, a rule.
 constexpr Twips kJobTop = 90;
+// Every air flow of the sheet: the supply air and the mixed air's shares.
+constexpr const char* kAirFlow = "#,##0.0";
 constexpr SheetRow kUnitRows[] = {
     {1530, Left, "Model:", "Model", "", nullptr, nullptr, ""},
     {1530, Right, "Fan Speed:", "RPM", "", nullptr, "RPM", ""},
-    {1800, Left, "Air Flow Rate:", "CFM", "#,##0.0", &U::UnitAirFlow, nullptr, ""},
+    {1800, Left, "Air Flow Rate:", "CFM", kAirFlow, &U::UnitAirFlow, nullptr, ""},
     {1800, Right, "External Static Pressure:", "ESP", "", &U::UnitStaticPressure, nullptr, ""},
     {2070, Left, "Face Velocity:", "FAV", "#,##0.0", &U::UnitVelocity, nullptr, ""},
     {2070, Right, "Motor HP:", "MHP", "", nullptr, "HP", ""},
@@ -75,33 +77,36 @@ constexpr SheetRow kElectricRows[] = {
 };
 
 // The mixing box: column heads, the summer rows, the winter rows. The air
-// flows ("fld...CFM") are unbound: the report's start computes them.
+// flows ("fld...CFM") are unbound: the report's start computes them. Return
+// and outside air print alike: the air flows as the unit block's, the
+// temperatures as every other temperature of the sheet.
 constexpr Twips kHeadsTop = 330, kSummerTop = 600, kWinterTop = 1710;
 constexpr Twips kSummer1 = 870, kSummer2 = 1140, kSummer3 = 1410, kWinter1 = 1980, kWinter2 = 2250;
 constexpr SheetRow kMixingRows[] = {
-    {kSummer1, Left, "Air Flow:", "", "0.00", &U::UnitAirFlow, nullptr, "", "fldRCFM"},
-    {kSummer1, Right, "Air Flow:", "", "#,##0", &U::UnitAirFlow, nullptr, "", "fldOCFM"},
+    {kSummer1, Left, "Air Flow:", "", kAirFlow, &U::UnitAirFlow, nullptr, "", "fldRCFM"},
+    {kSummer1, Right, "Air Flow:", "", kAirFlow, &U::UnitAirFlow, nullptr, "", "fldOCFM"},
     {kSummer2, Left, "Entering Dry Bulb Temp:", "RDBE", "0.00", &U::UnitTemp, nullptr, ""},
-    {kSummer2, Right, "Entering Dry Bulb Temp:", "ODBE", "#,##0", &U::UnitTemp, nullptr, ""},
+    {kSummer2, Right, "Entering Dry Bulb Temp:", "ODBE", "0.00", &U::UnitTemp, nullptr, ""},
     {kSummer3, Left, "Entering Wet Bulb Temp:", "RWBE", "0.00", &U::UnitTemp, nullptr, ""},
     {kSummer3, Right, "Entering Wet Bulb Temp:", "OWBE", "0.00", &U::UnitTemp, nullptr, ""},
-    {kWinter1, Left, "Air Flow:", "", "0.00", &U::UnitAirFlow, nullptr, "", "fldHRCFM"},
-    {kWinter1, Right, "Air Flow:", "", "0.00", &U::UnitAirFlow, nullptr, "", "fldHOCFM"},
+    {kWinter1, Left, "Air Flow:", "", kAirFlow, &U::UnitAirFlow, nullptr, "", "fldHRCFM"},
+    {kWinter1, Right, "Air Flow:", "", kAirFlow, &U::UnitAirFlow, nullptr, "", "fldHOCFM"},
     {kWinter2, Left, "Entering Dry Bulb Temp:", "HRDBE", "0.00", &U::UnitTemp, nullptr, ""},
     {kWinter2, Right, "Entering Dry Bulb Temp:", "HODBE", "0.00", &U::UnitTemp, nullptr, ""},
 };
 
 // In a Metric job: capacities in kilowatts with two decimals, air flows and
-// face velocity with two, fluid flows in litres per second with three, the
-// outside air's temperature with two, as the window shows them.
+// face velocity with two, fluid flows in litres per second with three, as
+// the window shows them.
 constexpr MetricPattern kUnitMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}};
 constexpr MetricPattern kCoolingMetricPatterns[] = {
     {"CSL", "#,##0.00"}, {"CTL", "#,##0.00"}, {"CGPM", "#,##0.000"}};
 constexpr MetricPattern kHeatingMetricPatterns[] = {{"HSL", "#,##0.00"}, {"HGPM", "#,##0.000"}};
 constexpr MetricPattern kElectricMetricPatterns[] = {{"EHSHA", "#,##0.00"}};
+constexpr TypedFlow kCoolingFlows[] = {{"CGPM", "C_G_D"}};
+constexpr TypedFlow kHeatingFlows[] = {{"HGPM", "H_G_D"}};
 constexpr MetricPattern kMixingMetricPatterns[] = {
-    {"fldRCFM", "#,##0.00"}, {"fldOCFM", "#,##0.00"}, {"fldHRCFM", "#,##0.00"}, {"fldHOCFM", "#,##0.00"},
-    {"ODBE", "0.00"}};
+    {"fldRCFM", "#,##0.00"}, {"fldOCFM", "#,##0.00"}, {"fldHRCFM", "#,##0.00"}, {"fldHOCFM", "#,##0.00"}};
 
 // A glycol's concentration beside its fluid's name, which then ends there.
 void addConcentration(Band& b, const char* fluidItem, const char* name, Twips left, Twips width) {
@@ -167,8 +172,8 @@ Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions
     cooling.items.push_back(sheetHeading("lblCooling", "Cooling Performance:", 0));
     addSheetRows(cooling, kSheetPerformanceColumns, kCoolingRows, units);
     addConcentration(cooling, "fldCFluid", "CFluiDP", 4680, 900);
-    cooling.items.push_back(sheetRule("LineCool1", 1950));
-    cooling.items.push_back(sheetRule("LineCool2", 1995));
+    // One rule closes the block, 30 under its last row as under the others.
+    cooling.items.push_back(sheetRule("LineCool", 1980));
 
     Band heating = sheetBand(BandKind::GroupHeader, "GHHeat", 1485);
     heating.items.push_back(sheetHeading("lblHeating", "Heating Performance:", 0));
@@ -197,6 +202,8 @@ Report RptAirHandler(const DataSheetRecord& record, const UnitCaptions& captions
     useMetricPatterns(heating, kHeatingMetricPatterns, metric);
     useMetricPatterns(electric, kElectricMetricPatterns, metric);
     useMetricPatterns(mixing, kMixingMetricPatterns, metric);
+    useTypedFlowPatterns(cooling, kCoolingFlows, record);
+    useTypedFlowPatterns(heating, kHeatingFlows, record);
 
     r.start = [captions, units, mixingAir](Report& report) {
         setUnitCaptions(report, units, captions);

@@ -28,19 +28,21 @@ constexpr SheetRow kUnitRows[] = {
     {2880, Right, "Motor Voltage:", "MVolt", "#,##0", nullptr, "(Volts)", "", nullptr},
 };
 
-// The entering-liquid caption at 990 reads by system (see the format event).
+// Refrigerant cooling prints no entering liquid, as the window shows it
+// (the liquid temperature is no input there): its suction temperature and
+// refrigerant close up under the entering air instead.
 constexpr SheetRow kCoolingRows[] = {
     {450, Left, "Entering Dry Bulb Temp:", "CDBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
     {450, Right, "Sensible Cooling:", "CSL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
     {720, Left, "Entering Wet Bulb Temp:", "CWBE", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
     {720, Right, "Total Cooling:", "CTL", "#,##0.00", &UnitCaptions::UnitCapacity, nullptr, "", nullptr},
     {990, Left, "Entering Liquid Temp:", "CWE", "0.00", &UnitCaptions::UnitTemp, nullptr, "CW", nullptr},
+    {990, Left, "Suction Temp:", "DXSuct", "0.00", &UnitCaptions::UnitTemp, nullptr, "DX", nullptr},
     {990, Right, "Leaving Dry Bulb Temp:", "CDBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
     {1260, Left, "Fluid Flow Rate:", "CGPM", "0.00#", &UnitCaptions::UnitWaterFlow, nullptr, "CW", nullptr},
-    {1260, Left, "Suction Temp:", "DXSuct", "0.00", &UnitCaptions::UnitTemp, nullptr, "DX", nullptr},
+    {1260, Left, "Refrigerant Type :", "REFTYP", "", nullptr, nullptr, "DX", nullptr},
     {1260, Right, "Leaving Wet  Bulb Temp:", "CWBL", "0.00", &UnitCaptions::UnitTemp, nullptr, "", nullptr},
     {1530, Left, "Fluid Temp Rise:", "CDT", "0.00", &UnitCaptions::UnitTemp, nullptr, "CW", nullptr},
-    {1530, Left, "Refrigerant Type :", "REFTYP", "", nullptr, nullptr, "DX", nullptr},
     {1530, Right, "Liquid Pressure Drop:", "CPD", "#,##0.00", &UnitCaptions::UnitWaterPD, nullptr, "CW", nullptr},
     {1530, Right, "Refrig. Pressure Drop:", "CPD", "#,##0.00", &UnitCaptions::UnitPressure, nullptr, "DX", "CPDDX"},
     {1800, Left, "Fluid Type:", "CFluid", "", nullptr, nullptr, "CW", nullptr},
@@ -66,6 +68,8 @@ constexpr SheetRow kHeatingRows[] = {
 constexpr MetricPattern kUnitMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}};
 constexpr MetricPattern kCoolingMetricPatterns[] = {{"CGPM", "#,##0.000"}};
 constexpr MetricPattern kHeatingMetricPatterns[] = {{"HGPM", "#,##0.000"}};
+constexpr TypedFlow kCoolingFlows[] = {{"CGPM", "C_G_D"}};
+constexpr TypedFlow kHeatingFlows[] = {{"HGPM", "H_G_D"}};
 
 // A fluid row: the fluid's name reaches to the concentration beside it.
 void addConcentration(Band& b, const char* fluidItem, const char* name) {
@@ -86,7 +90,6 @@ Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {
     addSheetJobRows(detail);
     addSheetRows(detail, kSheetUnitColumns, kUnitRows, units);
     detail.item("Model").width = kSheetUnitColumns.caption[Right] - kSheetUnitColumns.value[Left];
-    detail.items.push_back(sheetRule("LineTop", 0));
     detail.items.push_back(sheetRule("LineJob", 1800));
     detail.items.push_back(sheetRule("LineUnit", 3420));
     const bool metric = isMetricJob(record);
@@ -98,6 +101,7 @@ Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {
     addConcentration(cooling, "CFluid", "CFluidPct");
     cooling.items.push_back(sheetRule("LineCool", 2160));
     useMetricPatterns(cooling, kCoolingMetricPatterns, metric);
+    useTypedFlowPatterns(cooling, kCoolingFlows, record);
 
     Band heating = sheetBand(BandKind::GroupFooter, "GFHeat", 1980);
     heating.items.push_back(sheetHeading("lblHeating", "Heating Performance:"));
@@ -105,6 +109,7 @@ Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {
     addConcentration(heating, "HFluid", "HFluidPct");
     heating.items.push_back(sheetRule("LineHeat", 1890));
     useMetricPatterns(heating, kHeatingMetricPatterns, metric);
+    useTypedFlowPatterns(heating, kHeatingFlows, record);
 
     detail.format = [captions, units](Report& report, Band&, const Record* row) {
         setUnitCaptions(report, units, captions);
@@ -115,11 +120,6 @@ Report RptFanCoil(const DataSheetRecord& record, const UnitCaptions& captions) {
         Band& cool = report.band("GFCool");
         cool.visible = !s1.empty();
         showSystemRows(cool, s1);
-        // One place, two captions: the entering liquid of chilled fluid, or
-        // the entering fluid of refrigerant cooling, which takes no value.
-        Item& entering = cool.item("lblCWE");
-        entering.visible = s1 == "CW" || s1 == "DX";
-        entering.text = s1 == "DX" ? "Entering Fluid Temp:" : "Entering Liquid Temp:";
         if (s1 == "CW")
             nameFluid(cool.item("CFluid"), cool.item("CFluidPct"), row->text("CFluid"), row->text("CFluidP"));
 

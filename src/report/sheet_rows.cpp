@@ -1,6 +1,7 @@
 #include "report/sheet_rows.h"
 
 #include "common/numtext.h"
+#include "common/shown_decimals.h"
 
 #include <iterator>
 #include <utility>
@@ -101,6 +102,13 @@ bool isMetricJob(const Record& record) { return textToNumber(record.text("Units"
 void useMetricPatterns(Band& band, std::span<const MetricPattern> patterns, bool metric) {
     if (!metric) return;
     for (const MetricPattern& p : patterns) band.item(p.item).format = p.pattern;
+}
+
+void useTypedFlowPatterns(Band& band, std::span<const TypedFlow> flows, const Record& record) {
+    for (const TypedFlow& f : flows) {
+        Item& flow = band.item(f.item);
+        flow.format = flowPattern(flow.format, record.text(f.givenColumn));
+    }
 }
 
 } // namespace vanto::report

@@ -110,4 +110,17 @@ struct MetricPattern {
 // In a Metric job, the band's items take their Metric patterns.
 void useMetricPatterns(Band& band, std::span<const MetricPattern> patterns, bool metric);
 
+// A fluid flow of a sheet and the design column that says whether the user
+// typed it ("C_G_D" or "H_G_D" holding "GPM").
+struct TypedFlow {
+    const char* item;
+    const char* givenColumn;
+};
+
+// Each flow the record's design was given prints every digit typed: its
+// item's pattern (set the job's units first), then every further decimal,
+// as on the summaries (common/shown_decimals.h). A computed flow keeps the
+// pattern.
+void useTypedFlowPatterns(Band& band, std::span<const TypedFlow> flows, const Record& record);
+
 } // namespace vanto::report

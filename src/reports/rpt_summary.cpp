@@ -7,6 +7,7 @@
 #include "reports/summary_units.h"
 
 #include <cctype>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,16 @@ using namespace vanto::report;
 namespace {
 
 
-// The table, left to right from x 0 to 15210. The model, whose high-capacity
-// sizes print "-HI", the heating flow under its "(GPM)" and the heater
-// volts, which a terminal prints with its phase (the widest "208/240 1Ph"
-// in the cell's own 7 points), are wider than drawn at first; the static pressure, the heating pressure drop and the
-// capacities, which print four figures at most, narrower. The
-// entering-fluid heading over the suction and flow columns is "LblEntRef";
-// its layout caption is the refrigerant's.
+// The fan-coil table, left to right from x 0 to 15210. The model, whose
+// high-capacity sizes print "-HI", the heating flow under its "(GPM)" and
+// the heater volts, which a terminal prints with its phase (the widest
+// "208/240 1Ph" in the cell's own 7 points), are wider than drawn at first;
+// the static pressure, the heating pressure drop and the capacities, which
+// print four figures at most, narrower. The entering-fluid heading over the
+// suction and flow columns is "LblEntRef"; its layout caption is the
+// refrigerant's. Each cell prints with the decimals the fan-coil window
+// shows its shown column with: the leaving water the entering water's, the
+// refrigerant's pressure drop the water's.
 constexpr SummaryColumn kColumns[] = {
     {1080, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
@@ -32,44 +36,61 @@ constexpr SummaryColumn kColumns[] = {
     {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
     {450, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
     {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
-    {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
-    {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
+    {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "CFM"},
+    {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "ESP"},
     {450, "BLOWER", "", "Motor Speed", "", "", "Field1", "SPD", ""},
-    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
-    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "#,##0.0"},
-    {540, kCoolingGroup, "Refrig. Suction", "Temp", "TmpCF", "", "txtDXSuct", "DXSuct", "#,##0.0"},
-    {450, kCoolingGroup, "Refrig. Suction", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
-    {540, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
-    {450, kCoolingGroup, "Pressure Drop", "Refrig.", "PSI", "", "txtCDT", "CPD", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
-    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "#,##0"},
-    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "#,##0"},
-    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
-    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
-    {450, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
-    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
-    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "#,##0.0"},
-    {540, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "#,##0"},
-    {900, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", "#,##0"},
-    {450, "Electric Heater", "", "Power  kW", "", "", "Field4", "EKW", "#,##0.0"},
-    {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", "#,##0"},
+    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "CDBE"},
+    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "CWBE"},
+    {540, kCoolingGroup, "Refrig. Suction", "Temp", "TmpCF", "", "txtDXSuct", "DXSuct", "DXSuct"},
+    {450, kCoolingGroup, "Refrig. Suction", "", "TmpGPM", "", "txtCGPM", "CGPM", "CGPM"},
+    {540, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "CPD"},
+    {450, kCoolingGroup, "Pressure Drop", "Refrig.", "PSI", "", "txtCDT", "CPD", "CPD"},
+    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "CDBL"},
+    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "CWBL"},
+    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "CWE"},
+    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "CTL", "CTL", Print::Thousands},
+    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "CSL", "CSL", Print::Thousands},
+    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "HDBE"},
+    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "HWE"},
+    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "HGPM"},
+    {450, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "HPD"},
+    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "HDBL"},
+    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "HWE"},
+    {540, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "HSL", Print::Thousands},
+    {900, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", ""},
+    {450, "Electric Heater", "", "Power  kW", "", "", "Field4", "EKW", ""},
+    {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtEVolt", "MVolt", ""},
+};
+
+// The terminal table, across the same 15210: a terminal has no cooling, no
+// coil rows but the heating coil's, no static pressure, fan speed or motor
+// voltage of its own, and a single-duct unit no blower, so its table holds
+// the columns its designs fill, each with the decimals the terminal window
+// shows.
+constexpr SummaryColumn kTerminalColumns[] = {
+    {1800, "Tag", "", "", "", "", "txtTag", "Tag", ""},
+    {630, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
+    {1260, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
+    {630, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
+    {810, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
+    {990, "Airflow", "", "", "TmpCFM", "", "txtCFM", "CFM", "CFM"},
+    {990, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "HDBE"},
+    {990, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "HWE"},
+    {990, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "HGPM"},
+    {990, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "HPD"},
+    {990, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "HDBL"},
+    {990, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "HWE", "HWE"},
+    {990, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "HSL", "HSL", Print::Thousands},
+    {1260, "Electric Heater", "", "Volt", "", "(V)", "Field3", "EVolt", ""},
+    {900, "Electric Heater", "", "Power  kW", "", "", "Field4", "EKW", ""},
 };
 
 constexpr Twips kWidth = 15210;
 
-// Each cell prints with the decimals the design window of the project's
-// family shows the value with; the fluid flows follow their rows.
-constexpr ShownCell kShownCells[] = {
-    {"txtCFM", Shown::AirFlow},      {"txtCDBE", Shown::Temperature}, {"txtCWBE", Shown::Temperature},
-    {"txtDXSuct", Shown::Temperature}, {"txtCPD", Shown::PressureDrop}, {"txtCDT", Shown::PressureDrop},
-    {"txtCDBL", Shown::Temperature}, {"txtCWBL", Shown::Temperature}, {"txtCWL", Shown::Temperature},
-    {"txtCTL", Shown::Capacity},     {"txtCSL", Shown::Capacity},     {"txtHDBE", Shown::Temperature},
-    {"txtHWE", Shown::Temperature},  {"txtHPD", Shown::PressureDrop}, {"txtHDBL", Shown::Temperature},
-    {"txtHWL", Shown::Temperature},  {"txtHSL", Shown::Capacity},
-};
+std::span<const SummaryColumn> columnsOf(Family family) {
+    if (family == Family::Terminal) return kTerminalColumns;
+    return kColumns;
+}
 
 // The captions over the entering-fluid columns: a chilled fluid's, a
 // refrigerant's, or both where the project has designs of each.
@@ -92,6 +113,19 @@ Item systemField(const char* name, Twips left, Twips top, Twips width) {
     return f;
 }
 
+// The lines of the system block, 270 apart from 1350: a caption and the
+// texts beside it.
+constexpr Twips kSystemLineHeight = 270;
+struct SystemLine {
+    const char* caption;
+    const char* texts[2];
+};
+constexpr SystemLine kSystemLines[] = {
+    {"lblCooling", {"txtCFluid", "txtCFluidPerc"}},
+    {"lblHeating", {"TxtHFluid", "txtHFluidPerc"}},
+    {"lblAltitude", {"txtAltd", nullptr}},
+};
+
 Band pageHeader() {
     Band b = sheetBand(BandKind::PageHeader, "PageHeader", 2295);
     addJobBlock(b);
@@ -104,8 +138,28 @@ Band pageHeader() {
     b.items.push_back(systemField("txtHFluidPerc", 8910, 1620, 810));
     b.items.push_back(label("lblAltitude", 6390, 1890, 900, 270, "Altitude"));
     b.items.push_back(systemField("txtAltd", 7290, 1890, 1620));
-    for (const char* bold : {"lblCooling", "lblHeating", "lblAltitude"}) b.item(bold).font.bold = true;
+    for (const SystemLine& l : kSystemLines) b.item(l.caption).font.bold = true;
     return b;
+}
+
+// A system the first design lacks prints no line: the lines below it move
+// up and the box closes under the last line that prints, so that the block
+// never starts with, nor holds, an empty line.
+void closeEmptySystemLines(Band& header) {
+    Twips shift = 0;
+    for (const SystemLine& l : kSystemLines) {
+        std::vector<Item*> items{&header.item(l.caption)};
+        for (const char* text : l.texts)
+            if (text) items.push_back(&header.item(text));
+        const bool empty = items.front()->text.empty();
+        for (Item* i : items) {
+            i->visible = i->visible && !empty;
+            i->top -= shift;
+        }
+        if (empty) shift += kSystemLineHeight;
+    }
+    for (const char* side : {"SystemBottom", "SystemLeft", "SystemRight"}) header.item(side).y2 -= shift;
+    header.item("SystemBottom").y1 -= shift;
 }
 
 // A glycol concentration in percent as the system block prints it: 30 as
@@ -192,13 +246,9 @@ std::string pipeText(const std::string& model) {
 
 std::string speedText(const std::string& speed) { return speed == "Medium" ? "Med" : speed.substr(0, 2); }
 
-void formatRow(Band& detail, const Record& row, Family family, UnitSystem units) {
-    stretchDetailLines(detail);
-    const std::string model = row.text("Model");
-    detail.item("txtModel").text = modelSize(model);
-    detail.item("Field1").text = speedText(row.text("SPD"));
-    detail.item("txtPipe").text = pipeText(model);
-
+// The cooling cells of a fan-coil table's row: the entering fluid or the
+// refrigerant's suction, and each system's pressure drop in its column.
+void formatCoolingCells(Band& detail, const Record& row, Family family, UnitSystem units) {
     const std::string system1 = row.text("System1");
     const std::string& temperature = detail.item("txtDXSuct").format;
     const std::string& pressureDrop = detail.item("txtCPD").format;
@@ -215,26 +265,40 @@ void formatRow(Band& detail, const Record& row, Family family, UnitSystem units)
         detail.item("txtCPD").text.clear();
     }
 
-    detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
     detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", family, units);
-    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", family, units);
-    detail.item("Field4").text = heaterKwText(row.text("EKW"));
-
-    for (const char* capacity : {"txtCTL", "txtCSL", "txtHSL"}) {
+    for (const char* capacity : {"txtCTL", "txtCSL"}) {
         Item& cell = detail.item(capacity);
         cell.text = capacityText(row.text(cell.dataField), units, cell.format);
     }
 
-    // A row says only what its systems have, whatever the stored row holds:
-    // no chilled-fluid values without chilled-fluid cooling, no cooling
-    // values at all without cooling (a terminal), no hot-water values
-    // without hot water, no coil rows for electric heat, no heater without
-    // it, and no heating values at all without heating.
-    const std::string system2 = row.text("System2");
+    // No chilled-fluid values without chilled-fluid cooling, no cooling
+    // values at all without cooling (a terminal in a fan-coil project).
     if (system1 != "CW") emptyCells(detail, {"txtCGPM", "txtCPD"});
     if (system1 != "CW" && system1 != "DX")
         emptyCells(detail, {"txtCRow", "txtCDBE", "txtCWBE", "txtDXSuct", "txtCDT", "txtCDBL", "txtCWBL", "txtCWL",
                             "txtCTL", "txtCSL"});
+}
+
+void formatRow(Band& detail, const Record& row, Family family, UnitSystem units) {
+    stretchDetailLines(detail);
+    const std::string model = row.text("Model");
+    detail.item("txtModel").text = modelSize(model);
+    detail.item("txtPipe").text = pipeText(model);
+    if (family != Family::Terminal) {
+        detail.item("Field1").text = speedText(row.text("SPD"));
+        formatCoolingCells(detail, row, family, units);
+    }
+
+    detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
+    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", family, units);
+    detail.item("Field4").text = heaterKwText(row.text("EKW"));
+    Item& heat = detail.item("txtHSL");
+    heat.text = capacityText(row.text(heat.dataField), units, heat.format);
+
+    // A row says only what its systems have, whatever the stored row holds:
+    // no hot-water values without hot water, no coil rows for electric heat,
+    // no heater without it, and no heating values at all without heating.
+    const std::string system2 = row.text("System2");
     if (system2 != "HW") emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD"});
     if (system2 != "ELE") emptyCells(detail, {"Field3", "Field4"});
     else emptyCells(detail, {"txtHRow"});
@@ -256,15 +320,15 @@ Report rptSummary(const SummaryData& data) {
         report.band("PageFooter").item("FldApp").text = title;
     };
 
+    const Family family = familyOf(data);
+    const bool cooling = family != Family::Terminal;
     Band headings = sheetBand(BandKind::GroupHeader, "GroupHeader1", 1380);
-    addColumnHeadings(headings, kColumns);
-    headings.item("lblSubtxtDXSuct").name = "LblEntRef";
+    addColumnHeadings(headings, columnsOf(family));
+    if (cooling) headings.item("lblSubtxtDXSuct").name = "LblEntRef";
     headings.repeat = true;
 
-    const Family family = familyOf(data);
     Band detail = sheetBand(BandKind::Detail, "Detail", 300);
-    addDetailCells(detail, kColumns);
-    useShownPatterns(detail, kShownCells, family, data.units);
+    addDetailCells(detail, columnsOf(family), family, data.units);
     detail.item("txtPipe").text = "2";
     detail.format = [family, units = data.units](Report&, Band& band, const Record* row) {
         if (row) formatRow(band, *row, family, units);
@@ -286,11 +350,14 @@ Report rptSummary(const SummaryData& data) {
     r.bands.push_back(std::move(notes));
     r.bands.push_back(std::move(footer));
 
-    r.start = [data](Report& report) {
+    r.start = [data, cooling](Report& report) {
         report.page.marginLeft = 300;
         startSummary(report, data, {"PageHeader", "GroupHeader1", "GroupFooter2"});
-        if (!report.rows.empty()) fillSystemBlock(report.band("PageHeader"), report.rows.front());
-        nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), report.rows);
+        if (!report.rows.empty()) {
+            fillSystemBlock(report.band("PageHeader"), report.rows.front());
+            closeEmptySystemLines(report.band("PageHeader"));
+        }
+        if (cooling) nameEnteringHeading(report.band("GroupHeader1").item("LblEntRef"), report.rows);
     };
     return r;
 }

@@ -21,8 +21,10 @@ constexpr const char* kSummer = "MIXING BOX - SUMMER CONDITIONS";
 constexpr const char* kWinter = "MIXING BOX - WINTER CONDITIONS";
 constexpr const char* kElectric = "Supplemental Electric Heat";
 
-// The first table: blower, cooling and heating, 14400 wide. The fan speed
-// prints the window's decimals ("1440.00" in Metric).
+// The first table: blower, cooling and heating, 14400 wide. Each cell
+// prints with the decimals the air-handler window shows its shown column
+// with (the fan speed in whole revolutions, the static pressure as typed),
+// the leaving water the entering water's.
 constexpr SummaryColumn kCoilColumns[] = {
     {990, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
@@ -30,77 +32,62 @@ constexpr SummaryColumn kCoilColumns[] = {
     {360, "Pipe 2/4", "", "", "", "", "txtPipe", "", ""},
     {360, "# of Rows", "", "Cool", "", "", "txtCRow", "CRow", ""},
     {360, "# of Rows", "", "Heat", "", "", "txtHRow", "HRow", ""},
-    {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "#,##0"},
-    {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "#,##0.00"},
-    {540, "BLOWER", "", "Blower RPM", "", "", "txtRPM", "RPM", ""},
+    {540, "BLOWER", "", "Airflow", "TmpCFM", "", "txtCFM", "CFM", "CFM"},
+    {450, "BLOWER", "", "Ext. SP", "PA", "", "txtESP", "ESP", "ESP"},
+    {540, "BLOWER", "", "Blower RPM", "", "", "txtRPM", "RPM", "RPM", Print::Plain},
     {450, "BLOWER", "", "Motor HP", "", "", "txtMHP", "MHP", ""},
-    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "#,##0.0"},
-    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", ""},
-    {450, kCoolingGroup, "Entering Fluid", "Temp", "TmpCF", "", "txtCWE", "CWE", "#,##0.0"},
-    {540, kCoolingGroup, "Entering Fluid", "", "TmpGPM", "", "txtCGPM", "CGPM", "#,##0.00"},
-    {630, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "#,##0.0"},
-    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "#,##0.0"},
-    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "", ""},
-    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "", ""},
-    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "#,##0.0"},
-    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "#,##0.0"},
-    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "#,##0.00"},
-    {540, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "#,##0.0"},
-    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "#,##0.0"},
-    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "", ""},
-    {720, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "", ""},
+    {450, kCoolingGroup, "Entering Air", "Dry Bulb", "TmpCF", "", "txtCDBE", "CDBE", "CDBE"},
+    {450, kCoolingGroup, "Entering Air", "Wet Bulb", "TmpCF", "", "txtCWBE", "CWBE", "CWBE"},
+    {450, kCoolingGroup, "Entering Fluid", "Temp", "TmpCF", "", "txtCWE", "CWE", "CWE"},
+    {540, kCoolingGroup, "Entering Fluid", "", "TmpGPM", "", "txtCGPM", "CGPM", "CGPM"},
+    {630, kCoolingGroup, "Pressure Drop", "Water", "FTWG", "", "txtCPD", "CPD", "CPD"},
+    {450, kCoolingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtCDBL", "CDBL", "CDBL"},
+    {450, kCoolingGroup, "Leaving Temp.", "Wet Bulb", "TmpCF", "", "txtCWBL", "CWBL", "CWBL"},
+    {450, kCoolingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtCWL", "CWL", "CWE"},
+    {540, kCoolingGroup, "Capacity", "Total", "CapCT", "", "txtCTL", "", "CTL", Print::Thousands},
+    {540, kCoolingGroup, "Capacity", "Sensible", "CapCT", "", "txtCSL", "", "CSL", Print::Thousands},
+    {450, kHeatingGroup, "Entering Temp.", "Dry Bulb", "TmpCF", "", "txtHDBE", "HDBE", "HDBE"},
+    {450, kHeatingGroup, "Entering Temp.", "Water", "TmpCF", "", "txtHWE", "HWE", "HWE"},
+    {450, kHeatingGroup, "Entering Temp.", "", "TmpGPM", "", "txtHGPM", "HGPM", "HGPM"},
+    {540, kHeatingGroup, "Press. Drop", "", "FTWG", "", "txtHPD", "HPD", "HPD"},
+    {540, kHeatingGroup, "Leaving Temp.", "Dry Bulb", "TmpCF", "", "txtHDBL", "HDBL", "HDBL"},
+    {450, kHeatingGroup, "Leaving Temp.", "Water", "TmpCF", "", "txtHWL", "", "HWE"},
+    {720, kHeatingGroup, "Capacity ", "", "CapCT", "", "txtHSL", "", "HSL", Print::Thousands},
 };
 
-// The second table: mixing box, fluids, electric heat, 14130 wide.
+// The second table: mixing box, fluids, electric heat, 14130 wide. The
+// altitude prints as the window shows it, the mixed air's temperatures as
+// its other temperatures and its flows as its supply air, under "Air Flow"
+// in either unit system; the heater kilowatts as the heater list offers
+// them (the row's event).
 constexpr SummaryColumn kMixingColumns[] = {
     {990, "Tag", "", "", "", "", "txtTag", "Tag", ""},
     {360, "Unit QTY", "", "", "", "", "txtQTY", "QTY", ""},
     {1440, "Model - Size", "", "", "", "", "txtModel", "Model", ""},
-    {540, "Altd", "", "", "LEN", "", "txtAlt", "Alt", "0.0"},
+    {540, "Altd", "", "", "LEN", "", "txtAlt", "Alt", "Alt", Print::Plain},
     {720, "Fluids", "", "Cooling", "", "", "txtCFluid", "", ""},
     {720, "Fluids", "", "Heating", "", "", "txtHFluid", "", ""},
-    {540, kSummer, "Return Air", "Dry Bulb", "TmpCF", "", "txtRDBE", "RDBE", "#,##0.0"},
-    {540, kSummer, "Return Air", "Wet Bulb", "TmpCF", "", "txtRWBE", "RWBE", "0.0"},
-    {630, kSummer, "Return Air", "CFM", "TmpCFM", "", "fldRCFM", "", ""},
-    {540, kSummer, "Outside Air", "Dry Bulb", "TmpCF", "", "txtODBE", "ODBE", "###0.0"},
-    {540, kSummer, "Outside Air", "Wet Bulb", "TmpCF", "", "txtOWBE", "OWBE", "#,##0.0"},
-    {630, kSummer, "Outside Air", "Air Flow", "TmpCFM", "", "fldOCFM", "", ""},
-    {630, kWinter, "Return Air", "Dry Bulb", "TmpCF", "", "txtHRDBE", "HRDBE", "#,##0.0"},
-    {630, kWinter, "Return Air", "Air Flow", "TmpCFM", "", "fldHRCFM", "", ""},
-    {630, kWinter, "Outside Air", "Temp", "TmpCF", "", "txtHODBE", "HODBE", "###0.0"},
-    {630, kWinter, "Outside Air", "Air Flow", "TmpCFM", "", "fldHOCFM", "", ""},
+    {540, kSummer, "Return Air", "Dry Bulb", "TmpCF", "", "txtRDBE", "RDBE", "RDBE"},
+    {540, kSummer, "Return Air", "Wet Bulb", "TmpCF", "", "txtRWBE", "RWBE", "RWBE"},
+    {630, kSummer, "Return Air", "Air Flow", "TmpCFM", "", "fldRCFM", "", "CFM"},
+    {540, kSummer, "Outside Air", "Dry Bulb", "TmpCF", "", "txtODBE", "ODBE", "ODBE"},
+    {540, kSummer, "Outside Air", "Wet Bulb", "TmpCF", "", "txtOWBE", "OWBE", "OWBE"},
+    {630, kSummer, "Outside Air", "Air Flow", "TmpCFM", "", "fldOCFM", "", "CFM"},
+    {630, kWinter, "Return Air", "Dry Bulb", "TmpCF", "", "txtHRDBE", "HRDBE", "HRDBE"},
+    {630, kWinter, "Return Air", "Air Flow", "TmpCFM", "", "fldHRCFM", "", "CFM"},
+    {630, kWinter, "Outside Air", "Temp", "TmpCF", "", "txtHODBE", "HODBE", "HODBE"},
+    {630, kWinter, "Outside Air", "Air Flow", "TmpCFM", "", "fldHOCFM", "", "CFM"},
     {540, kElectric, "", "Volt", "", "(V)", "txtEVolt", "EVolt", ""},
-    {540, kElectric, "", "Power", "", "kW", "txtEKW", "EKW", "#,##0.0"},
-    {720, kElectric, "", "Leaving  Temp.  Dry    Bulb", "TmpCF", "", "txtEHAT2", "EHAT2", "###0.0"},
-    {630, kElectric, "", "Capacity ", "CapCT", "", "txtEHSHA", "", ""},
+    {540, kElectric, "", "Power", "", "kW", "txtEKW", "EKW", ""},
+    {720, kElectric, "", "Leaving  Temp.  Dry    Bulb", "TmpCF", "", "txtEHAT2", "EHAT2", "EHAT2"},
+    {630, kElectric, "", "Capacity ", "CapCT", "", "txtEHSHA", "", "EHSHA", Print::Thousands},
     {450, "Elect. Motor Volt (Volts)", "", "", "", "", "txtMVolt", "MVolt", ""},
     {540, "Face Bypass", "", "", "", "", "txtFldBPass", "", ""},
 };
 
-// Each cell prints with the decimals the air-handler window shows the value
-// with (the fan speed and the altitude as its other plain values); the fluid
-// flows follow their rows, the heater kilowatts its list.
-constexpr ShownCell kCoilShownCells[] = {
-    {"txtCFM", Shown::AirFlow},       {"txtRPM", Shown::Plain},  {"txtCDBE", Shown::Temperature},
-    {"txtCWBE", Shown::Temperature},  {"txtCWE", Shown::Temperature},  {"txtCPD", Shown::PressureDrop},
-    {"txtCDBL", Shown::Temperature},  {"txtCWBL", Shown::Temperature}, {"txtCWL", Shown::Temperature},
-    {"txtCTL", Shown::Capacity},      {"txtCSL", Shown::Capacity},     {"txtHDBE", Shown::Temperature},
-    {"txtHWE", Shown::Temperature},   {"txtHPD", Shown::PressureDrop}, {"txtHDBL", Shown::Temperature},
-    {"txtHWL", Shown::Temperature},   {"txtHSL", Shown::Capacity},
-};
-constexpr ShownCell kMixingShownCells[] = {
-    {"txtAlt", Shown::Plain}  ,   {"txtRDBE", Shown::Temperature},  {"txtRWBE", Shown::Temperature},
-    {"fldRCFM", Shown::AirFlow},      {"txtODBE", Shown::Temperature},  {"txtOWBE", Shown::Temperature},
-    {"fldOCFM", Shown::AirFlow},      {"txtHRDBE", Shown::Temperature}, {"fldHRCFM", Shown::AirFlow},
-    {"txtHODBE", Shown::Temperature}, {"fldHOCFM", Shown::AirFlow},     {"txtEHAT2", Shown::Temperature},
-    {"txtEHSHA", Shown::Capacity},
-};
-
 // A table's bands around its columns; its "GroupFooter1" holds the notes
 // with notes set (the first table), else only the invisible "Label88".
-Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, Twips rowHeight,
+Report tableReport(std::span<const SummaryColumn> columns, UnitSystem units, Twips headingHeight, Twips rowHeight,
                    Twips notesHeight, Twips footerHeight, bool notes) {
     const Twips width = tableWidth(columns);
     Report r;
@@ -113,7 +100,7 @@ Report tableReport(std::span<const SummaryColumn> columns, Twips headingHeight, 
     addColumnHeadings(headings, columns);
     headings.repeat = true;
     Band detail = sheetBand(BandKind::Detail, "Detail", rowHeight);
-    addDetailCells(detail, columns);
+    addDetailCells(detail, columns, Family::AirHandler, units);
     Band notesBand = sheetBand(BandKind::GroupFooter, "GroupFooter1", notesHeight);
     if (notes) {
         addNotes(notesBand, 14310);
@@ -164,9 +151,9 @@ void showCapacity(Band& detail, const char* cell, const Record& row, const char*
 }
 
 // A row prints only the values of the parts its design has, whatever the
-// stored row holds: the hot-water coil's, the heating's (entering air for
-// a coil or electric heat), the electric heat's, the mixing box's in summer
-// and, for a unit that heats, in winter.
+// stored row holds: the hot-water coil's (its rows included), the heating's
+// (entering air for a coil or electric heat), the electric heat's, the
+// mixing box's in summer and, for a unit that heats, in winter.
 void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     stretchDetailLines(detail);
     const std::string model = row.text("Model");
@@ -178,7 +165,8 @@ void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     showCapacity(detail, "txtCSL", row, "CSL", units);
     showCapacity(detail, "txtHSL", row, "HSL", units);
     const AirHandlerParts parts = airHandlerPartsOf(row);
-    if (!parts.hotWater) emptyCells(detail, {"txtHWE", "txtHWL", "txtHGPM", "txtHPD", "txtHDBL", "txtHSL"});
+    if (!parts.hotWater)
+        emptyCells(detail, {"txtHRow", "txtHWE", "txtHWL", "txtHGPM", "txtHPD", "txtHDBL", "txtHSL"});
     if (!parts.heats()) emptyCells(detail, {"txtHDBE"});
 }
 
@@ -204,8 +192,7 @@ void formatMixingRow(Band& detail, const Record& row, UnitSystem units) {
 } // namespace
 
 Report rptSummaryMA2(const SummaryData& data) {
-    Report r = tableReport(kCoilColumns, 1350, 285, 1815, 900, true);
-    useShownPatterns(r.band("Detail"), kCoilShownCells, Family::AirHandler, data.units);
+    Report r = tableReport(kCoilColumns, data.units, 1350, 285, 1815, 900, true);
     r.band("GroupHeader2").format = [title = data.appTitle](Report& report, Band&, const Record*) {
         report.band("GroupFooter2").item("FldApp").text = title;
     };
@@ -220,8 +207,7 @@ Report rptSummaryMA2(const SummaryData& data) {
 }
 
 Report rptSummaryMA1(const SummaryData& data) {
-    Report r = tableReport(kMixingColumns, 1395, 300, 1755, 945, false);
-    useShownPatterns(r.band("Detail"), kMixingShownCells, Family::AirHandler, data.units);
+    Report r = tableReport(kMixingColumns, data.units, 1395, 300, 1755, 945, false);
     r.band("Detail").format = [units = data.units](Report&, Band& band, const Record* row) {
         if (row) formatMixingRow(band, *row, units);
     };

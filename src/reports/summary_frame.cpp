@@ -236,11 +236,12 @@ void addColumnHeadings(Band& band, std::span<const SummaryColumn> columns) {
     addFrame(band, "HeadFrame", 0, 0, width, band.height);
 }
 
-void addDetailCells(Band& band, std::span<const SummaryColumn> columns) {
+void addDetailCells(Band& band, std::span<const SummaryColumn> columns, Family family, UnitSystem units) {
     Twips left = 0;
     band.items.push_back(line("LineDetail", 0, 0, 0, kRowHeight));
     for (const SummaryColumn& c : columns) {
-        Item cell = field(c.cell, left, 0, c.width, kRowHeight, c.dataField, c.format);
+        Item cell = field(c.cell, left, 0, c.width, kRowHeight, c.dataField,
+                          *c.shown ? summaryPattern(family, c.shown, units, c.print) : std::string());
         cell.font.points = kCellPoints;
         cell.align = Align::Center;
         band.items.push_back(std::move(cell));

@@ -6,9 +6,11 @@
 // reading the store and showing the preview are summary_window's.
 #pragma once
 
+#include "common/project_kinds.h"
 #include "common/unit_system.h"
 #include "report/record.h"
 #include "report/report.h"
+#include "reports/summary_units.h"
 
 #include <initializer_list>
 #include <optional>
@@ -77,7 +79,8 @@ inline constexpr const char* kHeatingGroup = "HEATING   PARAMETERS";
 // (a group over several columns, a sub-group, the column's own heading;
 // neighbours with the same text at a level and above share one label), the
 // unit caption at the bottom (a label with the unit Tag, or a fixed text),
-// and the detail cell with its bound column and output pattern.
+// and the detail cell with its bound column and the design column whose
+// decimals it prints with (summaryPattern).
 struct SummaryColumn {
     Twips width;
     const char* group;
@@ -87,7 +90,8 @@ struct SummaryColumn {
     const char* fixedUnit;  // a unit caption that no Tag changes ("" none)
     const char* cell;       // the detail field's name
     const char* dataField;  // "" for a computed cell
-    const char* format;
+    const char* shown;      // "" prints the text as the row holds it or the row's event sets it
+    Print print = Print::Grouped;
 };
 
 // The heading labels, unit captions and their grid lines in a band of its
@@ -95,8 +99,9 @@ struct SummaryColumn {
 void addColumnHeadings(report::Band& band, std::span<const SummaryColumn> columns);
 
 // The detail cells, framed: "LineDetail" at x 0, a separator at every column
-// boundary and a line under the row.
-void addDetailCells(report::Band& band, std::span<const SummaryColumn> columns);
+// boundary and a line under the row. Each cell prints with the decimals the
+// window of the project's family shows its shown column with.
+void addDetailCells(report::Band& band, std::span<const SummaryColumn> columns, Family family, UnitSystem units);
 
 // Total width of the columns.
 Twips tableWidth(std::span<const SummaryColumn> columns);

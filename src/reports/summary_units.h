@@ -2,16 +2,15 @@
 // Tag names a kind of quantity gets the caption of the job's unit system when
 // the report starts; a label with any other Tag keeps its layout caption.
 // And the decimals a summary column prints with: those the design window of
-// the project's family shows the same kind of value with, in every row.
+// the project's family shows its design column with (common/shown_decimals.h),
+// in every row.
 #pragma once
 
 #include "common/project_kinds.h"
 #include "common/unit_system.h"
 #include "report/record.h"
-#include "report/report.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,33 +21,21 @@ namespace vanto::reports {
 // "LEN" is not a unit caption: only the mixing-box table prints an altitude.
 std::optional<std::string> summaryUnitCaption(std::string_view tag, UnitSystem units, bool withLength = false);
 
-// The kinds of value a summary column prints.
-enum class Shown {
-    Temperature,   // dry and wet bulb, fluid temperatures
-    PressureDrop,  // coil pressure drops, water and refrigerant
-    AirFlow,       // supply, return and outside air
-    Capacity,      // kilowatts, or thousands of Btu/h in English
-    Plain,         // other values with the window's decimals and no thousands separator (altitude, fan speed)
-    FluidFlow,     // a fluid flow the rating computed
-    TypedFlow,     // a fluid flow the user typed: its display decimals and every further digit typed
+// How a summary cell prints its number, with the decimals the design window
+// of the project's family shows its column with (common/shown_decimals.h).
+enum class Print {
+    Grouped,    // thousands grouped: "6,800.0"
+    Plain,      // no thousands separator: the altitude, the fan speed
+    Thousands,  // a capacity: grouped kilowatts in Metric; in English thousands
+                // of Btu/h with two decimals (tens of Btu/h), for the windows'
+                // Btu/h with one would not fit the cell
 };
 
-// The output pattern of a kind of value on the summary of a family's project.
-// English capacities, which the windows show in Btu/h, print in thousands
-// with two decimals (tens of Btu/h).
-std::string summaryPattern(Shown shown, Family family, UnitSystem units);
+// The output pattern of a design column on the summary of a family's project.
+std::string summaryPattern(Family family, const char* column, UnitSystem units, Print print = Print::Grouped);
 
-// A summary cell and the kind of value it prints.
-struct ShownCell {
-    const char* cell;
-    Shown shown;
-};
-
-// The cells of the band take the patterns of their kinds.
-void useShownPatterns(report::Band& band, std::span<const ShownCell> cells, Family family, UnitSystem units);
-
-// A fluid flow cell: the row's flow column in the computed-flow pattern, or
-// in the typed-flow pattern when the row's given-quantity column says the
+// A fluid flow cell: the row's flow column with the window's decimals, and
+// every further digit typed when the row's given-quantity column says the
 // user typed the flow ("GPM").
 std::string fluidFlowText(const report::Record& row, const char* flowColumn, const char* givenColumn, Family family,
                           UnitSystem units);

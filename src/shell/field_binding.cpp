@@ -3,6 +3,7 @@
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_kinds.h"
+#include "common/shown_decimals.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
@@ -17,10 +18,6 @@
 namespace vanto::shell {
 
 namespace {
-
-// Places an entered flow may show beyond its display's decimals: a single
-// holds seven significant digits.
-constexpr int kEnteredFlowPlaces = 7;
 
 // The pattern of a display in a unit system; "" for AsStored.
 std::string patternOf(Display display, UnitSystem units) {
@@ -54,15 +51,7 @@ constexpr const char* kTypedUnits = "vantoTypedUnits";
 
 } // namespace
 
-std::string enteredPattern(const std::string& pattern) {
-    if (pattern.empty()) return pattern;
-    std::string entered = pattern;
-    const std::size_t point = entered.find('.');
-    if (point == std::string::npos) entered += '.';
-    const auto places = static_cast<int>(entered.size() - entered.find('.') - 1);
-    if (places < kEnteredFlowPlaces) entered.append(static_cast<std::size_t>(kEnteredFlowPlaces - places), '#');
-    return entered;
-}
+std::string enteredPattern(const std::string& pattern) { return typedPattern(pattern); }
 
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals, bool leadingZero) {
     const int decimals = units == UnitSystem::Metric ? 3 : englishDecimals;

@@ -13,8 +13,8 @@ using namespace vanto::report;
 
 namespace {
 
-// The detail: the job block, a rule, the unit block, a rule, the heating
-// block and a closing rule.
+// The detail under the header's rule: the job block, a rule, the unit
+// block, a rule, the heating block and a closing rule.
 constexpr Twips kDetailHeight = 5220;
 constexpr Twips kHeatingTop = 3330;
 
@@ -51,6 +51,7 @@ constexpr SheetRow kHeatingRows[] = {
 // Metric air flow and face velocity with two decimals, the fluid flow in
 // litres per second with three, as the window shows them.
 constexpr MetricPattern kMetricPatterns[] = {{"CFM", "#,##0.00"}, {"FAV", "#,##0.00"}, {"HGPM", "#,##0.000"}};
+constexpr TypedFlow kFlows[] = {{"HGPM", "H_G_D"}};
 
 } // namespace
 
@@ -64,11 +65,11 @@ Report RptTerminal(const DataSheetRecord& record, const UnitCaptions& captions) 
     detail.item("Model").width = kSheetUnitColumns.caption[Right] - kSheetUnitColumns.value[Left];
     detail.items.push_back(sheetHeading("lblHeating", "Heating Performance:", kHeatingTop));
     addSheetRows(detail, kSheetPerformanceColumns, kHeatingRows, units);
-    detail.items.push_back(sheetRule("Line5", 0));
     detail.items.push_back(sheetRule("Line9", 1800));
     detail.items.push_back(sheetRule("Line10", kHeatingTop - 90));
     detail.items.push_back(sheetRule("Line11", kDetailHeight - 90));
     useMetricPatterns(detail, kMetricPatterns, isMetricJob(record));
+    useTypedFlowPatterns(detail, kFlows, record);
 
     detail.format = [captions, units](Report& report, Band& band, const Record* row) {
         setUnitCaptions(report, units, captions);

@@ -136,10 +136,10 @@ TEST_F(AirHandlerSheet, TheMixedAirButtonsEditTheRowAndTheSheetPrintsTheMixedFlo
 
     click("CmdReport");
     ASSERT_TRUE(sheet());
-    EXPECT_EQ(sheetText("fldRCFM"), "1500.00");
-    EXPECT_EQ(sheetText("fldOCFM"), "500");
-    EXPECT_EQ(sheetText("fldHRCFM"), "1800.00");
-    EXPECT_EQ(sheetText("fldHOCFM"), "200.00");
+    EXPECT_EQ(sheetText("fldRCFM"), "1,500.0");
+    EXPECT_EQ(sheetText("fldOCFM"), "500.0");
+    EXPECT_EQ(sheetText("fldHRCFM"), "1,800.0");
+    EXPECT_EQ(sheetText("fldHOCFM"), "200.0");
     EXPECT_EQ(sheetText("RDBE"), "80.00");
 
     // The other button opens the same dialog on the row, without seeding again.
@@ -169,9 +169,9 @@ TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhen
     ASSERT_TRUE(sheet());
     EXPECT_EQ(sheetText("CDBE"), "84.50");
     EXPECT_EQ(sheetText("CFM"), "1,200.0");
-    EXPECT_EQ(sheetText("fldRCFM"), "840.00");
-    EXPECT_EQ(sheetText("fldOCFM"), "360");
-    EXPECT_EQ(sheetText("ODBE"), "95");
+    EXPECT_EQ(sheetText("fldRCFM"), "840.0");
+    EXPECT_EQ(sheetText("fldOCFM"), "360.0");
+    EXPECT_EQ(sheetText("ODBE"), "95.00");
     EXPECT_EQ(sheetText("OWBE"), "75.00");
     EXPECT_EQ(sheetText("RDBE"), "80.00");
     EXPECT_NE(sheetText("CTL"), "");
@@ -195,7 +195,7 @@ TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhen
         "cmdCancel");
     click("CmdReport");
     ASSERT_TRUE(sheet());
-    EXPECT_EQ(sheetText("fldOCFM"), "360");
+    EXPECT_EQ(sheetText("fldOCFM"), "360.0");
     EXPECT_EQ(sheetText("CDBE"), "84.50");
 }
 

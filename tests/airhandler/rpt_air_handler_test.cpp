@@ -161,9 +161,9 @@ TEST(RptAirHandler, MixingBoxSplitsTheAirFlowByTheOutsideAirShares) {
     const report::Page page = sheetPage(d, true);
     expectPrinted(page, {{"lblMixing", "Mixing Box:"}, {"lblReturnAir", "Return Air:"},
                          {"lblOutsideAir", "Outside Air:"}, {"lblSummer", "Summer Conditions:"},
-                         {"lblWinter", "Winter Conditions:"}, {"fldRCFM", "1500.00"}, {"unitfldRCFM", "(CFM)"},
-                         {"fldOCFM", "500"}, {"fldHRCFM", "1800.00"}, {"fldHOCFM", "200.00"}, {"RDBE", "75.00"},
-                         {"RWBE", "62.50"}, {"ODBE", "95"}, {"OWBE", "76.00"}, {"HRDBE", "70.00"},
+                         {"lblWinter", "Winter Conditions:"}, {"fldRCFM", "1,500.0"}, {"unitfldRCFM", "(CFM)"},
+                         {"fldOCFM", "500.0"}, {"fldHRCFM", "1,800.0"}, {"fldHOCFM", "200.0"}, {"RDBE", "75.00"},
+                         {"RWBE", "62.50"}, {"ODBE", "95.40"}, {"OWBE", "76.00"}, {"HRDBE", "70.00"},
                          {"HODBE", "10.00"}, {"unitHODBE", "(\u00B0F)"}});
     EXPECT_GT(page.named("lblMixing")->top, page.named("fldCFluid")->top);
     EXPECT_LT(page.named("HODBE")->top, page.named("Field162")->top);
@@ -173,7 +173,7 @@ TEST(RptAirHandler, MixingBoxWithoutSharesSendsAllAirThroughTheReturn) {
     Values d = chilledWaterDesign();  // the dialog never opened: CFMR and HCFMR Null
     d["EKW"] = "7.5";
     const report::Page page = sheetPage(d, true);
-    expectPrinted(page, {{"fldRCFM", "4000.00"}, {"fldOCFM", "0"}, {"fldHRCFM", "4000.00"}, {"fldHOCFM", "0.00"}});
+    expectPrinted(page, {{"fldRCFM", "4,000.0"}, {"fldOCFM", "0.0"}, {"fldHRCFM", "4,000.0"}, {"fldHOCFM", "0.0"}});
 }
 
 // A unit that only cools has no winter conditions: its sheet prints the
@@ -190,7 +190,7 @@ TEST(RptAirHandler, ACoolingOnlyUnitsMixingBoxPrintsNoWinterRows) {
     d["HRDBE"] = "0";
     d["HODBE"] = "0";
     const report::Page page = sheetPage(d, true);
-    expectPrinted(page, {{"lblSummer", "Summer Conditions:"}, {"fldRCFM", "3000.00"}, {"RDBE", "80.00"}});
+    expectPrinted(page, {{"lblSummer", "Summer Conditions:"}, {"fldRCFM", "3,000.0"}, {"RDBE", "80.00"}});
     // A picture of the sheet for a reviewer.
     const report::Document doc = report::produce(RptAirHandler(
         report::airHandlerDataSheetRecord(sampleJob(), row(d)), shell::unitCaptionsOf(UnitSystem::English), true));
@@ -257,7 +257,7 @@ TEST(RptAirHandler, MetricJobTakesMetricCaptionsAndKeepsTheFixedOnes) {
                          {"unitCDBE", "(\u00B0C)"}, {"unitCSL", "(kW)"}, {"unitCGPM", "(L/Sec)"},
                          {"unitCPD", "(kPa)"}, {"unitHSL", "(kW)"}, {"unitfldOCFM", "(L/Sec)"},
                          {"unitRPM", "RPM"}, {"unitMHP", "HP"}, {"unitMVolt", "(Volts)"}});
-    expectPrinted(page, {{"fldHFluid", "Water"}, {"fldOCFM", "800"}});
+    expectPrinted(page, {{"fldHFluid", "Water"}, {"fldOCFM", "800.0"}});
     expectAbsent(page, {"HFluidP"});
 }
 

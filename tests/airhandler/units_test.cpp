@@ -1,11 +1,14 @@
-// The job's units and what the user entered: an entered fluid flow keeps the
-// digits it was typed with, so editing the fan alone leaves the coil as it
-// was; a switch of the job's units converts every entered value, the mixing
-// temperatures included, into the new units and back; a Metric design at
-// the default mixing conditions rates as its English twin.
+// The job's units and what the user entered: the window shows its numbers
+// with the decimals the printed pages print them with; an entered fluid flow
+// keeps the digits it was typed with, so editing the fan alone leaves the
+// coil as it was; a switch of the job's units converts every entered value,
+// the mixing temperatures included, into the new units and back; a Metric
+// design at the default mixing conditions rates as its English twin.
 #include "air_handler_fixture.h"
 
 #include "airhandler/mixed_air_dialog.h"
+#include "common/number_pattern.h"
+#include "common/shown_decimals.h"
 #include "support/screenshots.h"
 
 #include <QApplication>
@@ -95,6 +98,33 @@ TEST_F(AirHandlerUnits, AComputedFlowShowsTheDecimalsItsUnitNeeds) {
     ratedDesign(UnitSystem::English, "1200", "0.5");
     EXPECT_TRUE(box(18).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{2}$")))) << box(18).toStdString();
 }
+
+// Every number the window shows by its Tags reads as the printed pages'
+// table writes it (common/shown_decimals.h), in both unit systems: the
+// summaries print a design as this window shows it.
+class ShownDecimals : public AirHandlerUnits, public ::testing::WithParamInterface<UnitSystem> {};
+
+TEST_P(ShownDecimals, EveryBoxReadsAsThePagesTableWritesIt) {
+    const UnitSystem units = GetParam();
+    const bool metric = units == UnitSystem::Metric;
+    ratedDesign(units, metric ? "566.28" : "1200", metric ? "124.4" : "0.5");
+    const auto tags = FrmAirHandler::tags();
+    int compared = 0;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (!vanto::shownDecimals(Family::AirHandler, tags[i]) || box(index).isEmpty()) continue;
+        EXPECT_EQ(box(index), QString::fromStdString(formatTextPattern(
+                                  window->column(tags[i]), vanto::shownPattern(Family::AirHandler, tags[i], units))))
+            << "box " << i << " " << tags[i];
+        ++compared;
+    }
+    EXPECT_GE(compared, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ShownDecimals, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
+                         [](const auto& info) {
+                             return std::string(info.param == UnitSystem::Metric ? "Metric" : "English");
+                         });
 
 struct Entry {
     const char* name;

@@ -62,11 +62,12 @@ TEST(RptFanCoil, RefrigerantCoolingShowsSuctionRefrigerantAndItsPressureDrop) {
     expectPrinted(page, {{"lblDXSuct", "Suction Temp:"}, {"DXSuct", "40.00"}, {"lblREFTYP", "Refrigerant Type :"},
                          {"REFTYP", "R-410A"}, {"lblCPDDX", "Refrig. Pressure Drop:"}, {"CPDDX", "2.50"},
                          {"unitCPDDX", "(PSI)"}});
-    // The entering caption reads for refrigerant, with no value beside it.
-    EXPECT_EQ(printed(page, "lblCWE"), "Entering Fluid Temp:");
-    EXPECT_FALSE(shows(page, "CWE"));
-    EXPECT_FALSE(shows(page, "unitCWE"));
-    for (const char* cw : {"lblCGPM", "lblCDT", "lblCPD", "CPD", "lblCFluid", "CFluid", "CFluidPct"})
+    // No entering liquid, as the window shows refrigerant cooling: no caption
+    // without its value, and the suction and refrigerant close up in its place.
+    EXPECT_EQ(page.named("DXSuct")->top, kCoolingTop + 990);
+    EXPECT_EQ(page.named("REFTYP")->top, kCoolingTop + 1260);
+    for (const char* cw : {"lblCWE", "CWE", "unitCWE", "lblCGPM", "lblCDT", "lblCPD", "CPD", "lblCFluid", "CFluid",
+                           "CFluidPct"})
         EXPECT_FALSE(shows(page, cw)) << cw;
 }
 
@@ -77,7 +78,7 @@ TEST(RptFanCoil, NoCoolingSystemLeavesOutTheWholeCoolingBlock) {
     EXPECT_EQ(page.withText("Cooling Performance:"), nullptr);
     for (const char* item : {"lblCDBE", "CTL", "lblCWE", "LineCool"}) EXPECT_FALSE(shows(page, item)) << item;
     EXPECT_EQ(page.withText("Heating Performance:")->top, kCoolingTop + 90);
-    EXPECT_EQ(page.lines.size(), 2u + 3u + 1u);  // header, detail, heating block
+    EXPECT_EQ(page.lines.size(), 2u + 2u + 1u);  // header, detail under it, heating block
 }
 
 struct FluidCase {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,20 +199,43 @@ TEST(OfficeReader, EveryWordOfEverySheetAndSummarySurvivesIntoTheConvertedPdf) {
     }
 }
 
-// The air-handler sheet's rules, as LibreOffice draws them from the Rich
-// Text: each one straight line of one width along its whole length, not
-// thinned where a text frame's box ends on it. The page picture goes to the
-// screenshot folder for a reviewer.
-TEST(OfficeReader, AirHandlerSheetRulesAreOneStraightLineEach) {
-    requireLibreOffice();
+// The data sheets' rules on paper: in the program's own PDF and as
+// LibreOffice draws them from the Rich Text, each rule is one straight line
+// of one width along its whole length (not thinned where a text frame's box
+// ends on it) with no second line beside it, and the title "Summary Output"
+// keeps its descenders clear of the rule under it. A picture of each
+// sheet's header goes to the screenshot folder for a reviewer.
+struct PaperCase {
+    const char* name;
+    Layout layout;
+    bool office;  // LibreOffice's PDF of the Rich Text, or the program's own PDF
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
+class SheetRulesOnPaper : public ::testing::TestWithParam<PaperCase> {};
+
+TEST_P(SheetRulesOnPaper, AreSingleStraightLinesClearOfTheTitle) {
+    const PaperCase& c = GetParam();
     QTemporaryDir dir;
-    const report::Document doc = reports::testing::widestPages(Layout::AirHandlerSheet, UnitSystem::English).front();
-    const QString rtf = QDir(dir.path()).filePath("AirHandlerSheet.rtf");
-    platform::writeRichText(doc, rtf, shell::dataSheetPictures());
-    const QString pdf = testing::convertWithLibreOffice(rtf, dir.path());
+    const report::Document doc = reports::testing::widestPages(c.layout, UnitSystem::English).front();
+    QString pdf;
+    if (c.office) {
+        requireLibreOffice();
+        const QString rtf = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + ".rtf");
+        platform::writeRichText(doc, rtf, shell::dataSheetPictures());
+        pdf = testing::convertWithLibreOffice(rtf, dir.path());
+    } else {
+        pdf = QDir(dir.path()).filePath(QString::fromLatin1(c.name) + ".pdf");
+        platform::writePdf(doc, pdf, shell::dataSheetPictures());
+    }
     ASSERT_FALSE(pdf.isEmpty());
-    ASSERT_TRUE(testing::programOutput("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                                    testing::screenshotPath("office_air_handler_sheet")})
+    // The header, from the logo to the job block, at 200 dots per inch.
+    const int headerTop = (1440 + 1200) * 200 / 1440;
+    ASSERT_TRUE(testing::programOutput("pdftoppm", {"-png", "-r", "200", "-f", "1", "-l", "1", "-x", "0", "-y",
+                                                    QString::number(headerTop), "-W", "1700", "-H", "200",
+                                                    "-singlefile", pdf,
+                                                    testing::screenshotPath((std::string("rules_") + c.name).c_str())})
                     .has_value());
     // Fine enough that a rule is several pixels wide.
     const QString fine = QDir(dir.path()).filePath("fine");
@@ -220,31 +244,66 @@ TEST(OfficeReader, AirHandlerSheetRulesAreOneStraightLineEach) {
                     .has_value());
     const QImage page(fine + ".png");
     ASSERT_FALSE(page.isNull());
-
-    // Across each horizontal rule, the number of dark pixels within a few
-    // twips of its height is nowhere less than along most of it (a glyph
-    // that touches the rule may add some).
     const double pixelsPerTwip = page.width() / double(doc.width);
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    const report::PlacedText* title = doc.pages.front().withText(report::kDataSheetTitle);
+    ASSERT_NE(title, nullptr);
+    const report::Twips* ruleUnderTitle = nullptr;
+
     for (const report::PlacedLine& l : doc.pages.front().lines) {
         if (l.y1 != l.y2) continue;
+        if (l.y1 > title->top && (!ruleUnderTitle || l.y1 < *ruleUnderTitle)) ruleUnderTitle = &l.y1;
         const int y = static_cast<int>(l.y1 * pixelsPerTwip);
         const int x1 = static_cast<int>(std::min(l.x1, l.x2) * pixelsPerTwip) + 8;
         const int x2 = static_cast<int>(std::max(l.x1, l.x2) * pixelsPerTwip) - 8;
-        std::vector<int> widths;
+        // Across the rule, the dark pixels within a few twips of its height
+        // are nowhere fewer than along most of it (a glyph that touches the
+        // rule may add some); beside it, from 18 to 54 twips away on either
+        // side, there is mostly nothing: no second rule runs along it.
+        std::vector<int> widths, beside;
         for (int x = x1; x <= x2; x += 7) {
-            int dark = 0;
-            for (int dy = -5; dy <= 5; ++dy) dark += qGray(page.pixel(x, y + dy)) < 128;
-            widths.push_back(dark);
+            int across = 0, near = 0;
+            for (int dy = -5; dy <= 5; ++dy) across += dark(x, y + dy);
+            for (int dy = 5; dy <= 15; ++dy) near += dark(x, y - dy) + dark(x, y + dy);
+            widths.push_back(across);
+            beside.push_back(near);
         }
         ASSERT_FALSE(widths.empty());
-        std::vector<int> sorted = widths;
-        std::sort(sorted.begin(), sorted.end());
-        const int usual = sorted[sorted.size() / 2];
+        std::sort(widths.begin(), widths.end());
+        std::sort(beside.begin(), beside.end());
+        const int usual = widths[widths.size() / 2];
         EXPECT_GE(usual, 3) << "rule at " << l.y1;
-        EXPECT_GE(sorted.front(), usual - 1) << "rule at " << l.y1 << " thins from " << usual << " to "
-                                              << sorted.front() << " pixels";
+        EXPECT_GE(widths.front(), usual - 1) << "rule at " << l.y1 << " thins from " << usual << " to "
+                                              << widths.front() << " pixels";
+        EXPECT_LE(beside[beside.size() / 2], 1) << "a second line runs beside the rule at " << l.y1;
     }
+
+    // Up from the rule under the title, over the title's box: the rule's own
+    // rows, then blank rows before the first glyph.
+    ASSERT_NE(ruleUnderTitle, nullptr);
+    const int left = static_cast<int>(title->left * pixelsPerTwip);
+    const int right = static_cast<int>((title->left + title->width) * pixelsPerTwip);
+    const auto darkIn = [&](int y) {
+        int n = 0;
+        for (int x = left; x < right; ++x) n += dark(x, y);
+        return n;
+    };
+    int y = static_cast<int>(*ruleUnderTitle * pixelsPerTwip) + 5;
+    while (darkIn(y) < (right - left) * 8 / 10) --y;  // below the rule
+    while (darkIn(y) >= (right - left) * 8 / 10) --y;  // the rule
+    int blank = 0;
+    while (blank < 40 && darkIn(y - blank) == 0) ++blank;
+    EXPECT_GE(blank, 3) << "the title's glyphs come within " << blank << " pixels of the rule under it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetRulesOnPaper,
+                         ::testing::Values(PaperCase{"FanCoilSheetOffice", Layout::FanCoilSheet, true},
+                                           PaperCase{"FanCoilSheetPdf", Layout::FanCoilSheet, false},
+                                           PaperCase{"TerminalSheetOffice", Layout::TerminalSheet, true},
+                                           PaperCase{"TerminalSheetPdf", Layout::TerminalSheet, false},
+                                           PaperCase{"AirHandlerSheetOffice", Layout::AirHandlerSheet, true},
+                                           PaperCase{"AirHandlerSheetPdf", Layout::AirHandlerSheet, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto

@@ -12,6 +12,7 @@
 #include "platform/report/report_painter.h"
 #include "report/produce.h"
 #include "report/sheet_rows.h"
+#include "report/unit_data_sheet.h"
 #include "support/screenshots.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <span>
 #include <string>
@@ -85,11 +87,67 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{Layout::AirHandlerSummary, UnitSystem::English, {"QUN80C6800PR", "10,000", "625.00", "(Mbtuh)"}},
         LayoutCase{Layout::AirHandlerSummary, UnitSystem::Metric, {"4,719.47", "8.218", "183.17", "(L/S)", "(kPa)"}},
         LayoutCase{Layout::TerminalSummary, UnitSystem::English, {"XKZ24", "6,800.0", "141.10", "10.5", "24.5"}},
-        LayoutCase{Layout::TerminalSummary, UnitSystem::Metric, {"3,209.3", "41.4", "0.125", "24.5"}}),
+        LayoutCase{Layout::TerminalSummary, UnitSystem::Metric, {"3,209.27", "41.35", "0.125", "24.5"}}),
     [](const auto& info) {
         return testing::layoutName(info.param.layout) +
                (info.param.units == UnitSystem::Metric ? "Metric" : "English");
     });
+
+// ---- the data sheets' rules ---------------------------------------------------
+
+struct SheetCase {
+    Layout layout;
+    UnitSystem units;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << testing::layoutName(c.layout) << (c.units == UnitSystem::Metric ? " Metric" : " English");
+}
+
+class SheetRules : public ::testing::TestWithParam<SheetCase> {};
+
+// Every rule of a data sheet is one line straight across the sheet, from the
+// left margin to the blocks' width, never paired with a second one beside
+// it; the title stands between the header's two rules with its whole line,
+// descenders included, clear of both.
+TEST_P(SheetRules, AreSingleAcrossTheSheetAndClearOfTheTitle) {
+    const SheetCase& c = GetParam();
+    for (const report::Document& doc : testing::widestPages(c.layout, c.units)) {
+        for (const report::Page& page : doc.pages) {
+            std::vector<report::Twips> rules;
+            for (const report::PlacedLine& l : page.lines) {
+                ASSERT_EQ(l.y1, l.y2) << "a sheet draws level rules only";
+                EXPECT_EQ(std::min(l.x1, l.x2), 1440) << "rule at " << l.y1;
+                EXPECT_EQ(std::max(l.x1, l.x2), 1440 + report::kSheetBlockWidth) << "rule at " << l.y1;
+                rules.push_back(l.y1);
+            }
+            std::sort(rules.begin(), rules.end());
+            for (std::size_t r = 1; r < rules.size(); ++r)
+                EXPECT_GE(rules[r] - rules[r - 1], 270) << "rules at " << rules[r - 1] << " and " << rules[r];
+
+            const report::PlacedText* title = page.withText(report::kDataSheetTitle);
+            ASSERT_NE(title, nullptr);
+            const auto below = std::upper_bound(rules.begin(), rules.end(), title->top);
+            ASSERT_NE(below, rules.begin());
+            ASSERT_NE(below, rules.end());
+            EXPECT_GE(title->top, *std::prev(below) + 45) << "the title touches the rule above it";
+            EXPECT_LE(title->top + platform::reportTextFlow().lineHeight(title->font), *below - 15)
+                << "the title's line reaches the rule below it";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetRules,
+                         ::testing::Values(SheetCase{Layout::FanCoilSheet, UnitSystem::English},
+                                           SheetCase{Layout::FanCoilSheet, UnitSystem::Metric},
+                                           SheetCase{Layout::TerminalSheet, UnitSystem::English},
+                                           SheetCase{Layout::TerminalSheet, UnitSystem::Metric},
+                                           SheetCase{Layout::AirHandlerSheet, UnitSystem::English},
+                                           SheetCase{Layout::AirHandlerSheet, UnitSystem::Metric}),
+                         [](const auto& info) {
+                             return testing::layoutName(info.param.layout) +
+                                    (info.param.units == UnitSystem::Metric ? "Metric" : "English");
+                         });
 
 // ---- job fields ---------------------------------------------------------------
 

@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{Layout::AirHandlerSheet, E, 0, "CTL", "625,000"},
         ValueCase{Layout::AirHandlerSheet, E, 0, "CFM", "10,000.0"},
         ValueCase{Layout::AirHandlerSheet, E, 0, "CGPM", "130.25"},
-        ValueCase{Layout::AirHandlerSheet, E, 0, "ODBE", "105"},
+        // The mixing box: return and outside air alike, flows as the
+        // supply air, temperatures as the others.
+        ValueCase{Layout::AirHandlerSheet, E, 0, "ODBE", "105.00"},
+        ValueCase{Layout::AirHandlerSheet, E, 0, "RDBE", "80.00"},
+        ValueCase{Layout::AirHandlerSheet, E, 0, "fldOCFM", "3,330.0"},
+        ValueCase{Layout::AirHandlerSheet, E, 0, "fldRCFM", "6,670.0"},
+        ValueCase{Layout::AirHandlerSheet, E, 0, "fldHOCFM", "6,670.0"},
         // Fan-coil data sheet: capacities with their thousands separator.
         ValueCase{Layout::FanCoilSheet, M, 0, "CTL", "18.32"},
         ValueCase{Layout::FanCoilSheet, M, 0, "CGPM", "0.789"},
@@ -105,6 +111,54 @@ INSTANTIATE_TEST_SUITE_P(
         return testing::layoutName(info.param.layout) + (info.param.units == UnitSystem::Metric ? "Metric" : "English") +
                "_" + info.param.item;
     });
+
+// ---- a typed flow prints every digit typed on the data sheets ------------------------
+
+// A data sheet's fluid flow, typed by the user ("GPM" in its given-quantity
+// column) or computed (the temperature difference given), and its text.
+struct SheetFlowCase {
+    Layout layout;
+    UnitSystem units;
+    const char* flow;   // the sheet's item and the design column
+    const char* given;  // C_G_D or H_G_D
+    const char* value;
+    const char* givenQuantity;
+    const char* text;
+};
+
+void PrintTo(const SheetFlowCase& c, std::ostream* os) {
+    *os << testing::layoutName(c.layout) << (c.units == UnitSystem::Metric ? " Metric " : " English ") << c.flow
+        << " " << c.value << " given " << c.givenQuantity;
+}
+
+class SheetFlow : public ::testing::TestWithParam<SheetFlowCase> {};
+
+TEST_P(SheetFlow, PrintsATypedFlowWhole) {
+    const SheetFlowCase& c = GetParam();
+    const report::Document doc = report::produce(
+        testing::widestReports(c.layout, c.units, testing::sampleJob(c.units),
+                               {{c.flow, c.value}, {c.given, c.givenQuantity}})
+            .at(0));
+    EXPECT_EQ(testing::printedOnce(doc, c.flow), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetFlow,
+    ::testing::Values(
+        SheetFlowCase{Layout::TerminalSheet, E, "HGPM", "H_G_D", "7.3125", "GPM", "7.3125"},
+        SheetFlowCase{Layout::TerminalSheet, E, "HGPM", "H_G_D", "7.3125", "HDT", "7.313"},
+        SheetFlowCase{Layout::TerminalSheet, M, "HGPM", "H_G_D", "0.5047", "GPM", "0.5047"},
+        SheetFlowCase{Layout::TerminalSheet, M, "HGPM", "H_G_D", "0.5047", "HDT", "0.505"},
+        SheetFlowCase{Layout::TerminalSheet, E, "HGPM", "H_G_D", "7.5", "GPM", "7.50"},
+        SheetFlowCase{Layout::AirHandlerSheet, E, "CGPM", "C_G_D", "7.3125", "GPM", "7.3125"},
+        SheetFlowCase{Layout::AirHandlerSheet, M, "CGPM", "C_G_D", "0.5047", "GPM", "0.5047"},
+        SheetFlowCase{Layout::AirHandlerSheet, M, "CGPM", "C_G_D", "0.5047", "CDT", "0.505"},
+        SheetFlowCase{Layout::AirHandlerSheet, E, "HGPM", "H_G_D", "7.3125", "GPM", "7.3125"},
+        SheetFlowCase{Layout::AirHandlerSheet, M, "HGPM", "H_G_D", "0.5047", "HDT", "0.505"},
+        SheetFlowCase{Layout::FanCoilSheet, E, "CGPM", "C_G_D", "7.3125", "GPM", "7.3125"},
+        SheetFlowCase{Layout::FanCoilSheet, E, "CGPM", "C_G_D", "7.3125", "CDT", "7.313"},
+        SheetFlowCase{Layout::FanCoilSheet, M, "HGPM", "H_G_D", "0.5047", "GPM", "0.5047"},
+        SheetFlowCase{Layout::FanCoilSheet, M, "HGPM", "H_G_D", "0.5047", "HDT", "0.505"}));
 
 // ---- the summaries' columns keep the window's decimals in every row -----------------
 
@@ -153,11 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Heater kilowatts as the heater list offers them.
         DecimalCase{"0", "1", {{"System2", "ELE"}, {"EKW", "8.75"}}, "Field4", "8.75"},
         DecimalCase{"0", "0", {{"System2", "ELE"}, {"EKW", "10"}}, "Field4", "10"},
-        // Terminal: one decimal in either system, pressure drops with two.
-        DecimalCase{"1", "1", {{"System2", "HW"}, {"HDBE", "26.67"}}, "txtHDBE", "26.7"},
-        DecimalCase{"1", "1", {{"System2", "HW"}, {"HSL", "10"}}, "txtHSL", "10.0"},
+        // Terminal: one decimal in English and two in Metric, pressure drops
+        // one more, the air flow with the other values' decimals.
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HDBE", "18.3333"}}, "txtHDBE", "18.33"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HWE", "82.2222"}}, "txtHWE", "82.22"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HDBL", "37.7611"}}, "txtHDBL", "37.76"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HWE", "82.2222"}, {"HDT", "11.1137"}}, "txtHWL", "71.11"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HSL", "10.4137"}}, "txtHSL", "10.41"},
+        DecimalCase{"1", "1", {{"System2", "ELE"}, {"HSL", "7.5"}}, "txtHSL", "7.50"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HPD", "29.0917"}}, "txtHPD", "29.092"},
+        DecimalCase{"1", "1", {{"CFM", "236.0123"}}, "txtCFM", "236.01"},
+        DecimalCase{"1", "0", {{"System2", "HW"}, {"HDBE", "65.04"}}, "txtHDBE", "65.0"},
         DecimalCase{"1", "0", {{"System2", "HW"}, {"HSL", "18250"}}, "txtHSL", "18.25"},
-        DecimalCase{"1", "1", {{"System2", "HW"}, {"HPD", "0.42"}}, "txtHPD", "0.42"},
+        DecimalCase{"1", "0", {{"System2", "HW"}, {"HPD", "0.4217"}}, "txtHPD", "0.42"},
         DecimalCase{"1", "0", {{"CFM", "500"}}, "txtCFM", "500.0"},
         DecimalCase{"1", "1", {{"System2", "HW"}, {"HGPM", "0.5047"}, {"H_G_D", "GPM"}}, "txtHGPM", "0.5047"},
         DecimalCase{"1", "1", {{"System2", "HW"}, {"HGPM", "0.0947"}, {"H_G_D", "HDT"}}, "txtHGPM", "0.095"},
@@ -171,7 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HPD", "0.42"}}, "txtHPD", "0.4"},
         DecimalCase{"2", "1", {{"CDBE", "26.67"}}, "txtCDBE", "26.67"},
         DecimalCase{"2", "0", {{"CWBE", "67"}}, "txtCWBE", "67.0"},
-        DecimalCase{"2", "0", {{"RPM", "1234.56"}}, "txtRPM", "1234.6"},
+        // The fan speed in whole revolutions without a thousands separator,
+        // the static pressure as typed.
+        DecimalCase{"2", "0", {{"RPM", "1234.56"}}, "txtRPM", "1235"},
+        DecimalCase{"2", "0", {{"RPM", "1055"}}, "txtRPM", "1055"},
+        DecimalCase{"2", "1", {{"RPM", "1056"}}, "txtRPM", "1056"},
+        DecimalCase{"2", "1", {{"ESP", "125"}}, "txtESP", "125"},
+        DecimalCase{"2", "0", {{"ESP", "0.5"}}, "txtESP", "0.5"},
+        DecimalCase{"2", "1", {{"Alt", "304.8"}}, "txtAlt", "304.80"},
         DecimalCase{"2", "1", {{"CGPM", "0.5047"}, {"C_G_D", "GPM"}}, "txtCGPM", "0.5047"},
         DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HGPM", "6.5"}, {"H_G_D", "HDT"}}, "txtHGPM", "6.50"},
         DecimalCase{"2", "1", {{"RDBE", "26.67"}, {"RWBE", "19.44"}, {"ODBE", "35"}, {"OWBE", "23.9"}}, "txtODBE",

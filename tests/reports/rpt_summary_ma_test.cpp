@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"HFluid", "EG"}, {"HFluidP", "30"}}, "txtHFluid", "EG 30%"},
         CellCase{"0", {{"HFluid", ""}}, "txtHFluid", ""},
         CellCase{"0", {{"CFluid", ""}}, "txtCFluid", ""},
+        // Heating coil rows only with the coil.
+        CellCase{"0", {{"HRow", "0"}, {"HFluid", ""}}, "txtHRow", ""},
+        CellCase{"0", {{"HRow", "2"}, {"HFluid", "WTR"}}, "txtHRow", "2"},
         // Pipe count from the model number.
         CellCase{"0", {{"Model", "BDX10-4-2-A"}}, "txtPipe", "4"},
         CellCase{"0", {{"Model", "BDX10-2"}}, "txtPipe", "2"},
@@ -113,7 +116,9 @@ TEST(RptSummaryMA, UnitCaptionsOfBothTablesFollowTheJob) {
     EXPECT_EQ(printed(english, "unittxtCFM"), std::vector<std::string>{"(CFM)"});
     EXPECT_EQ(printed(english, "unittxtCTL"), std::vector<std::string>{"(Mbtuh)"});
     EXPECT_EQ(printed(english, "unittxtAlt"), std::vector<std::string>{"(Ft)"});
+    EXPECT_EQ(printed(english, "unittxtESP"), std::vector<std::string>{"(in wg)"});
     EXPECT_EQ(printed(english, "unitfldRCFM"), std::vector<std::string>{"(CFM)"});
+    EXPECT_EQ(printed(english, "lblfldRCFM"), std::vector<std::string>{"Air Flow"});
     EXPECT_EQ(printed(english, "unittxtEVolt"), std::vector<std::string>{"(V)"});
     EXPECT_EQ(printed(english, "unittxtEKW"), std::vector<std::string>{"kW"});
 
@@ -124,6 +129,7 @@ TEST(RptSummaryMA, UnitCaptionsOfBothTablesFollowTheJob) {
     EXPECT_EQ(printed(metric, "unittxtESP"), std::vector<std::string>{"(Pa)"});
     EXPECT_EQ(printed(metric, "unittxtAlt"), std::vector<std::string>{"(m)"});
     EXPECT_EQ(printed(metric, "unitfldRCFM"), std::vector<std::string>{"(L/S)"});
+    EXPECT_EQ(printed(metric, "lblfldRCFM"), std::vector<std::string>{"Air Flow"});
     EXPECT_EQ(printed(metric, "unittxtEVolt"), std::vector<std::string>{"(V)"});
     EXPECT_EQ(printed(metric, "unittxtEKW"), std::vector<std::string>{"kW"});
 }

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vanto::reports {
 namespace {
 
@@ -60,9 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"0", {{"System2", "STM"}, {"HSL", "18250"}}, "txtHSL", "18.25"},
         CellCase{"1", {{"System1", "DX"}, {"CTL", "7.25"}}, "txtCTL", "7.25"},
         CellCase{"1", {{"CSL", ""}, {"CTL", "1"}}, "txtCSL", ""},
-        // Zeros print empty; other values through the column's pattern.
+        // Zeros print empty; other values through the column's pattern, the
+        // static pressure as its list offers it.
         CellCase{"0", {{"ESP", "0"}}, "txtESP", ""},
-        CellCase{"0", {{"ESP", "0.5"}}, "txtESP", "0.50"},
+        CellCase{"0", {{"ESP", "0.5"}}, "txtESP", "0.5"},
+        CellCase{"1", {{"ESP", "125"}}, "txtESP", "125"},
         CellCase{"0", {{"EVolt", "0"}, {"EKW", "0"}}, "Field3", ""},
         CellCase{"0", {{"EVolt", "0"}, {"EKW", "0"}}, "Field4", ""},
         CellCase{"0", {{"CFM", "1200"}}, "txtCFM", "1,200"},
@@ -103,13 +111,65 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{{{"System1", "CW"}, {"CFluid", "EG"}, {"CFluidP", "30"}, {"System2", "HW"}, {"HFluid", "PG"},
                     {"HFluidP", "25"}},
                    "Fluid Cooling", "Ethylene Glycol", "30.00%", "Fluid Heating", "Propylene Glycol"},
-        // A text the system leaves alone keeps the layout's blank.
+        // A text the system leaves alone keeps the layout's blank; a system
+        // the design lacks prints no line at all.
         SystemCase{{{"System1", "DX"}, {"REFTYP", "R-410A"}, {"System2", "ELE"}}, "DX Cooling", "R-410A", " ",
                    "Electric Heating", " "},
-        SystemCase{{{"System1", ""}, {"System2", "ELE"}}, "", " ", " ", "Electric Heating", " "},
+        SystemCase{{{"System1", ""}, {"System2", "ELE"}}, "", "", "", "Electric Heating", " "},
         SystemCase{{{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", "STM"}}, "Water Cooling", "Water", "",
                    "Steam Heating", "Steam"},
-        SystemCase{{{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", ""}}, "Water Cooling", "Water", "", "", " "}));
+        SystemCase{{{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", ""}}, "Water Cooling", "Water", "", "", ""}));
+
+// The block's lines close up over a system the first design lacks: a
+// terminal project's box starts with its heating, a cooling-only project's
+// altitude follows its cooling, and the box ends under its last line.
+struct SystemLinesCase {
+    const char* name;
+    Values first;
+    std::vector<std::pair<const char*, report::Twips>> tops;  // printed item and its top on the page
+    report::Twips boxBottom;
+};
+
+void PrintTo(const SystemLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class SummarySystemLines : public ::testing::TestWithParam<SystemLinesCase> {};
+
+TEST_P(SummarySystemLines, PrintNoEmptyLine) {
+    const SystemLinesCase& c = GetParam();
+    const report::Document doc = report::produce(rptSummary(project("0", {c.first})));
+    const report::Page& page = doc.pages.at(0);
+    // The page's margins: 300 left, 500 top.
+    for (const auto& [item, top] : c.tops) {
+        ASSERT_NE(page.named(item), nullptr) << item;
+        EXPECT_EQ(page.named(item)->top, 500 + top) << item;
+    }
+    // The box's level sides run from 5760 to 10080; its sides down to its bottom.
+    report::Twips bottom = 0;
+    for (const report::PlacedLine& l : page.lines) {
+        if (l.x1 == 300 + 5760 && l.x2 == 300 + 10080 && l.y1 == l.y2) bottom = std::max(bottom, l.y1);
+        if ((l.x1 == 300 + 5760 || l.x1 == 300 + 10080) && l.x1 == l.x2 && l.y1 == 500 + 1260)
+            EXPECT_EQ(l.y2, 500 + c.boxBottom);
+    }
+    EXPECT_EQ(bottom, 500 + c.boxBottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstDesign, SummarySystemLines,
+    ::testing::Values(
+        SystemLinesCase{"BothSystems",
+                        {{"System1", "CW"}, {"CFluid", "WTR"}, {"System2", "HW"}, {"HFluid", "WTR"}},
+                        {{"lblCooling", 1350}, {"lblHeating", 1620}, {"lblAltitude", 1890}, {"txtAltd", 1890}},
+                        2250},
+        SystemLinesCase{"NoCooling",
+                        {{"System2", "HW"}, {"HFluid", "WTR"}},
+                        {{"lblHeating", 1350}, {"TxtHFluid", 1350}, {"lblAltitude", 1620}},
+                        1980},
+        SystemLinesCase{"NoHeating",
+                        {{"System1", "DX"}, {"REFTYP", "R-22"}},
+                        {{"lblCooling", 1350}, {"txtCFluid", 1350}, {"lblAltitude", 1620}},
+                        1980},
+        SystemLinesCase{"Neither", {{"Tag", "X"}}, {{"lblAltitude", 1350}, {"txtAltd", 1350}}, 1710}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RptSummary, UnitCaptionsAltitudeAndTheEnteringHeadingFollowTheJob) {
     const Values design{{"System1", "DX"}, {"Alt", "500"}, {"CTL", "12000"}};
@@ -120,7 +180,7 @@ TEST(RptSummary, UnitCaptionsAltitudeAndTheEnteringHeadingFollowTheJob) {
     EXPECT_EQ(printedOnce(english, "unittxtCPD"), "(ft wg)");
     EXPECT_EQ(printedOnce(english, "unittxtCDT"), "(psi)");
     EXPECT_EQ(printedOnce(english, "unittxtCTL"), "(Mbtuh)");
-    EXPECT_EQ(printedOnce(english, "unittxtESP"), "");  // no caption over the static pressure
+    EXPECT_EQ(printedOnce(english, "unittxtESP"), "(in wg)");
     EXPECT_EQ(printedOnce(english, "unitField3"), "(V)");
     EXPECT_EQ(printedOnce(english, "txtAltd"), "500 ft");
     EXPECT_EQ(printedOnce(english, "LblEntRef"), "Refrig. Suction");

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, SummaryUnitCaption,
                          ::testing::Values(CaptionCase{"TmpCF", "(F)", "(C)"}, CaptionCase{"tmpcfm", "(CFM)", "(L/S)"},
                                            CaptionCase{"TMPGPM", "(GPM)", "(L/S)"}, CaptionCase{"FTWG", "(ft wg)", "(kPa)"},
                                            CaptionCase{"PSI", "(psi)", "(kPa)"}, CaptionCase{"CapCT", "(Mbtuh)", "(kW)"},
-                                           CaptionCase{"PA", "", "(Pa)"}, CaptionCase{"LEN", "(Ft)", "(m)"}));
+                                           CaptionCase{"PA", "(in wg)", "(Pa)"}, CaptionCase{"LEN", "(Ft)", "(m)"}));
 
 TEST(SummaryUnitCaption, OtherTagsKeepTheirCaption) {
     EXPECT_EQ(summaryUnitCaption("volt", UnitSystem::Metric, true), std::nullopt);
