@@ -111,7 +111,6 @@ QString FrmTerminal::heatingCheck(bool forSave) {
     return fluidFreezingCheck();
 }
 
-
 // The reheat coil's fluid is water.
 QString FrmTerminal::fluidFreezingCheck() {
     return waterHeat() ? refuseFrozenFluid("TxtHWE", "WTR", 0, "Heating") : QString();
