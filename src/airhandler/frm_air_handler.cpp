@@ -5,6 +5,7 @@
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/air_handler_data_sheet.h"
+#include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
 #include "common/checked_math.h"
@@ -15,6 +16,7 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
+#include "engine/core/calculation_error.h"
 #include "platform/command.h"
 #include "shell/field_binding.h"
 #include "shell/job_session.h"
@@ -28,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -213,7 +216,9 @@ void FrmAirHandler::SetUnitsForForm() {
     DesignForm::SetUnitsForForm();
     showStaticPressureRange();
     modelTab_->showAirFlowRange();
-    selectTab(kModelTab);
+    // The window's own step: the values just converted are not the user's
+    // leaving of a tab.
+    showTab(kModelTab);
 }
 
 void FrmAirHandler::showStaticPressureRange() {
@@ -381,6 +386,11 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_12", "LstHGPMDT", heating},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    // The mixing box's airs are read by every rating, its default conditions
+    // included; the boxes' entering air only when they are.
+    if (cooling || (bMixingAir && bMASet)) {
+        if (const QString m = impossibleCoolingAir(); !m.isEmpty()) return m;
+    }
 
     const bool isMetric = metric();
     const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
@@ -426,6 +436,23 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     if (std::all_of(wetBulbs.begin(), wetBulbs.end(), [&](double wetBulb) { return wetBulb <= lowestWetBulb; }))
         return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     return {};
+}
+
+QString FrmAirHandler::impossibleCoolingAir() {
+    if (bMixingAir && bMASet) {
+        const auto air = impossibleSummerAir(textToNumber(column("RDBE")), textToNumber(column("RWBE")),
+                                             textToNumber(column("ODBE")), textToNumber(column("OWBE")));
+        if (!air) return {};
+        return refuseAt(controls().button("cmdMixingAir_1"), qs(wetBulbAboveDryBulbMessage(*air)));
+    }
+    if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
+    return refuseAt(txtMACTL(CoolingWetBulb), qs(std::string(engine::kWetBulbAboveDryBulbMessage)));
+}
+
+QString FrmAirHandler::checkLeavingTab(int tab) {
+    if (tab != kPerformanceTab) return {};
+    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
+    return checkEnteredValues(false);
 }
 
 void FrmAirHandler::unitTagEdited() {
