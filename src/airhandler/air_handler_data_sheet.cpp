@@ -60,6 +60,10 @@ platform::ReportViewer* showAirHandlerDataSheet(FrmAirHandler& window) {
     return shell::showUnitDataSheet(
         ctx.mainWindow(), &window, holder->slot,
         [&window, &ctx] {
+            // The sheet is the rating of the inputs it prints: results emptied
+            // by an edit, or never computed, would print as 0 beside values
+            // of an earlier rating.
+            shell::requireRatedDesign(window.resultsCurrent());
             window.InitializeInputs();
             window.InitializeOutputs();
             shell::JobSession* job = ctx.session();

@@ -5,6 +5,7 @@
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/air_handler_data_sheet.h"
+#include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
 #include "catalog/fan_coil_catalog.h"
@@ -16,6 +17,7 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
+#include "engine/core/calculation_error.h"
 #include "platform/command.h"
 #include "shell/field_binding.h"
 #include "shell/job_session.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -214,7 +217,9 @@ void FrmAirHandler::SetUnitsForForm() {
     DesignForm::SetUnitsForForm();
     showStaticPressureRange();
     modelTab_->showAirFlowRange();
-    selectTab(kModelTab);
+    // The window's own step: the values just converted are not the user's
+    // leaving of a tab.
+    showTab(kModelTab);
 }
 
 void FrmAirHandler::showStaticPressureRange() {
@@ -382,6 +387,11 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_12", "LstHGPMDT", heating},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    // The mixing box's airs are read by every rating, its default conditions
+    // included; the boxes' entering air only when they are.
+    if (cooling || (bMixingAir && bMASet)) {
+        if (const QString m = impossibleCoolingAir(); !m.isEmpty()) return m;
+    }
     if (const QString frozen = fluidFreezingCheck(cooling, heating); !frozen.isEmpty()) return frozen;
 
     const bool isMetric = metric();
@@ -430,8 +440,21 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     return {};
 }
 
+QString FrmAirHandler::impossibleCoolingAir() {
+    if (bMixingAir && bMASet) {
+        const auto air = impossibleSummerAir(textToNumber(column("RDBE")), textToNumber(column("RWBE")),
+                                             textToNumber(column("ODBE")), textToNumber(column("OWBE")));
+        if (!air) return {};
+        return refuseAt(controls().button("cmdMixingAir_1"), qs(wetBulbAboveDryBulbMessage(*air)));
+    }
+    if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
+    return refuseAt(txtMACTL(CoolingWetBulb), qs(std::string(engine::kWetBulbAboveDryBulbMessage)));
+}
+
 QString FrmAirHandler::checkLeavingTab(int tab) {
-    return tab == kPerformanceTab ? fluidFreezingCheck(true, heatingFluid()) : QString();
+    if (tab != kPerformanceTab) return {};
+    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
+    return checkEnteredValues(false);
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.

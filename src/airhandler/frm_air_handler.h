@@ -124,12 +124,15 @@ protected:
     void restoreStandardChoices() override;
     // The entering conditions a rating reads (a coil's boxes unless its
     // default conditions replace them, the entering air unless the mixing
-    // box computes it): each entered, then plausible: a fluid flow of more
-    // than 0 that carries the air flow, a wet bulb more than 6 F above the
-    // cooling fluid, no fluid below its freezing point. Every gesture that
-    // rates or stores runs them.
+    // box computes it): each entered, then plausible: a cooling air whose
+    // wet bulb is not above its dry bulb, no fluid below its freezing point,
+    // a fluid flow of more than 0 that carries the air flow, a wet bulb more
+    // than 6 F above the cooling fluid. Every gesture that rates or stores
+    // runs them.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: fluids typed above their freezing points.
+    // Leaving the Performance tab: what Recalculate checks (the Model tab's
+    // air flow and static pressure, whose twins are there, and the entered
+    // values), so no value a rating would refuse stands unsaid.
     QString checkLeavingTab(int tab) override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
@@ -145,6 +148,10 @@ private:
     // while the record holds no value of this design.
     void showGivenQuantity(bool heating);
     void showStaticPressureRange();
+    // The cooling coil's entering air, when its wet bulb lies above its dry
+    // bulb: the message, naming the wet-bulb box, or with the mixing box the
+    // return or fresh air and the button that opens the mixed-air dialog.
+    QString impossibleCoolingAir();
     // The box a refusal of a Model-tab value (air flow, static pressure)
     // names: its twin on the Performance tab when the user acted there.
     QLineEdit* namedBox(int modelBox) const;

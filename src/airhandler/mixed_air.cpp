@@ -24,4 +24,15 @@ int sharePosition(std::string_view shareText) {
     return static_cast<int>(roundHalfEven(share));
 }
 
+std::optional<SummerAir> impossibleSummerAir(double rdbe, double rwbe, double odbe, double owbe) {
+    if (rwbe > rdbe) return SummerAir::Return;
+    if (owbe > odbe) return SummerAir::Fresh;
+    return std::nullopt;
+}
+
+std::string wetBulbAboveDryBulbMessage(SummerAir air) {
+    const std::string name = air == SummerAir::Return ? "Return Air" : "Fresh Air";
+    return name + " Wet Bulb Temperature higher than " + name + " Dry Bulb Temperature";
+}
+
 } // namespace vanto::airhandler

@@ -8,6 +8,8 @@
 #include "common/project_state.h"
 #include "common/unit_system.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vanto::airhandler {
@@ -35,5 +37,18 @@ void seedMixingColumns(DesignValues& row, UnitSystem units);
 // (the text-to-number rule; none reads 0) rounded to a whole number with
 // halves to even, kept within 0 to 100.
 int sharePosition(std::string_view shareText);
+
+// The summer airs the mixing box blends, as the mixed-air dialog names them.
+enum class SummerAir { Return, Fresh };
+
+// The first summer air (return air first) whose wet bulb lies above its dry
+// bulb: no air is in that state, and the mixing box refuses to blend it.
+// Nothing when both may be. Temperatures in one unit, either.
+std::optional<SummerAir> impossibleSummerAir(double rdbe, double rwbe, double odbe, double owbe);
+
+// The refusal of that air, in the words of the dialog's frames:
+// "Return Air Wet Bulb Temperature higher than Return Air Dry Bulb
+// Temperature", and likewise "Fresh Air".
+std::string wetBulbAboveDryBulbMessage(SummerAir air);
 
 } // namespace vanto::airhandler

@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "common/numtext.h"
 #include "platform/command.h"
+#include "platform/message.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -27,6 +28,7 @@ namespace {
 
 using shell::ControlKind;
 using shell::ControlSpec;
+using shell::qs;
 namespace look = shell::look;
 
 constexpr unsigned kBox = look::Numeric | look::SelectAll;
@@ -154,6 +156,8 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, b
     SetWinterConditionEnabled(heats);
     positionSlider("SldrSummer", "txtMACTL_4", "lblRASummer");
     positionSlider("SldrWinter", "txtMACTL_5", "lblRAWinter");
+    // Opened to correct an air the window refused: the cursor is there.
+    focusImpossibleAir();
 }
 
 FrmMixAir::~FrmMixAir() = default;
@@ -187,7 +191,24 @@ void FrmMixAir::sliderChanged(int position, const char* share, const char* retur
     controls_.label(returnAir)->setText(QString::number(100 - position));
 }
 
+std::optional<SummerAir> FrmMixAir::focusImpossibleAir() {
+    const auto number = [this](const char* box) { return textToNumber(shell::ss(controls_.text(box)->text())); };
+    const auto air = impossibleSummerAir(number("txtMACTL_0"), number("txtMACTL_1"), number("txtMACTL_2"),
+                                         number("txtMACTL_3"));
+    if (air) {
+        QLineEdit* wetBulb = controls_.text(*air == SummerAir::Return ? "txtMACTL_1" : "txtMACTL_3");
+        wetBulb->setFocus(Qt::OtherFocusReason);
+        wetBulb->selectAll();
+    }
+    return air;
+}
+
 void FrmMixAir::cmdOK_Click() {
+    if (const auto air = focusImpossibleAir()) {
+        platform::showMessage(this, QStringLiteral("Error in Calculation"), qs(wetBulbAboveDryBulbMessage(*air)),
+                              platform::Icon::Critical);
+        return;
+    }
     FormToRecordset(this, row_, kArray);
     accept();
 }

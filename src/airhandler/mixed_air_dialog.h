@@ -9,10 +9,12 @@
 // The winter conditions are open only for a unit that heats (heating fluid
 // or supplemental electric heat); otherwise they read 0. The shares stay
 // within 0 to 100 percent: the sliders' range, and a share box refuses a key
-// that would take its number above 100. Temperatures are not checked; typed
-// values are stored as their numbers.
+// that would take its number above 100. A summer air whose wet bulb lies
+// above its dry bulb is refused on OK, and a row that holds one opens with
+// the focus in that wet bulb; typed values are stored as their numbers.
 #pragma once
 
+#include "airhandler/mixed_air.h"
 #include "common/project_state.h"
 #include "common/unit_system.h"
 #include "shell/control_table.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 namespace vanto::airhandler {
 
@@ -41,7 +44,9 @@ public:
     const shell::Controls& controls() const { return controls_; }
 
     // OK: the boxes into the row's columns (numbers by the text-to-number
-    // rule, an empty box 0), then the dialog closes. Cancel: closes.
+    // rule, an empty box 0), then the dialog closes; a summer air that
+    // cannot be is named in "Error in Calculation" instead, the dialog open
+    // with the focus in its wet bulb. Cancel: closes.
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -51,6 +56,9 @@ private:
     void SetWinterConditionEnabled(bool heats);
     void positionSlider(const char* slider, const char* share, const char* returnAir);
     void sliderChanged(int position, const char* share, const char* returnAir);
+    // The summer air of the boxes whose wet bulb lies above its dry bulb:
+    // the focus in that wet bulb, its text selected; nothing when none.
+    std::optional<SummerAir> focusImpossibleAir();
 
     DesignValues& row_;
     std::function<void()> clearOutput_;

@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -83,6 +85,7 @@ void ModelTab::optsys_Click(int index) {
     }
     SetHeatingInVisible(ticked(kHeatingFluid));
     if (index == kMixing) mixingOptionChanged(on);
+    if (index == kHeatingFluid || index == kElectricHeat) winterMixingFollowsHeating(false);
     if (index == kHeatingFluid) {
         select(list("CmbHFluid"), 0);
         if (on) {
@@ -112,18 +115,34 @@ void ModelTab::mixingOptionChanged(bool on) {
         window_.bMASet = false;
     }
     if (window_.isLoading()) return;
-    // Winter mixing: return and outside air at their starting 70 F (21.11 C
-    // in a Metric job, whose row holds Celsius) while something heats and the
-    // dialog has set the mixing; nothing mixed while nothing heats.
-    const bool heats = ticked(kHeatingFluid) || ticked(kElectricHeat);
-    if (heats && window_.bMASet) {
-        const UnitSystem units = window_.shellContext().units();
-        for (const char* column : {"HODBE", "HRDBE"}) window_.column(column) = seedOf(column, units);
-        window_.column("HCFMR") = "0";
-    } else if (!heats) {
-        for (const char* column : {"HODBE", "HRDBE", "HCFMR"}) window_.column(column) = "0";
+    // A mixing box ticked mixes its starting air at once (80/67 F return and
+    // outside air, none of it outside; Celsius in a Metric job): the air
+    // rated is the air its sheet prints and its row stores, whether or not
+    // the dialog is ever opened.
+    if (on && !window_.bMASet) {
+        seedMixingColumns(window_.mAHrs(), window_.shellContext().units());
+        window_.bMASet = true;
     }
+    winterMixingFollowsHeating(true);
     window_.bEDefault = window_.bHDefault = window_.bCDefault = true;
+}
+
+// Winter mixing: return and outside air at their starting 70 F (21.11 C in
+// a Metric job, whose row holds Celsius) once something heats, unless the
+// dialog set them since the box was ticked; nothing mixed while nothing
+// heats.
+void ModelTab::winterMixingFollowsHeating(bool boxTicked) {
+    if (window_.isLoading() || !window_.bMASet) return;
+    static constexpr const char* kWinter[] = {"HODBE", "HRDBE", "HCFMR"};
+    if (!ticked(kHeatingFluid) && !ticked(kElectricHeat)) {
+        for (const char* column : kWinter) window_.column(column) = "0";
+        return;
+    }
+    const bool set = std::any_of(std::begin(kWinter), std::end(kWinter),
+                                 [this](const char* column) { return textToNumber(window_.column(column)) != 0; });
+    if (set && !boxTicked) return;
+    const UnitSystem units = window_.shellContext().units();
+    for (const char* column : kWinter) window_.column(column) = seedOf(column, units);
 }
 
 void ModelTab::SetHeatingInVisible(bool bVisible) {

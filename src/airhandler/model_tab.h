@@ -127,6 +127,10 @@ private:
     // Options and electric heat (model_options.cpp).
     void optsys_Click(int index);
     void mixingOptionChanged(bool ticked);
+    // The winter mixing columns of a set mixing box follow the heating
+    // options: the starting 70 F once the unit heats (unless set, and
+    // always when the box was just ticked), 0 while it does not.
+    void winterMixingFollowsHeating(bool boxTicked);
     void fluidChanged(const char* fluids, const char* percentBox, const char* percentLabel);
     void EnableElectricFrame(bool flag);
     void PopulateHeaterKW();

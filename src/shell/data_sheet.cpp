@@ -1,5 +1,6 @@
 #include "shell/data_sheet.h"
 
+#include "common/error.h"
 #include "report/unit_data_sheet.h"
 #include "shell/pictures.h"
 #include "shell/unit_labels.h"
@@ -26,6 +27,13 @@ report::UnitCaptions unitCaptionsOf(UnitSystem units) {
 platform::PictureSet dataSheetPictures() {
     // The header picture's place is 3780 x 1260 twips; 524 x 173 pixels fill it.
     return {{report::kLogoPicture, drawLogoPicture(QSize(524, 173))}};
+}
+
+void requireRatedDesign(bool resultsCurrent) {
+    if (resultsCurrent) return;
+    throw Error(kAppError, "DataSheet",
+                "The design has not been rated: press Recalculate on the Performance tab before viewing its data "
+                "sheet.");
 }
 
 platform::ReportViewer* showUnitDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,

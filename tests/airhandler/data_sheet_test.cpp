@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,15 +33,16 @@ using vanto::testing::screenshotPath;
 
 class AirHandlerSheet : public AirHandlerTest {
 protected:
-    // A design typed into a new window of a named job: tag, quantity, model
-    // number, air flow.
-    void typedDesign() {
+    // A design of a named job, typed and rated: tag, quantity, the standard
+    // unit; the window on the Performance tab.
+    void ratedDesign() {
         job()->TxtJobName()->setText(QStringLiteral("Riverside Tower"));
         newDesign();
+        chooseUnit();
         type(26, QStringLiteral("AHU-1"));
         type(25, QStringLiteral("2"));
-        window->txtMACTL(27)->setText(QStringLiteral("QUN12C441PR"));
-        type(0, QStringLiteral("2000"));
+        clickTab(shell::DesignForm::kPerformanceTab);
+        ASSERT_FALSE(box(13).isEmpty());
     }
     platform::ReportViewer* sheet() const { return airHandlerDataSheet(*window); }
     std::string sheetText(const char* item) const {
@@ -64,11 +66,16 @@ protected:
     }
     std::string column(const char* name) { return window->column(name); }
 
+public:
+    void expectBox(const char* title) { messages.expect(QString::fromLatin1(title)); }
+
+protected:
+
     QTemporaryDir dir;
 };
 
 TEST_F(AirHandlerSheet, ShowsTheDesignAsTheWindowHoldsItOneSheetAtATime) {
-    typedDesign();
+    ratedDesign();
     click("CmdReport");
     QPointer<platform::ReportViewer> first = sheet();
     ASSERT_TRUE(first);
@@ -78,7 +85,7 @@ TEST_F(AirHandlerSheet, ShowsTheDesignAsTheWindowHoldsItOneSheetAtATime) {
     EXPECT_EQ(sheetText("Tag"), "AHU-1");
     EXPECT_EQ(sheetText("QTY"), "2");
     EXPECT_EQ(sheetText("Model"), "QUN12C441PR");
-    EXPECT_EQ(sheetText("CFM"), "2,000.0");
+    EXPECT_EQ(sheetText("CFM"), "1,200.0");
     EXPECT_EQ(first->document().pages.at(0).named("lblMixing"), nullptr);
 
     // A second click replaces the sheet with the values of that moment.
@@ -91,7 +98,7 @@ TEST_F(AirHandlerSheet, ShowsTheDesignAsTheWindowHoldsItOneSheetAtATime) {
 }
 
 TEST_F(AirHandlerSheet, AnInvalidJobDateShowsTheMessageAndNoSheet) {
-    typedDesign();
+    ratedDesign();
     job()->TxtJobDate()->setText(QStringLiteral("next week"));
     messages.expect("Error in Generating Report", "Invalid date format. Please enter a valid date for job date");
     click("CmdReport");
@@ -99,7 +106,7 @@ TEST_F(AirHandlerSheet, AnInvalidJobDateShowsTheMessageAndNoSheet) {
 }
 
 TEST_F(AirHandlerSheet, SaveWritesRichTextAndACancelledSaveWritesNothing) {
-    typedDesign();
+    ratedDesign();
     click("CmdReport");
     dialogs.answer(std::nullopt);
     sheet()->tool(platform::kSaveTool)->trigger();
@@ -116,9 +123,9 @@ TEST_F(AirHandlerSheet, SaveWritesRichTextAndACancelledSaveWritesNothing) {
 }
 
 TEST_F(AirHandlerSheet, TheMixedAirButtonsEditTheRowAndTheSheetPrintsTheMixedFlows) {
-    typedDesign();
-    window->bMixingAir = true;
-    window->optsys(0)->setChecked(true);  // a heating unit: winter conditions open
+    ratedDesign();
+    ASSERT_TRUE(window->optsys(0)->isChecked());  // the preheat coil: winter conditions open
+    tick(2);
     editMixedAir(
         "cmdMixingAir_1",
         [](FrmMixAir& d) {
@@ -134,12 +141,13 @@ TEST_F(AirHandlerSheet, TheMixedAirButtonsEditTheRowAndTheSheetPrintsTheMixedFlo
     EXPECT_EQ(column("HCFMR"), "10");
     EXPECT_EQ(column("HRDBE"), "70");
 
+    click("CmdRefresh");
     click("CmdReport");
     ASSERT_TRUE(sheet());
-    EXPECT_EQ(sheetText("fldRCFM"), "1,500.0");
-    EXPECT_EQ(sheetText("fldOCFM"), "500.0");
-    EXPECT_EQ(sheetText("fldHRCFM"), "1,800.0");
-    EXPECT_EQ(sheetText("fldHOCFM"), "200.0");
+    EXPECT_EQ(sheetText("fldRCFM"), "900.0");
+    EXPECT_EQ(sheetText("fldOCFM"), "300.0");
+    EXPECT_EQ(sheetText("fldHRCFM"), "1,080.0");
+    EXPECT_EQ(sheetText("fldHOCFM"), "120.0");
     EXPECT_EQ(sheetText("RDBE"), "80.00");
 
     // The other button opens the same dialog on the row, without seeding again.
@@ -200,8 +208,8 @@ TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhen
 }
 
 TEST_F(AirHandlerSheet, PicturesOfTheDialogAndTheSheetForAReviewer) {
-    typedDesign();
-    window->bMixingAir = true;
+    ratedDesign();
+    tick(2);
     editMixedAir(
         "cmdMixingAir_1",
         [](FrmMixAir& d) {
@@ -209,12 +217,178 @@ TEST_F(AirHandlerSheet, PicturesOfTheDialogAndTheSheetForAReviewer) {
             EXPECT_TRUE(d.grab().save(screenshotPath("mixed_air_dialog.png")));
         },
         "cmdOK");
+    click("CmdRefresh");
     click("CmdReport");
     ASSERT_TRUE(sheet());
     const QImage page = platform::renderPage(sheet()->document(), 0, 150, shell::dataSheetPictures());
     EXPECT_EQ(page.size(), QSize(1275, 1650));
     EXPECT_EQ(page.pixelColor(600, 1640), QColor(Qt::white));
     EXPECT_TRUE(page.save(screenshotPath("air_handler_data_sheet.png")));
+}
+
+// ---- a sheet of a rated design only ------------------------------------------
+
+struct NotRated {
+    const char* name;
+    // From a new window, the unit chosen; ends with the results not current.
+    std::function<void(AirHandlerSheet&)> cause;
+    // On the Performance tab: what the user corrects before rating again.
+    std::function<void(AirHandlerSheet&)> correct = {};
+};
+
+class SheetOfARatedDesign : public AirHandlerSheet, public ::testing::WithParamInterface<NotRated> {};
+
+// Results emptied or never computed are no sheet: the user is told to rate
+// the design, and no sheet opens (none printing 0 capacities beside the fan
+// speed of an earlier rating). Once rated, the sheet prints that rating and
+// the inputs it was made with.
+TEST_P(SheetOfARatedDesign, IsRefusedUntilRatedThenPrintsTheRating) {
+    job()->TxtJobName()->setText(QStringLiteral("Riverside Tower"));
+    newDesign();
+    chooseUnit();
+    GetParam().cause(*this);
+    clickTab(shell::DesignForm::kSubmittalTab);
+    messages.expect("Error in Generating Report",
+                    "The design has not been rated: press Recalculate on the Performance tab before viewing its "
+                    "data sheet.");
+    click("CmdReport");
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
+    EXPECT_EQ(sheet(), nullptr);
+
+    clickTab(shell::DesignForm::kPerformanceTab);
+    if (GetParam().correct) GetParam().correct(*this);
+    click("CmdRefresh");
+    ASSERT_FALSE(box(13).isEmpty());
+    click("CmdReport");
+    ASSERT_TRUE(sheet());
+    // The sheet's patterns differ from the window's: compare the numbers.
+    const auto printed = [this](const char* item) { return QString::fromStdString(sheetText(item)).remove(',').toDouble(); };
+    EXPECT_NEAR(printed("CTL"), box(13).toDouble(), 0.5);
+    EXPECT_NEAR(printed("CSL"), box(14).toDouble(), 0.5);
+    EXPECT_NEAR(printed("CWBL"), box(16).toDouble(), 0.05);
+    EXPECT_NEAR(printed("CDBE"), box(6).toDouble(), 0.05);
+    EXPECT_NEAR(printed("CWBE"), box(7).toDouble(), 0.05);
+    EXPECT_EQ(sheetText("RPM"), box(30).toStdString());
+    EXPECT_GT(printed("CTL"), printed("CSL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SheetOfARatedDesign,
+    ::testing::Values(
+        // Straight from the Model tab to the Submittal tab: nothing rated.
+        NotRated{"NeverRated", [](AirHandlerSheet&) {}},
+        NotRated{"AnInputEditedSinceItsRating",
+                 [](AirHandlerSheet& t) {
+                     t.clickTab(shell::DesignForm::kPerformanceTab);
+                     t.type(7, QStringLiteral("63.25"));
+                 }},
+        NotRated{"ARatingThatFailed",
+                 [](AirHandlerSheet& t) {
+                     t.clickTab(shell::DesignForm::kPerformanceTab);
+                     t.type(9, QStringLiteral("40"));  // a rise beyond the air
+                     t.expectBox("Design Calculation");
+                     t.click("CmdRefresh");
+                 },
+                 [](AirHandlerSheet& t) { t.type(9, QStringLiteral("10")); }},
+        NotRated{"TheMixingBoxTickedSinceItsRating",
+                 [](AirHandlerSheet& t) {
+                     t.clickTab(shell::DesignForm::kPerformanceTab);
+                     t.tick(2);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the mixing box ticked, its dialog never opened --------------------------------
+
+// A Metric design rated with its mixing box ticked and never edited mixes
+// the starting air, 26.67 / 19.44 C return and outside air with none of it
+// outside; the sheet prints that air and its flows, and the design stored
+// reopens with its box ticked and the same air, rated again the same.
+TEST_F(AirHandlerSheet, AMixingBoxNeverEditedPrintsAndStoresTheAirItRated) {
+    job()->TxtJobName()->setText(QStringLiteral("Riverside Tower"));
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    newDesign();
+    chooseUnit();
+    type(0, QStringLiteral("566.28"));
+    type(1, QStringLiteral("124.4"));
+    tick(2);
+    clickTab(shell::DesignForm::kPerformanceTab);
+    ASSERT_FALSE(box(13).isEmpty());
+    // One air mixed: itself, within the mixing box's enthalpy fits.
+    EXPECT_EQ(box(6), "26.67");
+    EXPECT_NEAR(box(7).toDouble(), 19.44, 0.015);
+    const QString wetBulb = box(7);
+    const QString total = box(13);
+    const QString fanSpeed = box(30);
+
+    const auto expectSheet = [&] {
+        click("CmdReport");
+        ASSERT_TRUE(sheet());
+        EXPECT_EQ(sheetText("RDBE"), "26.67");
+        EXPECT_EQ(sheetText("RWBE"), "19.44");
+        EXPECT_EQ(sheetText("ODBE"), "26.67");
+        EXPECT_EQ(sheetText("OWBE"), "19.44");
+        EXPECT_EQ(sheetText("fldRCFM"), "566.28");
+        EXPECT_EQ(sheetText("fldOCFM"), "0.00");
+        EXPECT_EQ(sheetText("HRDBE"), "21.11");  // the preheat coil's winter air
+        EXPECT_EQ(sheetText("HODBE"), "21.11");
+        EXPECT_EQ(sheetText("CDBE"), "26.67");
+        EXPECT_EQ(sheetText("CWBE"), wetBulb.toStdString());
+    };
+    expectSheet();
+    const QImage page = platform::renderPage(sheet()->document(), 0, 150, shell::dataSheetPictures());
+    EXPECT_TRUE(page.save(screenshotPath("air_handler_sheet_mixing_never_edited.png")));
+
+    click("CmdSaveasNew");
+    ctx.designWindows().discard(Family::AirHandler);
+    settle();
+    reopen(0);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->optsys(2)->isChecked());
+    EXPECT_TRUE(window->bMixingAir);
+    EXPECT_TRUE(window->bMASet);
+    clickTab(shell::DesignForm::kPerformanceTab);
+    expectSheet();
+    type(5, QStringLiteral("0"));
+    click("CmdRefresh");
+    EXPECT_EQ(box(6), "26.67");
+    EXPECT_EQ(box(7), wetBulb);
+    EXPECT_EQ(box(13), total);
+    EXPECT_EQ(box(30), fanSpeed);
+}
+
+// The winter mixing follows the heating: none while the unit does not
+// heat, the starting 70 F once it does (never 0 F air into the heating),
+// the dialog's values kept while it goes on heating.
+TEST_F(AirHandlerSheet, TheWinterMixingFollowsTheHeating) {
+    newDesign();
+    chooseUnit(false);  // 2 pipes, no heating coil
+    tick(2);
+    for (const char* name : {"HRDBE", "HODBE", "HCFMR"}) EXPECT_EQ(column(name), "0") << name;
+    tick(1);  // supplemental electric heat
+    EXPECT_EQ(column("HRDBE"), "70");
+    EXPECT_EQ(column("HODBE"), "70");
+    EXPECT_EQ(column("HCFMR"), "0");
+    choose("CmbHVolt", "208/3");
+    QComboBox* kw = window->controls().list("CmbHKW");
+    ASSERT_GT(kw->count(), 0);
+    choose("CmbHKW", kw->itemText(0));
+    clickTab(shell::DesignForm::kPerformanceTab);
+    ASSERT_FALSE(box(13).isEmpty());
+    EXPECT_EQ(box(10), "70.0");  // the heater's mixed entering air
+
+    editMixedAir(
+        "cmdMixingAir_1",
+        [](FrmMixAir& d) {
+            d.controls().slider("SldrWinter")->setValue(25);
+            d.controls().text("txtMACTL_7")->setText(QStringLiteral("-10"));
+        },
+        "cmdOK");
+    click("CmdRefresh");
+    EXPECT_EQ(box(10), "50.0");  // 75 % at 70 F, 25 % at -10 F
+    tick(3);  // another option: the winter air stays
+    EXPECT_EQ(column("HODBE"), "-10");
+    tick(1, false);
+    for (const char* name : {"HRDBE", "HODBE", "HCFMR"}) EXPECT_EQ(column(name), "0") << name;
 }
 
 } // namespace

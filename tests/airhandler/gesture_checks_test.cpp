@@ -1,9 +1,13 @@
-// Every gesture that rates or stores a design checks the same things:
-// Recalculate, the return to the Performance tab after the Model tab, Save
-// and Save As New refuse an implausible entry with one message, the focus in
-// the box it names, nothing rated and nothing stored. A refusal of the air
-// flow or the static pressure names the box on the tab the user acted on.
+// Every gesture that rates or stores a design, or leaves its Performance
+// tab, checks the same things: Recalculate, the return to the Performance
+// tab after the Model tab, leaving the Performance tab for the Model or the
+// Submittal tab, Save and Save As New refuse an implausible entry with one
+// message, the focus on the control it names, nothing rated and nothing
+// stored. A refusal of the air flow or the static pressure names the box on
+// the tab the user acted on.
 #include "air_handler_fixture.h"
+
+#include "engine/core/calculation_error.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,14 +27,15 @@ using shell::DesignForm;
 struct Implausible {
     const char* name;
     const char* columns;  // SET clause of the stored row
-    int box;              // the box the message names
+    const char* named;    // the control the message names
     const char* message;
 };
 
-enum class Gesture { Recalculate, BackToPerformance, Save, SaveAsNew };
+enum class Gesture { Recalculate, BackToPerformance, LeaveForModel, LeaveForSubmittal, Save, SaveAsNew };
 
 const char* gestureName(Gesture g) {
-    static const char* const kNames[] = {"Recalculate", "BackToPerformance", "Save", "SaveAsNew"};
+    static const char* const kNames[] = {"Recalculate", "BackToPerformance", "LeaveForModel",
+                                         "LeaveForSubmittal", "Save", "SaveAsNew"};
     return kNames[int(g)];
 }
 
@@ -38,7 +43,8 @@ class ImplausibleDesign : public AirHandlerTest {
 protected:
     // QUN 12 with its preheat coil, rated and stored; then the stored row
     // made implausible (as an older work file may hold it) and reopened, so
-    // that its rating is current and Save may be pressed.
+    // that its rating is current and Save may be pressed. The window opens
+    // on the Model tab.
     void reopenedImplausible(const char* columns) {
         newDesign();
         chooseUnit();
@@ -52,8 +58,16 @@ protected:
         stored = storedDesigns();
         reopen(0);
         ASSERT_TRUE(window);
+    }
+    // The stored design's Performance tab: nothing changed, nothing checked.
+    void toPerformance() {
         clickTab(DesignForm::kPerformanceTab);
+        ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
         ASSERT_TRUE(window->controls().button("CmdSave")->isEnabled());
+    }
+    QString textOf(const char* control) const {
+        const auto* line = qobject_cast<const QLineEdit*>(window->controls().widget(control));
+        return line ? line->text() : QString();
     }
     std::vector<DesignValues> stored;
 };
@@ -64,23 +78,27 @@ class OneSetOfChecks : public ImplausibleDesign,
 TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     const auto& [c, gesture] = GetParam();
     reopenedImplausible(c.columns);
-    const QString typed = box(c.box);
+    const char* named = c.named;
+    const QString typed = textOf(named);
     const DesignValues before = window->mAHrs();
+    if (gesture != Gesture::BackToPerformance) toPerformance();
     messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     switch (gesture) {
     case Gesture::Recalculate: click("CmdRefresh"); break;
     case Gesture::BackToPerformance:
-        type(5, QStringLiteral("0"));  // an edit: the design asks for a rating
-        clickTab(DesignForm::kModelTab);
+        type(25, QStringLiteral("3"));  // an edit: the design asks for a rating
         clickTab(DesignForm::kPerformanceTab);
         break;
+    case Gesture::LeaveForModel: clickTab(DesignForm::kModelTab); break;
+    case Gesture::LeaveForSubmittal: clickTab(DesignForm::kSubmittalTab); break;
     case Gesture::Save: click("CmdSave"); break;
     case Gesture::SaveAsNew: click("CmdSaveasNew"); break;
     }
     ASSERT_FALSE(messages.shown().empty());  // the box announced came (strict mode)
+    EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
     EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
-    EXPECT_EQ(window->focusWidget(), window->txtMACTL(c.box));
-    EXPECT_EQ(box(c.box), typed);
+    EXPECT_EQ(window->focusWidget(), window->controls().widget(named));
+    EXPECT_EQ(textOf(named), typed);
     EXPECT_EQ(window->mAHrs(), before);  // nothing rated
     EXPECT_EQ(storedDesigns(), stored);  // nothing stored
 }
@@ -91,27 +109,41 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             // A wet bulb of 48 F over 44.5 F water: the coil would report a
             // total below its sensible load.
-            Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", 7, "Entering Wet Bulb Temperature Too Low"},
+            Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", "txtMACTL_7",
+                        "Entering Wet Bulb Temperature Too Low"},
             // Both airs the mixing box blends: the fluid is the box to correct.
             Implausible{"MixedWetBulbNearTheFluid",
-                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", 8,
+                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", "txtMACTL_8",
                         "Entering Wet Bulb Temperature Too Low"},
+            // No air is in this state: the check names the box before the
+            // engine refuses it.
+            Implausible{"WetBulbAboveDryBulb", "CDBE = 70.5, CWBE = 70.75", "txtMACTL_7",
+                        engine::kWetBulbAboveDryBulbMessage.data()},
+            // With the mixing box, the air the dialog holds: the button that
+            // opens it.
+            Implausible{"ReturnWetBulbAboveDryBulb",
+                        "RDBE = 74.5, RWBE = 74.75, ODBE = 95, OWBE = 75, CFMR = 20", "cmdMixingAir_1",
+                        "Return Air Wet Bulb Temperature higher than Return Air Dry Bulb Temperature"},
+            Implausible{"FreshWetBulbAboveDryBulb",
+                        "RDBE = 80, RWBE = 67, ODBE = 72.5, OWBE = 72.75, CFMR = 0", "cmdMixingAir_1",
+                        "Fresh Air Wet Bulb Temperature higher than Fresh Air Dry Bulb Temperature"},
             // 1200 CFM on 1.75 GPM: 686 CFM per GPM.
-            Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", 9,
+            Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", "txtMACTL_9",
                         "Cooling Fluid Flow Rate Too Low"},
-            Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", 9,
+            Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", "txtMACTL_9",
                         "Water Flow Rate has to be greater than 0"},
             // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
-            Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", 12,
+            Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", "txtMACTL_12",
                         "Heating Fluid Flow Rate Too Low"},
             // Below the freezing point of the fluid (-7.1 °C, 19.2 °F).
-            Implausible{"CoolingGlycolBelowFreezing", "CFluid = 'PG', CFluidP = 20, CWE = 12", 8,
+            Implausible{"CoolingGlycolBelowFreezing", "CFluid = 'PG', CFluidP = 20, CWE = 12", "txtMACTL_8",
                         "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol "
                         "20 % freezes below it"},
-            Implausible{"HotWaterBelowFreezing", "HWE = 31.9, HDBE = 20, HDT = 5", 11,
+            Implausible{"HotWaterBelowFreezing", "HWE = 31.9, HDBE = 20, HDT = 5", "txtMACTL_11",
                         "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
                         "below it"}),
-        ::testing::Values(Gesture::Recalculate, Gesture::BackToPerformance, Gesture::Save, Gesture::SaveAsNew)),
+        ::testing::Values(Gesture::Recalculate, Gesture::BackToPerformance, Gesture::LeaveForModel,
+                          Gesture::LeaveForSubmittal, Gesture::Save, Gesture::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
@@ -121,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 // GPM exactly, a return air too low mixed with outside air that is not).
 TEST_F(ImplausibleDesign, APlausibleDesignAtTheLimitsRatesAndSaves) {
     reopenedImplausible("CWBE = 51.1, CWE = 45, C_G_D = 'GPM', CGPM = 1.8461539, CDT = 0");
+    toPerformance();
     type(5, QStringLiteral("0"));
     click("CmdRefresh");
     EXPECT_FALSE(box(13).isEmpty());
@@ -132,6 +165,7 @@ TEST_F(ImplausibleDesign, APlausibleDesignAtTheLimitsRatesAndSaves) {
 
 TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
     reopenedImplausible("RDBE = 78, RWBE = 50, ODBE = 95, OWBE = 75, CFMR = 20, CWE = 44.5");
+    toPerformance();
     ASSERT_TRUE(window->bMixingAir);
     type(5, QStringLiteral("0"));
     click("CmdRefresh");
@@ -223,32 +257,43 @@ struct ModelValue {
     const char* message;
 };
 
-class NamedModelValue : public AirHandlerTest,
-                        public ::testing::WithParamInterface<std::tuple<ModelValue, bool>> {};
+enum class Acted { FromModelTab, Recalculate, LeaveForModel, LeaveForSubmittal };
 
-// From the Performance tab the focus goes to the box there, never to the
-// air flow for a static-pressure message; from the Model tab the window
-// goes back to it with the focus in its box. The next key replaces the
-// refused value and nothing else.
+const char* actedName(Acted a) {
+    static const char* const kNames[] = {"FromModelTab", "ByRecalculate", "ByLeavingForModel",
+                                         "ByLeavingForSubmittal"};
+    return kNames[int(a)];
+}
+
+class NamedModelValue : public AirHandlerTest,
+                        public ::testing::WithParamInterface<std::tuple<ModelValue, Acted>> {};
+
+// From the Performance tab (Recalculate, or leaving it) the focus goes to
+// the box there, never to the air flow for a static-pressure message, and
+// the window stays on the tab; from the Model tab the window goes back to
+// it with the focus in its box. The next key replaces the refused value and
+// nothing else.
 TEST_P(NamedModelValue, PutsTheFocusInTheBoxOnTheTabActedOn) {
-    const auto& [v, fromPerformance] = GetParam();
+    const auto& [v, acted] = GetParam();
     newDesign();
     chooseUnit();
     clickTab(DesignForm::kPerformanceTab);
     const QString airFlow = box(0);
     const QString staticPressure = box(1);
     messages.expect("Error in Calculation", QString::fromLatin1(v.message));
-    if (fromPerformance) {
-        type(v.performanceBox, QString::fromLatin1(v.value));
-        click("CmdRefresh");
-    } else {
+    const bool fromModel = acted == Acted::FromModelTab;
+    if (fromModel) {
         clickTab(DesignForm::kModelTab);
         type(v.modelBox, QString::fromLatin1(v.value));
         clickTab(DesignForm::kPerformanceTab);
+    } else {
+        type(v.performanceBox, QString::fromLatin1(v.value));
+        if (acted == Acted::Recalculate) click("CmdRefresh");
+        else clickTab(acted == Acted::LeaveForModel ? DesignForm::kModelTab : DesignForm::kSubmittalTab);
     }
     ASSERT_FALSE(messages.shown().empty());
-    const int named = fromPerformance ? v.performanceBox : v.modelBox;
-    EXPECT_EQ(window->currentTab(), fromPerformance ? DesignForm::kPerformanceTab : DesignForm::kModelTab);
+    const int named = fromModel ? v.modelBox : v.performanceBox;
+    EXPECT_EQ(window->currentTab(), fromModel ? DesignForm::kModelTab : DesignForm::kPerformanceTab);
     EXPECT_EQ(window->focusWidget(), window->txtMACTL(named));
     EXPECT_EQ(window->txtMACTL(named)->selectedText(), QString::fromLatin1(v.value));
 
@@ -259,14 +304,13 @@ TEST_P(NamedModelValue, PutsTheFocusInTheBoxOnTheTabActedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NamedModelValue,
-    ::testing::Combine(::testing::Values(ModelValue{"StaticPressure", 1, 3, "2.25",
+    ::testing::Combine(::testing::Values(ModelValue{"StaticPressure", 1, 3, "1.6",
                                                     "External Static Pressure is beyond expected limits"},
                                          ModelValue{"AirFlow", 0, 2, "1475",
                                                     "Air Flow rate is beyond expected limits"}),
-                       ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "FromPerformance" : "FromModel");
-    });
+                       ::testing::Values(Acted::FromModelTab, Acted::Recalculate, Acted::LeaveForModel,
+                                         Acted::LeaveForSubmittal)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + actedName(std::get<1>(info.param)); });
 
 } // namespace
 } // namespace vanto::airhandler

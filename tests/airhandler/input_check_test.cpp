@@ -167,6 +167,19 @@ const RecalculateCase kRecalculations[] = {
          t.type(7, QStringLiteral("51.1"));
      },
      ""},
+    // Saturated air rates; a wet bulb above its dry bulb is no air at all.
+    {"WetBulbAtTheDryBulb",
+     [](AirHandlerTest& t) {
+         t.type(6, QStringLiteral("72.35"));
+         t.type(7, QStringLiteral("72.35"));
+     },
+     ""},
+    {"WetBulbJustAboveTheDryBulb",
+     [](AirHandlerTest& t) {
+         t.type(6, QStringLiteral("72.35"));
+         t.type(7, QStringLiteral("72.4"));
+     },
+     "Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"},
     {"CoolingFlowTooLow",
      [](AirHandlerTest& t) {
          t.choose("LstCGPMDT", "Water Flow Rate");
@@ -217,6 +230,22 @@ TEST_F(InputCheckTest, AUnitSwitchRelabelsTheWindowConvertsItsValuesAndShowsTheM
     EXPECT_EQ(box(0), "566.28");  // 1200 CFM in litres per second
     EXPECT_EQ(shown("lblESPRng"), "(0-373.2)");
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
+}
+
+// The switch shows the Model tab as a step of its own: a value the user
+// would be stopped at on leaving the Performance tab waits for the next
+// rating, without a box now.
+TEST_F(InputCheckTest, AUnitSwitchLeavesThePerformanceTabWithoutAQuestion) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    type(3, QStringLiteral("1.6"));
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(window->currentTab(), shell::DesignForm::kModelTab);
+    messages.expect("Error in Calculation", "External Static Pressure is beyond expected limits");
+    clickTab(shell::DesignForm::kPerformanceTab);
+    EXPECT_EQ(window->focusWidget(), window->txtMACTL(1));
 }
 
 } // namespace

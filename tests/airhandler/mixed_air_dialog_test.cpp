@@ -134,9 +134,9 @@ TEST_F(MixedAir, SliderSetsTheShareAndTheReturnAirAndOkStoresIt) {
         EXPECT_EQ(box(d, 5), "15");
         EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "85");
         type(d, 1, " 62.5 ");
-        type(d, 2, "");
+        type(d, 3, "");
     });
-    EXPECT_EQ(columns(), (Texts{"80", "62.5", "0", "67", "30", "15", "70", "70"}));
+    EXPECT_EQ(columns(), (Texts{"80", "62.5", "80", "0", "30", "15", "70", "70"}));
 }
 
 // A typed share moves its slider and the return air beside it at once;
@@ -219,11 +219,11 @@ TEST_F(MixedAir, TheWinterOutsideAirTakesANegativeTemperature) {
         EXPECT_EQ(outside->text(), "-20");
         QLineEdit* summer = d.controls().text("txtMACTL_2");
         summer->clear();
-        QTest::keyClicks(summer, QStringLiteral("-20"));
-        EXPECT_EQ(summer->text(), "20");
+        QTest::keyClicks(summer, QStringLiteral("-95"));
+        EXPECT_EQ(summer->text(), "95");
     });
     EXPECT_EQ(columnOf(row, "HODBE"), "-20");
-    EXPECT_EQ(columnOf(row, "ODBE"), "20");
+    EXPECT_EQ(columnOf(row, "ODBE"), "95");
 }
 
 TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
@@ -238,6 +238,57 @@ TEST_F(MixedAir, AFailingEditShowsItsBoxAndLeavesTheDialogWorking) {
     dialog.cmdOK_Click();
     EXPECT_EQ(columnOf(row, "CFMR"), "40");
 }
+
+// ---- a summer air that cannot be ----------------------------------------------
+
+struct ImpossibleAir {
+    const char* name;
+    int dryBulb;  // the dialog's boxes
+    int wetBulb;
+    const char* message;
+};
+
+class ImpossibleSummerAir : public MixedAir, public ::testing::WithParamInterface<ImpossibleAir> {};
+
+// OK names the air in the dialog's own words, the focus in its wet bulb and
+// the dialog open, the row as it was; a wet bulb at its dry bulb (saturated
+// air) is taken. A row that holds such an air opens with the focus there.
+TEST_P(ImpossibleSummerAir, IsRefusedOnOkWithTheFocusInItsWetBulb) {
+    const ImpossibleAir& c = GetParam();
+    testing::ScriptedMessages messages(testing::ScriptedMessages::Mode::Strict);
+    seedMixingColumns(row, UnitSystem::English);
+    const DesignValues before = row;
+    FrmMixAir dialog(nullptr, row, UnitSystem::English, true, clearOutput());
+    dialog.show();
+    type(dialog, c.dryBulb, "71.5");
+    type(dialog, c.wetBulb, "71.55");
+    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    dialog.cmdOK_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(dialog.focusWidget(), dialog.controls().text(("txtMACTL_" + std::to_string(c.wetBulb)).c_str()));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(row, before);
+
+    // Stored so by an older file: the dialog opens with the cursor there.
+    columnOf(row, kColumnOfBox[std::size_t(c.dryBulb)]) = "71.5";
+    columnOf(row, kColumnOfBox[std::size_t(c.wetBulb)]) = "71.55";
+    FrmMixAir reopened(nullptr, row, UnitSystem::English, true, clearOutput());
+    reopened.show();
+    EXPECT_EQ(reopened.focusWidget(), reopened.controls().text(("txtMACTL_" + std::to_string(c.wetBulb)).c_str()));
+
+    type(reopened, c.wetBulb, "71.5");
+    reopened.cmdOK_Click();
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(columnOf(row, kColumnOfBox[std::size_t(c.wetBulb)]), "71.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Airs, ImpossibleSummerAir,
+    ::testing::Values(
+        ImpossibleAir{"ReturnAir", 0, 1, "Return Air Wet Bulb Temperature higher than Return Air Dry Bulb Temperature"},
+        ImpossibleAir{"FreshAir", 2, 3, "Fresh Air Wet Bulb Temperature higher than Fresh Air Dry Bulb Temperature"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShareCase {
     const char* text;

@@ -82,12 +82,6 @@ TEST_P(FailedRating, LeavesNoResultsAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FailedRating,
     ::testing::Values(
-        FailureCase{"WetBulbAboveDryBulb",
-                    [](RefusedRatingTest& t) {
-                        t.type(6, QStringLiteral("70"));
-                        t.type(7, QStringLiteral("75"));
-                    },
-                    "ERROR :Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"},
         FailureCase{"RiseBeyondTheAir",
                     [](RefusedRatingTest& t) { t.type(9, QStringLiteral("40")); },
                     "ERROR : Fluid Temperature Difference Too High,Please, Pick Lower Fluid Temperature Difference"}),
@@ -103,7 +97,7 @@ struct EmptyCase {
     const char* message;
 };
 
-enum class Gesture { Recalculate, LeavingTheModelTab };
+enum class Gesture { Recalculate, LeavingThePerformanceTab };
 
 class EmptyCondition : public RefusedRatingTest,
                        public ::testing::WithParamInterface<std::tuple<EmptyCase, Gesture>> {};
@@ -121,10 +115,9 @@ TEST_P(EmptyCondition, IsNamedAndNothingIsRated) {
     }
     type(c.box, {});
     const DesignValues before = window->mAHrs();
-    if (gesture == Gesture::LeavingTheModelTab) clickTab(DesignForm::kModelTab);
     messages.expect("Error in Calculation", QString::fromLatin1(c.message));
     if (gesture == Gesture::Recalculate) click("CmdRefresh");
-    else clickTab(DesignForm::kPerformanceTab);
+    else clickTab(DesignForm::kModelTab);
     EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
     EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     EXPECT_EQ(window->focusWidget(), window->txtMACTL(c.box));
@@ -147,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
             EmptyCase{"HeatingDifference", true, false, 12, "Water Temp Diff is not entered"},
             EmptyCase{"HeatingFlow", true, true, 12, "Water Flow Rate is not entered"},
             EmptyCase{"ElectricHeatDryBulb", false, false, 10, "Entering Dry Bulb Temp is not entered"}),
-        ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab)),
+        ::testing::Values(Gesture::Recalculate, Gesture::LeavingThePerformanceTab)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingTheModelTab");
+               (std::get<1>(info.param) == Gesture::Recalculate ? "ByRecalculate" : "ByLeavingThePerformanceTab");
     });
 
 // ---- the glycol's concentration -------------------------------------------------

@@ -250,10 +250,14 @@ TEST_P(SwitchedDesign, RatesAsBeforeTheSwitch) {
 
     const UnitSystem to = metric ? UnitSystem::English : UnitSystem::Metric;
     job()->selectUnits(indexOf(to));
-    EXPECT_EQ(window->bMixingAir, c.mixing == Mixing::Mixed || c.mixing == Mixing::TickedOnly);
-    if (c.mixing != Mixing::Mixed) {
+    // A box ticked mixes its starting air at once: converted like edited air.
+    const bool mixes = c.mixing == Mixing::Mixed || c.mixing == Mixing::TickedOnly;
+    EXPECT_EQ(window->bMixingAir, mixes);
+    if (!mixes) {
         for (const char* column : {"RDBE", "RWBE", "ODBE", "OWBE", "HRDBE", "HODBE"})
             EXPECT_EQ(window->column(column), "0") << column;
+    } else {
+        EXPECT_EQ(window->column("RDBE"), metric ? "80" : "26.67");
     }
     clickTab(DesignForm::kPerformanceTab);
     click("CmdRefresh");
