@@ -175,6 +175,33 @@ TEST(DryRating, FluidBelow25FIsDeratedEvenlyTo0935At15F) {
         EXPECT_NEAR(sensible(ewtF + 0.1) / sensible(ewtF), share(ewtF + 0.1) / share(ewtF), 2.5e-4) << ewtF;
 }
 
+// A given rise that takes the fluid to the entering air's temperature or
+// above leaves no flow: refused naming the rise, the fluid and the air, in
+// the job's units; a rise just short of the air rates.
+TEST(RiseBeyondTheAir, IsRefusedNamingTheRiseTheFluidAndTheAir) {
+    CoolingCoilInput in = coil();
+    in.dtF = 35;
+    for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+        in.units = units;
+        try {
+            RateChilledFluidCoil(in, {});
+            ADD_FAILURE() << "rated";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kAppError);
+            EXPECT_EQ(e.description(),
+                      units == UnitSystem::English
+                          ? "No fluid flow rises by 35.0 \u00B0F: fluid entering at 45.0 \u00B0F would leave at or above "
+                            "the entering air's 80.0 \u00B0F. Enter a lower Fluid Temperature Difference."
+                          : "No fluid flow rises by 19.44 \u00B0C: fluid entering at 7.22 \u00B0C would leave at or above "
+                            "the entering air's 26.67 \u00B0C. Enter a lower Fluid Temperature Difference.");
+        }
+    }
+    in.dtF = 34.5;
+    const CoolingCoilResult r = RateChilledFluidCoil(in, {});
+    EXPECT_GT(r.totalBtuh, 0);
+    EXPECT_NEAR(r.leavingFluidF, 79.5, 1e-9);
+}
+
 TEST(ChilledFluidSetup, CutsTheHeightToWholeTubes) {
     CoolingCoilInput in = coil();
     in.coil.CoilHeight = 12.9f;
