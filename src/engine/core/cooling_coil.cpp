@@ -228,8 +228,14 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
     const bool mayFallBelowDry =
         (s.WetShare < kDryFloorShare || wetFactorBelowDry) && wet.totalBtuh < DryCapacityBound(s);
     if (w < 1.0 || mayFallBelowDry) {
-        const CoolingCoilResult dry = ratedDry(in, feed, rules);
-        if (w < 1.0 || wet.totalBtuh < dry.totalBtuh) return Rated{heldToDry(s, dry, wet, w), false};
+        // Air too near saturation to be cooled dry has no dry rating to hold
+        // the condensing coil to.
+        std::optional<CoolingCoilResult> dry;
+        try {
+            dry = ratedDry(in, feed, rules);
+        } catch (const Error&) {
+        }
+        if (dry && (w < 1.0 || wet.totalBtuh < dry->totalBtuh)) return Rated{heldToDry(s, *dry, wet, w), false};
     }
     return Rated{wet, !s.CapacityLimited};
 }
