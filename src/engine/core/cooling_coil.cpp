@@ -300,6 +300,12 @@ namespace {
 // rise (flow_search.h), bracketed from a first flow.
 constexpr FlowSearch kRiseSearch{1e-6, 1e-12, 1.25};
 
+// The matched capacity a wet rating stands for: its total before the
+// engine's factor.
+double unfactored(const CoolingCoilResult& r, const CoilRatingRules& rules) {
+    return rules.coolingCapacityFactor > 0 ? r.totalBtuh / rules.coolingCapacityFactor : r.totalBtuh;
+}
+
 std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double firstGpm, double seedBtuh,
                                             const CoilRatingRules& rules) {
     if (!(firstGpm > 0.0)) return std::nullopt;
@@ -312,7 +318,7 @@ std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double f
             try {
                 const std::optional<cooling::Rated> r = cooling::rateCoil(atFlow, nullptr, rules, 0.0, seed);
                 if (!r) return std::nullopt;
-                if (!r->result.dry) seed = r->result.totalBtuh / rules.coolingCapacityFactor;
+                if (!r->result.dry) seed = unfactored(r->result, rules);
                 return FlowPoint<CoolingCoilResult>{gpm, r->result.dtF - in.dtF, r->result};
             } catch (const Error&) {
                 return std::nullopt;
@@ -338,7 +344,7 @@ CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRat
     // Otherwise the flow is searched, from the direct rating's flow (or a dry
     // rating's where no capacity matched).
     const CoolingCoilResult first = direct ? direct->result : cooling::ratedDry(in, nullptr, rules);
-    const double seed = first.dry ? 0.0 : first.totalBtuh / factor;
+    const double seed = first.dry ? 0.0 : unfactored(first, rules);
     if (auto r = rateAtRise(in, first.gpm, seed, rules)) {
         r->dtF = in.dtF;
         r->leavingFluidF = in.ewtF + in.dtF;
