@@ -97,7 +97,6 @@ TEST_P(CoolingOutcome, RatesOrEndsWithItsError) {
 }
 
 const std::string kRiseTooHigh = "ERROR :" + std::string(kCoolingRiseTooHigh);
-const std::string kNotConverged = "ERROR :" + std::string(engine::kNotConvergedMessage);
 
 INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
     // 45 + 29 is not below 80 − 6.
@@ -113,15 +112,16 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
     OutcomeCase{"RiseAboveTheWetBulb", {{"CWBE", "55"}, {"CDT", "15"}}, ""},
     // 66 °F fluid lies above the air's dew point: a dry coil, by its flow.
     OutcomeCase{"FluidAboveTheDewPointFlowGiven", {{"CWE", "66"}, {"CDT", "0"}, {"CGPM", "5"}}, ""},
-    // Nearly saturated air 2 °F above the fluid: the estimate's leaving wet
-    // bulb never reaches 50 + 4 °F.
+    // Nearly saturated air 2 °F above the fluid: no estimate leaves it 50 +
+    // 4 °F (the estimate once fell without end); the estimate only seeds the
+    // search, and the coil rates.
     OutcomeCase{"WetBulbBelowFluidPlus4FlowGiven",
-                {{"CDBE", "53"}, {"CWBE", "52"}, {"CWE", "50"}, {"CDT", "0"}, {"CGPM", "5"}}, kNotConverged},
+                {{"CDBE", "53"}, {"CWBE", "52"}, {"CWE", "50"}, {"CDT", "0"}, {"CGPM", "5"}}, ""},
     OutcomeCase{"UnknownFluid", {{"CFluid", "BRINE"}}, "ERROR :" + std::string(kUnknownFluid)},
     OutcomeCase{"WetBulbAboveDryBulb", {{"CWBE", "85"}},
                 "ERROR :" + std::string(engine::kWetBulbAboveDryBulbMessage)},
-    // Fluid at 10 °F marks the coil dry before the estimate; the estimate
-    // still seeds it and the dry rating rates it.
+    // Brine at 10 °F: a coil below the air's dew point condenses, whatever
+    // the fluid's temperature.
     OutcomeCase{"BrineAt10FRiseGiven", {{"CFluid", "EG"}, {"CFluidP", "30"}, {"CWE", "10"}, {"CWBE", "60"}}, ""},
     OutcomeCase{"BrineAt10FFlowGiven",
                 {{"CFluid", "EG"}, {"CFluidP", "30"}, {"CWE", "10"}, {"CWBE", "60"}, {"CDT", "0"}, {"CGPM", "6"}},
@@ -214,9 +214,8 @@ TEST_P(CoolingBalance, WaterAndAirSidesCloseOnTheWrittenResults) {
     EXPECT_NEAR(airSide / total, 1, c.dry ? 0.015 : 0.01);
 
     const double sensible = r.value("CSL");
-    if (std::fabs(sensible / total - 0.9) > 1e-6) {  // not held to 0.9 of the total
-        EXPECT_NEAR(1.085 * cfmStd * (r.value("CDBE") - r.value("CDBL")) / sensible, 1, 0.005);
-    }
+    EXPECT_LE(sensible, total);
+    EXPECT_NEAR(1.085 * cfmStd * (r.value("CDBE") - r.value("CDBL")) / sensible, 1, 0.005);
     if (c.dry) {
         EXPECT_EQ(r.text("CSL"), r.text("CTL"));
     }
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingBalance, ::testing::Values(
     BalanceCase{"Dry", {{"CWBE", "57"}, {"CWE", "48"}}, true},
     BalanceCase{"DryFlowGivenAt5000Ft", {{"CDBE", "75"}, {"CWBE", "55"}, {"CWE", "50"}, {"CDT", "0"},
                                          {"CGPM", "2.5"}, {"Alt", "5000"}}, true},
-    BalanceCase{"BrineFlaggedDry", {{"CFluid", "EG"}, {"CFluidP", "30"}, {"CWE", "10"}, {"CWBE", "60"}}, true}),
+    BalanceCase{"BrineAt10FCondenses", {{"CFluid", "EG"}, {"CFluidP", "30"}, {"CWE", "10"}, {"CWBE", "60"}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoolingSensitivity, RowsColderFluidAndMoisterAirCoolMore) {

@@ -1,11 +1,10 @@
 // Chilled-fluid cooling designs end to end through DesignCalculations: wet,
 // partly dry, dry, glycols, altitude, a coil rated before its heating coil,
-// Metric, against an independent calculation of the same steps; the energy
-// balances on the written results; the catalogue capacity as a mere seed;
-// capacities that move the right way with fluid, air and rows; the flow
-// given and the rise given agreeing; the inputs on which the iterations
-// never settle ending with the not-converged error; and a sweep over a grid
-// of plausible designs.
+// Metric, with their results pinned; the energy balances on the written
+// results; the catalogue capacity as a mere seed; capacities that move the
+// right way with fluid, air and rows; the flow given and the rise given
+// agreeing; designs whose first estimate cannot seed a wet coil rating dry;
+// and a sweep over a grid of plausible designs.
 #include "cooling_designs.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/fluid_properties.h"
@@ -77,15 +76,16 @@ const Design kMetricNewDesign{{{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd
 struct IndependentCase {
     const char* name;
     const Design* design;
-    // From an independent calculation of the same steps; with the rise
-    // given, the rated values of the flow that leaves that rise.
+    // The rating's results, pinned (the wet coils' from the capacity whose
+    // analysis requires the coil's own surface, within 1e-7; with the rise
+    // given, the rated values of the flow that leaves that rise).
     std::map<std::size_t, double> expected;
     friend std::ostream& operator<<(std::ostream& os, const IndependentCase& c) { return os << c.name; }
 };
 
 class CoolingDesign : public ::testing::TestWithParam<IndependentCase> {};
 
-TEST_P(CoolingDesign, AgreesWithAnIndependentCalculation) {
+TEST_P(CoolingDesign, WritesItsPinnedResults) {
     const auto& c = GetParam();
     const Rated r = rate(*c.design);
     ASSERT_FALSE(r.raised) << r.raised->description;
@@ -95,19 +95,19 @@ TEST_P(CoolingDesign, AgreesWithAnIndependentCalculation) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
     IndependentCase{"WetRiseGiven", &kWetRiseGiven,
-                    {{fd::CTL, 20922.96}, {fd::CSL, 14254.33}, {fd::CDBL, 58.10395}, {fd::CWBL, 56.03831},
-                     {fd::CPD, 5.387256}, {fd::CGPM, 4.178108}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
+                    {{fd::CTL, 20982.06}, {fd::CSL, 14278.24}, {fd::CDBL, 58.06722}, {fd::CWBL, 56.00335},
+                     {fd::CPD, 5.416258}, {fd::CGPM, 4.189908}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
                      {fd::FAV, 200}}},
     IndependentCase{"WetFlowGivenEthyleneGlycolAt5000Ft", &kWetFlowGivenEthyleneGlycolAt5000Ft,
-                    {{fd::CTL, 14173.4224}, {fd::CSL, 9302.51819}, {fd::CDBL, 58.5324874}, {fd::CWBL, 57.1604498},
-                     {fd::CPD, 4.71346723}, {fd::CGPM, 3}, {fd::CDT, 10.1913497}, {fd::CWL, 55.1913497},
+                    {{fd::CTL, 14297.69}, {fd::CSL, 9342.578}, {fd::CDBL, 58.44004}, {fd::CWBL, 57.11668},
+                     {fd::CPD, 4.712195}, {fd::CGPM, 3}, {fd::CDT, 10.28059}, {fd::CWL, 55.28059},
                      {fd::CFM, 480}, {fd::FAV, 160}}},
     IndependentCase{"PartlyDryFlowGiven", &kPartlyDryFlowGiven,
                     {{fd::CTL, 15420.3874}, {fd::CSL, 15420.3874}, {fd::CDBL, 56.3018482}, {fd::CWBL, 50.7985982},
                      {fd::CPD, 2.866842}, {fd::CGPM, 3}, {fd::CDT, 10.26437}, {fd::CWL, 55.26437}}},
     IndependentCase{"DryRiseGiven", &kDryRiseGiven,
                     {{fd::CTL, 12891.22}, {fd::CSL, 12891.22}, {fd::CDBL, 60.18869}, {fd::CWBL, 50.1576},
-                     {fd::CPD, 2.112428}, {fd::CGPM, 2.574889}, {fd::CDT, 10}, {fd::CWL, 60}}},
+                     {fd::CPD, 2.112394}, {fd::CGPM, 2.574868}, {fd::CDT, 10}, {fd::CWL, 60}}},
     IndependentCase{"DryFlowGivenAt5000Ft", &kDryFlowGivenAt5000Ft,
                     {{fd::CTL, 6727.46282}, {fd::CSL, 6727.46282}, {fd::CDBL, 52.7316268}, {fd::CWBL, 46.3011599},
                      {fd::CPD, 1.513341}, {fd::CGPM, 2.5}, {fd::CDT, 5.374217}, {fd::CWL, 55.37422},
@@ -115,22 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
     // The cooling coil cuts the 12 in. height to 11.25 in. of whole tubes;
     // the hot-water coil rates on that face.
     IndependentCase{"FullyWetPropyleneGlycolThenHotWater", &kFullyWetPropyleneGlycolThenHotWater,
-                    {{fd::CTL, 16996.2}, {fd::CSL, 13246.65}, {fd::CDBL, 73.12026}, {fd::CWBL, 70.80618},
-                     {fd::CPD, 0.6712297}, {fd::CGPM, 3.073015}, {fd::CDT, 12}, {fd::CWL, 57},
+                    {{fd::CTL, 17238.85}, {fd::CSL, 13315.87}, {fd::CDBL, 73.00594}, {fd::CWBL, 70.69489},
+                     {fd::CPD, 0.6888002}, {fd::CGPM, 3.116888}, {fd::CDT, 12}, {fd::CWL, 57},
                      {fd::HSL, 40828.8707}, {fd::HDBL, 137.468897}, {fd::HPD, 2.1108629}, {fd::HDPAJ, 0.0302929012},
                      {fd::CFM, 558}, {fd::FAV, 186}}},
     IndependentCase{"ColdEthyleneGlycolSolvedSurface", &kColdEthyleneGlycolSolvedSurface,
-                    {{fd::CTL, 23650.5233}, {fd::CSL, 16856.0254}, {fd::CDBL, 47.1585891}, {fd::CWBL, 46.5811222},
-                     {fd::CPD, 2.43901922}, {fd::CGPM, 4}, {fd::CDT, 13.7366809}, {fd::CWL, 41.7366809}}},
+                    {{fd::CTL, 23609.74}, {fd::CSL, 16836.97}, {fd::CDBL, 47.19006}, {fd::CWBL, 46.61226},
+                     {fd::CPD, 2.439711}, {fd::CGPM, 4}, {fd::CDT, 13.71309}, {fd::CWL, 41.71309}}},
     // 0.92 of the converged capacity, and the flow that carries it at the
     // given rise; the electric heat reports the cooling coil's air pressure drop.
     IndependentCase{"LowProfileSeriesThenElectric", &kLowProfileSeriesThenElectric,
-                    {{fd::CTL, 21697.79}, {fd::CSL, 15130.78}, {fd::CDBL, 56.75763}, {fd::CWBL, 55.57791},
-                     {fd::CPD, 5.773544}, {fd::CGPM, 4.332894}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
+                    {{fd::CTL, 21714.95}, {fd::CSL, 15137.61}, {fd::CDBL, 56.74714}, {fd::CWBL, 55.56766},
+                     {fd::CPD, 5.782243}, {fd::CGPM, 4.336322}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
                      {fd::HDPAJ, 0.0542359948}}},
     IndependentCase{"MetricNewDesign", &kMetricNewDesign,
-                    {{fd::CTL, 4.878907}, {fd::CSL, 3.472375}, {fd::CDBL, 17.21462}, {fd::CWBL, 15.06012},
-                     {fd::CPD, 14.87789}, {fd::CGPM, 0.2098189}, {fd::CDT, 5.555555}, {fd::CWL, 12.777777},
+                    {{fd::CTL, 4.880376}, {fd::CSL, 3.47295}, {fd::CDBL, 17.21306}, {fd::CWBL, 15.05867},
+                     {fd::CPD, 14.88638}, {fd::CGPM, 0.2098821}, {fd::CDT, 5.555555}, {fd::CWL, 12.777777},
                      {fd::HSL, 11.092987}, {fd::HDBL, 51.3209009}, {fd::HPD, 2.99220258}, {fd::HDPAJ, 5.40292429},
                      {fd::CFM, 302.9598}, {fd::FAV, 1.08712}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -157,9 +157,8 @@ TEST_P(CoolingBalance, WaterAndAirSidesCloseOnTheWrittenResults) {
     EXPECT_NEAR(airSide / total, 1.0, 0.01);
 
     const double sensible = r.value(fd::CSL);
-    if (std::fabs(sensible / total - 0.9) > 1e-6) {  // not the cap at 0.9 of the total
-        EXPECT_NEAR(1.085 * standardCfm(r) * (r.value(fd::CDBE) - r.value(fd::CDBL)) / sensible, 1.0, 0.005);
-    }
+    EXPECT_LE(sensible, total);
+    EXPECT_NEAR(1.085 * standardCfm(r) * (r.value(fd::CDBE) - r.value(fd::CDBL)) / sensible, 1.0, 0.005);
     EXPECT_NEAR(r.value(fd::CWL), r.value(fd::CWE) + r.value(fd::CDT), 1e-4);
 }
 
@@ -189,8 +188,8 @@ TEST(DryCoil, LeavesTheHumidityRatioAsItWas) {
     }
 }
 
-// The catalogue capacity only seeds the iterations: a unit listed at 12 or
-// 30 MBH instead of 20 rates within a fraction of a per cent.
+// The catalogue capacity only seeds the search: a unit listed at 12 or 30
+// MBH instead of 20 rates the same, to a millionth.
 TEST(FirstEstimate, OnlySeedsTheRating) {
     for (const Design& base : {kWetRiseGiven, kWetFlowGivenEthyleneGlycolAt5000Ft, kPartlyDryFlowGiven,
                                air(flowGiven(chilledWater(), "4"), "95", "78")}) {
@@ -199,7 +198,7 @@ TEST(FirstEstimate, OnlySeedsTheRating) {
         for (const char* model : {"QNT03-3-R-W", "QNT10-3-R-W"}) {
             const Rated other = rate(with(base, fd::Model, model));
             ASSERT_FALSE(other.raised) << other.raised->description;
-            EXPECT_NEAR(other.value(fd::CTL) / listed.value(fd::CTL), 1.0, 0.005) << model;
+            EXPECT_NEAR(other.value(fd::CTL) / listed.value(fd::CTL), 1.0, 1e-6) << model;
         }
     }
 }
@@ -251,8 +250,8 @@ TEST(FlowAndRise, GivingTheSolvedFlowReturnsTheRise) {
         ASSERT_FALSE(first.raised) << first.raised->description;
         const Rated second = rate(flowGiven(riseGiven, first.dv[fd::CGPM]));
         ASSERT_FALSE(second.raised) << second.raised->description;
-        EXPECT_NEAR(second.value(fd::CDT), first.value(fd::CDT), 0.005);
-        EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 0.0005);
+        EXPECT_NEAR(second.value(fd::CDT), first.value(fd::CDT), 1e-4 * first.value(fd::CDT));
+        EXPECT_NEAR(second.value(fd::CTL) / first.value(fd::CTL), 1.0, 1e-4);
     }
 }
 
@@ -276,28 +275,28 @@ INSTANTIATE_TEST_SUITE_P(Designs, RiseOfAFlow, ::testing::Values(
     glycol(flowGiven(chilledWater(), "2.75"), "PG", "35"), kPartlyDryFlowGiven, kDryFlowGivenAt5000Ft,
     kWetFlowGivenEthyleneGlycolAt5000Ft, flowGiven(kLowProfileSeriesThenElectric, "4.48")));
 
-struct HangingCase {
+struct UnseededCase {
     const char* name;
     Design design;
-    friend std::ostream& operator<<(std::ostream& os, const HangingCase& c) { return os << c.name; }
+    friend std::ostream& operator<<(std::ostream& os, const UnseededCase& c) { return os << c.name; }
 };
 
-class InputsThatNeverSettle : public ::testing::TestWithParam<HangingCase> {};
+class DesignsNoEstimateSeedsWet : public ::testing::TestWithParam<UnseededCase> {};
 
-TEST_P(InputsThatNeverSettle, EndWithTheNotConvergedError) {
+// Designs whose first estimate could never leave the air 4 °F above the
+// fluid (the estimate once fell without end on them) rate: their dew point
+// lies below the fluid, so the coil is dry and all its heat sensible.
+TEST_P(DesignsNoEstimateSeedsWet, RateDry) {
     const Rated r = rate(GetParam().design);
-    ASSERT_TRUE(r.raised);
-    EXPECT_EQ(r.raised->number, kRoutineError);
-    EXPECT_EQ(r.raised->description, "ERROR :" + std::string(kNotConvergedMessage));
-    EXPECT_EQ(r.dv[fd::CTL], "");
+    ASSERT_FALSE(r.raised) << r.raised->description;
+    EXPECT_GT(r.value(fd::CTL), 0);
+    EXPECT_EQ(r.dv[fd::CSL], r.dv[fd::CTL]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, InputsThatNeverSettle, ::testing::Values(
-    // No capacity leaves the air 4 °F above 66 °F fluid: the first estimate falls forever.
-    HangingCase{"FluidJustBelowTheWetBulbFlowGiven", with(flowGiven(chilledWater(), "3"), fd::CWE, "66")},
-    // At altitude no early dew-point test: the first estimate must leave the air at 54 °F wet bulb.
-    HangingCase{"WetBulbTwoAboveTheFluidAtAltitude",
-                with(with(air(flowGiven(chilledWater(), "3"), "80", "52"), fd::CWE, "50"), fd::Alt, "1000")}),
+INSTANTIATE_TEST_SUITE_P(Designs, DesignsNoEstimateSeedsWet, ::testing::Values(
+    UnseededCase{"FluidJustBelowTheWetBulbFlowGiven", with(flowGiven(chilledWater(), "3"), fd::CWE, "66")},
+    UnseededCase{"WetBulbTwoAboveTheFluidAtAltitude",
+                 with(with(air(flowGiven(chilledWater(), "3"), "80", "52"), fd::CWE, "50"), fd::Alt, "1000")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A given rise whose leaving fluid less 2 °F stays above the entering wet

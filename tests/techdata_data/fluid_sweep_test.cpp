@@ -4,8 +4,8 @@
 // or a large flow, cooling 72/50, 80/67 and 95/78 °F air; the air handler (a
 // size-30 6-row coil) also heats 60 °F air with the same fluid at 180 °F.
 // Every design rates or is refused with a message that names what to enter
-// (hot air near saturation on which the wet-coil analysis does not settle
-// among them); no run-time text, nothing that is not finite, and every
+// (brine so cold that no capacity matches the coil among them); no run-time
+// text, nothing that is not finite, and every
 // rating physically ordered: the air cools towards the fluid and heats
 // towards it, the fluid warms or cools between its entering temperature
 // and the air's, the total never below the sensible.
@@ -78,7 +78,7 @@ struct Outcome {
 // What a refusal may say: each names what to enter.
 bool namesWhatToEnter(const std::string& description) {
     for (const char* message :
-         {"cannot exist", "is rated as a dry coil", "rating does not settle", "Temperature Difference Too High"})
+         {"cannot exist", "rating does not settle", "Temperature Difference Too High", "No fluid flow rises"})
         if (description.find(message) != std::string::npos) return true;
     return false;
 }
@@ -198,11 +198,11 @@ TEST_F(FluidSweep, EveryDesignRatesInOrderOrIsRefusedNamingWhatToEnter) {
                                          << (refusals.empty() ? "" : refusals.front());
 }
 
-// Hot air near saturation on which the wet-coil analysis does not settle
-// (a size-8 2-pipe 6-row coil, 88.7/88.5 °F air, ethylene glycol 16 % at
-// 52.7 °F rising 13.3 °F) is refused naming the air and the fluid, and the
-// lower wet bulb the refusal asks for rates.
-TEST_F(FluidSweep, HotAirNearSaturationThatDoesNotSettleIsRefusedNamingIt) {
+// Hot air near saturation (a size-8 2-pipe 6-row coil, 88.7/88.5 °F air,
+// ethylene glycol 16 % at 52.7 °F rising 13.3 °F), on which the wet-coil
+// analysis once never settled, rates in order, and more than at 85 °F wet
+// bulb.
+TEST_F(FluidSweep, HotAirNearSaturationRates) {
     const auto rate = [&](const char* wetBulb) {
         airhandler::MemoryDesignRecord rs;
         for (const auto& column : columnsOf(ProjectTable::MAFieldData))
@@ -219,13 +219,13 @@ TEST_F(FluidSweep, HotAirNearSaturationThatDoesNotSettleIsRefusedNamingIt) {
         o.written = Written{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CWL"), v("CWE"), v("CDT"), std::nullopt};
         return o;
     };
-    EXPECT_EQ(rate("88.5").error,
-              "ERROR :The cooling coil's rating does not settle with the entering air of 88.7 \u00B0F dry bulb and "
-              "88.5 \u00B0F wet bulb and fluid entering at 52.7 \u00B0F. Enter a lower Entering Wet Bulb "
-              "Temperature, or another fluid flow or temperature difference.");
+    const Outcome saturated = rate("88.5");
     const Outcome lower = rate("85");
+    ASSERT_TRUE(saturated.written) << saturated.error;
     ASSERT_TRUE(lower.written) << lower.error;
+    ExpectOrdered({0, 88.7, 88.5, 52.7, {"EG", 16}, Given::Rise}, *saturated.written, "88.7/88.5 °F");
     ExpectOrdered({0, 88.7, 85, 52.7, {"EG", 16}, Given::Rise}, *lower.written, "88.7/85 °F");
+    EXPECT_GT(saturated.written->total, lower.written->total);
 }
 
 } // namespace

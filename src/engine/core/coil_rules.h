@@ -22,9 +22,11 @@ struct CoilRatingRules {
     // engine's own input value; an engine that refuses some fluid
     // temperatures checks them before it rates the coil.
     bool coolingEarlyDewPointTest = true;  // at sea level a dew point of 55 °F or below, not above the
-                                           // entering fluid, rates the coil dry before the first estimate's check
-    double coolingCapacityFactor = 1.0;    // multiplies the converged wet-coil capacity
-    double coolingDrySensibleFactor = 1.0; // multiplies a dry coil's sensible capacity (before its 0.935 below 25 °F)
+                                           // entering fluid or refrigerant, rates the coil dry from the entering
+                                           // state (a chilled-fluid coil is rated dry with any dew point not above
+                                           // its fluid in any case)
+    double coolingCapacityFactor = 1.0;    // multiplies the matched wet-coil capacity
+    double coolingDrySensibleFactor = 1.0; // multiplies a dry coil's sensible capacity (before its cold-fluid derate)
     double coolingPDFactor = 1.0;          // multiplies the fluid pressure drop a rated coil reports
     double coolingConnectionLossFactor = 1.0;  // multiplies the connection loss in that pressure drop
     // A wet coil's air pressure drop by sensible heat ratio: up to 0.6, 0.7, 0.8, above.

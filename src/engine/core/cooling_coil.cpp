@@ -1,13 +1,16 @@
-// The cooling coil's state machine and the working values its phases share.
+// The cooling coil's rating: the steps in their order, the choice between a
+// wet, a dry and a just-condensing coil made on the matched state, a
+// refrigerant coil's circuits and evaporating temperature, the flow of a
+// given rise, and the refusals' descriptions.
 #include "engine/core/cooling_coil.h"
 
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/number_pattern.h"
 #include "engine/core/cooling_coil_phases.h"
-#include "engine/core/psychrometrics.h"
-#include "engine/core/fluid_properties.h"
 #include "engine/core/flow_search.h"
+#include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,26 @@ namespace cooling {
 namespace {
 
 constexpr const char* kSource = "RateChilledFluidCoil";
+constexpr double kFeetPerInch = 0.0833;
+
+// A refrigerant coil's pressure drop, psi, at its matched capacity before it
+// takes another circuit.
+constexpr double kMostRefrigerantPDPsi = 10.0;
+// A refrigerant coil of up to 8 rows moves its temperature to the mean
+// evaporating temperature when their ratio leaves 0.75 to 1.25.
+constexpr float kMostRowsMovingEvaporatingTemp = 8.0f;
+constexpr double kLeavingEvaporatingBandBottom = 0.75;
+constexpr double kLeavingEvaporatingBandTop = 1.25;
+
+// A coil that only begins to condense: up to this share of its surface wet,
+// its results pass from the dry rating's (no surface wet) to the wet
+// analysis's in proportion, so that the two ratings meet where the coil
+// starts to condense.
+constexpr double kCondensingOnsetShare = 0.2;
+// A condensing coil takes at least the heat it would take dry. Below this
+// wet share, and wherever the engine's factor on a wet capacity lies below
+// its factor on a dry one, the dry rating is made to hold the total to it.
+constexpr double kDryFloorShare = 0.4;
 
 [[noreturn]] void raiseNotConverged() { throw Error(kAppError, kSource, std::string(kNotConvergedMessage)); }
 
@@ -31,7 +54,8 @@ void LoopBound::next() {
 State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed)
     : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry), seaLevel(input.altitudeFt == 0.0),
       dtGiven(input.dtF != 0.0), CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
-      CoilCircuits(input.circuits), EnteringFluidTemp(input.ewtF), CoolingFlow(input.gpm), CoolingDT(input.dtF) {}
+      CoilCircuits(input.circuits), EnteringFluidTemp(input.ewtF), CoolingFlow(input.gpm), CoolingDT(input.dtF),
+      AnalysisDT(input.dtF) {}
 
 double State::heatPerGpmF() const {
     return static_cast<double>(fluid.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * fluid.FluidCp;
@@ -75,33 +99,22 @@ void State::countWetPass() {
 
 namespace {
 
-Step run(Step step, State& s) {
-    switch (step) {
-    case Step::EnteringAir: return EnteringAirState(s);
-    case Step::FirstEstimate: return FirstCapacityEstimate(s);
-    case Step::RefrigerantSetup: return RefrigerantSetup(s);
-    case Step::RefrigerantFlow: return RefrigerantFlow(s);
-    case Step::FluidSetup: return ChilledFluidSetup(s);
-    case Step::TubeSetup: return TubeSetup(s);
-    case Step::TubeSide: return TubeSide(s);
-    case Step::WetAnalysis: return WetCoilAnalysis(s);
-    case Step::SurfaceConvergence: return SurfaceConvergence(s);
-    case Step::LeavingAir: return LeavingAirConditions(s);
-    case Step::RateDry: return RateDryCoil(s);
-    case Step::DryLeaving: return DryLeavingState(s);
-    case Step::Done: break;
-    }
-    return Step::Done;
+// Length of one circuit through the design's rows, ft.
+void evaluateCircuitLength(State& s) {
+    const double totalTubes = static_cast<double>(s.in.designRows) * s.CoilHeight / s.g.TubeSpacing;
+    const double tubesPerCircuit = checked::div(totalTubes, s.CoilCircuits);
+    s.CircuitLength =
+        kFeetPerInch * (s.in.coil.CoilLength * tubesPerCircuit + s.g.BendAllowance * (tubesPerCircuit - 1.0));
 }
 
-CoolingCoilResult rateFrom(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules,
-                           bool seedFromAir) {
-    State s(in, rules, feed);
-    s.seedFromAir = seedFromAir;
-    // Every cycle of the steps passes the wet-coil analysis, which counts
-    // its passes, and every loop inside a step is bounded: the machine ends.
-    for (Step step = Step::EnteringAir; step != Step::Done;) step = run(step, s);
+void setUp(State& s) {
+    EnteringAirState(s);
+    if (s.feed) RefrigerantSetUp(s);
+    CoilSetUp(s);
+    evaluateCircuitLength(s);
+}
 
+CoolingCoilResult resultOf(const State& s, bool dry) {
     CoolingCoilResult r;
     r.totalBtuh = s.TotalCapacity;
     r.sensibleBtuh = s.SensibleCapacity;
@@ -112,7 +125,8 @@ CoolingCoilResult rateFrom(const CoolingCoilInput& in, const RefrigerantFeed* fe
     r.dtF = s.CoolingDT;
     r.fluidPDFtWater = s.CoolingFluidPD;
     r.airPDInWater = s.CoolingAirPD;
-    r.dry = s.DryCoil;
+    r.dry = dry;
+    r.wetShare = dry ? 0.0 : s.WetShare;
     r.circuits = s.CoilCircuits;
     r.wetPasses = s.wetPasses;
     r.heightIn = s.CoilHeight;
@@ -120,26 +134,110 @@ CoolingCoilResult rateFrom(const CoolingCoilInput& in, const RefrigerantFeed* fe
     return r;
 }
 
-CoolingCoilResult rate(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+CoolingCoilResult ratedDry(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+    State s(in, rules, feed);
+    setUp(s);
+    RateDryCoil(s);
+    return resultOf(s, true);
+}
+
+// A linear step from a toward b, weight w of b.
+double towards(double a, double b, double w) { return a + w * (b - a); }
+
+// The results of a condensing coil held to its dry rating: the total is the
+// dry rating's moved toward the wet analysis's by w (the share of the way
+// the coil has gone into condensing), at least the dry total; the sensible
+// capacity and leaving dry bulb move likewise; the leaving wet bulb moves
+// toward the one the wet coil's leaving air has at that total, and the
+// fluid side is the wet coil's at that total (which at the dry total is the
+// dry rating's own). The wet state s is left at that total.
+CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w) {
+    const double total = std::max(dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w));
+    WetLeavingAtTotal(s, total);
+    CoolingCoilResult r = resultOf(s, false);
+    r.sensibleBtuh = std::min(total, towards(dry.sensibleBtuh, wet.sensibleBtuh, w));
+    r.leavingDryBulbF = towards(dry.leavingDryBulbF, wet.leavingDryBulbF, w);
+    if (dry.leavingWetBulbF && r.leavingWetBulbF)
+        r.leavingWetBulbF = towards(*dry.leavingWetBulbF, *r.leavingWetBulbF, w);
+    r.airPDInWater = towards(dry.airPDInWater, wet.airPDInWater, w);
+    r.wetPasses += dry.wetPasses;
+    return r;
+}
+
+// A rating and whether its flow and rise follow from its capacity alone (a
+// wet coil no limit cut): then the coil rated at its flow rates the same.
+struct Rated {
+    CoolingCoilResult result;
+    bool followsFromFlow = false;
+};
+
+// Rates the coil. With the rise given the analysis works with analysisDtF
+// (the rise the capacity before the engine's factor leaves); nothing where
+// no capacity matches the coil's surface with the rise given.
+std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules,
+                              double analysisDtF, double seedBtuh) {
     if (in.twbF > in.tdbF) throw Error(kAppError, kSource, std::string(kWetBulbAboveDryBulbMessage));
-    // Seeded from the air where the estimate cannot seed the coil: an
-    // estimate of no capacity (an engine's fit for cool, dry air) gives a
-    // negative flow with the rise given, and with the flow given a negative
-    // capacity (many such coils rate dry from their flow, and keep that
-    // rating; where the steps fail on it, the coil is rated again); and a
-    // given rise whose leaving fluid the set-up's check refuses, which no
-    // capacity can change, is rated again as it is.
-    const bool noEstimate = !(in.firstEstimateBtuh > 0);
-    const bool riseGiven = in.dtF != 0.0;
-    try {
-        try {
-            return rateFrom(in, feed, rules, noEstimate && riseGiven);
-        } catch (const Error&) {
-            if (!noEstimate || riseGiven) throw;
-        }
-    } catch (const ReseedFromAir&) {
+    State s(in, rules, feed);
+    s.AnalysisDT = analysisDtF;
+    setUp(s);
+    if (s.DryCoil) {
+        RateDryCoil(s);
+        return Rated{resultOf(s, true), false};
     }
-    return rateFrom(in, feed, rules, true);
+    double seed = seedBtuh > 0 ? seedBtuh : SeedCapacity(s);
+    LoopBound bound;
+    for (;;) {
+        if (!MatchSurface(s, seed)) {
+            if (s.dtGiven && !s.feed) return std::nullopt;
+            throw Error(kAppError, kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
+        }
+        // No surface wet at the match: the coil runs dry.
+        if (!(s.WetShare > 0)) return Rated{ratedDry(in, feed, rules), false};
+        if (s.feed) {
+            // A refrigerant coil takes another circuit while its pressure
+            // drop at the matched capacity is too high.
+            if (s.refrigerantPressureDrop(s.WorkingCapacity, kReportedRefrigerantPDFactor) > kMostRefrigerantPDPsi) {
+                bound.next();
+                s.CoilCircuits += 1.0f;
+                evaluateCircuitLength(s);
+                seed = s.WorkingCapacity;
+                continue;
+            }
+        }
+        LeavingAirConditions(s);
+        if (s.feed && in.designRows <= kMostRowsMovingEvaporatingTemp) {
+            // A refrigerant temperature too far from the evaporating
+            // temperature its pressure drop gives moves there, and the coil
+            // is matched again.
+            const double evaporatingF = s.meanEvaporatingTemp(s.CoolingFluidPD);
+            const double ratio = checked::div(s.EnteringFluidTemp, evaporatingF);
+            if (ratio > kLeavingEvaporatingBandTop || ratio < kLeavingEvaporatingBandBottom) {
+                bound.next();
+                s.EnteringFluidTemp = evaporatingF;
+                seed = s.WorkingCapacity;
+                continue;
+            }
+        }
+        break;
+    }
+    const CoolingCoilResult wet = resultOf(s, false);
+    // Between the dry rating and the wet analysis where the coil only begins
+    // to condense, and never below the dry rating.
+    const double w = std::min(1.0, s.WetShare / kCondensingOnsetShare);
+    const bool wetFactorBelowDry = rules.coolingCapacityFactor < rules.coolingDrySensibleFactor;
+    const bool mayFallBelowDry =
+        (s.WetShare < kDryFloorShare || wetFactorBelowDry) && wet.totalBtuh < DryCapacityBound(s);
+    if (w < 1.0 || mayFallBelowDry) {
+        // Air too near saturation to be cooled dry has no dry rating to hold
+        // the condensing coil to.
+        std::optional<CoolingCoilResult> dry;
+        try {
+            dry = ratedDry(in, feed, rules);
+        } catch (const Error&) {
+        }
+        if (dry && (w < 1.0 || wet.totalBtuh < dry->totalBtuh)) return Rated{heldToDry(s, *dry, wet, w), false};
+    }
+    return Rated{wet, !s.CapacityLimited};
 }
 
 } // namespace
@@ -159,15 +257,11 @@ struct ShownTemperature {
 
 } // namespace
 
-std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units) {
+std::string NoDryCoolingMessage(double tdbF, double twbF, UnitSystem units) {
     const ShownTemperature text(units);
-    const std::string air = "the entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
-                            " wet bulb is so near saturation that it condenses before a dry coil takes any heat from it.";
-    if (ewtF <= kDryCoilFluidF)
-        return "Fluid entering at " + text(ewtF) + " (at or below " + text(kDryCoilFluidF) +
-               ") is rated as a dry coil, and " + air + " Enter an Entering Fluid Temperature above " +
-               text(kDryCoilFluidF) + " or a lower Entering Wet Bulb Temperature.";
-    return "The coil rates dry, and " + air + " Enter a lower Entering Wet Bulb Temperature.";
+    return "The coil rates dry, and the entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
+           " wet bulb is so near saturation that it condenses before a dry coil takes any heat from it. Enter a "
+           "lower Entering Wet Bulb Temperature.";
 }
 
 std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units) {
@@ -175,6 +269,15 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
     return "The cooling coil's rating does not settle with the entering air of " + text(tdbF) + " dry bulb and " +
            text(twbF) + " wet bulb and fluid entering at " + text(ewtF) +
            ". Enter a lower Entering Wet Bulb Temperature, or another fluid flow or temperature difference.";
+}
+
+std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units) {
+    const ShownTemperature text(units);
+    const double shownRise = units == UnitSystem::Metric ? dtF * 5.0 / 9.0 : dtF;
+    return "No fluid flow rises by " + formatPattern(shownRise, units == UnitSystem::Metric ? "0.00" : "0.0") +
+           (units == UnitSystem::Metric ? " \u00B0C" : " \u00B0F") + ": fluid entering at " + text(ewtF) +
+           " would leave at or above the entering air's " + text(tdbF) +
+           ". Enter a lower Fluid Temperature Difference.";
 }
 
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
@@ -194,19 +297,29 @@ std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetB
 namespace {
 
 // The flow of a given rise is the one whose rating at that flow leaves the
-// rise (flow_search.h), bracketed from the rise-given rating's own flow.
-constexpr FlowSearch kRiseSearch{1e-4, 1e-9, 1.25};
+// rise (flow_search.h), bracketed from a first flow.
+constexpr FlowSearch kRiseSearch{1e-6, 1e-12, 1.25};
 
-std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double firstGpm, const CoilRatingRules& rules) {
+// The matched capacity a wet rating stands for: its total before the
+// engine's factor.
+double unfactored(const CoolingCoilResult& r, const CoilRatingRules& rules) {
+    return rules.coolingCapacityFactor > 0 ? r.totalBtuh / rules.coolingCapacityFactor : r.totalBtuh;
+}
+
+std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double firstGpm, double seedBtuh,
+                                            const CoilRatingRules& rules) {
     if (!(firstGpm > 0.0)) return std::nullopt;
+    double seed = seedBtuh;
     return rateAtDifference<CoolingCoilResult>(
         firstGpm, kRiseSearch, [&](double gpm) -> std::optional<FlowPoint<CoolingCoilResult>> {
             CoolingCoilInput atFlow = in;
             atFlow.gpm = gpm;
             atFlow.dtF = 0.0;
             try {
-                CoolingCoilResult r = cooling::rate(atFlow, nullptr, rules);
-                return FlowPoint<CoolingCoilResult>{gpm, r.dtF - in.dtF, r};
+                const std::optional<cooling::Rated> r = cooling::rateCoil(atFlow, nullptr, rules, 0.0, seed);
+                if (!r) return std::nullopt;
+                if (!r->result.dry) seed = unfactored(r->result, rules);
+                return FlowPoint<CoolingCoilResult>{gpm, r->result.dtF - in.dtF, r->result};
             } catch (const Error&) {
                 return std::nullopt;
             }
@@ -216,19 +329,35 @@ std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double f
 } // namespace
 
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
-    CoolingCoilResult solved = cooling::rate(in, nullptr, rules);
-    if (in.dtF == 0.0) return solved;
-    if (auto r = rateAtRise(in, solved.gpm, rules)) {
+    if (in.dtF == 0.0) return cooling::rateCoil(in, nullptr, rules, 0.0, 0.0)->result;
+    if (in.twbF > in.tdbF) throw Error(kAppError, "RateChilledFluidCoil", std::string(kWetBulbAboveDryBulbMessage));
+    // No flow leaves a rise that takes the fluid to the air.
+    if (!(in.ewtF + in.dtF < in.tdbF))
+        throw Error(kAppError, "RateChilledFluidCoil", RiseBeyondTheAirMessage(in.tdbF, in.ewtF, in.dtF, in.units));
+    // The analysis of a wet coil works with the rise of its capacity before
+    // the engine's factor: the factored capacity then leaves the given rise
+    // at the analysis's flow, and that flow rates the same coil.
+    const double factor = rules.coolingCapacityFactor;
+    const std::optional<cooling::Rated> direct =
+        cooling::rateCoil(in, nullptr, rules, factor > 0 ? in.dtF / factor : in.dtF, 0.0);
+    if (direct && direct->followsFromFlow) return direct->result;
+    // Otherwise the flow is searched, from the direct rating's flow (or a dry
+    // rating's where no capacity matched).
+    const CoolingCoilResult first = direct ? direct->result : cooling::ratedDry(in, nullptr, rules);
+    const double seed = first.dry ? 0.0 : unfactored(first, rules);
+    if (auto r = rateAtRise(in, first.gpm, seed, rules)) {
         r->dtF = in.dtF;
         r->leavingFluidF = in.ewtF + in.dtF;
         return *r;
     }
-    return solved;
+    if (!direct)
+        throw Error(kAppError, "RateChilledFluidCoil", UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
+    return first;
 }
 
 CoolingCoilResult RateRefrigerantCoil(const CoolingCoilInput& in, const RefrigerantFeed& feed,
                                       const CoilRatingRules& rules) {
-    return cooling::rate(in, &feed, rules);
+    return cooling::rateCoil(in, &feed, rules, 0.0, 0.0)->result;
 }
 
 } // namespace vanto::engine

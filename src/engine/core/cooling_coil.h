@@ -1,21 +1,29 @@
 // The cooling coil, chilled fluid (water or glycol) or refrigerant (a
-// direct-expansion evaporator), rated by the enthalpy-potential method: the
-// entering air's state decides early whether the coil runs dry; from a
-// first capacity estimate the fluid side is set up (the flow or the rise
-// that is not given, the tube-side film); then
-// passes of the wet-coil analysis split the coil into a dry inlet part and
-// a wet part and correct the capacity until the outside surface it needs
-// matches the surface it has within 0.75 %; the leaving air (bypass-factor
-// method), the fluid side, the sensible capacity and the air pressure drop
-// follow. A coil with no wet part is rated dry by effectiveness and NTU: no
-// water condenses on it, so its total capacity is its sensible capacity and
-// its air leaves at the entering humidity ratio. A
+// direct-expansion evaporator), rated by the enthalpy-potential method, as
+// one function of its inputs. The entering air's state decides whether any
+// surface can condense (a wet bulb at or below 0 °F, air below 25 °F, a dew
+// point at or below a chilled fluid's temperature rate the coil dry; the
+// fluid's temperature alone never does). Otherwise the wet-coil analysis
+// splits the coil at a capacity into a dry inlet part and a wet part, and a
+// bracketed root search finds the capacity at which the outside surface the
+// analysis requires equals the surface the coil has (within 1e-7); the
+// first estimate only seeds that search. Whether the coil is wet, partly
+// dry or dry is read from the matched state: with no wet part there it is
+// rated dry by effectiveness and NTU (no water condenses, so its total is
+// its sensible capacity and its air leaves at the entering humidity ratio);
+// with one, the leaving air (bypass-factor method), the fluid side, the
+// sensible capacity and the air pressure drop follow from the matched
+// capacity. A coil that only begins to condense (up to a fifth of its
+// surface wet) is rated between its dry rating and its wet analysis, in
+// proportion, and a condensing coil never rates below its dry rating, so
+// that the rating passes continuously, and rising, into condensation. A
 // refrigerant coil takes the refrigerant's film coefficient in place of the
-// fluid set-up, adds a circuit while its refrigerant pressure drop passes
-// 10 psi, and moves its refrigerant temperature to the mean evaporating
-// temperature that pressure drop gives when the two part too far.
-// English units throughout; the engine's own values come with
-// CoilRatingRules, the first estimate as an input value.
+// fluid's, adds a circuit while its refrigerant pressure drop at the
+// matched capacity passes 10 psi, and moves its refrigerant temperature to
+// the mean evaporating temperature that pressure drop gives when the two
+// part too far, each time matching again. English units throughout; the
+// engine's own values come with CoilRatingRules, the first estimate as an
+// input value.
 #pragma once
 
 #include "common/unit_system.h"
@@ -28,9 +36,9 @@
 
 namespace vanto::engine {
 
-// Passes any one loop of the rating, and the passes of the wet-coil
-// analysis together, may take before the rating gives up. Real designs take
-// up to about 150 passes.
+// Passes any one loop of the rating, and the wet-coil analyses of one
+// rating together, may take before the rating gives up. A match takes about
+// 5 analyses.
 inline constexpr int kCoolingPassLimit = 1000;
 
 struct CoolingCoilInput {
@@ -54,7 +62,7 @@ struct CoolingCoilInput {
     double dtF = 0;                   // fluid temperature rise; 0: not given, solved from the flow
     std::string fluidCode = "WTR";    // "WTR", "EG", "PG"
     float fluidPct = 0;               // glycol concentration, %
-    double firstEstimateBtuh = 0;     // first estimate of the total capacity: it only seeds the iterations
+    double firstEstimateBtuh = 0;     // first estimate of the total capacity: it only seeds the search
 
     // The job's units, in which a refusal of the entering air names its temperatures.
     UnitSystem units = UnitSystem::English;
@@ -80,8 +88,9 @@ struct CoolingCoilResult {
     double fluidPDFtWater = 0;        // a refrigerant coil's: psi
     double airPDInWater = 0;
     bool dry = false;                 // rated as a dry coil
+    double wetShare = 0;              // share of the matched coil's outside surface that runs wet
     float circuits = 0;               // the circuits rated: a refrigerant coil may have added some
-    int wetPasses = 0;                // passes of the wet-coil analysis
+    int wetPasses = 0;                // wet-coil analyses the rating took
     float heightIn = 0;               // finned height, a chilled-fluid coil's cut to whole tubes
     double faceAreaFt2 = 0;           // face area of that height
 };
@@ -92,42 +101,38 @@ struct CoolingCoilResult {
 // job's units.
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
-// Fluid entering at or below this is rated as a dry coil.
-inline constexpr double kDryCoilFluidF = 10.0;
-
 // The description that refuses entering air so near saturation that a dry
 // coil takes no heat from it before it condenses: the air's dry and wet
-// bulb and, where the fluid (at or below kDryCoilFluidF) made the coil dry,
-// the fluid, in the job's units, with what would rate.
-std::string NoDryCoolingMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+// bulb in the job's units, with what would rate.
+std::string NoDryCoolingMessage(double tdbF, double twbF, UnitSystem units);
 
-// The description that refuses a coil whose wet-coil analysis does not
-// settle within kCoolingPassLimit passes (hot air near saturation): the
-// entering air and fluid in the job's units, with what to change.
+// The description that refuses a coil on which no capacity makes the
+// surface the wet-coil analysis requires the surface the coil has (or the
+// analyses pass kCoolingPassLimit): the entering air and fluid in the job's
+// units, with what to change.
 std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitSystem units);
+
+// The description that refuses a given rise that takes the fluid to the
+// entering air's temperature or above, which no flow leaves: the rise, the
+// entering fluid and air in the job's units, with what to change.
+std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units);
 
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
 // than dry air (its humidity ratio, as the rating takes it, 0 or less) with
 // kAppError and NoSuchEnteringAirMessage; a dry coil that cannot cool its
-// air without condensing with kAppError and NoDryCoolingMessage. Where the
-// first estimate cannot
-// seed the coil, the air's heat on the way to the fluid's temperature seeds
-// it: an estimate of no capacity with the rise given; one with the flow given
-// on which the steps fail (such a coil that rates keeps its rating); a given
-// rise whose leaving fluid the set-up's wet-coil check refuses (no capacity
-// changes a given rise; the coil is then rated as it is, its checks of a
-// wet coil's leaving air and fluid left to a coil that may run wet). Every
-// loop is bounded by kCoolingPassLimit: an input on
-// which the iterations never settle ends with kAppError, source
-// "Cooling Coil", description kNotConvergedMessage (UnsettledWetCoilMessage
-// where the wet-coil analysis does not settle). Arithmetic faults
-// (a zero flow, face area or circuits; logarithms of crossing potentials)
-// raise the run-time errors; SetFluidProperties' faults pass through.
+// air without condensing with kAppError and NoDryCoolingMessage; a coil no
+// capacity matches with kAppError and UnsettledWetCoilMessage; a given rise
+// that takes the fluid to the entering air with kAppError and
+// RiseBeyondTheAirMessage (all with source "RateChilledFluidCoil"). Every
+// loop is bounded by kCoolingPassLimit (its end: kNotConvergedMessage).
+// Arithmetic faults (a zero flow, face area or circuits) raise the run-time
+// errors; SetFluidProperties' faults pass through.
 // With the rise given the flow is the one whose rating at that flow leaves
-// the rise (the rise-given steps only seed its search), so a flow and the
-// rise it leaves rate the same coil whichever is entered; where no flow can
-// be found that way the rise-given steps' own rating stands.
+// the rise, so a flow and the rise it leaves rate the same coil whichever is
+// entered: a wet coil's analysis finds it directly, any other coil by a
+// search over the flow-given ratings (where that search finds no flow, the
+// rise-given rating's own stands).
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules);
 
 // Rates a refrigerant coil, bounded and failing like RateChilledFluidCoil;

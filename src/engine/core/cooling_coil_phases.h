@@ -1,8 +1,11 @@
-// Inside the cooling-coil rating: the working values its phases share, the
-// steps of its state machine and the phases themselves, each of which does
-// its work on the state and names the step that follows. The machine
-// (cooling_coil.cpp) runs the steps until the rating is done; the iterations
-// re-enter the fluid set-up at its tube steps, never by calling back.
+// Inside the cooling-coil rating: the working values its steps share and the
+// steps themselves. The rating (cooling_coil.cpp) states the entering air,
+// sets the coil up, matches the surface the wet-coil analysis requires to the
+// surface the coil has by a bracketed root search on the capacity, and then
+// rates the leaving air of the matched wet coil, or the dry coil, or both
+// where the coil only begins to condense. Every step is a function of the
+// inputs and the capacity it is given: no step depends on how a search got
+// there.
 #pragma once
 
 #include "engine/core/cooling_coil.h"
@@ -13,22 +16,6 @@
 #include <optional>
 
 namespace vanto::engine::cooling {
-
-enum class Step {
-    EnteringAir,         // state of the entering air, early dry tests
-    FirstEstimate,       // first capacity estimate and its leaving wet-bulb check
-    RefrigerantSetup,    // a refrigerant coil's fits and enthalpies (once)
-    RefrigerantFlow,     // refrigerant flow and film, hand-off (after every new capacity or circuit)
-    FluidSetup,          // properties, glycol derate, flow or rise, leaving-fluid check (once)
-    TubeSetup,           // whole tubes, flow area, leaving fluid (after a secant step with the flow given)
-    TubeSide,            // tube velocity and film, dew-point test, hand-off (after every other new capacity)
-    WetAnalysis,         // one pass: dry and wet parts and the surface they need
-    SurfaceConvergence,  // the capacity's correction from the surfaces
-    LeavingAir,          // the converged wet coil's results
-    RateDry,             // the dry coil by effectiveness and NTU
-    DryLeaving,          // the dry coil's leaving wet bulb; its total capacity is its sensible one
-    Done,
-};
 
 // Counts the repetitions of one loop; the one past kCoolingPassLimit ends
 // the rating with kNotConvergedMessage.
@@ -54,10 +41,9 @@ struct State {
     const CoilGeometryValues& g;
     const bool seaLevel;              // altitude exactly 0
     const bool dtGiven;               // the rise is given and the flow solved
-    bool seedFromAir = false;         // seeded from the air's heat, not from the estimate
 
     // Coil.
-    float CoilHeight;                 // cut to whole tubes by the tube set-up
+    float CoilHeight;                 // cut to whole tubes by the set-up
     double FaceArea;
     double TubeID = 0;
     double FlowArea = 0;
@@ -70,14 +56,15 @@ struct State {
     double DewPoint = 0, DewPointEnthalpy = 0;
     double HumidityRatio = 0;         // sea level, from the fits
     double SiteHumidityRatio = 0;     // at the site pressure
-    bool DryCoil = false;
-    double WorkingCapacity = 0;       // the capacity being iterated, Btu/h
+    bool DryCoil = false;             // dry by the entering state: no surface can reach the dew point
+    double WorkingCapacity = 0;       // the capacity the analysis works on, Btu/h
     double LeavingEnthalpy = 0;       // of WorkingCapacity
 
     // Fluid: a refrigerant coil's refrigerant temperature enters as the
     // fluid's and may move to its mean evaporating temperature.
     double EnteringFluidTemp;
     double CoolingFlow, CoolingDT;
+    double AnalysisDT = 0;            // the rise a given-rise analysis works with
     double MeanFluidTemp = 0;
     double WorkingLeavingFluidTemp = 0;
     FluidProperties fluid;
@@ -89,17 +76,12 @@ struct State {
     double EnthalpyRise = 0;          // vapour less liquid, Btu/lb
     double PDTempFactor = 0;          // of the refrigerant pressure drop
 
-    // Wet-coil analysis and surface convergence.
+    // Wet-coil analysis.
     int wetPasses = 0;
     double InsideResistance = 0, AirSideResistance = 0;
     double WetPotentialRatio = 0;
-    double BoundaryEnthalpy = 0;
-    double EnteringSurfaceTemp = 0, LeavingSurfaceTemp = 0;
     double RequiredSurface = 0;
-    double PreviousCapacity = 0, PreviousRequiredSurface = 0;
-    int SurfaceIteration = 0;         // 0: the proportional branch next
-    int DryRetryCount = 0;
-    int RatingPass = 0;               // passes of the dry rating
+    double WetShare = 0;              // share of the required surface that runs wet
 
     // Results.
     double TotalCapacity = 0, SensibleCapacity = 0;
@@ -109,6 +91,7 @@ struct State {
     double LeavingFluidTemp = 0;
     double CoolingFluidPD = 0;
     double CoolingAirPD = 0;
+    bool CapacityLimited = false;     // the leaving air or fluid cut the matched capacity
 
     // Heat the fluid carries per GPM and °F at the current properties, Btu/h.
     double heatPerGpmF() const;
@@ -120,36 +103,63 @@ struct State {
     void evaluateTubeSide();
     // Air enthalpy after the coil took capacityBtuh.
     double leavingEnthalpyOf(double capacityBtuh) const;
-    // One more wet-coil analysis pass; the one past the limit ends the rating.
+    // One more wet-coil analysis; the one past the limit ends the rating.
     void countWetPass();
-    // The entering air's dew point at or below the entering fluid: the tube
-    // side will find the coil dry.
-    bool dryByDewPoint() const { return DewPoint <= in.ewtF; }
 
-    // Refrigerant flow from WorkingCapacity and the film coefficient it
-    // gives in the current circuits.
-    void evaluateRefrigerantFlow();
+    // Refrigerant flow from a capacity and the film coefficient it gives in
+    // the current circuits.
+    void evaluateRefrigerantFlow(double capacityBtuh);
     // Refrigerant pressure drop of a capacity along CircuitLength, psi.
     double refrigerantPressureDrop(double capacityBtuh, double factor) const;
     // Mean evaporating temperature with a refrigerant pressure drop.
     double meanEvaporatingTemp(double pressureDropPsi) const;
 };
 
-// Raised by a step that finds the coil cannot be rated from its first
-// estimate: the rating starts again seeded from the air.
-struct ReseedFromAir {};
+// The entering air's state and the tests that find the coil dry from it.
+void EnteringAirState(State& s);
+// The coil's whole tubes, face, circuit length and surface; the fluid's
+// properties where the rise is given; a refrigerant coil's fits.
+void CoilSetUp(State& s);
+void RefrigerantSetUp(State& s);
+// The capacity a search starts from: the input's estimate (a glycol's
+// derated), or the air's heat on the way to the fluid where it has none.
+double SeedCapacity(const State& s);
 
-Step EnteringAirState(State& s);
-Step FirstCapacityEstimate(State& s);
-Step RefrigerantSetup(State& s);
-Step RefrigerantFlow(State& s);
-Step ChilledFluidSetup(State& s);
-Step TubeSetup(State& s);
-Step TubeSide(State& s);
-Step WetCoilAnalysis(State& s);
-Step SurfaceConvergence(State& s);
-Step LeavingAirConditions(State& s);
-Step RateDryCoil(State& s);
-Step DryLeavingState(State& s);
+// The fluid side at a capacity: the flow or rise, the properties at the mean
+// fluid temperature that rise gives, the tube-side film (a refrigerant's
+// from its flow), the leaving air's enthalpy.
+void AtCapacity(State& s, double capacityBtuh);
+
+// One wet-coil analysis at the state AtCapacity left: the surface the
+// capacity requires, or none where the capacity lies beyond the coil (an end
+// potential, or the fluid's or air's temperature difference, crossed).
+struct WetAnalysis {
+    bool feasible = false;
+    double requiredSurface = 0;   // ft²
+    double wetShare = 0;          // of the required surface; 0: no wet part
+};
+WetAnalysis AnalyseWetCoil(State& s);
+
+// The capacity whose analysis requires the surface the coil has, within a
+// relative 1e-7 of the surface; the state is left at it. False where no
+// capacity matches (every capacity beyond the coil, or none that needs as
+// much surface).
+bool MatchSurface(State& s, double seedBtuh);
+
+// The matched wet coil's results: capacity factors and limits, leaving air,
+// fluid side, sensible capacity, air pressure drop.
+void LeavingAirConditions(State& s);
+// The wet coil's leaving air and fluid side at another total than its
+// matched one: the leaving enthalpy and wet bulb of that total, the flow or
+// rise, leaving fluid and pressure drop it gives. The leaving dry bulb,
+// sensible capacity and air pressure drop are left as they are.
+void WetLeavingAtTotal(State& s, double totalBtuh);
+// More than the dry coil can rate: its sensible capacity with no inside
+// resistance and a fluid of unbounded capacity rate.
+double DryCapacityBound(const State& s);
+// The dry coil by effectiveness and NTU at its own flow, properties and film,
+// then its leaving air at the entering humidity ratio; its total is its
+// sensible capacity.
+void RateDryCoil(State& s);
 
 } // namespace vanto::engine::cooling

@@ -1,9 +1,13 @@
 // The cooling coil's end: the leaving air, fluid side, sensible capacity and
-// air pressure drop of a converged wet coil; the dry coil rated by
-// effectiveness and NTU; and the dry coil's leaving wet bulb at the entering
-// humidity ratio, its total capacity its sensible one.
+// air pressure drop of a matched wet coil; the dry coil rated by
+// effectiveness and NTU until its passes settle; and the dry coil's leaving
+// wet bulb at the entering humidity ratio, its total capacity its sensible
+// one. Where a rule limits a result (the leaving wet bulb above the fluid,
+// the dry leaving air off saturation) the result is the one at the limit,
+// solved, so that it moves continuously with the inputs.
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "engine/core/bracketed_root.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/cooling_coil_phases.h"
@@ -12,6 +16,7 @@
 #include "engine/core/wet_surface.h"
 #include "engine/core/fluid_properties.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanto::engine::cooling {
@@ -22,16 +27,16 @@ using checked::pow;
 
 constexpr double kAirSpecificHeat = 0.241;     // dry rating, Btu/lb·°F
 
-// The leaving wet bulb must lie 0.1 °F above the entering fluid; the
-// capacity is divided by 1.01 until it does.
+// The leaving wet bulb must lie 0.1 °F above the entering fluid; a capacity
+// that would take it lower is cut to the one that leaves it there, within
+// this share of the capacity.
 constexpr double kLeavingWetBulbAboveFluidF = 0.1;
-constexpr double kLeavingCapacityDivisor = 1.01;
-// Site wet bulb: trial dry bulb and wet bulb 1 °F apart, matched to the
-// enthalpy within 0.15 % by steps of −0.15 °F and +0.1 °F.
-constexpr double kSiteWetBulbBelowDryBulbF = 1.0;
-constexpr double kSiteEnthalpyTolerance = 0.0015;
-constexpr double kSiteStepDownF = 0.15;
-constexpr double kSiteStepUpF = 0.1;
+constexpr double kCapacityTolerance = 1e-10;
+// Site wet bulb: of air whose dry bulb lies 1 °F above it, bracketed by
+// steps of 1 °F from the sea-level wet bulb and solved within this.
+constexpr double kSiteDryBulbAboveWetBulbF = 1.0;
+constexpr double kSiteBracketStepF = 1.0;
+constexpr double kSiteWetBulbToleranceF = 1e-9;
 
 // Bypass factor 1 / e^(surface × 60 / (14.58 × air resistance × 4.5 × CFM)).
 constexpr double kBypassMinutes = 60.0;
@@ -50,10 +55,9 @@ constexpr double kSiteDewPointBase = 0.16;
 constexpr double kSiteDewPointSlope = 0.02000001;
 // Sea level adds 0.25 °F to the leaving dry bulb.
 constexpr double kSeaLevelLeavingDryBulbF = 0.25;
-// A leaving dry bulb not above the wet bulb is set 0.35 °F above it; a
-// sensible capacity above the total is cut to 0.9 of it.
+// The leaving dry bulb lies at least 0.35 °F above the wet bulb; the
+// sensible capacity is at most the total.
 constexpr double kDryBulbAboveWetBulbF = 0.35;
-constexpr double kSensibleCap = 0.9;
 
 // Fluid pressure drop: friction per foot a × V^b by tube and fluid, header
 // exponent 4.66 (4.16 for glycol in 3/8 in. tubes), cooling friction
@@ -75,21 +79,24 @@ constexpr double kSmallTubeOD = 0.396;
 constexpr double kDryConnectionLossFactor = 0.8;
 constexpr double kDarcyTurbulent = 0.0814;
 
-// Dry rating: 4 passes; below 25 °F entering fluid the sensible capacity × 0.935.
-constexpr int kLastRatingPass = 3;
+// Dry rating: passes until the sensible capacity changes by less than this
+// share (the properties, single precision, settle on their last bit: a pass
+// may change it by about 1e-9), at most kDryRatingPasses; below 25 °F
+// entering fluid the sensible capacity × 0.935.
+constexpr double kDryRatingTolerance = 1e-8;
+constexpr int kDryRatingPasses = 100;
+// With the flow given the first pass takes the properties this far above
+// the entering fluid.
+constexpr double kFirstMeanAboveEnteringF = 5.0;
 constexpr double kColdFluidBelowF = 25.0;
+constexpr double kColdestFluidF = 15.0;
 constexpr double kColdFluidFactor = 0.935;
-constexpr double kFeetPerInch = 0.0833;
 // Dry leaving state: the leaving wet bulb must lie 0.2 °F below the dry
-// bulb, which rises by 0.1 °F until it does.
+// bulb; the dry bulb rises to where it does, found within this.
 constexpr double kDryBulbAboveLeavingWetBulbF = 0.2;
-constexpr double kDryBulbStepF = 0.1;
-// A refrigerant coil's temperature stays while its ratio to the mean
-// evaporating temperature lies in the band: 0.75 to 1.25 after the wet
-// coil's leaving air (for up to 8 rows), 0.9 to 1.1 in the dry rating.
-constexpr float kMostRowsMovingEvaporatingTemp = 8.0f;
-constexpr double kLeavingEvaporatingBandBottom = 0.75;
-constexpr double kLeavingEvaporatingBandTop = 1.25;
+constexpr double kDryBulbToleranceF = 1e-9;
+// A refrigerant coil's temperature stays in the dry rating while its ratio
+// to the mean evaporating temperature lies between 0.9 and 1.1.
 constexpr double kDryEvaporatingBandBottom = 0.9;
 constexpr double kDryEvaporatingBandTop = 1.1;
 
@@ -149,11 +156,10 @@ double fluidPressureDrop(const State& s, bool dryRating) {
 // pressure drop and the leaving fluid.
 void fluidSide(State& s) {
     const double capacity = s.TotalCapacity;
+    if (s.dtGiven) s.CoolingDT = s.in.dtF;
     s.solveFlowOrRise(capacity);
-    if (s.dtGiven)
-        s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-    else
-        s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
+    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+    s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.CoolingFluidPD = fluidPressureDrop(s, false);
     s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * s.heatPerGpmF());
 }
@@ -170,57 +176,88 @@ void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
     const double ntu = div(g.OutsideSurface * rows * s.FaceArea, airHeat(s) * overall);
     s.SensibleCapacity = airHeat(s) * CoilEffectiveness(in.designRows, capacityRatio, ntu) * enteringDifference *
                          s.rules.coolingDrySensibleFactor;
-    if (s.EnteringFluidTemp < kColdFluidBelowF) s.SensibleCapacity *= kColdFluidFactor;
+    if (s.EnteringFluidTemp < kColdFluidBelowF) {
+        const double depth =
+            std::min(1.0, (kColdFluidBelowF - s.EnteringFluidTemp) / (kColdFluidBelowF - kColdestFluidF));
+        s.SensibleCapacity *= 1.0 - depth * (1.0 - kColdFluidFactor);
+    }
     s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
 
-    const double totalTubes = rows * s.CoilHeight / g.TubeSpacing;
     if (!s.feed) {
         s.LeavingFluidTemp = s.EnteringFluidTemp + div(s.SensibleCapacity, s.CoolingFlow * s.heatPerGpmF());
         s.MeanFluidTemp = (s.EnteringFluidTemp + s.LeavingFluidTemp) / 2.0;
     }
-    const double tubesPerCircuit = div(totalTubes, s.CoilCircuits);
-    s.CircuitLength = kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + g.BendAllowance * (tubesPerCircuit - 1.0));
     s.CoolingFluidPD = s.feed ? s.refrigerantPressureDrop(s.SensibleCapacity, 1.0) : fluidPressureDrop(s, true);
 }
 
-// The wet bulb of an enthalpy corrected to the site pressure, from its
-// sea-level value.
+// The wet bulb of an enthalpy at the site pressure: the wet bulb of air 1 °F
+// above it whose enthalpy that is, from its sea-level value.
 double siteWetBulb(const State& s, double seaLevelWetBulbF, double enthalpy) {
-    double t = seaLevelWetBulbF;
-    double w = seaLevelWetBulbF - kSiteWetBulbBelowDryBulbF;
+    const auto excess = [&](double w) {
+        return CalcMoistAirState(w + kSiteDryBulbAboveWetBulbF, w, s.g.BaroPressure).h - enthalpy;
+    };
+    double a = seaLevelWetBulbF - kSiteDryBulbAboveWetBulbF, fa = excess(a);
+    double b = a, fb = fa;
+    const double step = fa > 0 ? -kSiteBracketStepF : kSiteBracketStepF;
     LoopBound bound;
-    for (;;) {
-        const double h = CalcPsychrometrics(t, w, s.g.BaroPressure).h;
-        if (std::fabs(h - enthalpy) <= kSiteEnthalpyTolerance * enthalpy) return w;
+    while ((fb > 0) == (fa > 0) && fb != 0) {
         bound.next();
-        const double step = h > enthalpy ? -kSiteStepDownF : kSiteStepUpF;
-        t += step;
-        w += step;
+        a = b;
+        fa = fb;
+        b += step;
+        fb = excess(b);
     }
+    return BracketedRoot(excess, a, fa, b, fb, kSiteWetBulbToleranceF, 0.0);
+}
+
+// The wet bulb the leaving air's enthalpy gives (at the site pressure away
+// from sea level), and whether it lies above the fluid as it must: at the
+// site the lower of its sea-level and site wet bulbs must (and air whose
+// sea-level wet bulb already reaches the fluid is not taken to the site
+// relations, where air that cold may hold no water).
+struct LeavingWetBulb {
+    double wetBulbF;
+    double margin;  // of the wet bulb the rule reads over the fluid's limit
+};
+LeavingWetBulb leavingWetBulbOf(const State& s, double enthalpy) {
+    const double limit = s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF;
+    const double seaLevel = SaturatedAirTemperature(enthalpy);
+    if (s.seaLevel || !(seaLevel > limit)) return {seaLevel, seaLevel - limit};
+    const double site = siteWetBulb(s, seaLevel, enthalpy);
+    return {site, std::fmin(seaLevel, site) - limit};
 }
 
 } // namespace
 
-Step LeavingAirConditions(State& s) {
+void LeavingAirConditions(State& s) {
     const CoolingCoilInput& in = s.in;
     const double he = s.EnteringEnthalpy;
     const double stdCfm = s.g.StdCFM;
     s.TotalCapacity = s.WorkingCapacity * s.rules.coolingCapacityFactor;
-    LoopBound bound;
-    for (;;) {
-        s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
-        double wetBulb = SaturatedAirTemperature(s.LeavingAirEnthalpy);
-        // The site's wet bulb of an enthalpy lies below its sea-level one: a
-        // capacity whose sea-level wet bulb already reaches the fluid is cut
-        // without it (air that cold, from a capacity far beyond the coil's,
-        // lies where the site relations hold no water).
-        const bool reachesFluid = !(wetBulb > s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF);
-        if (!s.seaLevel && !reachesFluid) wetBulb = siteWetBulb(s, wetBulb, s.LeavingAirEnthalpy);
-        s.LeavingWetBulb = wetBulb;
-        if (wetBulb > s.EnteringFluidTemp + kLeavingWetBulbAboveFluidF) break;
-        bound.next();
-        s.TotalCapacity /= kLeavingCapacityDivisor;
+    s.CapacityLimited = false;
+    // No fluid leaves a coil warmer than its air enters: a capacity factor
+    // that would carry a given flow's fluid above the air is held there.
+    if (!s.feed && !s.dtGiven) {
+        const double mostBtuh = s.CoolingFlow * s.heatPerGpmF() * (in.tdbF - s.EnteringFluidTemp);
+        if (s.TotalCapacity > mostBtuh) {
+            s.TotalCapacity = mostBtuh;
+            s.CapacityLimited = true;
+        }
     }
+    // The leaving air's wet bulb lies above the fluid: a capacity that would
+    // take it lower is cut to the one that leaves it there.
+    LeavingWetBulb leaving = leavingWetBulbOf(s, s.leavingEnthalpyOf(s.TotalCapacity));
+    if (!(leaving.margin > 0)) {
+        const auto margin = [&](double q) { return leavingWetBulbOf(s, s.leavingEnthalpyOf(q)).margin; };
+        const double atNone = margin(0.0);
+        if (!(atNone > 0)) throw Error(kAppError, "RateChilledFluidCoil", std::string(kNotConvergedMessage));
+        s.TotalCapacity = BracketedRoot(margin, 0.0, atNone, s.TotalCapacity, leaving.margin,
+                                        kCapacityTolerance * s.TotalCapacity, 0.0);
+        leaving = leavingWetBulbOf(s, s.leavingEnthalpyOf(s.TotalCapacity));
+        s.CapacityLimited = true;
+    }
+    s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
+    s.LeavingWetBulb = leaving.wetBulbF;
 
     const double bypass = div(1.0, checked::exp(div(s.AvailableSurface * kBypassMinutes,
                                                      kBypassDivisor * s.AirSideResistance * kAirMassPerCfm * stdCfm)));
@@ -240,60 +277,128 @@ Step LeavingAirConditions(State& s) {
         s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass + kSeaLevelLeavingDryBulbF;
     }
 
-    if (s.feed) {
+    if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
-        // A refrigerant temperature too far from the evaporating temperature
-        // its pressure drop gives moves there, and the coil is analysed again
-        // from this capacity (the wet-coil analysis counts these passes).
-        if (in.designRows <= kMostRowsMovingEvaporatingTemp) {
-            const double evaporatingF = s.meanEvaporatingTemp(s.CoolingFluidPD);
-            const double ratio = div(s.EnteringFluidTemp, evaporatingF);
-            if (ratio > kLeavingEvaporatingBandTop || ratio < kLeavingEvaporatingBandBottom) {
-                s.SurfaceIteration = 1;
-                s.EnteringFluidTemp = evaporatingF;
-                s.WorkingCapacity = s.TotalCapacity;
-                return Step::RefrigerantFlow;
-            }
-        }
-    } else {
+    else
         fluidSide(s);
-    }
 
-    if (s.LeavingDryBulb <= *s.LeavingWetBulb) s.LeavingDryBulb = *s.LeavingWetBulb + kDryBulbAboveWetBulbF;
+    s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, *s.LeavingWetBulb + kDryBulbAboveWetBulbF);
     s.SensibleCapacity = kSensibleHeatFactor * stdCfm * (in.tdbF - s.LeavingDryBulb);
     if (s.SensibleCapacity > s.TotalCapacity) {
-        s.SensibleCapacity = kSensibleCap * s.TotalCapacity;
+        s.SensibleCapacity = s.TotalCapacity;
         s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, stdCfm * kSensibleHeatFactor);
     }
     const double shr = div(s.SensibleCapacity, s.TotalCapacity);
     s.CoolingAirPD = WetCoilAirPressureDrop(in.coil.TubeCode, s.g.FaceVelocity, in.coil.FPI, in.designRows, shr,
                                             s.rules.coolingWetAirPDFactors);
-    return Step::Done;
 }
 
-Step RateDryCoil(State& s) {
+double DryCapacityBound(const State& s) {
     const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
-    double enteringDifference = 0, capacityRatio = 0;
-    for (;;) {
-        enteringDifference = in.tdbF - s.EnteringFluidTemp;
-        // An evaporating refrigerant's capacity rate has no bound.
-        capacityRatio = s.feed ? 0.0 : div(airHeat(s), s.CoolingFlow * s.heatPerGpmF());
-        rateDryPass(s, enteringDifference, capacityRatio);
-        if (s.RatingPass == kLastRatingPass) break;
+    const double outside = g.AirFilmResistance + g.FinWallResistance + in.airSideFoulingResistance;
+    const double ntu = div(g.OutsideSurface * in.designRows * s.FaceArea, airHeat(s) * outside);
+    return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
+}
 
-        // Another pass with the fluid of this one (a refrigerant's flow
-        // follows the wet capacity, so its film stays).
-        ++s.RatingPass;
+void WetLeavingAtTotal(State& s, double totalBtuh) {
+    s.TotalCapacity = totalBtuh;
+    s.LeavingAirEnthalpy = s.leavingEnthalpyOf(totalBtuh);
+    s.LeavingWetBulb = leavingWetBulbOf(s, s.LeavingAirEnthalpy).wetBulbF;
+    if (s.feed)
+        s.CoolingFluidPD = s.refrigerantPressureDrop(totalBtuh, kReportedRefrigerantPDFactor);
+    else
+        fluidSide(s);
+}
+
+namespace {
+
+// The dry coil's passes at the current refrigerant temperature until its
+// sensible capacity settles: each at the flow, properties and film the
+// previous one left (a refrigerant's film from the capacity it rated).
+void rateDryPasses(State& s, double enteringDifference) {
+    double previous = -1.0;
+    for (int pass = 1;; ++pass) {
+        double capacityRatio = 0.0;  // an evaporating refrigerant's capacity rate has no bound
+        if (!s.feed) {
+            s.evaluateTubeSide();
+            capacityRatio = div(airHeat(s), s.CoolingFlow * s.heatPerGpmF());
+        }
+        rateDryPass(s, enteringDifference, capacityRatio);
+        if (std::fabs(s.SensibleCapacity - previous) <= kDryRatingTolerance * std::fabs(s.SensibleCapacity) ||
+            pass == kDryRatingPasses)
+            break;
+        previous = s.SensibleCapacity;
         if (s.feed) {
-            s.evaluateRefrigerantFlow();
+            s.evaluateRefrigerantFlow(s.SensibleCapacity);
             continue;
         }
         s.solveFlowOrRise(s.SensibleCapacity);
         s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
         s.evaluateProperties();
-        s.evaluateTubeSide();
     }
+}
+
+// The dry coil's leaving air keeps the humidity ratio it entered with; it
+// must leave 0.2 °F from saturation, its dry bulb raised to where it does
+// (and the sensible capacity taken from that dry bulb). Air with no
+// enthalpy above 0 has no leaving wet bulb.
+void dryLeavingState(State& s) {
+    const CoolingCoilInput& in = s.in;
+    s.LeavingWetBulb.reset();
+    if (!(s.EnteringEnthalpy > 0)) return;
+    WetBulbAtAltitudeInput air;
+    air.BaroPressure = s.g.BaroPressure;
+    air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
+    air.StdCFM = s.g.StdCFM;
+    air.EnteringEnthalpy = s.EnteringEnthalpy;
+    const auto leavingAt = [&](double dryBulbF) {
+        air.LeavingDryBulb = dryBulbF;
+        air.StartWetBulb = dryBulbF - 1.0;
+        return CalcWetBulbAtAltitude(air);
+    };
+    // The wet bulb's excess over the dry bulb less 0.2 °F; it falls as the
+    // dry bulb rises at a constant humidity ratio.
+    const auto excess = [&](double dryBulbF) {
+        return leavingAt(dryBulbF).LeavingWetBulb - (dryBulbF - kDryBulbAboveLeavingWetBulbF);
+    };
+    const double ratedExcess = excess(s.LeavingDryBulb);
+    if (ratedExcess > 0) {
+        // Air so near saturation that it condenses before a dry coil takes
+        // any heat from it.
+        const double atEntering = excess(in.tdbF);
+        if (!(atEntering < 0))
+            throw Error(kAppError, "RateChilledFluidCoil",
+                        NoDryCoolingMessage(in.tdbF, in.twbF, in.units));
+        s.LeavingDryBulb =
+            BracketedRoot(excess, s.LeavingDryBulb, ratedExcess, in.tdbF, atEntering, kDryBulbToleranceF, 0.0);
+        s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
+    }
+    const WetBulbAtAltitudeResult r = leavingAt(s.LeavingDryBulb);
+    s.LeavingWetBulb = r.LeavingWetBulb;
+    s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
+}
+
+} // namespace
+
+void RateDryCoil(State& s) {
+    const CoolingCoilInput& in = s.in;
+    const CoilGeometryValues& g = s.g;
+    // The passes start from the seed's flow where the rise is given, from
+    // the given flow's film otherwise; they end where the two agree.
+    if (s.feed) {
+        s.evaluateRefrigerantFlow(SeedCapacity(s));
+    } else if (s.dtGiven) {
+        s.CoolingDT = in.dtF;
+        s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
+        s.evaluateProperties();
+        s.CoolingFlow = div(SeedCapacity(s), s.heatPerGpmF() * s.CoolingDT);
+    } else {
+        s.MeanFluidTemp = s.EnteringFluidTemp + kFirstMeanAboveEnteringF;
+        s.evaluateProperties();
+    }
+    const double enteringDifference = in.tdbF - s.EnteringFluidTemp;
+    rateDryPasses(s, enteringDifference);
     if (s.feed) {
         // The refrigerant temperature moves to the evaporating temperature
         // while the two part too far, and the coil rates again at the
@@ -305,54 +410,21 @@ Step RateDryCoil(State& s) {
             if (ratio <= kDryEvaporatingBandTop && ratio >= kDryEvaporatingBandBottom) break;
             bound.next();
             s.EnteringFluidTemp = evaporatingF;
-            s.evaluateRefrigerantFlow();
-            rateDryPass(s, enteringDifference, capacityRatio);
+            rateDryPass(s, enteringDifference, 0.0);
         }
-        s.CoolingFluidPD = s.refrigerantPressureDrop(s.SensibleCapacity, kReportedRefrigerantPDFactor);
     } else {
         s.solveFlowOrRise(s.SensibleCapacity);
         if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     }
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
-    return Step::DryLeaving;
-}
 
-Step DryLeavingState(State& s) {
-    const CoolingCoilInput& in = s.in;
-    // The leaving wet bulb of air that keeps the humidity ratio it entered
-    // with; air with no enthalpy above 0 has none.
-    s.LeavingWetBulb.reset();
-    if (s.EnteringEnthalpy > 0) {
-        WetBulbAtAltitudeInput air;
-        air.BaroPressure = s.g.BaroPressure;
-        air.TargetHumidityRatio = s.seaLevel ? s.HumidityRatio : s.SiteHumidityRatio;
-        air.StdCFM = s.g.StdCFM;
-        air.EnteringEnthalpy = s.EnteringEnthalpy;
-        LoopBound bound;
-        for (;;) {
-            air.LeavingDryBulb = s.LeavingDryBulb;
-            air.StartWetBulb = s.LeavingDryBulb - 1.0;
-            const WetBulbAtAltitudeResult r = CalcWetBulbAtAltitude(air);
-            s.LeavingWetBulb = r.LeavingWetBulb;
-            s.LeavingAirEnthalpy = r.LeavingAirEnthalpy;
-            if (!(r.LeavingWetBulb > s.LeavingDryBulb - kDryBulbAboveLeavingWetBulbF)) break;
-            bound.next();
-            s.LeavingDryBulb += kDryBulbStepF;
-            // Air so near saturation that it condenses before a dry coil
-            // takes any heat from it.
-            if (!(s.LeavingDryBulb < in.tdbF))
-                throw Error(kAppError, "RateChilledFluidCoil",
-                            NoDryCoolingMessage(in.tdbF, in.twbF, s.EnteringFluidTemp, in.units));
-            s.SensibleCapacity = s.g.StdCFM * kSensibleHeatFactor * (in.tdbF - s.LeavingDryBulb);
-        }
-    }
+    dryLeavingState(s);
     // No water condenses on a dry coil: all the heat it takes is sensible.
     s.TotalCapacity = s.SensibleCapacity;
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
         fluidSide(s);
-    return Step::Done;
 }
 
 } // namespace vanto::engine::cooling

@@ -1,14 +1,13 @@
-// A refrigerant coil's own steps: its fits chosen once, after the first
-// capacity estimate, and the refrigerant flow with its film coefficient,
-// which every new capacity or circuit of the iterations re-enters before
-// the hand-off to the dry rating or the wet-coil analysis.
+// A refrigerant coil's own steps: its fits chosen once, and the refrigerant
+// flow of a capacity with the film coefficient it gives, and the pressure
+// drop and evaporating temperature its rules read.
 #include "common/checked_math.h"
 #include "engine/core/cooling_coil_phases.h"
 
 namespace vanto::engine::cooling {
 
-void State::evaluateRefrigerantFlow() {
-    const double lbPerHour = checked::div(WorkingCapacity, EnthalpyRise);
+void State::evaluateRefrigerantFlow(double capacityBtuh) {
+    const double lbPerHour = checked::div(capacityBtuh, EnthalpyRise);
     tube.TubeSideCoefficient =
         RefrigerantFilmCoefficient(refrigerant, checked::div(lbPerHour, CoilCircuits), TubeID);
 }
@@ -29,19 +28,13 @@ double State::meanEvaporatingTemp(double pressureDropPsi) const {
     return EvaporatingTempUpdate(refrigerant, feed->suctionF, pressureDropPsi).MeanEvaporatingTemp;
 }
 
-Step RefrigerantSetup(State& s) {
+void RefrigerantSetUp(State& s) {
     const RefrigerantFeed& feed = *s.feed;
     s.refrigerant = RefrigerantSets(feed.refrigerant, feed.suctionF);
     s.EnthalpyRise = VaporEnthalpy(s.refrigerant, feed.suctionF) - LiquidEnthalpy(s.refrigerant, feed.liquidF);
     s.PDTempFactor = RefrigerantPDTempFactor(feed.liquidF, feed.suctionF);
     s.TubeID = s.g.TubeID;
     s.WorkingLeavingFluidTemp = feed.suctionF;
-    return Step::RefrigerantFlow;
-}
-
-Step RefrigerantFlow(State& s) {
-    s.evaluateRefrigerantFlow();
-    return s.DryCoil ? Step::RateDry : Step::WetAnalysis;
 }
 
 } // namespace vanto::engine::cooling

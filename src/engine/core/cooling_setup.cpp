@@ -1,22 +1,23 @@
-// The cooling coil up to its hand-off: the entering air's state and the
-// early dry tests, the first capacity estimate, and the chilled-fluid
-// set-up with the tube steps that every new pass re-enters (a refrigerant
-// coil's steps stand in cooling_refrigerant.cpp).
+// The cooling coil up to its analysis: the entering air's state and the
+// tests that find the coil dry from it, the coil's set-up, the capacity a
+// search starts from, and the fluid side at a capacity (a refrigerant coil's
+// own steps stand in cooling_refrigerant.cpp).
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace vanto::engine::cooling {
 namespace {
 
-// The coil is dry from the start with an entering wet bulb at or below 0 °F,
-// entering fluid at or below 10 °F, or entering air below 25 °F.
+// The coil is dry from the start with an entering wet bulb at or below 0 °F
+// or entering air below 25 °F. (Its fluid temperature alone never makes it
+// dry: a surface below the entering dew point condenses whatever the fluid.)
 constexpr double kDryWetBulbF = 0.0;
-constexpr double kDryFluidF = kDryCoilFluidF;
 constexpr double kDryAirBelowF = 25.0;
 
 // Sea-level entering air: dry-air enthalpy (a + b × (t − 50)) × t, vapour
@@ -33,24 +34,19 @@ constexpr double kDewPoint[3]{-25.07032, 14.90605, 1.670684};
 // The early dew-point test applies to dew points up to this.
 constexpr double kEarlyDewPointTopF = 55.0;
 
-// First estimate: the leaving air's wet bulb, c0 + c1·h + c2·h² + c3·h³,
-// must reach the entering fluid + 4 °F; each pass takes 0.9 of the capacity.
-constexpr double kEstimateWetBulb[4]{5.067928, 2.784329, -0.03075813, 0.0001450519};
-constexpr double kEstimateWetBulbAboveFluidF = 4.0;
-constexpr double kEstimateReduction = 0.9;
-// The seed of a rating again from the air: this share of the heat that
-// cooling the air to the fluid's temperature would take.
+// The seed from the air: this share of the heat that cooling the air to the
+// fluid's temperature would take.
 constexpr double kSeedShareOfAirToFluid = 0.5;
-
-// Glycol derates of the estimate.
+// A seed stays below this share of what the air can give to a surface at
+// the fluid's temperature and of what the fluid can carry up to the air's.
+constexpr double kSeedShareOfLimit = 0.8;
+// Glycol derates of the seed.
 constexpr double kEthyleneGlycolDerate = 0.87;
 constexpr double kPropyleneGlycolDerate = 0.75;
-// With the flow given the first mean fluid temperature is the entering + 5 °F.
+// With the flow given, the properties and the rise they give are solved
+// together, from a mean fluid temperature this far above the entering fluid.
 constexpr double kFirstMeanAboveEnteringF = 5.0;
-// The leaving fluid less 2 °F may not lie above the entering wet bulb; each
-// pass takes 0.98 of the capacity.
-constexpr double kLeavingFluidMarginF = 2.0;
-constexpr double kLeavingFluidReduction = 0.98;
+constexpr int kPropertyPasses = 20;
 
 // Entering air whose humidity ratio is 0 or less holds less than no water:
 // no air is in that state. Its wet bulb lies below the lowest one of its dry
@@ -90,10 +86,10 @@ void requireAirThatExists(const State& s) {
 
 } // namespace
 
-Step EnteringAirState(State& s) {
+void EnteringAirState(State& s) {
     const CoolingCoilInput& in = s.in;
     requireAirThatExists(s);
-    if (in.twbF <= kDryWetBulbF || in.ewtF <= kDryFluidF || in.tdbF < kDryAirBelowF) s.DryCoil = true;
+    if (in.twbF <= kDryWetBulbF || in.tdbF < kDryAirBelowF) s.DryCoil = true;
     if (!s.seaLevel) {
         const PsychrometricState air = CalcPsychrometrics(in.tdbF, in.twbF, s.g.BaroPressure);
         s.EnteringEnthalpy = air.h;
@@ -110,78 +106,74 @@ Step EnteringAirState(State& s) {
         if (s.rules.coolingEarlyDewPointTest && s.DewPoint <= kEarlyDewPointTopF && s.DewPoint <= in.ewtF)
             s.DryCoil = true;
     }
-    s.RatingPass = 0;
-    return Step::FirstEstimate;
+    // No surface of a chilled-fluid coil is colder than its fluid: with the
+    // dew point at or below the fluid nothing condenses. (A refrigerant coil
+    // leaves that to its analysis.)
+    if (!s.feed && s.DewPoint <= in.ewtF) s.DryCoil = true;
 }
 
-Step FirstCapacityEstimate(State& s) {
-    const Step next = s.feed ? Step::RefrigerantSetup : Step::FluidSetup;
-    s.WorkingCapacity = s.in.firstEstimateBtuh;
-    if (s.seedFromAir) {
-        s.WorkingCapacity = kSeedShareOfAirToFluid * kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - s.in.ewtF);
-        // The leaving wet bulb matters to a coil that may run wet only.
-        if (s.dryByDewPoint()) return next;
-    }
-    if (s.DryCoil) return next;
-    LoopBound bound;
-    for (;;) {
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        const double h = s.LeavingEnthalpy;
-        const auto& c = kEstimateWetBulb;
-        const double wetBulb = c[0] + c[1] * h + c[2] * h * h + c[3] * h * h * h;
-        if (!(wetBulb < s.in.ewtF + kEstimateWetBulbAboveFluidF)) break;
-        bound.next();
-        s.WorkingCapacity *= kEstimateReduction;
-    }
-    return next;
-}
-
-Step ChilledFluidSetup(State& s) {
+void CoilSetUp(State& s) {
     const CoolingCoilInput& in = s.in;
-    s.MeanFluidTemp = in.ewtF + (s.dtGiven ? s.CoolingDT / 2.0 : kFirstMeanAboveEnteringF);
-    s.evaluateProperties();
+    if (!s.feed) {
+        s.TubeID = s.g.TubeOD - 2.0 * in.coil.TubeWall;
+        // The coil's height is whole tubes, for the rest of the rating.
+        const double tubesPerRow = std::floor(checked::div(s.CoilHeight, s.g.TubeSpacing));
+        s.CoilHeight = checked::single(tubesPerRow * s.g.TubeSpacing);
+        s.FaceArea = static_cast<double>(s.CoilHeight) * in.coil.CoilLength / 144.0;
+        if (s.dtGiven) {
+            s.MeanFluidTemp = in.ewtF + s.AnalysisDT / 2.0;
+            s.evaluateProperties();
+        }
+    }
+    s.AvailableSurface = in.rows * s.g.OutsideSurface * s.FaceArea;
+}
+
+double SeedCapacity(const State& s) {
+    const CoolingCoilInput& in = s.in;
+    double seed = in.firstEstimateBtuh;
     if (in.fluidCode == "EG")
-        s.WorkingCapacity *= kEthyleneGlycolDerate;
+        seed *= kEthyleneGlycolDerate;
     else if (in.fluidCode == "PG")
-        s.WorkingCapacity *= kPropyleneGlycolDerate;
-
-    LoopBound bound;
-    for (;;) {
-        s.solveFlowOrRise(s.WorkingCapacity);
-        s.SurfaceIteration = 0;
-        // Again with the properties at the mean of the rise just found.
-        s.MeanFluidTemp = in.ewtF + s.CoolingDT / 2.0;
-        s.evaluateProperties();
-        s.solveFlowOrRise(s.WorkingCapacity);
-        if (!((in.ewtF + s.CoolingDT) - kLeavingFluidMarginF > in.twbF)) break;
-        // The leaving fluid bounds a coil that may run wet only; and a given
-        // rise keeps its leaving fluid whatever the capacity, so no lowering
-        // can pass the check: such a coil is rated seeded from the air, as it is.
-        if (s.seedFromAir && (s.dtGiven || s.dryByDewPoint())) break;
-        if (s.dtGiven) throw ReseedFromAir{};
-        bound.next();
-        s.WorkingCapacity *= kLeavingFluidReduction;
+        seed *= kPropyleneGlycolDerate;
+    if (!(seed > 0) || !std::isfinite(seed))
+        seed = kSeedShareOfAirToFluid * kSensibleHeatFactor * s.g.StdCFM * (in.tdbF - s.EnteringFluidTemp);
+    const double airLimit =
+        kAirMassPerCfm * s.g.StdCFM * (s.EnteringEnthalpy - SaturatedAirEnthalpy(s.EnteringFluidTemp));
+    if (airLimit > 0) seed = std::min(seed, kSeedShareOfLimit * airLimit);
+    if (!s.feed && !s.dtGiven && s.fluid.FluidDensity > 0) {
+        const double fluidLimit = s.CoolingFlow * s.heatPerGpmF() * (in.tdbF - s.EnteringFluidTemp);
+        if (fluidLimit > 0) seed = std::min(seed, kSeedShareOfLimit * fluidLimit);
     }
-    return Step::TubeSetup;
+    return seed > 0 ? seed : 1.0;
 }
 
-Step TubeSetup(State& s) {
+void AtCapacity(State& s, double capacityBtuh) {
     const CoolingCoilInput& in = s.in;
-    s.TubeID = s.g.TubeOD - 2.0 * in.coil.TubeWall;
+    s.WorkingCapacity = capacityBtuh;
+    s.LeavingEnthalpy = s.leavingEnthalpyOf(capacityBtuh);
+    if (s.feed) {
+        s.evaluateRefrigerantFlow(capacityBtuh);
+        return;
+    }
+    if (s.dtGiven) {
+        s.CoolingDT = s.AnalysisDT;
+        s.CoolingFlow = checked::div(capacityBtuh, s.heatPerGpmF() * s.CoolingDT);
+    } else {
+        // The rise and the properties at its mean, solved together: from the
+        // same start every time, so a capacity has one rise.
+        s.MeanFluidTemp = in.ewtF + kFirstMeanAboveEnteringF;
+        for (int pass = 0; pass < kPropertyPasses; ++pass) {
+            s.evaluateProperties();
+            s.CoolingDT = checked::div(capacityBtuh, s.CoolingFlow * s.heatPerGpmF());
+            const double mean = in.ewtF + s.CoolingDT / 2.0;
+            const bool settled = checked::single(mean) == checked::single(s.MeanFluidTemp);
+            s.MeanFluidTemp = mean;
+            if (settled) break;
+        }
+    }
     s.WorkingLeavingFluidTemp = in.ewtF + s.CoolingDT;
-    // The coil's height is whole tubes, for the rest of the rating.
-    const double tubesPerRow = std::floor(checked::div(s.CoilHeight, s.g.TubeSpacing));
-    s.CoilHeight = checked::single(tubesPerRow * s.g.TubeSpacing);
-    s.FaceArea = static_cast<double>(s.CoilHeight) * in.coil.CoilLength / 144.0;
-    return Step::TubeSide;
-}
-
-Step TubeSide(State& s) {
-    const CoolingCoilInput& in = s.in;
     s.MeanFluidTemp = in.ewtF + s.CoolingDT / 2.0;
     s.evaluateTubeSide();
-    if (s.DewPoint <= in.ewtF) s.DryCoil = true;
-    return s.DryCoil ? Step::RateDry : Step::WetAnalysis;
 }
 
 } // namespace vanto::engine::cooling

@@ -5,6 +5,7 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,7 +22,10 @@ constexpr double kWaterVelocityExponent = 0.8;
 constexpr double kWaterDiameterExponent = 0.2;
 
 // Colburn j, tube codes 3 and 4: laminar a·(100/Re)^b up to the first band
-// edge, the transition polynomial up to the second, turbulent a·(100/Re)^b above.
+// edge, the transition polynomial up to the second, turbulent a·(100/Re)^b
+// above. The transition polynomial starts 3.5 % below the laminar fit at the
+// first edge; until it passes the laminar fit (Re about 2320) the laminar fit
+// stands, so that j × Re, and the film, never falls as the flow rises.
 constexpr double kColburnLaminarTopRe = 2250.0;
 constexpr double kColburnTransitionTopRe = 6000.0;
 constexpr double kColburnLaminar = 0.011285;
@@ -63,8 +67,10 @@ double CalcColburnFactor(double reynoldsNumber, int tubeCode) {
         return kColburnLaminar * checked::pow(checked::div(100.0, Re), kColburnLaminarExponent);
     if (Re <= kColburnTransitionTopRe) {
         const auto& c = kColburnTransition;
-        return checked::finite(c[0] * Re - c[1] * checked::log10(Re) - c[2] * Re * Re + c[3] * Re * Re * Re -
-                               c[4] * Re * Re * Re * Re);
+        const double transition = checked::finite(c[0] * Re - c[1] * checked::log10(Re) - c[2] * Re * Re +
+                                                  c[3] * Re * Re * Re - c[4] * Re * Re * Re * Re);
+        const double laminar = kColburnLaminar * checked::pow(checked::div(100.0, Re), kColburnLaminarExponent);
+        return std::max(transition, laminar);
     }
     return kColburnTurbulent * checked::pow(checked::div(100.0, Re), kColburnTurbulentExponent);
 }

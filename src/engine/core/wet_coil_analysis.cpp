@@ -1,13 +1,18 @@
-// One pass of the wet-coil analysis (a dry inlet part up to where the
+// The wet-coil analysis of one capacity (a dry inlet part up to where the
 // surface reaches the dew point, and the wet rest, by the enthalpy-potential
-// method) and the correction of the capacity from the outside surface the
-// pass requires against the surface the coil has.
+// method) and the search for the capacity whose analysis requires the
+// outside surface the coil has. The analysis is a function of the capacity:
+// a capacity beyond the coil (an end potential or temperature difference
+// that would cross) is reported as such, never corrected, so the search sees
+// one surface for one capacity and brackets the match.
 #include "common/checked_math.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/wet_surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vanto::engine::cooling {
 namespace {
@@ -17,47 +22,41 @@ using checked::div;
 // Specific heat of moist air in the enthalpy potential, Btu/lb·°F.
 constexpr double kAirSpecificHeat = 0.243;
 
-// Wet-fin correction above 30 °F entering fluid: factor (a0 + a1·t + a2·t²)
-// / 0.243 at the mean surface temperature, resistance − 3.2e-05 × factor /
-// air-side resistance. At or below 30 °F the surface is solved throughout.
+// Wet-fin correction for a warm fluid: factor (a0 + a1·t + a2·t²) / 0.243 at
+// the mean surface temperature, resistance − 3.2e-05 × factor / air-side
+// resistance; at sea level the surface from the quadratic. For a cold fluid
+// (30 °F or below) no correction and the surface solved throughout. Between
+// 30 and 32 °F the required surface passes evenly from the cold fluid's
+// analysis to the warm fluid's, so that neither the surface nor the
+// capacity steps where the fluid crosses 30 °F.
 constexpr double kWetFinTopOfSolvedFluidF = 30.0;
+constexpr double kWarmFluidFromF = 32.0;
 constexpr double kWetFin[3]{0.466207, -0.00749106, 0.000184283};
 constexpr double kWetFinResistance = -3.2e-05;
 // Newton starts 5 °F above the fluid.
 constexpr double kSurfaceStartAboveFluidF = 5.0;
 // A boundary at or below the dew-point enthalpy moves 0.5 Btu/lb above it.
 constexpr double kBoundaryAboveDewPoint = 0.5;
-// Reductions of the capacity while a surface lies above its air.
-constexpr double kSurfaceReduction = 0.9;
+// A partly dry coil whose dry part takes less than this share of the air's
+// enthalpy drop is nearly wet throughout (see partlyDry).
+constexpr double kNearlyWetDryShare = 0.2;
+// A dry part whose air would leave it at or below its fluid is taken with
+// its air 1 °F above the fluid.
+constexpr double kBoundaryAirAboveFluidF = 1.0;
 
-// Dry retry: up to 5 raises for 3 rows or fewer, 100 otherwise, of 5 % each.
-constexpr int kDryRetriesFewRows = 5;
-constexpr float kFewRows = 3.0f;
-constexpr int kDryRetries = 100;
-constexpr double kDryRetryRaise = 1.05;
-
-// Surface convergence: within 0.75 % of the available surface; a
-// proportional step of more than 25 % of its result is limited to 10 %; the
-// secant steps end after the fourth; a negative result falls back to 0.7 or
-// 0.8 of the previous capacity.
-constexpr double kFeetPerInch = 0.0833;
-constexpr double kConvergedShare = 0.0075;
-constexpr double kLargestStepShare = 0.25;
-constexpr double kLimitedRise = 1.1;
-constexpr double kLimitedFall = 0.9;
-constexpr int kLastSecantStep = 4;
-constexpr double kFallbackAfterLastStep = 0.7;
-constexpr double kFallbackAfterSecant = 0.8;
-// A leaving fluid above the entering air is set this far below it, + 0.15 °F
-// per row above 4 (less below).
-constexpr double kLeavingFluidBelowAirF = 15.0;
-constexpr double kLeavingFluidPerRowF = 0.15;
-constexpr float kLeavingFluidRowsBase = 4.0f;
-// A pass whose fluid would leave above the entering air restarts from this
-// share of the way from the entering fluid to the air.
-constexpr double kHalfwayToAir = 0.5;
-// A refrigerant coil's pressure drop, psi, before it takes another circuit.
-constexpr double kMostRefrigerantPDPsi = 10.0;
+// The match: the required surface within this share of the available one;
+// a bracket this narrow (relative) ends the search too, at a capacity where
+// the analysis changes its form.
+constexpr double kSurfaceTolerance = 1e-7;
+constexpr double kNarrowestBracket = 1e-12;
+// The bracket search's steps: at least and at most these factors on the
+// capacity.
+constexpr double kLeastStep = 1.05;
+constexpr double kWidestStep = 4.0;
+constexpr int kSearchSteps = 200;
+// A search that finds nothing the coil can take down to this share of its
+// seed gives up: no capacity matches.
+constexpr double kSmallestShareOfSeed = 1e-6;
 
 double surfaceEnthalpy(const State& s, double startF, double fluidF, double airEnthalpy) {
     WetSurfaceInput w;
@@ -70,202 +69,101 @@ double surfaceEnthalpy(const State& s, double startF, double fluidF, double airE
     return SolveWetSurface(w);
 }
 
-// Log-mean of two end differences.
-double logMean(double a, double b) { return div(a - b, checked::log(div(a, b))); }
-
-// The coil gives up its wet part: dry from here.
-Step rateDry(State& s) {
-    s.DryRetryCount = 0;
-    s.DryCoil = true;
-    return Step::RateDry;
+// Log-mean of two positive end differences (their common value where they
+// are equal).
+double logMean(double a, double b) {
+    if (std::fabs(a - b) <= 1e-12 * (a + b)) return 0.5 * (a + b);
+    return div(a - b, checked::log(div(a, b)));
 }
 
-// No wet part: raise the capacity and try another pass, a few times.
-Step dryRetry(State& s) {
-    const bool exhausted = (s.DryRetryCount > kDryRetriesFewRows && s.in.designRows <= kFewRows) ||
-                           s.DryRetryCount > kDryRetries;
-    if (exhausted) return rateDry(s);
-    ++s.DryRetryCount;
-    s.WorkingCapacity *= kDryRetryRaise;
-    s.solveFlowOrRise(s.WorkingCapacity);
-    s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
-    if (s.WorkingLeavingFluidTemp > s.in.tdbF) return rateDry(s);
-    return Step::TubeSide;
+// The saturated enthalpy of the wet surface where the air has enthalpy
+// airEnthalpy and the fluid fluidF: solved at altitude or with a fluid at or
+// below 30 °F, else the sea-level quadratic; none where the air's potential
+// over it would be 0 or less.
+std::optional<double> wetSurfaceEnthalpy(const State& s, bool coldFluid, double fluidF, double airEnthalpy) {
+    double h = 0;
+    if (!s.seaLevel || coldFluid)
+        h = surfaceEnthalpy(s, fluidF + kSurfaceStartAboveFluidF, fluidF, airEnthalpy);
+    else
+        h = SaturatedAirEnthalpy(SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, fluidF, airEnthalpy));
+    if (!(airEnthalpy > h)) return std::nullopt;
+    return h;
 }
 
-Step partlyDry(State& s, double fluidRiseRatio) {
+// The dry coil's surface at a capacity with no wet part: the dry part's
+// relation taken over the whole coil, the boundary at the leaving air.
+WetAnalysis dryOnly(State& s) {
+    const double capacity = s.WorkingCapacity;
+    const double leavingAirF = s.in.tdbF - div(capacity, kAirSpecificHeat * s.g.StdCFM * kAirMassPerCfm);
+    const double enteringDifference = s.in.tdbF - s.WorkingLeavingFluidTemp;
+    const double leavingDifference = leavingAirF - s.EnteringFluidTemp;
+    if (!(leavingDifference > 0) || !(enteringDifference > 0)) return {};
+    const double resistance = s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance;
+    return {true, div(capacity * resistance, logMean(enteringDifference, leavingDifference)), 0.0};
+}
+
+WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double fluidRiseRatio) {
     const CoolingCoilInput& in = s.in;
-    // No fluid leaves a coil warmer than its air enters (the dry part's
-    // log-mean would have none): such a pass, from a first estimate the coil
-    // cannot reach, starts again with the fluid leaving halfway between its
-    // entering temperature and the air's, and the capacity that takes.
-    if (!(in.tdbF > s.WorkingLeavingFluidTemp)) {
-        s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + kHalfwayToAir * (in.tdbF - s.EnteringFluidTemp);
-        s.WorkingCapacity = s.CoolingFlow * s.heatPerGpmF() * (s.WorkingLeavingFluidTemp - s.EnteringFluidTemp);
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        s.solveFlowOrRise(s.WorkingCapacity);
-        return Step::TubeSide;
-    }
     const double he = s.EnteringEnthalpy;
     const double stdCfm = s.g.StdCFM;
-    const double dryPartCapacity = stdCfm * kAirMassPerCfm * (he - s.BoundaryEnthalpy);
+    // No fluid leaves a coil warmer than its air enters.
+    if (!(in.tdbF > s.WorkingLeavingFluidTemp)) return {};
+    const double dryPartCapacity = stdCfm * kAirMassPerCfm * (he - boundaryEnthalpy);
+    const double wetPartCapacity = s.WorkingCapacity - dryPartCapacity;
+    if (wetPartCapacity <= 0) return dryOnly(s);
+
     double boundaryAirF = in.tdbF - div(dryPartCapacity, kAirSpecificHeat * stdCfm * kAirMassPerCfm);
-    const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - s.BoundaryEnthalpy);
-    if (boundaryAirF <= boundaryFluidF) boundaryAirF = boundaryFluidF + 1.0;
+    const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - boundaryEnthalpy);
+    if (boundaryAirF <= boundaryFluidF) boundaryAirF = boundaryFluidF + kBoundaryAirAboveFluidF;
     const double dryLmtd = logMean(in.tdbF - s.WorkingLeavingFluidTemp, boundaryAirF - boundaryFluidF);
     const double drySurface =
         div(dryPartCapacity * (s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance), dryLmtd);
-    const double wetPartCapacity = s.WorkingCapacity - dryPartCapacity;
-    // A refrigerant coil is dry at once; a chilled-fluid coil retries.
-    if (wetPartCapacity <= 0) return s.feed ? rateDry(s) : dryRetry(s);
 
-    // The air-leaving end.
-    double leavingSurfaceEnthalpy = 0;
-    if (!s.seaLevel || s.EnteringFluidTemp <= kWetFinTopOfSolvedFluidF) {
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringFluidTemp + kSurfaceStartAboveFluidF,
-                                                 s.EnteringFluidTemp, s.LeavingEnthalpy);
-    } else {
-        s.LeavingSurfaceTemp =
-            SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.EnteringFluidTemp, s.LeavingEnthalpy);
-        leavingSurfaceEnthalpy = SaturatedAirEnthalpy(s.LeavingSurfaceTemp);
-        if (s.LeavingEnthalpy - leavingSurfaceEnthalpy <= 0)
-            leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
+    // The wet part's ends: the boundary, where the surface stands at the dew
+    // point, and the air-leaving end.
+    const std::optional<double> leavingSurface =
+        wetSurfaceEnthalpy(s, coldFluid, s.EnteringFluidTemp, s.LeavingEnthalpy);
+    if (!leavingSurface) return {};
+    double wetBoundary = boundaryEnthalpy;
+    if (wetBoundary <= s.DewPointEnthalpy) wetBoundary = s.DewPointEnthalpy + kBoundaryAboveDewPoint;
+    // A boundary near the entering air: the surface enthalpy there passes
+    // from the dew point's to the one the surface relation gives at the
+    // boundary (as the fully wet coil takes its entering end), reaching it
+    // where the dry part vanishes, so that the two analyses meet.
+    double boundarySurface = s.DewPointEnthalpy;
+    const double dryShare = (he - boundaryEnthalpy) / (he - s.LeavingEnthalpy);
+    if (dryShare < kNearlyWetDryShare) {
+        const std::optional<double> relation = wetSurfaceEnthalpy(s, coldFluid, boundaryFluidF, wetBoundary);
+        if (!relation) return {};
+        boundarySurface = *relation + (dryShare / kNearlyWetDryShare) * (s.DewPointEnthalpy - *relation);
     }
-    LoopBound bound;
-    for (;;) {
-        if (s.BoundaryEnthalpy <= s.DewPointEnthalpy) s.BoundaryEnthalpy = s.DewPointEnthalpy + kBoundaryAboveDewPoint;
-        if (s.LeavingEnthalpy > leavingSurfaceEnthalpy) break;
-        bound.next();
-        s.WorkingCapacity *= kSurfaceReduction;
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
-    }
-    const double wetLmed =
-        logMean(s.BoundaryEnthalpy - s.DewPointEnthalpy, s.LeavingEnthalpy - leavingSurfaceEnthalpy);
+    if (!(wetBoundary > boundarySurface)) return {};
+    const double wetLmed = logMean(wetBoundary - boundarySurface, s.LeavingEnthalpy - *leavingSurface);
     const double wetSurface = div(kAirSpecificHeat * s.AirSideResistance * wetPartCapacity, wetLmed);
-    s.RequiredSurface = wetSurface + drySurface;
-    return Step::SurfaceConvergence;
+    const double required = wetSurface + drySurface;
+    return {true, required, div(wetSurface, required)};
 }
 
-Step fullyWet(State& s) {
+WetAnalysis fullyWet(State& s, bool coldFluid) {
     const double he = s.EnteringEnthalpy;
-    const double wetPartCapacity = s.WorkingCapacity;
-    double enteringSurfaceEnthalpy = 0, leavingSurfaceEnthalpy = 0;
-    bool surfaceAboveAir = false;
-    if (!s.seaLevel || s.EnteringFluidTemp <= kWetFinTopOfSolvedFluidF) {
-        enteringSurfaceEnthalpy = surfaceEnthalpy(s, s.WorkingLeavingFluidTemp + kSurfaceStartAboveFluidF,
-                                                  s.WorkingLeavingFluidTemp, he);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringFluidTemp + kSurfaceStartAboveFluidF,
-                                                 s.EnteringFluidTemp, s.LeavingEnthalpy);
-        surfaceAboveAir = enteringSurfaceEnthalpy > he || leavingSurfaceEnthalpy > s.LeavingEnthalpy;
-    } else {
-        s.EnteringSurfaceTemp = SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.WorkingLeavingFluidTemp, he);
-        s.LeavingSurfaceTemp =
-            SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, s.EnteringFluidTemp, s.LeavingEnthalpy);
-        enteringSurfaceEnthalpy = SaturatedAirEnthalpy(s.EnteringSurfaceTemp);
-        leavingSurfaceEnthalpy = SaturatedAirEnthalpy(s.LeavingSurfaceTemp);
-        surfaceAboveAir = he - enteringSurfaceEnthalpy <= 0 || s.LeavingEnthalpy - leavingSurfaceEnthalpy <= 0;
-    }
-    LoopBound bound;
-    while (surfaceAboveAir) {
-        bound.next();
-        s.WorkingCapacity *= kSurfaceReduction;
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        if (!s.feed) {  // the fluid follows; a refrigerant leaves at its suction temperature
-            s.solveFlowOrRise(s.WorkingCapacity);
-            s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
-        }
-        enteringSurfaceEnthalpy = surfaceEnthalpy(s, s.EnteringSurfaceTemp, s.WorkingLeavingFluidTemp, he);
-        leavingSurfaceEnthalpy = surfaceEnthalpy(s, s.LeavingSurfaceTemp, s.EnteringFluidTemp, s.LeavingEnthalpy);
-        surfaceAboveAir = enteringSurfaceEnthalpy > he || leavingSurfaceEnthalpy > s.LeavingEnthalpy;
-    }
-    const double wetLmed = logMean(he - enteringSurfaceEnthalpy, s.LeavingEnthalpy - leavingSurfaceEnthalpy);
-    s.RequiredSurface = div(kAirSpecificHeat * s.AirSideResistance * wetPartCapacity, wetLmed);
-    return Step::SurfaceConvergence;
+    const std::optional<double> enteringSurface = wetSurfaceEnthalpy(s, coldFluid, s.WorkingLeavingFluidTemp, he);
+    const std::optional<double> leavingSurface =
+        wetSurfaceEnthalpy(s, coldFluid, s.EnteringFluidTemp, s.LeavingEnthalpy);
+    if (!enteringSurface || !leavingSurface) return {};
+    const double wetLmed = logMean(he - *enteringSurface, s.LeavingEnthalpy - *leavingSurface);
+    return {true, div(kAirSpecificHeat * s.AirSideResistance * s.WorkingCapacity, wetLmed), 1.0};
 }
 
-// The capacity scaled by available over required surface, the step limited.
-Step proportionalStep(State& s) {
-    const CoolingCoilInput& in = s.in;
-    const double totalTubes = static_cast<double>(in.designRows) * s.CoilHeight / s.g.TubeSpacing;
-    const double tubesPerCircuit = div(totalTubes, s.CoilCircuits);
-    s.CircuitLength = kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + s.g.BendAllowance * (tubesPerCircuit - 1.0));
-    // A refrigerant coil takes another circuit while its pressure drop is
-    // too high, and analyses the same capacity again.
-    if (s.feed) {
-        s.CoolingFluidPD = s.refrigerantPressureDrop(s.WorkingCapacity, kReportedRefrigerantPDFactor);
-        if (s.CoolingFluidPD > kMostRefrigerantPDPsi) {
-            s.CoilCircuits += 1.0f;
-            return Step::RefrigerantFlow;
-        }
-    }
-    s.AvailableSurface = in.rows * s.g.OutsideSurface * s.FaceArea;
-
-    const double q0 = s.WorkingCapacity;
-    s.PreviousCapacity = q0;
-    s.PreviousRequiredSurface = s.RequiredSurface;
-    const double next = q0 * div(s.AvailableSurface, s.RequiredSurface);
-    s.WorkingCapacity = next;
-    if (next > q0) {
-        s.SurfaceIteration = 1;
-        if (div(next - q0, next) > kLargestStepShare) {
-            s.WorkingCapacity = kLimitedRise * q0;
-            s.SurfaceIteration = 0;
-        }
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-    } else if (div(q0 - next, next) > kLargestStepShare) {
-        s.WorkingCapacity = kLimitedFall * q0;
-        s.SurfaceIteration = 0;
-    } else {
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        s.SurfaceIteration = 1;
-    }
-
-    if (s.feed) return Step::RefrigerantFlow;
-    // A leaving fluid above the entering air is pulled below it and the
-    // capacity follows from the flow.
-    LoopBound bound;
-    for (;;) {
-        s.solveFlowOrRise(s.WorkingCapacity);
-        s.WorkingLeavingFluidTemp = s.EnteringFluidTemp + s.CoolingDT;
-        if (!(s.WorkingLeavingFluidTemp > in.tdbF)) break;
-        bound.next();
-        s.WorkingLeavingFluidTemp =
-            (in.tdbF - kLeavingFluidBelowAirF) + kLeavingFluidPerRowF * (in.designRows - kLeavingFluidRowsBase);
-        s.WorkingCapacity = s.CoolingFlow * s.heatPerGpmF() * (s.WorkingLeavingFluidTemp - s.EnteringFluidTemp);
-        s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-        s.SurfaceIteration = 1;
-    }
-    return Step::TubeSide;
-}
-
-// The capacity the coil reports, unless its given flow would carry it out
-// warmer than the air enters (a last step far beyond the coil, or the
-// engine's capacity factor on a coil near that limit): no fluid leaves a
-// coil warmer than its air enters, so the fluid is held where the passes
-// pull a leaving fluid above the air to (halfway from the entering fluid to
-// the air where that lies below the fluid), and the capacity follows.
-Step finalCapacity(State& s) {
-    if (s.feed || s.dtGiven) return Step::LeavingAir;
-    const CoolingCoilInput& in = s.in;
-    const double heatPerF = s.CoolingFlow * s.heatPerGpmF();
-    if (s.EnteringFluidTemp + div(s.WorkingCapacity * s.rules.coolingCapacityFactor, heatPerF) < in.tdbF)
-        return Step::LeavingAir;
-    double leavingF = (in.tdbF - kLeavingFluidBelowAirF) + kLeavingFluidPerRowF * (in.designRows - kLeavingFluidRowsBase);
-    if (!(leavingF > s.EnteringFluidTemp))
-        leavingF = s.EnteringFluidTemp + kHalfwayToAir * (in.tdbF - s.EnteringFluidTemp);
-    s.WorkingCapacity = div(heatPerF * (leavingF - s.EnteringFluidTemp), s.rules.coolingCapacityFactor);
-    return Step::LeavingAir;
-}
-
-} // namespace
-
-Step WetCoilAnalysis(State& s) {
-    s.countWetPass();
+// The analysis by the cold fluid's rules or the warm fluid's.
+WetAnalysis analyse(State& s, bool coldFluid) {
     const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
     const double he = s.EnteringEnthalpy;
-    s.InsideResistance = div(g.SurfaceRatio, s.tube.TubeSideCoefficient) + in.tubeSideFoulingResistance * g.SurfaceRatio;
+    // Air that would leave with no enthalpy left is beyond any coil; a
+    // capacity too small to move the air's enthalpy is no capacity.
+    if (!(s.LeavingEnthalpy > 0) || !(he > s.LeavingEnthalpy)) return {};
+    s.InsideResistance =
+        div(g.SurfaceRatio, s.tube.TubeSideCoefficient) + in.tubeSideFoulingResistance * g.SurfaceRatio;
     s.AirSideResistance = g.AirFilmResistance + in.airSideFoulingResistance;
     const double airPotential = kAirSpecificHeat * s.AirSideResistance;
     const double potentialRatio = div(s.InsideResistance + g.FinWallResistance, airPotential);
@@ -276,72 +174,156 @@ Step WetCoilAnalysis(State& s) {
                    ratio + fluidRiseRatio);
     };
 
-    s.BoundaryEnthalpy = boundaryAt(potentialRatio);
+    double boundary = boundaryAt(potentialRatio);
     double wetMeanFluidF = 0, wetMeanAirEnthalpy = 0;
-    if (s.BoundaryEnthalpy >= he) {
-        s.BoundaryEnthalpy = he;
+    if (boundary >= he) {
         wetMeanFluidF = 0.5 * (s.EnteringFluidTemp + s.WorkingLeavingFluidTemp);
         wetMeanAirEnthalpy = 0.5 * (he + s.LeavingEnthalpy);
     } else {
-        const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - s.BoundaryEnthalpy);
+        const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - boundary);
         wetMeanFluidF = 0.5 * (s.EnteringFluidTemp + boundaryFluidF);
-        wetMeanAirEnthalpy = 0.5 * (s.LeavingEnthalpy + s.BoundaryEnthalpy);
+        wetMeanAirEnthalpy = 0.5 * (s.LeavingEnthalpy + boundary);
     }
     double wetFinWallResistance = g.FinWallResistance;
-    if (s.EnteringFluidTemp > kWetFinTopOfSolvedFluidF) {
+    if (!coldFluid) {
         const double t = SurfaceTemperatureAtSeaLevel(potentialRatio, wetMeanFluidF, wetMeanAirEnthalpy);
         const double wetFinFactor = (kWetFin[0] + kWetFin[1] * t + kWetFin[2] * t * t) / kAirSpecificHeat;
         wetFinWallResistance = kWetFinResistance * div(wetFinFactor, s.AirSideResistance) + g.FinWallResistance;
     }
     s.WetPotentialRatio = div(wetFinWallResistance + s.InsideResistance, airPotential);
-    s.BoundaryEnthalpy = boundaryAt(s.WetPotentialRatio);
-    return s.BoundaryEnthalpy >= he ? fullyWet(s) : partlyDry(s, fluidRiseRatio);
+    boundary = boundaryAt(s.WetPotentialRatio);
+    return boundary >= he ? fullyWet(s, coldFluid) : partlyDry(s, coldFluid, boundary, fluidRiseRatio);
 }
 
-Step SurfaceConvergence(State& s) {
-    if (s.SurfaceIteration == 0) return proportionalStep(s);
+} // namespace
 
-    if (std::fabs(s.AvailableSurface - s.RequiredSurface) <= kConvergedShare * s.AvailableSurface)
-        return finalCapacity(s);
-    const double slope =
-        div(s.WorkingCapacity - s.PreviousCapacity, s.RequiredSurface - s.PreviousRequiredSurface);
-    if (s.SurfaceIteration > kLastSecantStep) {
-        // The last step, from the previous point to the available surface.
-        s.WorkingCapacity = s.PreviousCapacity + slope * (s.AvailableSurface - s.PreviousRequiredSurface);
-        if (s.WorkingCapacity >= 0) return finalCapacity(s);
-        s.WorkingCapacity = kFallbackAfterLastStep * s.PreviousCapacity;
-        s.SurfaceIteration = 1;
-    } else {
-        const double candidate = s.WorkingCapacity + slope * (s.AvailableSurface - s.RequiredSurface);
-        s.PreviousCapacity = s.WorkingCapacity;
-        s.PreviousRequiredSurface = s.RequiredSurface;
-        if (candidate < 0) {
-            s.WorkingCapacity = kFallbackAfterSecant * s.PreviousCapacity;
-            s.SurfaceIteration = 0;
-        } else {
-            s.WorkingCapacity = candidate;
-            s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-            if (s.LeavingEnthalpy < 0) {
-                // No air leaves with a negative enthalpy: the next pass
-                // analyses the fallback capacity with its own.
-                s.WorkingCapacity = kFallbackAfterSecant * s.PreviousCapacity;
-                s.LeavingEnthalpy = s.leavingEnthalpyOf(s.WorkingCapacity);
-                s.SurfaceIteration = 0;
-            } else {
-                ++s.SurfaceIteration;
-            }
+WetAnalysis AnalyseWetCoil(State& s) {
+    s.countWetPass();
+    const double fluidF = s.EnteringFluidTemp;
+    if (fluidF <= kWetFinTopOfSolvedFluidF) return analyse(s, true);
+    if (fluidF >= kWarmFluidFromF) return analyse(s, false);
+    const WetAnalysis cold = analyse(s, true);
+    const WetAnalysis warm = analyse(s, false);
+    if (!cold.feasible || !warm.feasible) return {};
+    const double w = (fluidF - kWetFinTopOfSolvedFluidF) / (kWarmFluidFromF - kWetFinTopOfSolvedFluidF);
+    return {true, cold.requiredSurface + w * (warm.requiredSurface - cold.requiredSurface),
+            cold.wetShare + w * (warm.wetShare - cold.wetShare)};
+}
+
+bool MatchSurface(State& s, double seedBtuh) {
+    const double available = s.AvailableSurface;
+    // A point of the search: the log of the capacity, and the log of
+    // required over available surface (none for a capacity beyond the coil).
+    struct Point {
+        double x = 0;
+        std::optional<double> f;
+    };
+    double lastX = 0;
+    const auto at = [&](double x) {
+        AtCapacity(s, std::exp(x));
+        const WetAnalysis a = AnalyseWetCoil(s);
+        s.RequiredSurface = a.requiredSurface;
+        s.WetShare = a.wetShare;
+        lastX = x;
+        Point p{x, std::nullopt};
+        if (a.feasible && a.requiredSurface > 0) p.f = std::log(a.requiredSurface / available);
+        return p;
+    };
+    const auto settled = [](const Point& p) { return p.f && std::fabs(*p.f) <= kSurfaceTolerance; };
+
+    // The bracket: below needs less surface than the coil has, above more
+    // or lies beyond the coil. From the seed the search takes secant steps
+    // on the logs (the first by the analysis's own proportion, capacity ×
+    // available / required surface), each at least kLeastStep and at most
+    // kWidestStep; a capacity beyond the coil halves the step back.
+    const double leastStep = std::log(kLeastStep), widestStep = std::log(kWidestStep);
+    std::optional<Point> below, above, previous;
+    Point p = at(std::log(seedBtuh));
+    for (int step = 0;; ++step) {
+        if (settled(p)) return true;
+        if (step == kSearchSteps) return false;
+        if (p.f && *p.f < 0) {
+            if (!below || p.x > below->x) below = p;
+        } else if (!above || p.x < above->x) {
+            above = p;
         }
+        if (below && above && above->f) break;
+        double next = 0;
+        if (below && above) {
+            // Above lies beyond the coil: the proportional step from below,
+            // kept inside the bracket.
+            next = below->x - *below->f;
+            if (!(next > below->x && next < above->x)) next = 0.5 * (below->x + above->x);
+            if (above->x - below->x <= kNarrowestBracket) break;
+        } else if (!p.f) {
+            next = p.x - std::log(2.0);
+            if (next < std::log(kSmallestShareOfSeed * seedBtuh)) return false;
+        } else {
+            double move = -*p.f;
+            if (previous && previous->f && *previous->f != *p.f)
+                move = -*p.f * (p.x - previous->x) / (*p.f - *previous->f);
+            const double direction = *p.f < 0 ? 1.0 : -1.0;
+            move = direction * std::clamp(direction * move, leastStep, widestStep);
+            next = p.x + move;
+        }
+        if (p.f) previous = p;
+        p = at(next);
+    }
+    if (!(below && above && above->f)) {
+        // A bracket narrowed onto the edge of what the coil can take.
+        if (lastX != below->x) at(below->x);
+        return true;
     }
 
-    // The fluid follows the new capacity: with the rise given a new flow,
-    // with the flow given a new rise and the properties at its mean; a
-    // refrigerant coil's flow and film follow it.
-    if (s.feed) return Step::RefrigerantFlow;
-    s.solveFlowOrRise(s.WorkingCapacity);
-    if (s.dtGiven) return Step::TubeSide;
-    s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
-    s.evaluateProperties();
-    return Step::TubeSetup;
+    // Brent's method on the bracket: inverse quadratic interpolation or
+    // secant steps, bisection wherever they would go astray.
+    double a = below->x, fa = *below->f, b = above->x, fb = *above->f;
+    if (std::fabs(fa) < std::fabs(fb)) {
+        std::swap(a, b);
+        std::swap(fa, fb);
+    }
+    double c = a, fc = fa, d = 0;
+    bool bisected = true;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        if (std::fabs(b - a) <= kNarrowestBracket) break;
+        double x = 0;
+        if (fa != fc && fb != fc)
+            x = a * fb * fc / ((fa - fb) * (fa - fc)) + b * fa * fc / ((fb - fa) * (fb - fc)) +
+                c * fa * fb / ((fc - fa) * (fc - fb));
+        else
+            x = b - fb * (b - a) / (fb - fa);
+        const double lower = std::min((3.0 * a + b) / 4.0, b), upper = std::max((3.0 * a + b) / 4.0, b);
+        if (!(x > lower && x < upper) || (bisected && std::fabs(x - b) >= std::fabs(b - c) / 2.0) ||
+            (!bisected && std::fabs(x - b) >= std::fabs(c - d) / 2.0)) {
+            x = 0.5 * (a + b);
+            bisected = true;
+        } else {
+            bisected = false;
+        }
+        const Point trial = at(x);
+        if (settled(trial)) return true;
+        // A capacity beyond the coil inside the bracket counts as needing
+        // far more surface than the coil has.
+        const double fx = trial.f ? *trial.f : 1.0;
+        d = c;
+        c = b;
+        fc = fb;
+        if ((fa < 0) != (fx < 0)) {
+            b = x;
+            fb = fx;
+        } else {
+            a = x;
+            fa = fx;
+        }
+        if (std::fabs(fa) < std::fabs(fb)) {
+            std::swap(a, b);
+            std::swap(fa, fb);
+        }
+    }
+    // A bracket narrowed onto a step of the analysis: its end nearer the
+    // match.
+    if (lastX != b) at(b);
+    return true;
 }
 
 } // namespace vanto::engine::cooling

@@ -1,9 +1,13 @@
 // The cooling coil's own rules on a fixed coil: the wet surface against
 // moist-air saturation at sea level and at altitude, the wet air pressure
-// drop's bands, the early dry tests, the dry retry's limits, the dry
-// rating's cold-fluid factor, the height cut to whole tubes, the values an
-// engine supplies through CoilRatingRules; and a refrigerant coil's own:
-// its dry hand-off and the circuit its pressure drop adds.
+// drop's bands, the dry tests of the entering state, the dry rating's
+// cold-fluid factor, the height cut to whole tubes, the values an engine
+// supplies through CoilRatingRules; a refrigerant coil's own: its dry
+// hand-off and the circuits its pressure drop takes. And the rating as one
+// function of its inputs: along each input in small steps it moves the
+// right way and by small steps, across the start of condensation, the
+// brine temperatures and the cold-fluid band too; the first estimate only
+// seeds it; a given rise and the flow it leaves rate the same coil.
 #include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/cooling_coil.h"
@@ -13,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -137,7 +143,9 @@ TEST_P(EarlyDryTests, RateTheCoilDryBeforeAnyWetPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, EarlyDryTests, ::testing::Values(
-    DryTestCase{"FluidAt10F", 80, 67, 10, true},
+    // No rule by the fluid's temperature alone: brine at 10 °F condenses
+    // the air's water as it does at 10.01 °F.
+    DryTestCase{"FluidAt10FCondenses", 80, 67, 10, false},
     DryTestCase{"FluidJustAbove10F", 80, 67, 10.01, false},
     DryTestCase{"AirBelow25F", 24.9, 24, 15, true},
     DryTestCase{"AirAt25F", 25, 24, 15, false},
@@ -145,27 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Triggers, EarlyDryTests, ::testing::Values(
     DryTestCase{"DewPointAboveTheFluid", 80, 62, 47, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// With a first estimate far below the dry inlet part the wet part stays
-// empty: a coil of 3 rows is raised 5 % six times and rated dry; a deeper
-// coil keeps raising and finds its wet part.
-TEST(DryRetry, ThreeRowsGiveUpAfterSixRaisesDeeperCoilsKeepTrying) {
-    CoolingCoilInput in = flowGiven(coil(), 4);
-    in.twbF = 62;
-    in.ewtF = 47;
-    in.firstEstimateBtuh = 1000;
-    const CoolingCoilResult threeRows = RateChilledFluidCoil(in, {});
-    EXPECT_TRUE(threeRows.dry);
-    EXPECT_EQ(threeRows.wetPasses, 7);
-
-    in.rows = in.designRows = 4;
-    const CoolingCoilResult fourRows = RateChilledFluidCoil(in, {});
-    EXPECT_FALSE(fourRows.dry);
-    EXPECT_GT(fourRows.wetPasses, 7);
-}
-
-// Below 25 °F entering fluid a dry coil's sensible capacity is 0.935 of
-// what the entering difference gives; at 25 °F it is not.
-TEST(DryRating, FluidBelow25FTakesThe0935Factor) {
+// Below 25 °F entering fluid a dry coil's sensible capacity takes a share
+// that falls evenly to 0.935 at 15 °F and stays there: per °F of entering
+// difference, 0.1 °F apart, the share moves by 0.00065 between 15 and 25 °F
+// and not at all outside (the fluid's properties move the rest by less
+// than 2.5e-4).
+TEST(DryRating, FluidBelow25FIsDeratedEvenlyTo0935At15F) {
     auto sensible = [](double ewtF) {
         CoolingCoilInput in = flowGiven(coil(), 4);
         in.fluidCode = "EG";
@@ -177,8 +170,36 @@ TEST(DryRating, FluidBelow25FTakesThe0935Factor) {
         EXPECT_TRUE(r.dry);
         return r.sensibleBtuh / (60 - ewtF);
     };
-    EXPECT_NEAR(sensible(24.9) / sensible(25), 0.935, 0.001);
-    EXPECT_NEAR(sensible(25) / sensible(25.1), 1.0, 0.001);
+    const auto share = [](double ewtF) { return 1.0 - 0.065 * std::clamp((25.0 - ewtF) / 10.0, 0.0, 1.0); };
+    for (double ewtF : {12.0, 14.9, 15.0, 20.0, 24.9, 25.0, 28.0})
+        EXPECT_NEAR(sensible(ewtF + 0.1) / sensible(ewtF), share(ewtF + 0.1) / share(ewtF), 2.5e-4) << ewtF;
+}
+
+// A given rise that takes the fluid to the entering air's temperature or
+// above leaves no flow: refused naming the rise, the fluid and the air, in
+// the job's units; a rise just short of the air rates.
+TEST(RiseBeyondTheAir, IsRefusedNamingTheRiseTheFluidAndTheAir) {
+    CoolingCoilInput in = coil();
+    in.dtF = 35;
+    for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+        in.units = units;
+        try {
+            RateChilledFluidCoil(in, {});
+            ADD_FAILURE() << "rated";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kAppError);
+            EXPECT_EQ(e.description(),
+                      units == UnitSystem::English
+                          ? "No fluid flow rises by 35.0 \u00B0F: fluid entering at 45.0 \u00B0F would leave at or above "
+                            "the entering air's 80.0 \u00B0F. Enter a lower Fluid Temperature Difference."
+                          : "No fluid flow rises by 19.44 \u00B0C: fluid entering at 7.22 \u00B0C would leave at or above "
+                            "the entering air's 26.67 \u00B0C. Enter a lower Fluid Temperature Difference.");
+        }
+    }
+    in.dtF = 34.5;
+    const CoolingCoilResult r = RateChilledFluidCoil(in, {});
+    EXPECT_GT(r.totalBtuh, 0);
+    EXPECT_NEAR(r.leavingFluidF, 79.5, 1e-9);
 }
 
 TEST(ChilledFluidSetup, CutsTheHeightToWholeTubes) {
@@ -220,20 +241,18 @@ TEST(CoolingRules, EachActsWhereItSays) {
 }
 
 // Air at 80/52 °F with 50 °F fluid has its dew point far below the fluid:
-// the early test rates it dry. Without the test the first estimate would
-// have to leave the air at a wet bulb of 54 °F, above the entering 52 °F.
-TEST(CoolingRules, WithoutTheEarlyDewPointTestTheFirstEstimateCannotSettle) {
+// the early test rates it dry, and without it (an air handler's rules) the
+// set-up's own test does, to the same rating: no first estimate has to
+// settle first.
+TEST(CoolingRules, ADewPointBelowTheFluidRatesDryWithOrWithoutTheEarlyTest) {
     CoolingCoilInput in = flowGiven(coil(), 3);
     in.twbF = 52;
     in.ewtF = 50;
-    EXPECT_TRUE(RateChilledFluidCoil(in, {}).dry);
-    try {
-        RateChilledFluidCoil(in, {.coolingEarlyDewPointTest = false});
-        ADD_FAILURE() << "rated";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), kAppError);
-        EXPECT_EQ(e.description(), kNotConvergedMessage);
-    }
+    const CoolingCoilResult early = RateChilledFluidCoil(in, {});
+    const CoolingCoilResult late = RateChilledFluidCoil(in, {.coolingEarlyDewPointTest = false});
+    EXPECT_TRUE(early.dry);
+    EXPECT_TRUE(late.dry);
+    EXPECT_EQ(late.totalBtuh, early.totalBtuh);
 }
 
 // The fixture coil fed with R-22 at 45 °F suction and 100 °F liquid in 2
@@ -251,72 +270,204 @@ CoolingCoilInput refrigerantCoil(const RefrigerantFeed& feed = kR22) {
 
 struct HandOffCase {
     const char* name;
-    double twbF, suctionF, firstEstimateBtuh;
-    int chilledFluidPasses;  // of the same coil with fluid at the refrigerant's entering temperature
+    double twbF, suctionF;
     friend std::ostream& operator<<(std::ostream& os, const HandOffCase& c) { return os << c.name; }
 };
 
 class RefrigerantDryHandOff : public ::testing::TestWithParam<HandOffCase> {};
 
-// A refrigerant coil whose wet part is empty is rated dry after that one
-// pass: it neither retries with more capacity like a chilled-fluid coil nor
-// takes the fluid set-up's dew-point test before its first pass.
-TEST_P(RefrigerantDryHandOff, RatesDryAfterOneWetPass) {
+// A refrigerant coil whose matched state has no wet part is rated dry,
+// whatever its first estimate, like the same coil with chilled fluid at the
+// refrigerant's temperature.
+TEST_P(RefrigerantDryHandOff, RatesDryAtItsMatch) {
     const auto& c = GetParam();
-    CoolingCoilInput in = refrigerantCoil({"R-22", c.suctionF, 100});
+    const RefrigerantFeed feed{"R-22", c.suctionF, 100};
+    CoolingCoilInput in = refrigerantCoil(feed);
     in.twbF = c.twbF;
-    in.firstEstimateBtuh = c.firstEstimateBtuh;
-    const CoolingCoilResult r = RateRefrigerantCoil(in, {"R-22", c.suctionF, 100}, {});
-    EXPECT_TRUE(r.dry);
-    EXPECT_EQ(r.wetPasses, 1);
-    EXPECT_GT(r.sensibleBtuh, 0);
-
+    for (double estimate : {1000.0, 20000.0}) {
+        in.firstEstimateBtuh = estimate;
+        const CoolingCoilResult r = RateRefrigerantCoil(in, feed, {});
+        EXPECT_TRUE(r.dry) << estimate;
+        EXPECT_EQ(r.wetShare, 0.0);
+        EXPECT_EQ(r.totalBtuh, r.sensibleBtuh);
+        EXPECT_GT(r.sensibleBtuh, 0);
+    }
     CoolingCoilInput fluid = flowGiven(in, 4);
     fluid.fluidCode = "WTR";
-    const CoolingCoilResult f = RateChilledFluidCoil(fluid, {});
-    EXPECT_TRUE(f.dry);
-    EXPECT_EQ(f.wetPasses, c.chilledFluidPasses);
+    EXPECT_TRUE(RateChilledFluidCoil(fluid, {}).dry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coils, RefrigerantDryHandOff, ::testing::Values(
-    // 80/62 °F air, dew point 55.6 °F: a first estimate of 1000 Btu/h leaves no wet part.
-    HandOffCase{"NoWetPart", 62, 46.5, 1000, 7},
+    // 80/60 °F air, dew point 52.6 °F, over refrigerant at 47 °F.
+    HandOffCase{"NoWetPart", 60, 46.5},
     // 80/64 °F air, dew point 58.5 °F, below the refrigerant at 59 °F.
-    HandOffCase{"DewPointBelowTheRefrigerant", 64, 58.5, 20000, 0}),
+    HandOffCase{"DewPointBelowTheRefrigerant", 64, 58.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Pressure drop of the coil's first pass at a capacity, psi: the reported
-// drop's 0.9 of the drop along one circuit of the coil.
-double firstPassDrop(const CoolingCoilInput& in, const RefrigerantFeed& feed, double capacityBtuh) {
+// Pressure drop, psi, of a capacity along one circuit of the coil in the
+// given circuits: the reported drop's 0.9 of it.
+double circuitDrop(const CoolingCoilInput& in, const RefrigerantFeed& feed, double capacityBtuh, float circuits) {
     const RefrigerantSet set = RefrigerantSets(feed.refrigerant, feed.suctionF);
-    const double tubes =
-        static_cast<double>(in.designRows) * in.coil.CoilHeight / in.geometry.TubeSpacing / in.circuits;
+    const double tubes = static_cast<double>(in.designRows) * in.coil.CoilHeight / in.geometry.TubeSpacing / circuits;
     const double lengthFt = 0.0833 * (in.coil.CoilLength * tubes + in.geometry.BendAllowance * (tubes - 1.0));
     const double rise = VaporEnthalpy(set, feed.suctionF) - LiquidEnthalpy(set, feed.liquidF);
     const double tempFactor = RefrigerantPDTempFactor(feed.liquidF, feed.suctionF);
-    return RefrigerantPressureDrop(set, {capacityBtuh, rise, in.circuits, in.geometry.TubeID, lengthFt, tempFactor, 0.9})
+    return RefrigerantPressureDrop(set, {capacityBtuh, rise, circuits, in.geometry.TubeID, lengthFt, tempFactor, 0.9})
         .PressureDrop;
 }
 
-// Seeded with a capacity whose first pass drops 10 psi (to the last bit
-// below), the coil keeps its 2 circuits (the capacity then rises by less
-// than the proportional step's limit, so no later pass checks again); at
-// 10.5 psi it takes a third.
-TEST(RefrigerantCircuits, APressureDropAbove10PsiAddsACircuit) {
-    CoolingCoilInput in = refrigerantCoil();
-    double q = std::sqrt(10.0 / firstPassDrop(in, kR22, 1.0));
-    while (firstPassDrop(in, kR22, q) > 10.0) q = std::nextafter(q, 0.0);
-    ASSERT_NEAR(firstPassDrop(in, kR22, q), 10.0, 1e-12);
-
-    in.firstEstimateBtuh = q;
-    const CoolingCoilResult atTen = RateRefrigerantCoil(in, kR22, {});
-    EXPECT_FALSE(atTen.dry);
-    EXPECT_EQ(atTen.circuits, 2.0f);
-    EXPECT_GT(atTen.totalBtuh, q);
-
-    in.firstEstimateBtuh = q * std::sqrt(1.05);
-    EXPECT_EQ(RateRefrigerantCoil(in, kR22, {}).circuits, 3.0f);
+// The coil takes circuits while the drop at its matched capacity passes 10
+// psi: the one it ends with holds the drop to 10 psi, one fewer would not;
+// a coil whose drop stays below keeps its circuits. The first estimate
+// plays no part.
+TEST(RefrigerantCircuits, TheMatchedCapacityDecidesTheCircuits) {
+    for (float circuits : {1.0f, 2.0f, 4.0f}) {
+        CoolingCoilInput in = refrigerantCoil();
+        in.circuits = circuits;
+        in.firstEstimateBtuh = 5000;
+        const CoolingCoilResult r = RateRefrigerantCoil(in, kR22, {});
+        ASSERT_FALSE(r.dry);
+        EXPECT_LE(r.fluidPDFtWater, 10.0) << circuits;
+        EXPECT_NEAR(circuitDrop(in, kR22, r.totalBtuh, r.circuits), r.fluidPDFtWater, 1e-9 * r.fluidPDFtWater);
+        if (r.circuits > circuits) {
+            EXPECT_GT(circuitDrop(in, kR22, r.totalBtuh, r.circuits - 1.0f), 10.0) << circuits;
+        }
+        in.firstEstimateBtuh = 40000;
+        const CoolingCoilResult other = RateRefrigerantCoil(in, kR22, {});
+        EXPECT_EQ(other.circuits, r.circuits);
+        EXPECT_NEAR(other.totalBtuh / r.totalBtuh, 1.0, 1e-6);
+    }
 }
+
+// The inputs a sweep moves.
+enum class Along { WetBulb, DryBulb, Fluid, Flow };
+
+struct SweepCase {
+    const char* name;
+    CoolingCoilInput (*design)();
+    Along along;
+    double from, to, step;   // °F, or for the flow a share of it per step
+    int total, sensible;     // +1: rises along the sweep, -1: falls, 0: either
+    friend std::ostream& operator<<(std::ostream& os, const SweepCase& c) { return os << c.name; }
+};
+
+class RatingAlongAnInput : public ::testing::TestWithParam<SweepCase> {};
+
+// Rated along one input in steps of 0.02 °F or 0.02 % of the flow, the
+// total and the sensible capacity move only the way the physics goes (a
+// millionth of slack) and by well under 0.5 % a step, across the start of
+// condensation and the fluid-temperature bands too.
+TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
+    const auto& c = GetParam();
+    std::optional<CoolingCoilResult> previous;
+    for (double x = c.from; x <= c.to + 1e-9; x += c.along == Along::Flow ? x * c.step : c.step) {
+        CoolingCoilInput in = c.design();
+        double& input = c.along == Along::WetBulb   ? in.twbF
+                        : c.along == Along::DryBulb ? in.tdbF
+                        : c.along == Along::Fluid   ? in.ewtF
+                                                    : in.gpm;
+        input = x;
+        const CoolingCoilResult r = RateChilledFluidCoil(in, {});
+        ASSERT_TRUE(std::isfinite(r.totalBtuh) && std::isfinite(r.sensibleBtuh)) << x;
+        if (previous) {
+            const auto moves = [&](double before, double now, int direction, const char* what) {
+                EXPECT_GE(direction * (now - before), -1e-6 * before) << what << " at " << x;
+                EXPECT_LT(std::fabs(now / before - 1.0), 0.005) << what << " at " << x;
+            };
+            moves(previous->totalBtuh, r.totalBtuh, c.total, "total");
+            moves(previous->sensibleBtuh, r.sensibleBtuh, c.sensible, "sensible");
+        }
+        previous = r;
+    }
+}
+
+// The fixture coil at 4 GPM, 80 °F air: condensing from about 60 °F wet
+// bulb; at 5000 ft; with 30 % ethylene glycol at 30 °F or at 10 °F; dry air
+// over 30 % glycol near 25 °F and 15 °F; with the rise given.
+CoolingCoilInput wetBulbOf(CoolingCoilInput in, double twbF) {
+    in.twbF = twbF;
+    return in;
+}
+CoolingCoilInput atFourGpm() { return flowGiven(coil(), 4); }
+CoolingCoilInput atFourGpmAt5000Ft() { return flowGiven(coil(5000), 4); }
+CoolingCoilInput glycolAt(double ewtF, double twbF) {
+    CoolingCoilInput in = wetBulbOf(atFourGpm(), twbF);
+    in.fluidCode = "EG";
+    in.fluidPct = 30;
+    in.ewtF = ewtF;
+    return in;
+}
+CoolingCoilInput glycolAt30F() { return glycolAt(30, 62); }
+CoolingCoilInput brineAt10F() { return glycolAt(10, 62); }
+CoolingCoilInput dryOverColdGlycol() {
+    CoolingCoilInput in = glycolAt(25, 40);
+    in.tdbF = 60;
+    return in;
+}
+CoolingCoilInput partlyDry() { return wetBulbOf(atFourGpm(), 63); }
+CoolingCoilInput riseGivenPartlyDry() { return wetBulbOf(coil(), 63); }
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, RatingAlongAnInput, ::testing::Values(
+    SweepCase{"WetBulbAcrossCondensing", atFourGpm, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
+    SweepCase{"WetBulbAcrossCondensingAt5000Ft", atFourGpmAt5000Ft, Along::WetBulb, 57.5, 61.5, 0.02, +1, 0},
+    SweepCase{"WetBulbFullyWet", atFourGpm, Along::WetBulb, 66, 68, 0.02, +1, 0},
+    SweepCase{"WetBulbRiseGiven", riseGivenPartlyDry, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
+    SweepCase{"DryBulbPartlyDry", partlyDry, Along::DryBulb, 79, 81, 0.02, 0, +1},
+    SweepCase{"FluidPartlyDry", partlyDry, Along::Fluid, 44, 46, 0.02, -1, -1},
+    SweepCase{"FluidAcross30F", glycolAt30F, Along::Fluid, 29, 33, 0.02, -1, 0},
+    SweepCase{"BrineAcross10F", brineAt10F, Along::Fluid, 9, 11, 0.02, -1, 0},
+    SweepCase{"DryColdFluidAcross25F", dryOverColdGlycol, Along::Fluid, 24, 26, 0.02, -1, -1},
+    SweepCase{"FlowPartlyDry", partlyDry, Along::Flow, 3.96, 4.04, 0.0002, +1, +1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first estimate only seeds the search: estimates from a tenth to ten
+// times the capacity, or none, rate the same coil to a millionth.
+TEST(FirstEstimate, OnlySeedsTheSearch) {
+    for (CoolingCoilInput (*design)() : {atFourGpm, partlyDry, riseGivenPartlyDry, brineAt10F}) {
+        CoolingCoilInput in = design();
+        in.firstEstimateBtuh = 20000;
+        const double seeded = RateChilledFluidCoil(in, {}).totalBtuh;
+        for (double estimate : {0.0, 2000.0, 200000.0}) {
+            in.firstEstimateBtuh = estimate;
+            EXPECT_NEAR(RateChilledFluidCoil(in, {}).totalBtuh / seeded, 1.0, 1e-6) << estimate;
+        }
+    }
+}
+
+struct RiseCase {
+    const char* name;
+    CoolingCoilInput (*design)();
+    double capacityFactor;
+    friend std::ostream& operator<<(std::ostream& os, const RiseCase& c) { return os << c.name; }
+};
+
+class GivenRise : public ::testing::TestWithParam<RiseCase> {};
+
+// A rise given rates at one flow, and the coil rated with that flow given
+// leaves the rise and rates the same, to 1e-4: wet, just condensing, dry,
+// with an engine's factor below and above 1.
+TEST_P(GivenRise, RatesAsItsFlowDoes) {
+    const auto& c = GetParam();
+    const CoilRatingRules rules{.coolingCapacityFactor = c.capacityFactor};
+    const CoolingCoilInput riseGiven = c.design();
+    const CoolingCoilResult byRise = RateChilledFluidCoil(riseGiven, rules);
+    const CoolingCoilResult byFlow = RateChilledFluidCoil(flowGiven(riseGiven, byRise.gpm), rules);
+    EXPECT_NEAR(byFlow.dtF, riseGiven.dtF, 1e-4 * riseGiven.dtF);
+    EXPECT_NEAR(byFlow.totalBtuh / byRise.totalBtuh, 1.0, 1e-4);
+    EXPECT_NEAR(byFlow.sensibleBtuh / byRise.sensibleBtuh, 1.0, 1e-4);
+    EXPECT_NEAR(byFlow.leavingDryBulbF, byRise.leavingDryBulbF, 1e-3);
+}
+
+CoolingCoilInput riseGivenWet() { return coil(); }
+CoolingCoilInput riseGivenJustCondensing() { return wetBulbOf(coil(), 60.2); }
+CoolingCoilInput riseGivenDry() { return wetBulbOf(coil(), 55); }
+
+INSTANTIATE_TEST_SUITE_P(Coils, GivenRise, ::testing::Values(
+    RiseCase{"Wet", riseGivenWet, 1.0}, RiseCase{"WetLowProfile", riseGivenWet, 0.92},
+    RiseCase{"WetSixRowAirHandler", riseGivenWet, 1.05 * 1.1}, RiseCase{"JustCondensing", riseGivenJustCondensing, 1.0},
+    RiseCase{"JustCondensingLowProfile", riseGivenJustCondensing, 0.92}, RiseCase{"PartlyDry", riseGivenPartlyDry, 1.0},
+    RiseCase{"Dry", riseGivenDry, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto::engine

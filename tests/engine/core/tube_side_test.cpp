@@ -1,4 +1,5 @@
-// Tube side: the band edges of the Colburn and friction correlations, the
+// Tube side: the band edges of the Colburn and friction correlations (a
+// film that never falls as the flow rises), the
 // water and glycol film coefficients, the dimensionless numbers against
 // their physical definitions, and the faults.
 #include "engine/core/fluid_properties.h"
@@ -29,10 +30,25 @@ TEST_P(ColburnBands, EachReynoldsNumberTakesItsBand) {
         EXPECT_NEAR(CalcColburnFactor(GetParam().reynolds, tubeCode), GetParam().expected, 1e-12) << tubeCode;
 }
 
+// The film goes as j × Re: it rises with the Reynolds number through every
+// band, its edges included.
+TEST(ColburnBands, TheFilmNeverFallsAsTheFlowRises) {
+    double previous = 0;
+    for (double re = 1500; re <= 7000; re += 0.5) {
+        const double film = CalcColburnFactor(re, 3) * re;
+        EXPECT_GT(film, previous) << re;
+        previous = film;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, ColburnBands, ::testing::Values(
     BandCase{1000, 0.00488620364578},      // laminar
     BandCase{2250, 0.00363866985317},      // laminar: the edge belongs to the low band
-    BandCase{2250.0001, 0.00351128762788}, // transition
+    // The transition fit starts below the laminar one: the laminar fit
+    // stands until the transition fit passes it (Re about 2320).
+    BandCase{2250.0001, 0.0036386697943836}, // transition band, laminar fit
+    BandCase{2300, 0.0036097127478739},    // transition band, laminar fit
+    BandCase{2400, 0.0036915637171032},    // transition fit
     BandCase{4000, 0.00449091529224},      // transition
     BandCase{6000, 0.00449003443446},      // transition: the edge belongs to the middle band
     BandCase{6000.001, 0.00450124644107},  // turbulent

@@ -1,0 +1,157 @@
+// A cooling rating is one function of its inputs, on the shipped data: rated
+// along one input in steps of 0.02 °F or 0.02 % of the flow, designs that
+// once jumped between passes of the wet-coil analysis (a QQG06 with cold
+// glycol at low speed and 1 600 ft, a partly dry fan coil and a 6-row air
+// handler where they start to condense, an air handler on brine around
+// 10 °F at 10 000 ft) move only the way the physics goes and by well under
+// 0.5 % a step; brine at 10 °F condenses as at 11 °F.
+#include "airhandler_engine/design_calculations.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "techdata_data/shipped_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vanto::techdata_data {
+namespace {
+
+constexpr const char* kConnection = "cooling-sweep";
+
+// The inputs a sweep moves, and the record's column of each.
+enum class Along { WetBulb, DryBulb, Fluid, Flow };
+constexpr const char* columnOf(Along a) {
+    return a == Along::WetBulb ? "CWBE" : a == Along::DryBulb ? "CDBE" : a == Along::Fluid ? "CWE" : "CGPM";
+}
+
+// A design as its record's columns (the fan coil's by their names in the
+// project tables), English units.
+using Columns = std::vector<std::pair<const char*, std::string>>;
+
+struct SweepCase {
+    const char* name;
+    bool airHandler;
+    Columns design;
+    Along along;
+    double from, to;
+    double step;            // °F; for the flow its share per step
+    int total, sensible;    // +1: rises along the sweep, -1: falls, 0: either
+    friend std::ostream& operator<<(std::ostream& os, const SweepCase& c) { return os << c.name; }
+};
+
+struct Capacities {
+    double total, sensible;
+};
+
+class CoolingAlongAnInput : public ::testing::TestWithParam<SweepCase> {
+protected:
+    std::optional<Capacities> rate(const SweepCase& c, double x, std::string& error) {
+        const std::string value = formatNumber(x);
+        if (c.airHandler) {
+            airhandler::MemoryDesignRecord rs;
+            for (const auto& column : columnsOf(ProjectTable::MAFieldData))
+                if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+            for (const auto& [column, text] : c.design) rs.set(column, text);
+            rs.set(columnOf(c.along), value);
+            const SweepRating rated = RateAirHandlerRecord(rs, {}, airHandlers);
+            error = rated.error;
+            if (!error.empty() || !rated.finite) return std::nullopt;
+            return Capacities{textToNumber(*rs.get("CTL")), textToNumber(*rs.get("CSL"))};
+        }
+        ProjectState project;
+        DesignValues& dv = project.designValues;
+        dv = DesignValues(kFileDataColumns);
+        const auto position = [](std::string_view name) {
+            const auto columns = columnsOf(ProjectTable::FileData);
+            for (std::size_t p = 0; p < columns.size(); ++p)
+                if (columns[p].name == name) return p;
+            throw std::runtime_error("no FileData column " + std::string(name));
+        };
+        for (const auto& [column, text] : c.design) dv[position(column)] = text;
+        dv[position(columnOf(c.along))] = value;
+        const SweepRating rated = RateFanCoilDesign(project, fanCoils);
+        error = rated.error;
+        if (!error.empty() || !rated.finite) return std::nullopt;
+        return Capacities{textToNumber(dv[fd::CTL]), textToNumber(dv[fd::CSL])};
+    }
+
+    ShippedAirHandlerData airHandlers{kConnection};
+    ShippedData fanCoils;
+};
+
+TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
+    const auto& c = GetParam();
+    std::optional<Capacities> previous;
+    for (double x = c.from; x <= c.to * (1 + 1e-9); x += c.along == Along::Flow ? x * c.step : c.step) {
+        std::string error;
+        const std::optional<Capacities> r = rate(c, x, error);
+        ASSERT_TRUE(r) << x << ": " << error;
+        if (previous) {
+            const auto moves = [&](double before, double now, int direction, const char* what) {
+                EXPECT_GE(direction * (now - before), -1e-6 * before) << what << " at " << x;
+                EXPECT_LT(std::fabs(now / before - 1.0), 0.005) << what << " at " << x;
+            };
+            moves(previous->total, r->total, c.total, "total");
+            moves(previous->sensible, r->sensible, c.sensible, "sensible");
+        }
+        previous = r;
+    }
+}
+
+// The QQG06 5-row coil at low speed, 1 600 ft, 82.3/58.7 °F air and 45 %
+// ethylene glycol at 39.3 °F and 1.293 GPM, near where it starts to
+// condense.
+const Columns kColdGlycolFanCoil{{"Model", "QQG06-M-3-F"}, {"SPD", "Low"}, {"CRow", "5"}, {"System1", "CW"},
+                                 {"CFluid", "EG"}, {"CFluidP", "45"}, {"Alt", "1600"}, {"CDBE", "82.3"},
+                                 {"CWBE", "58.7"}, {"CWE", "39.3"}, {"CGPM", "1.293"}, {"Filter", "STD"}};
+// A QQX14 5-row coil at low speed, 4 800 ft, 71.7 °F air over 41.9 °F water
+// rising 6.8 °F: partly dry, condensing from about 54.5 °F wet bulb.
+const Columns kPartlyDryFanCoil{{"Model", "QQX14-5-1-A"}, {"SPD", "Low"}, {"CRow", "5"}, {"System1", "CW"},
+                                {"CFluid", "WTR"}, {"Alt", "4800"}, {"CDBE", "71.7"}, {"CWBE", "54.5"},
+                                {"CWE", "41.9"}, {"CDT", "6.8"}, {"Filter", "STD"}};
+// A size-80 air handler's 6-row coil at 4 830 CFM, 7 700 ft, 75.4 °F air over
+// 46.9 °F water rising 8.2 °F, condensing from about 58 °F wet bulb.
+const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                                {"Alt", "7700"}, {"CFluid", "WTR"}, {"CFluidP", "0"}, {"CRow", "6"},
+                                {"CDBE", "75.4"}, {"CWBE", "58.5"}, {"CWE", "46.9"}, {"CDT", "8.2"}};
+// A size-30 air handler's 6-row coil at 10 000 ft, 81.6/60.6 °F air, 35 %
+// ethylene glycol brine rising 10 °F.
+const Columns kBrineAirHandler{{"Model", "QUN30C2600R"}, {"CFM", "3000"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                               {"Alt", "10000"}, {"CFluid", "EG"}, {"CFluidP", "35"}, {"CRow", "6"},
+                               {"CDBE", "81.6"}, {"CWBE", "60.6"}, {"CWE", "10.5"}, {"CDT", "10"}};
+
+INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
+    SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
+    SweepCase{"ColdGlycolFanCoilWetBulb", false, kColdGlycolFanCoil, Along::WetBulb, 57.7, 59.7, 0.02, +1, 0},
+    SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},
+    SweepCase{"PartlyDryFanCoilWetBulb", false, kPartlyDryFanCoil, Along::WetBulb, 53.5, 55.5, 0.02, +1, 0},
+    SweepCase{"PartlyDryFanCoilDryBulb", false, kPartlyDryFanCoil, Along::DryBulb, 70.7, 72.7, 0.02, 0, +1},
+    SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
+    SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
+    SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface
+// lies below the air's dew point either way, and the colder brine takes a
+// little more heat, not less than half of it.
+TEST_F(CoolingAlongAnInput, BrineAt10FCondensesAsAt11F) {
+    SweepCase c{"Brine", true, kBrineAirHandler, Along::Fluid, 0, 0, 0, 0, 0};
+    std::string error;
+    const std::optional<Capacities> at10 = rate(c, 10, error);
+    ASSERT_TRUE(at10) << error;
+    const std::optional<Capacities> at11 = rate(c, 11, error);
+    ASSERT_TRUE(at11) << error;
+    EXPECT_LT(at10->sensible, 0.9 * at10->total);
+    EXPECT_LT(at11->sensible, 0.9 * at11->total);
+    EXPECT_GT(at10->total, at11->total);
+    EXPECT_LT(at10->total, 1.05 * at11->total);
+}
+
+} // namespace
+} // namespace vanto::techdata_data
