@@ -269,7 +269,9 @@ TEST_P(SheetOfARatedDesign, IsRefusedUntilRatedThenPrintsTheRating) {
     EXPECT_NEAR(printed("CDBE"), box(6).toDouble(), 0.05);
     EXPECT_NEAR(printed("CWBE"), box(7).toDouble(), 0.05);
     EXPECT_EQ(sheetText("RPM"), box(30).toStdString());
-    EXPECT_GT(printed("CTL"), printed("CSL"));
+    // A coil that only starts to condense (63.25 °F wet bulb) reports no
+    // latent load: total and sensible alike.
+    EXPECT_GE(printed("CTL"), printed("CSL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
