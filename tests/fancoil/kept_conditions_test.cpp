@@ -56,10 +56,7 @@ protected:
         if (design == Design::Reopened) {
             press("CmdSaveasNew");
             fireRefresh();
-            ctx.designWindows().discard(Family::FanCoil);
-            settle();
-            job()->DGFileData_DblClick();
-            ASSERT_TRUE(window);
+            ASSERT_TRUE(reopenCurrent());
             ASSERT_EQ(shown("TxtModel"), ctx.store().readDesigns(ProjectTable::FileData).front()[fd::Model].c_str());
         }
         toTab(DesignForm::kModelTab);
@@ -111,7 +108,6 @@ protected:
 struct UnitChange {
     const char* name;
     std::function<void(KeptConditions&)> change;
-    bool newDesignOnly = false;             // the project's standard values lock it on a reopened design
     std::vector<std::string> changedBoxes;  // boxes the change gives another quantity
 };
 
@@ -120,7 +116,6 @@ class EveryUnitChoice : public KeptConditions,
 
 TEST_P(EveryUnitChoice, EmptiesTheResultsAndKeepsTheConditions) {
     const auto& [c, design] = GetParam();
-    if (c.newDesignOnly && design == Design::Reopened) GTEST_SKIP() << "locked by the project's standard values";
     ratedAtOwnConditions(design);
     c.change(*this);
     EXPECT_EQ(shown("TxtCTL"), "");
@@ -135,25 +130,38 @@ TEST_P(EveryUnitChoice, EmptiesTheResultsAndKeepsTheConditions) {
     expectRatedAtOwnConditions(c.changedBoxes);
 }
 
+const auto kChoiceName = [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Design::New ? "OnANewDesign" : "OnAReopenedDesign");
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Choices, EveryUnitChoice,
     ::testing::Combine(
         ::testing::Values(
-            UnitChange{"Series", [](KeptConditions& t) { t.choose("CmbType", "Horizontal Basic Series"); }, false, {}},
-            UnitChange{"Model", [](KeptConditions& t) { t.choose("CmbModel", "QNG"); }, false, {}},
-            UnitChange{"Size", [](KeptConditions& t) { t.choose("CmbSize", "8"); }, false, {}},
-            UnitChange{"PipeConfiguration", [](KeptConditions& t) { t.choose("CmbPipe", "2-Pipe"); }, false, {}},
-            UnitChange{"PipeSystem", [](KeptConditions& t) { t.choose("CmbPipeSystem", "4-Row Coil"); }, false, {}},
-            UnitChange{"PipeEntry", [](KeptConditions& t) { t.choose("CmbPipeEntry", "Left"); }, false, {}},
-            UnitChange{"Filter", [](KeptConditions& t) { t.choose("CmbFilter", "Washable"); }, false, {}},
-            UnitChange{"HeaterKw", [](KeptConditions& t) { t.choose("CmbHKW", "3"); }, false, {}},
-            UnitChange{"Quantity", [](KeptConditions& t) { t.type("TxtQty", "2"); }, false, {}},
+            UnitChange{"Series", [](KeptConditions& t) { t.choose("CmbType", "Horizontal Basic Series"); }, {}},
+            UnitChange{"Model", [](KeptConditions& t) { t.choose("CmbModel", "QNG"); }, {}},
+            UnitChange{"Size", [](KeptConditions& t) { t.choose("CmbSize", "8"); }, {}},
+            UnitChange{"PipeConfiguration", [](KeptConditions& t) { t.choose("CmbPipe", "2-Pipe"); }, {}},
+            UnitChange{"PipeSystem", [](KeptConditions& t) { t.choose("CmbPipeSystem", "4-Row Coil"); }, {}},
+            UnitChange{"PipeEntry", [](KeptConditions& t) { t.choose("CmbPipeEntry", "Left"); }, {}},
+            UnitChange{"Filter", [](KeptConditions& t) { t.choose("CmbFilter", "Washable"); }, {}},
+            UnitChange{"HeaterKw", [](KeptConditions& t) { t.choose("CmbHKW", "3"); }, {}},
+            UnitChange{"Quantity", [](KeptConditions& t) { t.type("TxtQty", "2"); }, {}}),
+        ::testing::Values(Design::New, Design::Reopened)),
+    kChoiceName);
+
+// The media a reopened design fixed as the project's are locked there: a
+// new design's only.
+INSTANTIATE_TEST_SUITE_P(
+    Media, EveryUnitChoice,
+    ::testing::Combine(
+        ::testing::Values(
             UnitChange{"CoolingFluid",
                        [](KeptConditions& t) {
                            t.choose("CmbCFluid", "Propylene Glycol");
                            t.type("TxtCFPerc", "25");
                        },
-                       true,
                        {}},
             // The box held the cooling flow; under DX it holds the suction,
             // which starts at its standard value, and the fluid temperature
@@ -164,13 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                            t.choose("CmbRefTyp", "R-410A");
                            EXPECT_EQ(t.shown("TxtCGPMDTSuct"), "45.0");
                        },
-                       true,
                        {"TxtCGPMDTSuct", "TxtCWE"}}),
-        ::testing::Values(Design::New, Design::Reopened)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Design::New ? "OnANewDesign" : "OnAReopenedDesign");
-    });
+        ::testing::Values(Design::New)),
+    kChoiceName);
 
 // The heater of a design reopened from the list changed from 2.5 to 3 kW:
 // rated at its own conditions, and Save stores them with the new heater.

@@ -42,6 +42,17 @@ public:
         ctx.designWindows().close(Family::FanCoil);
         settle();
     }
+    // Three designs added one after another, FC-1 to FC-3; the window closed.
+    void threeDesigns() {
+        ratedDesign("FC-1");
+        press("CmdSaveasNew");
+        for (const char* tag : {"FC-2", "FC-3"}) {
+            type("TxtUnitTag", tag);
+            press("CmdSaveasNew");
+        }
+        fireRefresh();
+        closeWindow();
+    }
 };
 
 TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
@@ -93,14 +104,7 @@ TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
 }
 
 TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
-    ratedDesign("FC-1");
-    press("CmdSaveasNew");
-    for (const char* tag : {"FC-2", "FC-3"}) {
-        type("TxtUnitTag", tag);
-        press("CmdSaveasNew");
-    }
-    fireRefresh();
-    closeWindow();
+    threeDesigns();
     const std::vector<DesignValues> before = stored();
     ASSERT_EQ(before.size(), 3u);
 
@@ -142,14 +146,7 @@ TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
 // After Save the design list points at the design saved, wherever it
 // stood: Delete Design right after deletes that design.
 TEST_F(SaveTest, DeleteDesignAfterSaveDeletesTheSavedDesign) {
-    ratedDesign("FC-1");
-    press("CmdSaveasNew");
-    for (const char* tag : {"FC-2", "FC-3"}) {
-        type("TxtUnitTag", tag);
-        press("CmdSaveasNew");
-    }
-    fireRefresh();
-    closeWindow();
+    threeDesigns();
 
     job()->setCurrentDesignRow(1);
     job()->DGFileData_DblClick();
