@@ -9,30 +9,13 @@
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
 #include "engine/load_tech_data.h"
+#include "engine/standard_conditions.h"
 
 #include <array>
 #include <exception>
 
 namespace vanto::engine {
 namespace {
-
-// A standard rating condition as stored in each unit system.
-struct StdValue {
-    float english;
-    float metric;
-};
-
-// Standard rating conditions of a fan coil (°F or °C, psi or kPa).
-constexpr StdValue kStdCDBE{80.0f, 26.666666f};
-constexpr StdValue kStdCWBE{67.0f, 19.444445f};
-constexpr StdValue kStdCWEChilled{45.0f, 7.222222f};  // "CW"
-constexpr StdValue kStdCWEOther{100.0f, 37.77778f};   // refrigerant liquid
-constexpr StdValue kStdCDT{10.0f, 5.555555f};
-constexpr StdValue kStdDXSuct{45.0f, 7.22222f};
-constexpr StdValue kStdHDBE{70.0f, 21.11111f};
-constexpr StdValue kStdHWE{180.0f, 82.22222f};
-constexpr StdValue kStdHDT{30.0f, 16.666668f};
-constexpr StdValue kStdSSMTP{5.0f, 34.475f};
 
 // Standard heating conditions of a terminal; entering air by series.
 struct TerminalSeriesHDBE {

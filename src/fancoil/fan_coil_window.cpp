@@ -66,8 +66,8 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
     coolingQuantity_ = on("LstCGPMDT", &FrmFanCoil::LstCGPMDT_Click);
     heatingQuantity_ = on("LstHGPMDT", &FrmFanCoil::LstHGPMDT_Click);
     filter_ = new ListSelection(list("CmbFilter"), [this](int) { ClearOutput(false); });
-    refrigerant_ = new ListSelection(list("CmbRefTyp"), [this](int) { ClearOutput(true); });
-    heaterKw_ = new ListSelection(list("CmbHKW"), [this](int) { ClearOutput(true); });
+    refrigerant_ = new ListSelection(list("CmbRefTyp"), [this](int) { unitChoiceChanged(); });
+    heaterKw_ = new ListSelection(list("CmbHKW"), [this](int) { unitChoiceChanged(); });
     speed_ = new ListSelection(list("CmbCFM"), [this](int) {
         ClearOutput(false);
         text("TxtCFM")->clear();
@@ -133,7 +133,16 @@ void FrmFanCoil::Form_Unload() { text("TxtAlt")->setReadOnly(false); }
 void FrmFanCoil::SetUnitsForForm() {
     const UnitSystem from = valueUnits();
     const std::string staticPressure = shell::ss(list("CmbESP")->currentText().trimmed());
+    // A rating's value a quantity switch showed stays no entry of the user's
+    // in the new units.
+    const auto showsComputed = [this](const QuantityBox& q) {
+        return !q.computed.isEmpty() && text(q.box)->text() == q.computed;
+    };
+    const bool coolingComputed = showsComputed(coolingQuantityBox_);
+    const bool heatingComputed = showsComputed(heatingQuantityBox_);
     convertEntriesToJobUnits();
+    if (coolingComputed) coolingQuantityBox_.computed = text(coolingQuantityBox_.box)->text();
+    if (heatingComputed) heatingQuantityBox_.computed = text(heatingQuantityBox_.box)->text();
     ClearOutput(false);
     if (list("CmbModel")->currentIndex() >= 0) {
         PopulateComboModel();
@@ -167,7 +176,28 @@ bool FrmFanCoil::readyToRate() const {
     return (first.size() == 3 || first.size() == 5) && (second.size() == 4 || second.size() == 1 || electricOnly);
 }
 
-void FrmFanCoil::calculate() { rating_.DesignCalculations(); }
+// A rating that fails shows no conditions: a new design stays at the
+// standard conditions for its next rating (the engine takes them up before
+// it may fail).
+void FrmFanCoil::calculate() {
+    ProjectState& state = ctx().state();
+    const bool standardConditions = state.NewDesign;
+    try {
+        rating_.DesignCalculations();
+    } catch (...) {
+        state.NewDesign = standardConditions;
+        throw;
+    }
+}
+
+// The standard rating conditions fill a new design's boxes once, with its
+// first rating. Until then a unit choice keeps the design at them (and the
+// quantity lists on the temperature difference they give); from then on
+// the boxes hold the conditions the user works with, and a choice of
+// series, model, refrigerant or heater only marks the results stale: the
+// next rating reads the conditions the boxes hold, whether the design is
+// new or was opened from the list.
+void FrmFanCoil::unitChoiceChanged() { ClearOutput(ctx().state().NewDesign); }
 
 void FrmFanCoil::readChoices(rating::WindowChoices& choices) const {
     choices.LstCGPMDT = list("LstCGPMDT")->currentIndex();

@@ -20,6 +20,7 @@
 //   standard_values.cpp   the project standard values
 //   performance.cpp       values between controls and the design record,
 //                         quantity lists, unit captions
+//   condition_boxes.cpp   the condition boxes of a system chosen later
 //   validation.cpp        CheckModelInput and its plausibility checks
 //   submittal.cpp         the Submittal tab: series picture, data sheet,
 //                         catalog documents
@@ -31,8 +32,12 @@
 #include "platform/report/data_sheet_window.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
+#include "shell/field_binding.h"
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QFocusEvent;
@@ -109,8 +114,8 @@ protected:
     // and the entering conditions a rating at the user's conditions reads,
     // its fluids above their freezing points.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: the static pressure as every rating checks
-    // it, and the entering fluid temperatures against freezing.
+    // Leaving the Performance tab: its entering conditions and values as
+    // every rating checks them, the fluids against freezing included.
     QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
@@ -119,6 +124,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A quantity list's box: the quantity it holds, what the user entered
+    // in each quantity, and a rating's value a switch showed in it (no
+    // entry of the user's while the box still shows it).
+    struct QuantityBox {
+        explicit QuantityBox(const char* name) : box(name) {}
+        const char* box;
+        int shown = 0;
+        std::array<std::optional<shell::TypedEntry>, 2> entered{};
+        QString computed;
+    };
+
     // Model tab handlers (model_tab.cpp).
     void CmbType_Click();
     void CmbModel_Click();
@@ -130,6 +146,9 @@ private:
     void Fluid_Click(const char* fluids, const char* percentBox, const char* percentLabel);
     void CmbMotorVolt_Click();
     void TxtModel_Change();
+    // A unit choice marks the results stale, keeping the conditions the
+    // boxes hold (fan_coil_window.cpp).
+    void unitChoiceChanged();
     // The arrangement list and the "Right and Left" entry for the chosen
     // pipe configuration and model.
     void fillPipeLists();
@@ -142,12 +161,25 @@ private:
     void OptSysHeat_Click(int index);
     void PopulateHeaterKW();
 
+    // The condition boxes of the systems chosen (condition_boxes.cpp).
+    // A system chosen for a design that holds conditions: each of its boxes
+    // that holds no value of its quantity starts at the standard condition.
+    void systemConditions(bool heating, int option);
+    std::optional<float> standardCondition(std::string_view box, int option) const;
+    // The boxes hold values of the systems chosen (a rating showed them).
+    void rememberConditions();
+    // The box holds no value of the quantity it had (set for another system).
+    void forgetCondition(std::string_view box);
+
     // Model number and stored designs (model_number.cpp).
     void BuildModelNumber();
     // The systems and fluids of a design record: cooling "CW" or "DX",
-    // heating "HW", "STM" or electric for anything else.
+    // heating "HW", "STM", none for a design stored without heating and
+    // heater, or electric for anything else.
     void selectCooling(const DesignValues& design);
     void selectHeating(const DesignValues& design);
+    // No heating option chosen, the heating column as for none.
+    void selectNoHeating();
     // A fluid list on the fluid of a code ("WTR", "EG", "PG"), the
     // concentration box given its percentage for a glycol (left empty for
     // one of 0, which is none); another code
@@ -166,6 +198,12 @@ private:
     // Values and captions (performance.cpp).
     void LstCGPMDT_Click();
     void LstHGPMDT_Click();
+    // The list beside a fluid's box chose another quantity: the box shows
+    // what the user entered in it, else the rating's value while the
+    // results are current, else nothing.
+    void switchQuantity(QuantityBox& quantityBox, int chosen, bool fluid);
+    // The boxes forget what was entered in them (the standard conditions).
+    void forgetQuantityEntries();
     void refreshCaptions();
 
     // The static-pressure check when the focus leaves the list (fan_coil_window.cpp).
@@ -192,11 +230,14 @@ private:
     void clearStaticPressure();  // model_tab.cpp
     void selectStaticPressure(double pressure);
 
-    // Plausibility checks (validation.cpp).
+    // Plausibility checks (validation.cpp): the first failing one's
+    // message, its box named; "" when all pass.
+    QString enteringConditionsCheck();
     bool CheckHeatingEnteringWaterTemp() const;
     bool CheckHeatingWaterTempDiff() const;
     bool CheckCoolingEnteringWaterTemp() const;
     bool CheckCoolingWaterTempDiff() const;
+    bool CheckWetBulbBelowDryBulb() const;
     bool CheckSuctionTemp() const;
 
     // ---- small readers ---------------------------------------------------------
@@ -235,9 +276,13 @@ private:
     // The window holds a stored steam design: the option no new design
     // offers stays chosen for it.
     bool steamDesign_ = false;
-    // The quantity each quantity list chose last: the box beside it shows it.
-    int coolingQuantityShown_ = 0;
-    int heatingQuantityShown_ = 0;
+    // What each condition box holds a value of (condition_boxes.cpp; 0: none).
+    static constexpr std::size_t kConditionBoxCount = 7;
+    std::array<int, kConditionBoxCount> heldConditions_{};
+    // The window holds a stored design without heating: it stays without.
+    bool heatlessDesign_ = false;
+    QuantityBox coolingQuantityBox_{"TxtCGPMDTSuct"};
+    QuantityBox heatingQuantityBox_{"TxtHGPMDT"};
 };
 
 } // namespace vanto::fancoil

@@ -35,7 +35,8 @@ using catalog::PipeConfiguration;
 }
 
 // The system codes a design record may hold: the empty cooling system is an
-// "Electric Only" unit's; an empty heating system reads as electric heat.
+// "Electric Only" unit's; an empty heating system is a unit without heating
+// (electric heat when the design holds a heater).
 constexpr std::string_view kCoolingSystems[] = {"CW", "DX", ""};
 constexpr std::string_view kHeatingSystems[] = {"HW", "STM", "ELE", ""};
 
@@ -145,6 +146,7 @@ void FrmFanCoil::LoadModel(const std::string& model) {
     steamDesign_ = design[fd::System2] == "STM";
     show("OptSysHeat_1", steamDesign_);
     selectHeating(design);
+    heatlessDesign_ = heatingOption() < 0;
 
     if (!selectFirstEqual(motorVolts_, design[fd::MVolt]) && !design[fd::MVolt].empty())
         notOffered("motor voltage", design[fd::MVolt]);
@@ -186,9 +188,18 @@ void FrmFanCoil::selectHeating(const DesignValues& design) {
     if (system == "HW") {
         heating_->select(0);
         selectFluid(heatingFluid_, design[fd::HFluid], "TxtHFPerc", design[fd::HFluidP]);
+    } else if (system.empty() && design[fd::EVolt].empty() && textToNumber(design[fd::EKW]) <= 0) {
+        // A design without heating (a cooling-only 2-pipe unit) has no
+        // heater to choose: no heating option, as it was stored.
+        selectNoHeating();
     } else {
         heating_->select(system == "STM" ? 1 : 2);
     }
+}
+
+void FrmFanCoil::selectNoHeating() {
+    heating_->clearSelection();
+    OptSysHeat_Click(-1);
 }
 
 void FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& code, const char* percentBox,

@@ -2,7 +2,9 @@
 // below it, shows the rows of the chosen coil, hides what it rules out,
 // rebuilds the model number, lets the window re-derive its system options
 // and marks the results as stale. A series, model or refrigerant choice
-// also returns the design to the standard rating conditions.
+// keeps a new design, not rated yet, at the standard rating conditions;
+// once the boxes hold a rating's conditions, every choice re-rates those
+// (unitChoiceChanged).
 //
 // While the project's standard values keep the pipe configuration over a
 // series or model choice, the arrangement list is rebuilt for the new model
@@ -60,7 +62,7 @@ void FrmFanCoil::CmbType_Click() {
     pipeSystem_->clearSelection();
     if (standardValuesSet()) fillPipeLists();
     CheckInitProperty();
-    ClearOutput(true);
+    unitChoiceChanged();
 }
 
 void FrmFanCoil::CmbModel_Click() {
@@ -68,7 +70,7 @@ void FrmFanCoil::CmbModel_Click() {
     const catalog::FanCoilChoice choice = catalog::FindFanCoilModel(seriesCode());
     widget("CmbESP")->setEnabled(!choice.model || choice.model->staticPressureOffered);
     if (choice.model) size_->fill(listTexts(catalog::SizesOf(*choice.series, *choice.model)));
-    ClearOutput(true);
+    unitChoiceChanged();
     size_->clearSelection();
     if (!standardValuesSet()) pipe_->clearSelection();
     pipeEntry_->clearSelection();

@@ -7,13 +7,18 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/metric_units.h"
 #include "common/project_tables.h"
+#include "shell/field_binding.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <utility>
 
 namespace vanto::fancoil {
 namespace {
@@ -113,6 +118,14 @@ void FrmFanCoil::LoadPerformance() {
         const int speed = list("CmbCFM")->findText(QString::fromStdString(at(v, fd::SPD)));
         if (speed >= 0) speed_->select(speed);
         binder().show(v, ctx().units(), conditions(), enteredValues());
+        // The boxes now hold the rated inputs, no value a switch showed; a
+        // value typed in the quantity not rated is the user's no more: the
+        // design's value of it is now the rating's.
+        for (QuantityBox* q : {&coolingQuantityBox_, &heatingQuantityBox_}) {
+            q->computed.clear();
+            q->entered[static_cast<std::size_t>(1 - q->shown)].reset();
+        }
+        rememberConditions();
         // The static-pressure list stands on the step it shows: leaving it
         // (which makes an editable list take the step its text names) is
         // then no new choice that would mark the rated design changed.
@@ -122,31 +135,62 @@ void FrmFanCoil::LoadPerformance() {
 }
 
 // A list switched to its other quantity: the box beside it shows the
-// design's value of that quantity, never the number of the one before
-// under the new caption.
+// value of that quantity the user entered, never the number of the one
+// before under the new caption, nor a result of inputs changed since.
 void FrmFanCoil::LstCGPMDT_Click() {
     refreshCaptions();
-    const int chosen = list("LstCGPMDT")->currentIndex();
-    if (chosen != coolingQuantityShown_) {
-        coolingQuantityShown_ = chosen;
-        if (coolingOption() == 0) showSwitchedQuantity("TxtCGPMDTSuct");  // under DX it holds the suction
-    }
+    switchQuantity(coolingQuantityBox_, list("LstCGPMDT")->currentIndex(), coolingOption() == 0);  // DX: the suction
     ClearOutput(false);
 }
 
 void FrmFanCoil::LstHGPMDT_Click() {
     refreshCaptions();
-    const int chosen = list("LstHGPMDT")->currentIndex();
-    if (chosen != heatingQuantityShown_) {
-        heatingQuantityShown_ = chosen;
-        if (heatingOption() == 0) showSwitchedQuantity("TxtHGPMDT");
-    }
+    switchQuantity(heatingQuantityBox_, list("LstHGPMDT")->currentIndex(), heatingOption() == 0);
     ClearOutput(false);
+}
+
+void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
+    if (chosen < 0 || chosen == q.shown) return;
+    const int left = std::exchange(q.shown, chosen);
+    if (!fluid) return;
+    QLineEdit* box = text(q.box);
+    // What the box held for the quantity it leaves: the user's entry,
+    // unless it is the rating's value a switch showed there.
+    const UnitSystem units = ctx().units();
+    if (box->text().trimmed().isEmpty()) q.entered[static_cast<std::size_t>(left)].reset();
+    else if (box->text() != q.computed) q.entered[static_cast<std::size_t>(left)] = shell::typedEntry(box, units);
+    q.computed.clear();
+    std::optional<shell::TypedEntry>& entry = q.entered[static_cast<std::size_t>(chosen)];
+    if (resultsCurrent()) {
+        // The results are the rating of the inputs shown: its value of this
+        // quantity is the design's, and replaces an older entry.
+        entry.reset();
+        showSwitchedQuantity(q.box);
+        q.computed = box->text();
+        return;
+    }
+    if (!entry) {
+        box->clear();
+        return;
+    }
+    // Typed in the other units: its value in these, in the box's decimals.
+    const bool flow = chosen == kFlowEntered;
+    shell::showTypedEntry(box, *entry, flow ? Quantity::FluidFlow : Quantity::TemperatureDifference, units,
+                          shell::displayPattern(flow ? shell::Display::WaterFlow : shell::Display::Fmt, units));
+}
+
+void FrmFanCoil::forgetQuantityEntries() {
+    for (QuantityBox* q : {&coolingQuantityBox_, &heatingQuantityBox_}) {
+        q->entered = {};
+        q->computed.clear();
+    }
 }
 
 void FrmFanCoil::restoreStandardChoices() {
     if (list("LstCGPMDT")->count() > 0) coolingQuantity_->select(0);
     if (list("LstHGPMDT")->count() > 0) heatingQuantity_->select(0);
+    // The design returns to the standard conditions: nothing typed for it stays.
+    forgetQuantityEntries();
 }
 
 // Every caption that depends on the job's units, the chosen systems or the

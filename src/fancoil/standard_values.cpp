@@ -70,11 +70,13 @@ void FrmFanCoil::applyStandardValues() {
             cooling_->select(1);  // a refrigerant
             selectFirstEqual(refrigerant_, cooling);
         }
-        // The electric heat that a steam design fixes is for the designs
-        // after it: the steam design itself stays steam.
+        // The electric heat that a steam design or one without heating
+        // fixes is for the designs after it: the design itself stays as it is.
         const std::string heating = state.StdHeatingFluid;
         if (isFluidCode(heating))
             applyStandardFluid(heating_, heatingFluid_, heating, "TxtHFPerc", state.StdHeatingFluidPct);
+        else if (heatlessDesign_)
+            selectNoHeating();
         else
             heating_->select(steamDesign_ ? 1 : 2);
     }

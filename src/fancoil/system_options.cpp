@@ -82,6 +82,7 @@ void FrmFanCoil::OptSysCool_Click(int index) {
         } else if (index == kDX) {
             refrigerant_->clearSelection();
             text("TxtCWE")->setText(QStringLiteral("100"));  // the refrigerant's liquid temperature
+            forgetCondition("TxtCWE");                       // no chilled fluid's any more
         }
         if (!standardValuesSet()) {
             heating_->clearSelection();
@@ -99,6 +100,7 @@ void FrmFanCoil::OptSysCool_Click(int index) {
             }
         }
     }
+    systemConditions(false, coolingOption());
     refreshCaptions();
     BuildModelNumber();
     ClearOutput(false);
@@ -112,8 +114,8 @@ void FrmFanCoil::OptSysHeat_Click(int index) {
         show(name, fluid);
     for (const char* name : {"Label3_19", "TxtTSS", "Label4"}) show(name, steam);
     for (const char* name : {"Label32", "Label3_9", "TxtHWESTMP", "Label37", "Label3_18", "TxtPDSTML"})
-        show(name, !electric);
-    const bool percent = !steam && !electric && list("CmbHFluid")->currentIndex() != 0;
+        show(name, fluid || steam);  // a coil's: neither electric heat nor no heating has one
+    const bool percent = fluid && list("CmbHFluid")->currentIndex() != 0;
     show("TxtHFPerc", percent);
     show("Label9", percent);
     for (const char* name : {"Label20", "Label21", "CmbHKW", "CmbHVolt"}) widget(name)->setEnabled(electric);
@@ -121,6 +123,7 @@ void FrmFanCoil::OptSysHeat_Click(int index) {
         heaterKw_->clearSelection();
         heaterVolts_->clearSelection();
     }
+    systemConditions(true, heatingOption());
     refreshCaptions();
     // Standard values lock the heating: nothing more changes.
     if (standardValuesSet()) return;

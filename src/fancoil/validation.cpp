@@ -12,6 +12,7 @@
 #include "catalog/fan_coil_catalog.h"
 #include "common/glycol_range.h"
 #include "common/numtext.h"
+#include "engine/core/calculation_error.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace vanto::fancoil {
@@ -75,12 +77,27 @@ QString FrmFanCoil::CheckModelInput() {
     if (proceed && cooling == 1 && list("CmbRefTyp")->currentIndex() < 0) refuse("Refrigerant type has to be entered", "CmbRefTyp");
     if (proceed && heating == 2 && !chosen("CmbHVolt")) refuse("Electric Heat volts not selected", "CmbHVolt");
     if (proceed && heating == 2 && !chosen("CmbHKW")) refuse("Electric Heat watts not selected", "CmbHKW");
-    if (proceed && !CheckHeatingEnteringWaterTemp()) refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
-    if (proceed && !CheckHeatingWaterTempDiff()) refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
-    if (proceed && !CheckCoolingEnteringWaterTemp()) refuse("Cooling mode: Entering Water Temperature Too High", "TxtCWE");
-    if (proceed && !CheckCoolingWaterTempDiff()) refuse("Cooling mode: Water Temperature Difference Too High", "TxtCGPMDTSuct");
-    if (proceed && !CheckSuctionTemp()) refuse("Cooling mode: Suction Temperature Too High", "TxtCGPMDTSuct");
+    if (proceed) {
+        if (QString conditions = enteringConditionsCheck(); !conditions.isEmpty()) message = conditions;
+    }
     return message;
+}
+
+// The entering temperatures of the Performance tab, in the order the
+// messages take: heating first, then the cooling air, then the cooling
+// fluid or suction. A wet bulb above its dry bulb is no air a coil can
+// take: named here, with its box, rather than by the rating.
+QString FrmFanCoil::enteringConditionsCheck() {
+    const auto refuse = [this](std::string_view why, const char* box) {
+        return refuseAt(widget(box), QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())));
+    };
+    if (!CheckHeatingEnteringWaterTemp()) return refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
+    if (!CheckHeatingWaterTempDiff()) return refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
+    if (!CheckWetBulbBelowDryBulb()) return refuse(engine::kWetBulbAboveDryBulbMessage, "TxtCWBE");
+    if (!CheckCoolingEnteringWaterTemp()) return refuse("Cooling mode: Entering Water Temperature Too High", "TxtCWE");
+    if (!CheckCoolingWaterTempDiff()) return refuse("Cooling mode: Water Temperature Difference Too High", "TxtCGPMDTSuct");
+    if (!CheckSuctionTemp()) return refuse("Cooling mode: Suction Temperature Too High", "TxtCGPMDTSuct");
+    return {};
 }
 
 QString FrmFanCoil::staticPressureCheck() {
@@ -91,10 +108,12 @@ QString FrmFanCoil::staticPressureCheck() {
     return {};
 }
 
+// Leaving the Performance tab checks its values as Recalculate does: the
+// user stays where a value that cannot be rated is corrected.
 QString FrmFanCoil::checkLeavingTab(int tab) {
     if (tab != kPerformanceTab) return {};
-    if (QString refused = staticPressureCheck(); !refused.isEmpty()) return refused;
-    return fluidFreezingCheck();
+    if (QString refused = enteringConditionsCheck(); !refused.isEmpty()) return refused;
+    return checkEnteredValues(false);
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.
@@ -173,6 +192,13 @@ bool FrmFanCoil::CheckCoolingWaterTempDiff() const {
     const Numbers n = readNumbers({text("TxtCDBE"), text("TxtCWBE"), text("TxtCWE"), text("TxtCGPMDTSuct")});
     const double leavingFluid = n.values[2] + n.values[3];
     return !(n.all && (n.values[0] < leavingFluid || n.values[1] < leavingFluid));
+}
+
+// Any cooling: the air the coil takes.
+bool FrmFanCoil::CheckWetBulbBelowDryBulb() const {
+    if (coolingOption() != 0 && coolingOption() != 1) return true;
+    const Numbers n = readNumbers({text("TxtCWBE"), text("TxtCDBE")});
+    return !(n.all && n.values[0] > n.values[1]);
 }
 
 bool FrmFanCoil::CheckSuctionTemp() const {

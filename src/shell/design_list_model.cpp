@@ -66,4 +66,11 @@ DesignValues DesignListModel::rowValues(int row) const {
 
 qint64 DesignListModel::rowKey(int row) const { return qs(rowValues(row).at(0)).toLongLong(); }
 
+int DesignListModel::rowOf(qint64 key) const {
+    if (key <= 0) return -1;
+    for (int row = 0; row < rowCount(); ++row)
+        if (rowKey(row) == key) return row;
+    return -1;
+}
+
 } // namespace vanto::shell

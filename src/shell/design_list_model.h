@@ -53,6 +53,8 @@ public:
     DesignValues rowValues(int row) const;
     // A row's key.
     qint64 rowKey(int row) const;
+    // The row of a key; -1 when no row holds it.
+    int rowOf(qint64 key) const;
 
 private:
     ProjectTable table_;

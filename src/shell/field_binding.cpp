@@ -19,21 +19,6 @@ namespace vanto::shell {
 
 namespace {
 
-// The pattern of a display in a unit system; "" for AsStored.
-std::string patternOf(Display display, UnitSystem units) {
-    const bool metric = units == UnitSystem::Metric;
-    switch (display) {
-    case Display::AsStored: return {};
-    case Display::Fmt: return metric ? "#0.00" : "#0.0";
-    case Display::FmtPlusOne: return metric ? "#0.000" : "#0.00";
-    case Display::WholeInEnglish: return metric ? "#0.00" : "##0";
-    case Display::OneDecimal: return "#0.0";
-    case Display::TwoDecimals: return "#0.00";
-    case Display::WaterFlow: return fluidFlowPattern(units, false);
-    case Display::EnteredWaterFlow: return fluidFlowPattern(units, true);
-    }
-    return {};
-}
 
 // How a value not typed into the box shows: an entered flow as a computed one.
 Display resultDisplay(Display display) {
@@ -51,6 +36,21 @@ constexpr const char* kTypedUnits = "vantoTypedUnits";
 
 } // namespace
 
+std::string displayPattern(Display display, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    switch (display) {
+    case Display::AsStored: return {};
+    case Display::Fmt: return metric ? "#0.00" : "#0.0";
+    case Display::FmtPlusOne: return metric ? "#0.000" : "#0.00";
+    case Display::WholeInEnglish: return metric ? "#0.00" : "##0";
+    case Display::OneDecimal: return "#0.0";
+    case Display::TwoDecimals: return "#0.00";
+    case Display::WaterFlow: return fluidFlowPattern(units, false);
+    case Display::EnteredWaterFlow: return fluidFlowPattern(units, true);
+    }
+    return {};
+}
+
 std::string enteredPattern(const std::string& pattern) { return typedPattern(pattern); }
 
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals, bool leadingZero) {
@@ -62,7 +62,7 @@ std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals
 
 QString displayText(const std::string& text, Display display, UnitSystem units) {
     if (text.empty() || display == Display::AsStored) return qs(text);
-    return qs(formatPattern(textToNumber(text), patternOf(display, units)));
+    return qs(formatPattern(textToNumber(text), displayPattern(display, units)));
 }
 
 void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern) {
@@ -93,6 +93,23 @@ void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem
     box->setProperty(kConvertedValue, converted);
     box->setProperty(kConvertedUnits, indexOf(to));
     box->setText(shown);
+}
+
+TypedEntry typedEntry(const QLineEdit* box, UnitSystem units) {
+    const QString text = box->text();
+    const QVariant converted = box->property(kConvertedText);
+    if (converted.isValid() && converted.toString() == text && box->property(kConvertedUnits).toInt() == indexOf(units))
+        return {box->property(kTypedText).toString(),
+                box->property(kTypedUnits).toInt() == indexOf(UnitSystem::Metric) ? UnitSystem::Metric
+                                                                                   : UnitSystem::English};
+    return {text, units};
+}
+
+void showTypedEntry(QLineEdit* box, const TypedEntry& entry, Quantity quantity, UnitSystem units,
+                    const std::string& pattern) {
+    box->setProperty(kConvertedText, QVariant());
+    box->setText(entry.text);
+    convertEntry(box, quantity, entry.units, units, pattern);
 }
 
 std::string recordText(const QString& controlText, FieldKind kind) {
@@ -153,7 +170,7 @@ void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, U
         return;
     }
     // An input box: what the user entered whole, what a rating computed as a result.
-    const std::string pattern = patternOf(resultDisplay(b.binding->display), units);
+    const std::string pattern = displayPattern(resultDisplay(b.binding->display), units);
     const std::string shown = entered(position) ? enteredPattern(pattern) : pattern;
     setControlText(b.control, qs(shown.empty() ? text : formatPattern(textToNumber(text), shown)));
 }
@@ -190,7 +207,7 @@ void FieldBinder::convertEntries(UnitSystem from, UnitSystem to, const Condition
         auto* box = qobject_cast<QLineEdit*>(b->control);
         if (!box) continue;
         // A converted flow is no longer the typed one: the display's own decimals.
-        convertEntry(box, b->binding->quantity, from, to, patternOf(resultDisplay(b->binding->display), to));
+        convertEntry(box, b->binding->quantity, from, to, displayPattern(resultDisplay(b->binding->display), to));
     }
 }
 

@@ -78,6 +78,9 @@ struct FieldBinding {
 
 // Every display shows a number below 1 with its leading zero ("0.175").
 
+// The pattern of a display in a unit system; "" for AsStored.
+std::string displayPattern(Display display, UnitSystem units);
+
 // The text a display format shows for a record's text: "" stays "".
 QString displayText(const std::string& recordText, Display display, UnitSystem units);
 
@@ -98,6 +101,21 @@ std::string enteredPattern(const std::string& pattern);
 // in it shows the very text the user typed ("2.75" stays "2.75", never the
 // pattern's "2.8"), so a switch there and back rates what was typed.
 void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern);
+
+// What the user typed into a box: its text in the units given, or, while
+// the box still shows what a switch of the job's units wrote, the text typed
+// before the switch and the units it was typed in.
+struct TypedEntry {
+    QString text;
+    UnitSystem units;
+};
+TypedEntry typedEntry(const QLineEdit* box, UnitSystem units);
+
+// A typed entry into a box in the units given: the typed text in its own
+// units, else its number converted (convertEntry), so that a switch back
+// to its units shows the very text typed.
+void showTypedEntry(QLineEdit* box, const TypedEntry& entry, Quantity quantity, UnitSystem units,
+                    const std::string& pattern);
 
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);

@@ -27,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <tuple>
+
 namespace vanto::shell {
 namespace {
 
@@ -278,11 +280,22 @@ void FrmJob::fillJobFields(const JobLine& job) {
 
 void FrmJob::requeryDataSources() {
     const ProjectStore& store = ctx_.store();
+    // A refresh never moves the list off the design it points at: Delete
+    // Design and a design window act on the current row.
+    const auto currentKey = [](const QTableView* list, const DesignListModel* model) {
+        const QModelIndex current = list->currentIndex();
+        return current.isValid() ? model->rowKey(current.row()) : qint64{0};
+    };
+    const qint64 fileDataKey = currentKey(DGFileData(), adodcFileData_);
+    const qint64 airHandlerKey = currentKey(DGFileDataMA(), adodcFileDataMA_);
     adodcFileData_->requery(store, "Refresh_DataGrid");
     adodcFileDataMA_->requery(store, "Refresh_DataGrid");
     applyColumnVisibility();
-    for (QTableView* list : {DGFileData(), DGFileDataMA()})
-        if (list->model()->rowCount() > 0) list->setCurrentIndex(list->model()->index(0, fd::Tag));
+    for (const auto& [list, model, key] : {std::tuple{DGFileData(), adodcFileData_, fileDataKey},
+                                           std::tuple{DGFileDataMA(), adodcFileDataMA_, airHandlerKey}}) {
+        const int kept = model->rowOf(key);
+        if (model->rowCount() > 0) list->setCurrentIndex(model->index(kept >= 0 ? kept : 0, fd::Tag));
+    }
 }
 
 void FrmJob::showDesignList(Family family) {
@@ -309,6 +322,11 @@ QTableView* FrmJob::listOf(ProjectTable table) const {
 void FrmJob::setCurrentDesignRow(int row) {
     QTableView* list = visibleDesignList();
     if (row >= 0 && row < list->model()->rowCount()) list->setCurrentIndex(list->model()->index(row, fd::Tag));
+}
+
+void FrmJob::setCurrentDesignKey(ProjectTable table, qint64 key) {
+    const DesignListModel* model = dataSourceOf(table);
+    if (const int row = model->rowOf(key); row >= 0) listOf(table)->setCurrentIndex(model->index(row, fd::Tag));
 }
 
 DesignValues FrmJob::currentDesignValues(ProjectTable table) const {

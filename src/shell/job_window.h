@@ -110,7 +110,8 @@ public:
     // The caption for a project with a work file ("Job Information:" + path).
     void setProjectCaption(const QString& filename);
 
-    // Re-reads both design lists; each then has its first row current.
+    // Re-reads both design lists; each keeps the design that was current
+    // (a design the list no longer holds: the first row becomes current).
     // Raises when the database cannot be read.
     void requeryDataSources();
     // Shows the list of the family (the other hidden).
@@ -120,6 +121,9 @@ public:
     DesignListModel* visibleDataSource() const;
     // Makes a row of the list on show current.
     void setCurrentDesignRow(int row);
+    // Makes the row of a stored design current in its table's list; a key
+    // the list does not hold changes nothing.
+    void setCurrentDesignKey(ProjectTable table, qint64 key);
     // The current row of the given table's list: its values (column 0 the
     // key) and its key. Raise error 6160 when the list has no current row.
     DesignValues currentDesignValues(ProjectTable table) const;

@@ -26,8 +26,13 @@ Family ShellContext::family() const { return jobWindow_ ? jobWindow_->family() :
 void ShellContext::designSaved(DesignWindow& window, bool asNew) {
     state_.ProjectUnsaved = true;
     if (JobSession* job = session()) job->lockFamilyAndUnits();
-    if (asNew) window.BSaveAsNew = true;
-    else Refresh_DataGrid();
+    if (asNew) {
+        window.BSaveAsNew = true;
+    } else {
+        Refresh_DataGrid();
+        // The list points at the design just saved, wherever it stood.
+        if (jobWindow_) jobWindow_->setCurrentDesignKey(designTableOf(window.family()), window.designKey());
+    }
     startDeferredRefresh();
 }
 

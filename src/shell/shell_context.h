@@ -58,8 +58,9 @@ public:
 
     // What every design window does once it stored its design: marks the
     // project unsaved and locks family and units; Save refreshes the list at
-    // once, Save As New sets the window's BSaveAsNew so the refresh makes
-    // the new last row current; both start the deferred refresh.
+    // once and makes the design saved its current row, Save As New sets the
+    // window's BSaveAsNew so the refresh makes the new last row current;
+    // both start the deferred refresh (which keeps the current row).
     void designSaved(DesignWindow& window, bool asNew);
 
     // The main window's deferred refresh and the list refresh itself.

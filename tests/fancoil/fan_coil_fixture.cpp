@@ -106,6 +106,13 @@ bool FanCoilTest::checked(const char* optionName) const {
     return option && option->isChecked();
 }
 
+FrmFanCoil* FanCoilTest::reopenCurrent() {
+    ctx.designWindows().discard(Family::FanCoil);
+    settle();
+    job()->DGFileData_DblClick();
+    return window;
+}
+
 qint64 FanCoilTest::storeDesign(const DesignValues& design) {
     ctx.state().designValues = design;
     const qint64 key = ctx.store().SaveDataDBFromInput(true);

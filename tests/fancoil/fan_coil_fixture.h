@@ -52,6 +52,10 @@ public:
     QStringList items(const char* listName) const;
     bool checked(const char* optionName) const;
 
+    // The window closed and released, then the list's current design
+    // opened as a double click does.
+    FrmFanCoil* reopenCurrent();
+
     // Stores a design (the given positions; the rest empty) as a new row and
     // lists it; its key.
     qint64 storeDesign(const DesignValues& design);

@@ -155,10 +155,7 @@ TEST_F(Keyboard, TheWindowOpensWithTheFocusInItsFirstBox) {
     messages.setMode(testing::ScriptedMessages::Mode::Lenient);
     press("CmdSaveasNew");
     fireRefresh();
-    ctx.designWindows().discard(Family::FanCoil);
-    settle();
-    job()->DGFileData_DblClick();
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(reopenCurrent());
     EXPECT_EQ(focusName(), "TxtQty");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
     EXPECT_EQ(shown("TxtQty"), "5");

@@ -283,22 +283,25 @@ TEST_F(FanCoilTest, AnEditEmptiesTheResultsAndRecalculateRatesAgain) {
     EXPECT_NE(shown("TxtCTL"), load);
     EXPECT_TRUE(saveAsNew->isEnabled());
 
-    // A model chosen again returns the next rating to the standard conditions.
+    const QString at78 = shown("TxtCTL");
+
+    // A model chosen again keeps the conditions the boxes hold: the next
+    // rating reads them, not the standard ones.
     toTab(DesignForm::kModelTab);
     choose("CmbModel", "QNT");
-    EXPECT_TRUE(ctx.state().NewDesign);
+    EXPECT_FALSE(ctx.state().NewDesign);
     choose({"", "", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating"});
     toTab(DesignForm::kPerformanceTab);
-    EXPECT_EQ(shown("TxtCDBE"), "80.0");
-    EXPECT_EQ(shown("TxtCTL"), load);
+    EXPECT_EQ(shown("TxtCDBE"), "78.0");
+    EXPECT_EQ(shown("TxtCTL"), at78);
 
-    // So does a refrigerant; the other choices only mark the results stale.
+    // So does a refrigerant, and every other choice.
     toTab(DesignForm::kModelTab);
     choose("CmbFilter", "Washable");
     EXPECT_FALSE(ctx.state().NewDesign);
     click("OptSysCool_1");
     choose("CmbRefTyp", "R-410A");
-    EXPECT_TRUE(ctx.state().NewDesign);
+    EXPECT_FALSE(ctx.state().NewDesign);
 }
 
 // The engine refuses an entered cooling flow below the coil's minimum,
@@ -364,9 +367,9 @@ struct QuantityCase {
 
 class QuantityList : public FanCoilTest, public ::testing::WithParamInterface<QuantityCase> {};
 
-// Switching a quantity list shows the design's value of the quantity now
-// chosen: the one rated last, or nothing before a rating; never the other
-// quantity's number under the new caption.
+// Switching a quantity list shows the value of the quantity now chosen:
+// the one typed in it, else the rating's while the results are current,
+// else nothing; never the other quantity's number under the new caption.
 TEST_P(QuantityList, ShowsTheDesignsValueOfTheQuantityChosen) {
     const QuantityCase& c = GetParam();
     newDesign();
@@ -375,7 +378,7 @@ TEST_P(QuantityList, ShowsTheDesignsValueOfTheQuantityChosen) {
     choose(c.list, "Water Flow Rate");
     EXPECT_EQ(shown(c.given), "");
     choose(c.list, "Water Temp Diff");
-    EXPECT_EQ(shown(c.given), "");
+    EXPECT_EQ(shown(c.given), "12");  // as typed
 
     toTab(DesignForm::kPerformanceTab);
     const QString difference = shown(c.given);

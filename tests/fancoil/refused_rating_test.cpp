@@ -83,12 +83,6 @@ TEST_P(FailedRating, LeavesNoResultsAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FailedRating,
     ::testing::Values(
-        FailureCase{"WetBulbAboveDryBulb",
-                    [](RefusedRatingTest& t) {
-                        t.type("TxtCDBE", "70");
-                        t.type("TxtCWBE", "75");
-                    },
-                    "ERROR :Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"},
         FailureCase{"CoolingFlowBelowTheCoilsMinimum",
                     [](RefusedRatingTest& t) {
                         t.choose("LstCGPMDT", "Water Flow Rate");
@@ -140,9 +134,11 @@ TEST_P(EmptyCondition, IsNamedAndNothingIsRated) {
         type(c.list == std::string("LstCGPMDT") ? "TxtCGPMDTSuct" : "TxtHGPMDT", "3");
         recalculate();
     }
+    // Leaving the Performance tab with the box empty is refused itself:
+    // the box is emptied from the Model tab.
+    if (gesture == Gesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
     type(c.box, "");
     const DesignValues before = ctx.state().designValues;
-    if (gesture == Gesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
     messages.expect("Error in Calculation", QString::fromLatin1(c.message));
     if (gesture == Gesture::Recalculate) recalculate();
     else toTab(DesignForm::kPerformanceTab);
@@ -292,11 +288,12 @@ struct StoredFault {
     const char* message;                                      // in "Error in Calculation"
 };
 
-enum class Gesture4 { TabChange, Recalculate, Save, SaveAsNew };
+enum class Gesture4 { TabChange, LeavingThePerformanceTab, Recalculate, Save, SaveAsNew };
 
 const char* gestureName(Gesture4 gesture) {
     switch (gesture) {
     case Gesture4::TabChange: return "TabChange";
+    case Gesture4::LeavingThePerformanceTab: return "LeavingThePerformanceTab";
     case Gesture4::Recalculate: return "Recalculate";
     case Gesture4::Save: return "Save";
     case Gesture4::SaveAsNew: return "SaveAsNew";
@@ -344,6 +341,14 @@ TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
     expectRefusedAtTheBox();
     switch (gesture) {
     case Gesture4::TabChange: break;
+    case Gesture4::LeavingThePerformanceTab:
+        // Neither way out: the user stays where the value is corrected.
+        for (int tab : {DesignForm::kModelTab, DesignForm::kSubmittalTab}) {
+            messages.expect("Error in Calculation", message);
+            toTab(tab);
+            expectRefusedAtTheBox();
+        }
+        break;
     case Gesture4::Recalculate:
         messages.expect("Error in Calculation", message);
         recalculate();
@@ -387,8 +392,13 @@ INSTANTIATE_TEST_SUITE_P(
                         {{fd::HDBE, "20"}, {fd::HWE, "31.9"}, {fd::HDT, "5"}},
                         "TxtHWESTMP",
                         "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
-                        "below it"}),
-        ::testing::Values(Gesture4::TabChange, Gesture4::Recalculate, Gesture4::Save, Gesture4::SaveAsNew)),
+                        "below it"},
+            StoredFault{"HeatingFluidBelowTheAir", {{fd::HWE, "65.5"}}, "TxtHWESTMP",
+                        "Heating mode: Entering Water Temperature Too Low"},
+            StoredFault{"WetBulbAboveTheDryBulb", {{fd::CWBE, "80.5"}}, "TxtCWBE",
+                        "Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"}),
+        ::testing::Values(Gesture4::TabChange, Gesture4::LeavingThePerformanceTab, Gesture4::Recalculate,
+                          Gesture4::Save, Gesture4::SaveAsNew)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });

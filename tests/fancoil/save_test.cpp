@@ -42,6 +42,17 @@ public:
         ctx.designWindows().close(Family::FanCoil);
         settle();
     }
+    // Three designs added one after another, FC-1 to FC-3; the window closed.
+    void threeDesigns() {
+        ratedDesign("FC-1");
+        press("CmdSaveasNew");
+        for (const char* tag : {"FC-2", "FC-3"}) {
+            type("TxtUnitTag", tag);
+            press("CmdSaveasNew");
+        }
+        fireRefresh();
+        closeWindow();
+    }
 };
 
 TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
@@ -93,20 +104,13 @@ TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
 }
 
 TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
-    ratedDesign("FC-1");
-    press("CmdSaveasNew");
-    for (const char* tag : {"FC-2", "FC-3"}) {
-        type("TxtUnitTag", tag);
-        press("CmdSaveasNew");
-    }
-    fireRefresh();
-    closeWindow();
+    threeDesigns();
     const std::vector<DesignValues> before = stored();
     ASSERT_EQ(before.size(), 3u);
 
-    // Design 2 of 3, saved twice with a refresh of the list in between
-    // (which makes the first row current). Reopened, it shows its stored
-    // rating of the inputs it shows: it may be saved as it is.
+    // Design 2 of 3, saved twice with a refresh of the list in between.
+    // Reopened, it shows its stored rating of the inputs it shows: it may
+    // be saved as it is.
     job()->setCurrentDesignRow(1);
     job()->DGFileData_DblClick();
     ASSERT_TRUE(window);
@@ -137,6 +141,31 @@ TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
     press("CmdSave");
     EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
     EXPECT_EQ(stored().size(), 2u);
+}
+
+// After Save the design list points at the design saved, wherever it
+// stood: Delete Design right after deletes that design.
+TEST_F(SaveTest, DeleteDesignAfterSaveDeletesTheSavedDesign) {
+    threeDesigns();
+
+    job()->setCurrentDesignRow(1);
+    job()->DGFileData_DblClick();
+    ASSERT_TRUE(window);
+    const qint64 key = window->designKey();
+    job()->setCurrentDesignRow(0);  // the user looks at another row
+    type("TxtUnitTag", "FC-2a");
+    toTab(DesignForm::kPerformanceTab);
+    press("CmdSave");
+    EXPECT_EQ(job()->currentDesignKey(), key);
+    fireRefresh();
+    EXPECT_EQ(job()->currentDesignKey(), key);
+
+    messages.expect("Delete", "Do you want to delete this unit? Click OK to Proceed .", platform::Answer::Ok);
+    job()->CmdDelUnit_Click();
+    fireRefresh();
+    std::vector<std::string> tags;
+    for (const DesignValues& d : stored()) tags.push_back(d[fd::Tag]);
+    EXPECT_EQ(tags, (std::vector<std::string>{"FC-1", "FC-3"}));
 }
 
 TEST_F(SaveTest, AFailingStoreIsSaidAndNothingIsLockedOrRefreshed) {

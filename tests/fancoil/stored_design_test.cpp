@@ -379,6 +379,47 @@ TEST_F(StoredDesignTest, ASteamDesignStoredWithoutHeatingRowsOpensOnItsArrangeme
     EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
 }
 
+// A 2-pipe chilled-water unit without heating, as a work file holds it:
+// it opens without a heating option, rates as stored, a change of its unit
+// keeps it without, and Save stores it so.
+TEST_F(StoredDesignTest, ADesignWithoutHeatingFromAWorkFileReopens) {
+    const DesignValues design = designWith(
+        {{fd::Tag, "FC-COOL"}, {fd::Model, "QNT08-3-1-A"}, {fd::QTY, "1"},   {fd::SPD, "High"},     {fd::CFM, "380"},
+         {fd::CDBE, "78.25"},  {fd::CWBE, "63.5"},         {fd::CWE, "44.75"}, {fd::CDT, "9.25"},   {fd::CTL, "9000"},
+         {fd::CRow, "3"},      {fd::HRow, "3"},            {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::MVolt, "115"},
+         {fd::ESP, "0"},       {fd::Alt, "0"},             {fd::Filter, "STD"}, {fd::C_G_D, "CDT"}});
+    QStringList line;
+    for (const std::string& v : design) line << QString::fromStdString(v);
+    dialogs.answer(writeFile("cooling only.vwf", {"Cooling Plant,03-01-24  10:00,,,,,,0,0,", line.join(',')}));
+    main->mnuOpenProject_Click();
+    fireRefresh();
+    ASSERT_EQ(ctx.store().rowCount(ProjectTable::FileData), 1);
+
+    ASSERT_TRUE(openListed());
+    EXPECT_TRUE(checked("OptSysCool_0"));
+    for (const char* option : {"OptSysHeat_0", "OptSysHeat_1", "OptSysHeat_2"}) EXPECT_FALSE(checked(option)) << option;
+    EXPECT_EQ(shown("TxtModel"), "QNT08-3-1-A");
+    // No "Electric Heat volts not selected": the strict boxes fail on any message.
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown("TxtCDBE"), "78.25");
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+
+    // Another coil: the project's electric heat is for the designs after it.
+    toTab(DesignForm::kModelTab);
+    choose("CmbPipeSystem", "4-Row Coil");
+    for (const char* option : {"OptSysHeat_0", "OptSysHeat_1", "OptSysHeat_2"}) EXPECT_FALSE(checked(option)) << option;
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    press("CmdSave");
+    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    EXPECT_EQ(saved[fd::System1], "CW");
+    EXPECT_EQ(saved[fd::System2], "");
+    EXPECT_EQ(saved[fd::CDBE], "78.25");
+    EXPECT_TRUE(saved[fd::EKW].empty());
+    EXPECT_FALSE(saved[fd::CTL].empty());
+}
+
 // ---- the Submittal tab ------------------------------------------------------------------
 
 class SeriesPicture : public FanCoilTest {

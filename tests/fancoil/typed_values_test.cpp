@@ -132,6 +132,78 @@ INSTANTIATE_TEST_SUITE_P(
               "^\\d+\\.\\d\\d$"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Unrated {
+    const char* name;
+    const char* quantities;
+    const char* box;
+    const char* computed;
+    std::size_t flowPosition;
+    std::size_t differencePosition;
+};
+
+class TypedNotRated : public TypedValues, public ::testing::WithParamInterface<Unrated> {};
+
+// A value typed and not rated yet stays the user's through a switch of its
+// quantity list and back; the other quantity shows what was typed in it
+// since, else nothing, never the result of a rating of other inputs.
+TEST_P(TypedNotRated, SurvivesAListSwitchAndNoStaleResultShows) {
+    const Unrated& u = GetParam();
+    ratedDesign(UnitSystem::English);
+    choose(u.quantities, "Water Flow Rate");
+    type(u.box, "3.25");
+    recalculate();
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+
+    type(u.box, "2.75");
+    choose(u.quantities, "Water Temp Diff");
+    EXPECT_EQ(shown(u.box), "");  // the difference rated with 3.25 is no value of these inputs
+    choose(u.quantities, "Water Flow Rate");
+    EXPECT_EQ(shown(u.box), "2.75");
+
+    // A difference typed there stays too, each quantity with its own value,
+    // and the one rated is the one shown.
+    choose(u.quantities, "Water Temp Diff");
+    type(u.box, "12.25");
+    choose(u.quantities, "Water Flow Rate");
+    EXPECT_EQ(shown(u.box), "2.75");
+    choose(u.quantities, "Water Temp Diff");
+    EXPECT_EQ(shown(u.box), "12.25");
+    recalculate();
+    EXPECT_EQ(ctx.state().designValues[u.differencePosition], "12.25");
+    EXPECT_EQ(shown(u.box), "12.25");
+
+    // Rated at the difference, the flow is the rating's: the results' flow.
+    const QString flow = shown(u.computed);
+    ASSERT_FALSE(flow.isEmpty());
+    choose(u.quantities, "Water Flow Rate");
+    EXPECT_EQ(shown(u.box), flow);
+    EXPECT_NE(shown(u.box), "2.75");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TypedNotRated,
+    ::testing::Values(Unrated{"Cooling", "LstCGPMDT", "TxtCGPMDTSuct", "TxtCGPMDTO", fd::CGPM, fd::CDT},
+                      Unrated{"Heating", "LstHGPMDT", "TxtHGPMDT", "TxtHGPMDTO", fd::HGPM, fd::HDT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A value typed in the quantity not on show follows a switch of the job's
+// units: shown in the other units' decimals there, as typed back in its own.
+TEST_F(TypedValues, ATypedValueOfTheOtherQuantityFollowsTheUnits) {
+    ratedDesign(UnitSystem::English);
+    choose("LstHGPMDT", "Water Flow Rate");
+    type("TxtHGPMDT", "2.75");
+    choose("LstHGPMDT", "Water Temp Diff");
+    type("TxtHGPMDT", "22.25");
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    EXPECT_EQ(shown("TxtHGPMDT"), "12.36");
+    choose("LstHGPMDT", "Water Flow Rate");
+    EXPECT_EQ(shown("TxtHGPMDT"), "0.174");
+    job()->selectUnits(indexOf(UnitSystem::English));
+    EXPECT_EQ(shown("TxtHGPMDT"), "2.75");
+    choose("LstHGPMDT", "Water Temp Diff");
+    EXPECT_EQ(shown("TxtHGPMDT"), "22.25");
+}
+
 // A flow the first rating computed at the standard conditions is a result:
 // the box shows it in the result's decimals with its leading zero, never a
 // long number cut off.

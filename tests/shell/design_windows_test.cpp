@@ -179,9 +179,9 @@ TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtTheRefresh) {
     EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), added);
     EXPECT_FALSE(window->BSaveAsNew);
 
-    // The next refresh starts at the first row again.
+    // The next refresh keeps it current.
     main->Refresh_DataGrid();
-    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), added);
 
     // A window closed before the refresh still gets its new row.
     addDesign("FC-4");
@@ -189,6 +189,23 @@ TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtTheRefresh) {
     ctx.designWindows().close(Family::FanCoil);
     fireRefresh();
     EXPECT_EQ(w->DGFileData()->currentIndex().row(), 3);
+}
+
+// Save points the list at the design saved, wherever the list stood, and
+// the refreshes after it leave it there.
+TEST_F(ShellTest, SaveMovesTheListToTheSavedDesign) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    const qint64 second = addDesign("FC-2");
+    addDesign("FC-3");
+    main->Refresh_DataGrid();
+    FakeDesignWindow window(second);
+    w->setCurrentDesignRow(2);
+    ctx.designSaved(window, false);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), second);
+    fireRefresh();
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), second);
 }
 
 TEST_F(ShellTest, ViewSummaryReportSavesFirstThenShowsTheFamilysReport) {

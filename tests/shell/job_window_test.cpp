@@ -173,6 +173,32 @@ TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
     EXPECT_TRUE(ctx.state().ProjectUnsaved);  // the work file still holds FC-2
 }
 
+// A refresh leaves the list on the design it pointed at, for the rows it
+// still holds; the design gone, the first row becomes current.
+TEST_F(ShellTest, ARefreshKeepsTheCurrentDesign) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    const qint64 second = addDesign("FC-2");
+    const qint64 third = addDesign("FC-3");
+    const qint64 air = addAirHandler("AHU-1");
+    const qint64 air2 = addAirHandler("AHU-2");
+    main->Refresh_DataGrid();
+    w->DGFileData()->selectRow(1);
+    w->DGFileDataMA()->selectRow(1);
+    main->Refresh_DataGrid();
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), second);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::MAFieldData), air2);
+
+    w->setCurrentDesignKey(ProjectTable::FileData, third);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), third);
+    ctx.store().DeleteDesignfromDB(third, ProjectTable::FileData);
+    ctx.store().DeleteDesignfromDB(air2, ProjectTable::MAFieldData);
+    main->Refresh_DataGrid();
+    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::MAFieldData), air);
+}
+
 TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     FrmJob* w = newProject();
     fireRefresh();
