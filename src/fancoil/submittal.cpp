@@ -61,6 +61,9 @@ void FrmFanCoil::showSubmittal() {
 // The sheet stays above the main window, so it outlives this one.
 void FrmFanCoil::CmdReport_Click() {
     showFanCoilDataSheet(ctx().mainWindow(), this, dataSheet_, [this] {
+        // The sheet is the rating of the inputs it prints, never an empty
+        // or an earlier one.
+        shell::requireRatedDesign(resultsCurrent());
         InitializeInputs();
         InitializeOutputs();
         job().InitializeJobInfo();

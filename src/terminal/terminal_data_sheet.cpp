@@ -17,6 +17,9 @@ void FrmTerminal::CmdReport_Click() {
     shell::showUnitDataSheet(
         ctx().mainWindow(), this, dataSheet_,
         [this] {
+            // The sheet is the rating of the inputs it prints, never an empty
+            // or an earlier one.
+            shell::requireRatedDesign(resultsCurrent());
             InitializeInputs();
             InitializeOutputs();
             job().InitializeJobInfo();

@@ -111,7 +111,18 @@ protected:
 };
 
 TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
+    // Never rated: no sheet of empty results, the user is told to rate it.
     chosenDesign();
+    messages.expect("Error in Generating Report",
+                    "The design has not been rated: press Recalculate on the Performance tab before viewing its "
+                    "data sheet.");
+    press("CmdReport");
+    EXPECT_FALSE(sheet());
+
+    toTab(DesignForm::kModelTab);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    toTab(DesignForm::kSubmittalTab);
     press("CmdReport");
     QPointer<platform::ReportViewer> first = sheet();
     ASSERT_TRUE(first);
@@ -124,12 +135,13 @@ TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
     EXPECT_EQ(printed(first, "Model"), shown("TxtModel"));
     EXPECT_EQ(printed(first, "unitCFM"), "(CFM)");
     EXPECT_EQ(printed(first, "CFluid"), "Water");
-    EXPECT_EQ(printed(first, "CTL").toDouble(), 0.0);  // never rated: no results
 
-    // Rated, the next click replaces the sheet with the values of that
-    // moment, in the sheet's own formats; nothing was saved.
-    toTab(DesignForm::kModelTab);
+    // Rated again under other conditions, the next click replaces the sheet
+    // with the values of that moment, in the sheet's own formats; nothing
+    // was saved.
     toTab(DesignForm::kPerformanceTab);
+    type("TxtCWBE", "65.75");
+    press("CmdRefresh");
     ASSERT_FALSE(shown("TxtCTL").isEmpty());
     toTab(DesignForm::kSubmittalTab);
     press("CmdReport");
@@ -140,6 +152,7 @@ TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
     const auto number = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
     EXPECT_NEAR(number(printed(second, "CTL")), shown("TxtCTL").toDouble(), 0.05);
     EXPECT_NEAR(number(printed(second, "HSL")), shown("TxtHSL").toDouble(), 0.05);
+    EXPECT_EQ(printed(second, "CWBE"), "65.75");
     EXPECT_TRUE(ctx.store().readDesigns(ProjectTable::FileData).empty());
 
     // Closing the window leaves its sheet open.

@@ -87,6 +87,29 @@ TEST_F(TerminalSheet, AnInvalidJobDateShowsTheMessageAndNoSheet) {
     EXPECT_EQ(sheet(), nullptr);
 }
 
+// A design edited since its rating has no sheet until it is rated again:
+// the sheet never prints empty results or those of other inputs.
+TEST_F(TerminalSheet, AnEditedDesignIsRatedBeforeItsSheetShows) {
+    ratedHotWaterDesign();
+    clickTab(kPerformance);
+    type("TxtHDBE", "57.25");
+    clickTab(kSubmittal);
+    messages.expect("Error in Generating Report",
+                    "The design has not been rated: press Recalculate on the Performance tab before viewing its "
+                    "data sheet.");
+    click("CmdReport");
+    EXPECT_EQ(sheet(), nullptr);
+
+    clickTab(kPerformance);
+    click("CmdRefresh");
+    clickTab(kSubmittal);
+    click("CmdReport");
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheetText("HDBE"), "57.25");
+    EXPECT_NEAR(QString::fromStdString(sheetText("HSL")).remove(',').toDouble(),
+                window->controls().text("TxtHSL")->text().toDouble(), 0.05);
+}
+
 TEST_F(TerminalSheet, SaveWritesRichTextWithTheJobTheModelAndTheHeat) {
     ratedHotWaterDesign();
     click("CmdReport");
