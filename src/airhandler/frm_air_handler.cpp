@@ -20,6 +20,7 @@
 #include "engine/core/calculation_error.h"
 #include "platform/command.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/job_session.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
@@ -187,7 +188,7 @@ void FrmAirHandler::txtMACTL_Change(int index) {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{mirroring_};
-        txtMACTL(kTwin[index])->setText(txtMACTL(index)->text());
+        shell::copyEntry(txtMACTL(index), txtMACTL(kTwin[index]));
     } else if (tag == QLatin1String("MODEL")) {
         txtMACTL(Altitude)->clear();
         ClearOutput(false);

@@ -29,6 +29,7 @@
 //   the copy its last Save As New stored), never the list's current row.
 #pragma once
 
+#include "airhandler/mixed_air_dialog.h"
 #include "airhandler_engine/ma_tech_data.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
@@ -76,6 +77,8 @@ public:
     bool bMixingAir = false;
     // The row's mixing columns have their starting values.
     bool bMASet = false;
+    // What the user typed into the mixed-air dialog at its last OK.
+    MixedAirTyped mixedAirTyped;
 
     // The design record: one MAFieldData row, 53 texts in column order, ""
     // a Null.

@@ -5,8 +5,11 @@
 #include "airhandler/text_box_binding.h"
 #include "common/error.h"
 #include "common/numtext.h"
+#include "common/text_pieces.h"
 #include "platform/command.h"
 #include "platform/message.h"
+#include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -109,9 +112,11 @@ public:
 } // namespace
 
 FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
-                     std::function<void()> clearOutput)
+                     std::function<void()> clearOutput, MixedAirTyped* typed)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(row),
+      units_(units),
+      typed_(typed),
       clearOutput_(std::move(clearOutput)),
       controls_(shell::buildForm(this, kForm)) {
     setModal(true);
@@ -150,7 +155,14 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, b
     shell::CenterFormOnScreen(this, 0, 0);
     shell::CenterInParent(mainWindow, this);
     bLoading_ = true;
-    RecordsetToForm(this, row_, kArray);
+    // The temperatures in the window's decimals, each held unrounded: OK
+    // without an edit gives the row back as it was.
+    const std::string temperature = shell::displayPattern(shell::Display::Fmt, units);
+    RecordsetToForm(this, row_, kArray, units, [&temperature](std::string_view column) {
+        return sameCodeIgnoringCase(column, "CFMR") || sameCodeIgnoringCase(column, "HCFMR") ? std::string()
+                                                                                             : temperature;
+    });
+    showTyped();
     bLoading_ = false;
     // After loading: the zeros it may write over the winter values are edits.
     SetWinterConditionEnabled(heats);
@@ -210,18 +222,39 @@ void FrmMixAir::cmdOK_Click() {
         return;
     }
     FormToRecordset(this, row_, kArray);
+    keepTyped();
     accept();
+}
+
+void FrmMixAir::showTyped() {
+    if (!typed_) return;
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        const auto entry = typed_->find(kTags[i]);
+        if (entry == typed_->end() || entry->second.units != units_) continue;
+        QLineEdit* box = controls_.text(kBoxes[i]);
+        if (shell::boxNumber(box) == formatNumber(textToNumber(shell::ss(entry->second.text))))
+            box->setText(entry->second.text);
+    }
+}
+
+void FrmMixAir::keepTyped() {
+    if (!typed_) return;
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        const QLineEdit* box = controls_.text(kBoxes[i]);
+        if (shell::heldValue(box) || box->text().trimmed().isEmpty()) typed_->erase(kTags[i]);
+        else (*typed_)[kTags[i]] = {box->text(), units_, std::nullopt};
+    }
 }
 
 void FrmMixAir::cmdCancel_Click() { reject(); }
 
 void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
-                  const std::function<void()>& clearOutput) {
+                  const std::function<void()>& clearOutput, MixedAirTyped* typed) {
     if (!bMASet) {
         seedMixingColumns(row, units);
         bMASet = true;
     }
-    FrmMixAir dialog(mainWindow, row, units, heats, clearOutput);
+    FrmMixAir dialog(mainWindow, row, units, heats, clearOutput, typed);
     dialog.exec();
 }
 
@@ -229,7 +262,7 @@ void showMixedAirDialog(FrmAirHandler& window) {
     shell::ShellContext& ctx = window.shellContext();
     const bool heats = window.optsys(0)->isChecked() || window.optsys(1)->isChecked();
     openMixedAir(ctx.mainWindow(), window.mAHrs(), window.bMASet, ctx.units(), heats,
-                 [&window] { window.ClearOutput(false); });
+                 [&window] { window.ClearOutput(false); }, &window.mixedAirTyped);
 }
 
 } // namespace vanto::airhandler

@@ -11,22 +11,33 @@
 // within 0 to 100 percent: the sliders' range, and a share box refuses a key
 // that would take its number above 100. A summer air whose wet bulb lies
 // above its dry bulb is refused on OK, and a row that holds one opens with
-// the focus in that wet bulb; typed values are stored as their numbers.
+// the focus in that wet bulb; typed values are stored as their numbers. The
+// temperatures show in the window's decimals, the row's own numbers held
+// behind them (shell/held_values.h), so OK stores what the boxes stand for;
+// what the user typed shows as typed, also at the next opening while its
+// column still holds it.
 #pragma once
 
 #include "airhandler/mixed_air.h"
 #include "common/project_state.h"
 #include "common/unit_system.h"
 #include "shell/control_table.h"
+#include "shell/held_values.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace vanto::airhandler {
 
 class FrmAirHandler;
+
+// What the user typed into the dialog's boxes at its last OK, by column,
+// in the units typed in.
+using MixedAirTyped = std::map<std::string, shell::BoxEntry, std::less<>>;
 
 class FrmMixAir : public QDialog {
     Q_OBJECT
@@ -36,9 +47,11 @@ public:
     // columns in the boxes, the temperatures' unit (the row's, the job's)
     // beside them; the winter frame open when `heats`; the sliders at the
     // shares. clearOutput runs for every later change of a box (the window's
-    // ClearOutput(False)).
+    // ClearOutput(False)). typed (when given): what was typed at the last
+    // OK; a box whose column still holds that number shows the text typed,
+    // and OK keeps what is typed now.
     FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
-              std::function<void()> clearOutput);
+              std::function<void()> clearOutput, MixedAirTyped* typed = nullptr);
     ~FrmMixAir() override;
 
     const shell::Controls& controls() const { return controls_; }
@@ -60,7 +73,13 @@ private:
     // the focus in that wet bulb, its text selected; nothing when none.
     std::optional<SummerAir> focusImpossibleAir();
 
+    // The typed texts of the last OK back into their boxes; on OK, kept.
+    void showTyped();
+    void keepTyped();
+
     DesignValues& row_;
+    UnitSystem units_;
+    MixedAirTyped* typed_;
     std::function<void()> clearOutput_;
     shell::Controls controls_;
     bool bLoading_ = false;
@@ -72,11 +91,12 @@ private:
 // returns once it has closed. The starting values stay in the row when the
 // dialog is cancelled.
 void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
-                  const std::function<void()>& clearOutput);
+                  const std::function<void()>& clearOutput, MixedAirTyped* typed = nullptr);
 
 // The same for the air-handler window: its row and bMASet, the job's units,
 // the winter conditions open while "Heating Fluid" or "Supplemental Electric
-// Heat" is ticked, edits clearing the window's results (ClearOutput(False)).
+// Heat" is ticked, edits clearing the window's results (ClearOutput(False)),
+// what the user typed kept by the window for the next opening.
 void showMixedAirDialog(FrmAirHandler& window);
 
 } // namespace vanto::airhandler

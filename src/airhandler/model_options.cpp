@@ -8,6 +8,8 @@
 #include "airhandler/mixed_air.h"
 #include "catalog/air_handler_selection.h"
 #include "common/numtext.h"
+#include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -167,14 +169,17 @@ void ModelTab::ResetSizeDependentInputs() {
     setCaption("lblCFMRangeA_1", QString());
     select(list("CmbHVolt"), -1);
     select(list("CmbHKW"), -1);
-    const QString difference = qs(catalog::DefaultTemperatureDifference(window_.shellContext().units()));
+    // The default difference in the box's decimals, held unrounded.
+    const UnitSystem units = window_.shellContext().units();
+    const double difference = textToNumber(catalog::DefaultTemperatureDifference(units));
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
     if (!window_.bCDefault) {
         select(list("LstCGPMDT"), 0);
-        window_.txtMACTL(9)->setText(difference);
+        shell::showHeld(window_.txtMACTL(9), difference, units, pattern);
     }
     if (!window_.bHDefault) {
         select(list("LstHGPMDT"), 0);
-        window_.txtMACTL(12)->setText(difference);
+        shell::showHeld(window_.txtMACTL(12), difference, units, pattern);
     }
 }
 

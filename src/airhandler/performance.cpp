@@ -1,14 +1,16 @@
 // The air-handler window's record and its results: the window's inputs into
 // its MAFieldData row (InitializeInputs), the computed quantities the user
 // did not give (InitializeOutputs), the calculation in place, and the row
-// back into the Performance tab with its display patterns (LoadPerformance).
+// back into the Performance tab with its display patterns (LoadPerformance),
+// each number held unrounded behind its box (shell/held_values.h): the row
+// takes back the numbers the boxes stand for.
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/text_box_binding.h"
 #include "common/error.h"
-#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -37,8 +39,6 @@ const char* fluidCode(const QString& entry) {
     return nullptr;
 }
 
-std::string numberOf(const QLineEdit* box) { return formatNumber(textToNumber(ss(box->text()))); }
-
 // Two decimals in Metric, one in English; a value below 1 keeps its leading
 // zero (an altitude of 0 shows "0.0", not ".0").
 std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
@@ -55,14 +55,14 @@ void FrmAirHandler::InitializeInputs() {
         column("Filter") = ss(c.list("CmbFilter")->currentText());
         if (const char* code = fluidCode(c.list("CmbCFluid")->currentText())) column("CFluid") = code;
 
-        const std::string cooling = numberOf(txtMACTL(9));
+        const std::string cooling = shell::boxNumber(txtMACTL(9));
         column("CGPM") = coolingFlowGiven() ? cooling : "0";
         column("CDT") = coolingFlowGiven() ? "0" : cooling;
         column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
 
         if (heatingFluid()) {
             if (const char* code = fluidCode(c.list("CmbHFluid")->currentText())) column("HFluid") = code;
-            const std::string heating = numberOf(txtMACTL(12));
+            const std::string heating = shell::boxNumber(txtMACTL(12));
             column("HGPM") = heatingFlowGiven() ? heating : "0";
             column("HDT") = heatingFlowGiven() ? "0" : heating;
             column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
@@ -80,19 +80,19 @@ void FrmAirHandler::InitializeInputs() {
             column("EVolt").clear();
         }
         // Box 33 (electric heat's entering air) names HDBE too: box 10 decides.
-        column("HDBE") = heatingFluid() || electricHeat() ? numberOf(txtMACTL(10)) : std::string();
+        column("HDBE") = heatingFluid() || electricHeat() ? shell::boxNumber(txtMACTL(10)) : std::string();
         column("FaceBypass") = optsys(3)->isChecked() ? "True" : "False";
     });
 }
 
 void FrmAirHandler::InitializeOutputs() {
     moveValues([this] {
-        column("Alt") = numberOf(txtMACTL(5));
-        const std::string cooling = numberOf(txtMACTL(18));
+        column("Alt") = shell::boxNumber(txtMACTL(5));
+        const std::string cooling = shell::boxNumber(txtMACTL(18));
         column(coolingFlowGiven() ? "CDT" : "CGPM") = cooling;
         column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
         if (heatingFluid()) {
-            column(heatingFlowGiven() ? "HDT" : "HGPM") = numberOf(txtMACTL(22));
+            column(heatingFlowGiven() ? "HDT" : "HGPM") = shell::boxNumber(txtMACTL(22));
             column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
         }
     });
@@ -144,14 +144,21 @@ void FrmAirHandler::LoadPerformance() {
         const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
         const bool coolingComputed = std::exchange(coolingAtDefaults_, false);
         const bool heatingComputed = std::exchange(heatingAtDefaults_, false);
-        const auto show = [this](int box, std::string_view name, std::string_view pattern) {
-            txtMACTL(box)->setText(qs(formatTextPattern(column(name), pattern)));
+        // Each box in its decimals, the row's number held behind it; what the
+        // user typed, which the rating read, as typed.
+        const auto show = [this, units](int box, std::string_view name, std::string_view pattern) {
+            shell::showNumber(txtMACTL(box), column(name), units, std::string(pattern));
         };
         const auto showGiven = [&](bool flowGiven, bool atDefaults, int given, int computed, const char* diff,
                                    const char* flowColumn) {
             if (flowGiven) {
                 show(computed, diff, p);
-                show(given, flowColumn, atDefaults ? computedFlow : enteredFlow);
+                // Computed, even where it equals what the box held.
+                const std::string& flow = column(flowColumn);
+                if (atDefaults && !flow.empty())
+                    shell::showHeld(txtMACTL(given), textToNumber(flow), units, computedFlow);
+                else
+                    show(given, flowColumn, enteredFlow);
             } else {
                 show(given, diff, p);
                 show(computed, flowColumn, computedFlow);
@@ -194,10 +201,13 @@ void FrmAirHandler::showGivenQuantity(bool heating) {
     }
     const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
     const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
-    // A flow the last rating computed shows as its result box showed it.
+    // A flow the last rating computed shows as its result box showed it,
+    // held unrounded.
     const std::string pattern =
         flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : std::string(valuePattern(metric()));
-    given->setText(qs(formatTextPattern(column(name), pattern)));
+    const std::string& value = column(name);
+    if (value.empty()) given->clear();
+    else shell::showHeld(given, textToNumber(value), ctx().units(), pattern);
 }
 
 } // namespace vanto::airhandler

@@ -125,7 +125,7 @@ void FrmAirHandler::LoadModel(const std::string& model) {
     // The damper as stored, where the type offers it.
     if (column("FaceBypass") == "True" && !optsys(3)->isHidden()) tab.setOption(3, true);
 
-    RecordsetToForm(this, row_, QStringLiteral("txtMACTL"));
+    RecordsetToForm(this, row_, QStringLiteral("txtMACTL"), ctx().units());
     ProjectState& state = ctx().state();
     state.NewDesign = false;
     state.EditDesign = true;

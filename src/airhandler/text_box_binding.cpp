@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
+#include "shell/held_values.h"
 #include "shell/text_convert.h"
 
 #include <QLineEdit>
@@ -59,18 +60,25 @@ void setTags(QWidget* form, const QString& arrayName, std::span<const char* cons
 
 void FormToRecordset(QWidget* form, DesignValues& row, const QString& arrayName) {
     forEachBound(form, arrayName, row.size(), [&](QLineEdit* box, std::size_t column) {
-        const std::string text = shell::ss(box->text().trimmed());
         try {
-            row[column] = isNumberColumn(column) ? formatNumber(textToNumber(text)) : text;
+            row[column] = isNumberColumn(column) ? shell::boxNumber(box) : shell::ss(box->text().trimmed());
         } catch (const Error&) {
             // The column refuses the value and keeps its own.
         }
     });
 }
 
-void RecordsetToForm(QWidget* form, const DesignValues& row, const QString& arrayName) {
+void RecordsetToForm(QWidget* form, const DesignValues& row, const QString& arrayName, UnitSystem units,
+                     const ColumnPattern& pattern) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
     forEachBound(form, arrayName, row.size(), [&](QLineEdit* box, std::size_t column) {
-        if (!row[column].empty()) box->setText(shell::qs(row[column]));
+        const std::string& text = row[column];
+        if (text.empty()) return;
+        if (!isNumberColumn(column)) {
+            box->setText(shell::qs(text));
+            return;
+        }
+        shell::showHeld(box, textToNumber(text), units, pattern ? pattern(columns[column].name) : std::string());
     });
 }
 

@@ -12,15 +12,23 @@
 // controls are visited in the window's own order, so of two boxes naming one
 // column the later one decides what is stored.
 //
+// A number column shows in its box held (shell/held_values.h): the box
+// stands for the row's number, unrounded, while it shows it, and gives that
+// number back; a number the user typed is the number its text begins with.
+//
 // Neither operation stores the row; a record without a row (empty) is left
 // alone.
 #pragma once
 
 #include "common/project_state.h"
+#include "common/unit_system.h"
 
 #include <QString>
 
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -32,9 +40,13 @@ void setTags(QWidget* form, const QString& arrayName, std::span<const char* cons
 // The bound boxes into their columns of the row.
 void FormToRecordset(QWidget* form, DesignValues& row, const QString& arrayName);
 
-// The row's columns into their bound boxes. A Null column (an empty text)
+// The row's columns into their bound boxes, the numbers in the units given
+// and in the pattern a column's name gives (number_pattern.h; none or ""
+// as the one number format writes them). A Null column (an empty text)
 // leaves its box as it was; a box's change handling runs for every box whose
 // text changes.
-void RecordsetToForm(QWidget* form, const DesignValues& row, const QString& arrayName);
+using ColumnPattern = std::function<std::string(std::string_view column)>;
+void RecordsetToForm(QWidget* form, const DesignValues& row, const QString& arrayName, UnitSystem units,
+                     const ColumnPattern& pattern = {});
 
 } // namespace vanto::airhandler

@@ -9,15 +9,16 @@
 // difference where the refrigerant's suction goes, the hot water's
 // temperature where the steam's pressure goes, a leftover of a system that
 // does not use it). Such a box starts at the standard condition of the
-// system now chosen (a fluid flow, which has none, starts empty for the
-// user's), so the unit is rated at conditions a new one would be. What the
-// box holds for the system chosen stays: an emptied box is the user's and
-// is named by the rating's checks.
+// system now chosen, in its decimals with the condition held unrounded (a
+// fluid flow, which has none, starts empty for the user's), so the unit is
+// rated at conditions a new one would be. What the box holds for the
+// system chosen stays: an emptied box is the user's and is named by the
+// rating's checks.
 #include "fancoil/fan_coil_window.h"
 
-#include "common/numtext.h"
 #include "engine/standard_conditions.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/shell_context.h"
 
 #include <QComboBox>
@@ -89,7 +90,8 @@ void FrmFanCoil::systemConditions(bool heating, int option) {
         heldConditions_[i] = meaning;
         QLineEdit* edit = text(b.box.data());
         const std::optional<float> standard = standardCondition(b.box, option);
-        if (standard) edit->setText(shell::displayText(formatNumber(*standard), shell::Display::Fmt, ctx().units()));
+        const UnitSystem units = ctx().units();
+        if (standard) shell::showHeld(edit, *standard, units, shell::displayPattern(shell::Display::Fmt, units));
         else edit->clear();
     }
 }

@@ -310,13 +310,17 @@ constexpr const char* kResultBoxes[] = {"TxtFV"};
 
 } // namespace
 
+// A stored design opened from the list shows its stored rating until it is
+// changed; the way to the Performance tab checks its entering values all the
+// same.
 shell::DesignForm::Layout fanCoilLayout() {
     return {.form = {"FrmFanCoil", "Fan Coil Unit", 11040, 7380, kControls},
             .bindings = kBindings,
             .table = ProjectTable::FileData,
             .resultFrames = kResultFrames,
             .resultBoxes = kResultBoxes,
-            .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}}};
+            .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
+            .tabChecksStoredDesign = true};
 }
 
 } // namespace vanto::fancoil

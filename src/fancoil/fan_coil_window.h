@@ -3,9 +3,10 @@
 // filter, high-static motor, cooling and heating systems with their fluids,
 // and the motor and heater voltages and heater kW; every dependent list
 // follows and the model number is built from the choices. Leaving the Model
-// tab checks the input and rates the design; the Performance tab shows the
-// conditions and results; the Submittal tab shows the series picture, the
-// design's data sheet and the series' catalog documents.
+// tab checks the input and rates the design (a stored design opened from
+// the list keeps its stored rating until it is changed); the Performance tab
+// shows the conditions and results; the Submittal tab shows the series
+// picture, the design's data sheet and the series' catalog documents.
 //
 // The window is a DesignForm: its controls and field bindings are tables
 // (fan_coil_tables.cpp), and the shared flow (tabs, check, calculate and
@@ -33,6 +34,7 @@
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 
 #include <array>
 #include <optional>
@@ -124,14 +126,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A quantity list's box: the quantity it holds, what the user entered
-    // in each quantity, and a rating's value a switch showed in it (no
+    // A quantity list's box: the quantity it holds, what it stood for in
+    // each quantity (the user's text, or a number shown with its unrounded
+    // value behind it), and a rating's value a switch showed in it (no
     // entry of the user's while the box still shows it).
     struct QuantityBox {
         explicit QuantityBox(const char* name) : box(name) {}
         const char* box;
         int shown = 0;
-        std::array<std::optional<shell::TypedEntry>, 2> entered{};
+        std::array<std::optional<shell::BoxEntry>, 2> entered{};
         QString computed;
     };
 

@@ -10,6 +10,7 @@
 #include "common/metric_units.h"
 #include "common/project_tables.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 
@@ -158,9 +159,9 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     // unless it is the rating's value a switch showed there.
     const UnitSystem units = ctx().units();
     if (box->text().trimmed().isEmpty()) q.entered[static_cast<std::size_t>(left)].reset();
-    else if (box->text() != q.computed) q.entered[static_cast<std::size_t>(left)] = shell::typedEntry(box, units);
+    else if (box->text() != q.computed) q.entered[static_cast<std::size_t>(left)] = shell::boxEntry(box, units);
     q.computed.clear();
-    std::optional<shell::TypedEntry>& entry = q.entered[static_cast<std::size_t>(chosen)];
+    std::optional<shell::BoxEntry>& entry = q.entered[static_cast<std::size_t>(chosen)];
     if (resultsCurrent()) {
         // The results are the rating of the inputs shown: its value of this
         // quantity is the design's, and replaces an older entry.
@@ -175,8 +176,8 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     }
     // Typed in the other units: its value in these, in the box's decimals.
     const bool flow = chosen == kFlowEntered;
-    shell::showTypedEntry(box, *entry, flow ? Quantity::FluidFlow : Quantity::TemperatureDifference, units,
-                          shell::displayPattern(flow ? shell::Display::WaterFlow : shell::Display::Fmt, units));
+    shell::showEntry(box, *entry, flow ? Quantity::FluidFlow : Quantity::TemperatureDifference, units,
+                     shell::displayPattern(flow ? shell::Display::WaterFlow : shell::Display::Fmt, units));
 }
 
 void FrmFanCoil::forgetQuantityEntries() {

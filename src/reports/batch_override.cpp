@@ -6,7 +6,6 @@
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
-#include "shell/field_binding.h"
 #include "shell/project_store.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -86,8 +85,8 @@ enum class Uses {
 };
 
 // The columns a design keeps, as the fan-coil window stores a design: each
-// with the look the window gives it before storing it (a number as shown,
-// rounded to its display). A column no row names here (the leaving fluid,
+// as the rating gave it (the window's boxes round a number for the eye and
+// store the number itself). A column no row names here (the leaving fluid,
 // the air pressure drop), or one the design's systems do not use, keeps what
 // went into the rating (the stored value, or an override's): a refrigerant
 // design has no water flow, an electric heater no hot-water inlet, and the
@@ -95,15 +94,13 @@ enum class Uses {
 struct KeptColumn {
     std::size_t position;
     Uses uses;
-    shell::Display display = shell::Display::AsStored;
 };
 
-using D = shell::Display;
 constexpr KeptColumn kKeptColumns[] = {
     {fd::Tag, Uses::Always},
     {fd::Model, Uses::Always},
     {fd::SPD, Uses::Always},
-    {fd::Alt, Uses::Always, D::Fmt},
+    {fd::Alt, Uses::Always},
     {fd::MVolt, Uses::Always},
     {fd::ESP, Uses::Always},
     {fd::QTY, Uses::Always},
@@ -111,45 +108,45 @@ constexpr KeptColumn kKeptColumns[] = {
     {fd::Filter, Uses::Always},
     {fd::System1, Uses::Always},
     {fd::System2, Uses::Always},
-    {fd::CFM, Uses::Always, D::WholeInEnglish},
-    {fd::FAV, Uses::Always, D::WholeInEnglish},
+    {fd::CFM, Uses::Always},
+    {fd::FAV, Uses::Always},
 
     {fd::CFluid, Uses::ChilledFluid},
     {fd::C_G_D, Uses::ChilledFluid},
     {fd::CFluidP, Uses::ChilledGlycol},
-    {fd::CGPM, Uses::CoolingFlowGiven, D::EnteredWaterFlow},
-    {fd::CDT, Uses::CoolingFlowGiven, D::Fmt},
-    {fd::CDT, Uses::CoolingDiffGiven, D::Fmt},
-    {fd::CGPM, Uses::CoolingDiffGiven, D::WaterFlow},
+    {fd::CGPM, Uses::CoolingFlowGiven},
+    {fd::CDT, Uses::CoolingFlowGiven},
+    {fd::CDT, Uses::CoolingDiffGiven},
+    {fd::CGPM, Uses::CoolingDiffGiven},
     {fd::REFTYP, Uses::Refrigerant},
-    {fd::DXSuct, Uses::Refrigerant, D::Fmt},
-    {fd::CWE, Uses::Cooling, D::Fmt},  // of a refrigerant, its liquid temperature
-    {fd::CDBE, Uses::Cooling, D::Fmt},
-    {fd::CWBE, Uses::Cooling, D::Fmt},
-    {fd::CTL, Uses::Cooling, D::Fmt},
-    {fd::CSL, Uses::Cooling, D::Fmt},
-    {fd::CDBL, Uses::Cooling, D::Fmt},
-    {fd::CWBL, Uses::Cooling, D::Fmt},
-    {fd::CPD, Uses::Cooling, D::FmtPlusOne},
+    {fd::DXSuct, Uses::Refrigerant},
+    {fd::CWE, Uses::Cooling},  // of a refrigerant, its liquid temperature
+    {fd::CDBE, Uses::Cooling},
+    {fd::CWBE, Uses::Cooling},
+    {fd::CTL, Uses::Cooling},
+    {fd::CSL, Uses::Cooling},
+    {fd::CDBL, Uses::Cooling},
+    {fd::CWBL, Uses::Cooling},
+    {fd::CPD, Uses::Cooling},
 
     {fd::HFluid, Uses::HotWater},
     {fd::H_G_D, Uses::HotWater},
     {fd::HRow, Uses::HotWater},
-    {fd::HWE, Uses::HotWater, D::Fmt},
-    {fd::HPD, Uses::HotWater, D::FmtPlusOne},
+    {fd::HWE, Uses::HotWater},
+    {fd::HPD, Uses::HotWater},
     {fd::HFluidP, Uses::HotGlycol},
-    {fd::HGPM, Uses::HeatingFlowGiven, D::EnteredWaterFlow},
-    {fd::HDT, Uses::HeatingFlowGiven, D::Fmt},
-    {fd::HDT, Uses::HeatingDiffGiven, D::Fmt},
-    {fd::HGPM, Uses::HeatingDiffGiven, D::WaterFlow},
-    {fd::SSMTP, Uses::Steam, D::Fmt},
-    {fd::SSTML, Uses::Steam, D::FmtPlusOne},
-    {fd::TSS, Uses::Steam, D::Fmt},
+    {fd::HGPM, Uses::HeatingFlowGiven},
+    {fd::HDT, Uses::HeatingFlowGiven},
+    {fd::HDT, Uses::HeatingDiffGiven},
+    {fd::HGPM, Uses::HeatingDiffGiven},
+    {fd::SSMTP, Uses::Steam},
+    {fd::SSTML, Uses::Steam},
+    {fd::TSS, Uses::Steam},
     {fd::EKW, Uses::Electric},
     {fd::EVolt, Uses::Electric},
-    {fd::HDBE, Uses::Heating, D::Fmt},
-    {fd::HDBL, Uses::Heating, D::Fmt},
-    {fd::HSL, Uses::Heating, D::Fmt},
+    {fd::HDBE, Uses::Heating},
+    {fd::HDBL, Uses::Heating},
+    {fd::HSL, Uses::Heating},
 };
 
 bool isGlycol(const std::string& fluid) { return fluid == "EG" || fluid == "PG"; }
@@ -177,21 +174,14 @@ bool uses(const DesignValues& entered, Uses what) {
 }
 
 // The row to store for a rated design: of each column the design keeps,
-// its value after the rating as the window shows it (the entered ones are
-// shown back as the rating read them); every other column as it went into
-// the rating: as stored, or as an override left it. `entered` is the design
-// before the quantity that the rating computes was emptied.
-DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered, UnitSystem units) {
-    const auto columns = columnsOf(ProjectTable::FileData);
+// its value after the rating (the entered ones as the rating read them, a
+// result the rating left empty empty, never 0); every other column as it
+// went into the rating: as stored, or as an override left it. `entered` is
+// the design before the quantity that the rating computes was emptied.
+DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered) {
     DesignValues row = entered;
-    for (const KeptColumn& c : kKeptColumns) {
-        if (!uses(entered, c.uses)) continue;
-        const std::string& value = rated[c.position];
-        // A result the rating left empty stays empty, never 0.
-        row[c.position] = value.empty() || c.display == D::AsStored || columns[c.position].kind != ColumnKind::Single
-                              ? value
-                              : shell::recordText(shell::displayText(value, c.display, units), shell::FieldKind::Number);
-    }
+    for (const KeptColumn& c : kKeptColumns)
+        if (uses(entered, c.uses)) row[c.position] = rated[c.position];
     return row;
 }
 
@@ -310,7 +300,6 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
     store.forEachStoredDesign(ProjectTable::FileData,
                               [&rows](const shell::ProjectStore::StoredRow& row) { rows.push_back(row); });
     const auto columns = columnsOf(ProjectTable::FileData);
-    const UnitSystem units = ctx.units();
 
     ProjectState& state = ctx.state();
     RunFlags flags(state);
@@ -349,7 +338,7 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         DesignValues toStore;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
-            toStore = rowToStore(design, entered, units);
+            toStore = rowToStore(design, entered);
             const QVariantList next = valuesToStore(toStore);
             if (overridden && differsFromStored(row, next)) {
                 updater.update(next, row[0].toLongLong());

@@ -105,7 +105,7 @@ using ResultSink = std::function<void(const BatchResult&)>;
 // hands each result to sink as it comes. A design that an override changed
 // is stored as its design window would store it: the columns its systems
 // use (and, of a fluid coil, the quantity entered and the one computed) with
-// the rating's values rounded as the window shows them; every other column
+// the rating's own values, as the window stores them; every other column
 // as it went into the rating, so that no 0 of the calculation stands for a
 // coil the design does not have. A design the overrides leave as it is is
 // rated (a refusal is listed) but keeps its row, whose results its window

@@ -144,6 +144,9 @@ void DesignForm::Form_Load() {
         }
         recordUnits_ = ctx_.units();
         save_->setVisible(true);
+        // What the window's preparations changed is the stored design's own:
+        // it is rated again once the user changes it.
+        bNeedsRecalc_ = false;
     }
     // A stored design shows its stored rating; a new one has none yet.
     setResultsCurrent(ctx_.state().EditDesign);
@@ -217,7 +220,7 @@ void DesignForm::InitializeOutputs() {
 }
 
 void DesignForm::LoadPerformance() {
-    moveValues([&] { binder_->show(record(), ctx_.units(), conditions(), shownWhole()); });
+    moveValues([&] { binder_->show(record(), ctx_.units(), conditions(), enteredValues()); });
 }
 
 void DesignForm::SetUnitsForForm() {
@@ -285,7 +288,7 @@ void DesignForm::showSwitchedQuantity(const char* box) {
         controls_.text(box)->clear();
         return;
     }
-    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), shownWhole()); });
+    moveValues([&] { binder_->show(box, record(), ctx_.units(), conditions(), enteredValues()); });
 }
 
 bool DesignForm::CheckForMouse() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
@@ -453,7 +456,9 @@ void DesignForm::SSTMain_Click(int previousTab) {
         if (tab == kPerformanceTab) {
             // On the Performance tab now: a refused value keeps it, with the
             // focus in the value's box.
-            if ((!ctx_.state().EditDesign || bNeedsRecalc_) && !enteredValuesAccepted(false)) return;
+            if ((!ctx_.state().EditDesign || bNeedsRecalc_ || layout_.tabChecksStoredDesign) &&
+                !enteredValuesAccepted(false))
+                return;
             runCommand(this, kCheckTitle, [this] {
                 if (!ctx_.state().EditDesign || bNeedsRecalc_) {
                     if (ExecuteDesign()) {

@@ -6,7 +6,8 @@
 // - the opening sequence (Form_Load): placement and font, the window's
 //   preparations, the Model tab, the flags, and for a stored design
 //   (EditDesign) the held key, LoadModel and LoadPerformance under bLoading,
-//   with Save shown;
+//   with Save shown and no rating asked for until the user changes it (the
+//   stored rating is the design's);
 // - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
 //   window back to Model with the "Error in Calculation" box (and the focus
 //   in the box the check named there, as Recalculate and the saves put it in
@@ -44,6 +45,10 @@
 //   entered are converted into the new units, so nothing typed is lost and
 //   every number stands under the caption of its unit; the results are
 //   emptied;
+// - numbers: a box shows a number the program put there (a stored design's,
+//   a rating's, a conversion's) in its decimals, held unrounded behind it,
+//   and one the user typed as typed; a rating and a save read the numbers
+//   the boxes stand for (shell/held_values.h);
 // - closing: the window's own unload steps; the registry turns New Design
 //   back on, and releasing the window sets NewDesign and clears EditDesign.
 // - the keyboard: the window opens with the focus in the first control of
@@ -108,6 +113,10 @@ public:
         // Whether the calculation on leaving the Model tab clears
         // bNeedsRecalc (the terminal's does not).
         bool tabCalculationClearsRecalc = true;
+        // Whether the way to the Performance tab checks the entered values
+        // of a stored design not changed since it opened, which needs no
+        // rating (the fan coil's does).
+        bool tabChecksStoredDesign = false;
         const char* tabs = "SSTMain";
         const char* recalculate = "CmdRefresh";
         const char* save = "CmdSave";
@@ -276,21 +285,15 @@ protected:
     bool recordHoldsDesign() const;
     // A quantity list switched the box beside it to its other quantity: the
     // box shows the design's value of the quantity now chosen (the box's Show
-    // bindings), or nothing while the record holds no value of this design.
-    // A value the user entered comes back whole, as it was typed; one the
-    // rating computed shows in the box's display decimals.
+    // bindings) in the box's decimals, held unrounded (an entered fluid flow
+    // whole), or nothing while the record holds no value of this design.
     void showSwitchedQuantity(const char* box);
     // Whether the record's value at a position is one the user entered: a
     // value the last move of inputs wrote (InitializeInputs) and no rating
     // changed since, or, for a stored design not rated since it opened, a
     // value of the quantities its inputs hold. What LoadPerformance passes
-    // to the binder.
+    // to the binder: an entered fluid flow shows whole.
     FieldBinder::Entered enteredValues();
-    // The values LoadPerformance and a quantity switch show whole, every
-    // digit the record holds, rather than in their boxes' decimals: by
-    // default those the user entered (enteredValues). A window that keeps a
-    // shown value's full precision behind its box may show fewer.
-    virtual FieldBinder::Entered shownWhole() { return enteredValues(); }
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
     // are entered." for a type mismatch) and the caller goes on.

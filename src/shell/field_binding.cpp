@@ -2,14 +2,13 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
-#include "common/project_kinds.h"
 #include "common/shown_decimals.h"
+#include "shell/held_values.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 
 #include <algorithm>
 
@@ -19,20 +18,10 @@ namespace vanto::shell {
 
 namespace {
 
-
 // How a value not typed into the box shows: an entered flow as a computed one.
 Display resultDisplay(Display display) {
     return display == Display::EnteredWaterFlow ? Display::WaterFlow : display;
 }
-
-// What a unit switch left in a box: the text it wrote, the exact value that
-// text stands for and its units; and the text the user typed before the
-// first switch, with the units it was typed in.
-constexpr const char* kConvertedText = "vantoConvertedText";
-constexpr const char* kConvertedValue = "vantoConvertedValue";
-constexpr const char* kConvertedUnits = "vantoConvertedUnits";
-constexpr const char* kTypedText = "vantoTypedText";
-constexpr const char* kTypedUnits = "vantoTypedUnits";
 
 } // namespace
 
@@ -63,53 +52,6 @@ std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals
 QString displayText(const std::string& text, Display display, UnitSystem units) {
     if (text.empty() || display == Display::AsStored) return qs(text);
     return qs(formatPattern(textToNumber(text), displayPattern(display, units)));
-}
-
-void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern) {
-    if (quantity == Quantity::None || from == to) return;
-    const QString text = box->text();
-    const std::string typed = ss(text.trimmed());
-    if (!isNumber(typed)) return;
-    double value = strictNumber(typed);
-    const bool switchedBefore = box->property(kConvertedText).toString() == text &&
-                                box->property(kConvertedUnits).toInt() == indexOf(from);
-    if (switchedBefore) {
-        // Still what the last switch showed: back in the units it was typed
-        // in, the typed text; else on from the exact value, not the rounded text.
-        if (box->property(kTypedUnits).toInt() == indexOf(to)) {
-            const QString typedText = box->property(kTypedText).toString();
-            box->setProperty(kConvertedText, QVariant());
-            box->setText(typedText);
-            return;
-        }
-        value = box->property(kConvertedValue).toDouble();
-    } else {
-        box->setProperty(kTypedText, text);
-        box->setProperty(kTypedUnits, indexOf(from));
-    }
-    const double converted = convertQuantity(value, quantity, from, to);
-    const QString shown = qs(pattern.empty() ? formatNumber(converted) : formatPattern(converted, pattern));
-    box->setProperty(kConvertedText, shown);
-    box->setProperty(kConvertedValue, converted);
-    box->setProperty(kConvertedUnits, indexOf(to));
-    box->setText(shown);
-}
-
-TypedEntry typedEntry(const QLineEdit* box, UnitSystem units) {
-    const QString text = box->text();
-    const QVariant converted = box->property(kConvertedText);
-    if (converted.isValid() && converted.toString() == text && box->property(kConvertedUnits).toInt() == indexOf(units))
-        return {box->property(kTypedText).toString(),
-                box->property(kTypedUnits).toInt() == indexOf(UnitSystem::Metric) ? UnitSystem::Metric
-                                                                                   : UnitSystem::English};
-    return {text, units};
-}
-
-void showTypedEntry(QLineEdit* box, const TypedEntry& entry, Quantity quantity, UnitSystem units,
-                    const std::string& pattern) {
-    box->setProperty(kConvertedText, QVariant());
-    box->setText(entry.text);
-    convertEntry(box, quantity, entry.units, units, pattern);
 }
 
 std::string recordText(const QString& controlText, FieldKind kind) {
@@ -157,7 +99,10 @@ void FieldBinder::write(unsigned direction, std::vector<std::string>& record, co
     for (const Bound& b : bound_) {
         if (!(b.binding->directions & direction) || !holds(b.binding->when)) continue;
         if (record.size() <= b.binding->position) record.resize(b.binding->position + 1);
-        record[b.binding->position] = recordText(controlText(b.control), b.binding->kind);
+        const auto* box = qobject_cast<const QLineEdit*>(b.control);
+        record[b.binding->position] = box && b.binding->kind == FieldKind::Number
+                                          ? boxNumber(box)
+                                          : recordText(controlText(b.control), b.binding->kind);
     }
 }
 
@@ -165,14 +110,15 @@ void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, U
                        const Entered& entered) const {
     const std::size_t position = b.binding->position;
     const std::string& text = position < record.size() ? record[position] : std::string();
-    if (!entered || !b.input || text.empty()) {
+    auto* box = qobject_cast<QLineEdit*>(b.control);
+    if (!box || b.binding->kind != FieldKind::Number || b.binding->display == Display::AsStored) {
         setControlText(b.control, displayText(text, b.binding->display, units));
         return;
     }
-    // An input box: what the user entered whole, what a rating computed as a result.
-    const std::string pattern = displayPattern(resultDisplay(b.binding->display), units);
-    const std::string shown = entered(position) ? enteredPattern(pattern) : pattern;
-    setControlText(b.control, qs(shown.empty() ? text : formatPattern(textToNumber(text), shown)));
+    // An entered flow shows whole, a computed one as a result.
+    Display display = b.binding->display;
+    if (entered && b.input && !entered(position)) display = resultDisplay(display);
+    showNumber(box, text, units, displayPattern(display, units));
 }
 
 void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds,

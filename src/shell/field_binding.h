@@ -50,7 +50,7 @@ enum class Display {
     WaterFlow,       // a computed fluid flow: "#0.0" in English (GPM), "#0.000" in Metric (litres
                      // per second are small: a fan coil's 0.175 L/s, not 0.18)
     EnteredWaterFlow,  // an entered fluid flow: as WaterFlow, and every further decimal the record
-                       // holds, so the next rating reads the flow the user typed
+                       // holds, as the design list and the sheets show a typed flow
 };
 
 // Directions of a binding, or-ed together.
@@ -94,29 +94,6 @@ std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals
 // "12.25", 12 as "12.0"). "" stays "".
 std::string enteredPattern(const std::string& pattern);
 
-// A number entered in `from` units shown in `to` units under its display
-// pattern: the box's text converted. An empty text, or one that is no
-// number, stays as it is. A box that still shows what the last switch wrote
-// converts on from the exact value, and back into the units it was typed
-// in it shows the very text the user typed ("2.75" stays "2.75", never the
-// pattern's "2.8"), so a switch there and back rates what was typed.
-void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem to, const std::string& pattern);
-
-// What the user typed into a box: its text in the units given, or, while
-// the box still shows what a switch of the job's units wrote, the text typed
-// before the switch and the units it was typed in.
-struct TypedEntry {
-    QString text;
-    UnitSystem units;
-};
-TypedEntry typedEntry(const QLineEdit* box, UnitSystem units);
-
-// A typed entry into a box in the units given: the typed text in its own
-// units, else its number converted (convertEntry), so that a switch back
-// to its units shows the very text typed.
-void showTypedEntry(QLineEdit* box, const TypedEntry& entry, Quantity quantity, UnitSystem units,
-                    const std::string& pattern);
-
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
 
@@ -126,10 +103,9 @@ public:
     using Condition = std::function<bool(int when)>;
     // Whether the record's value at a position is the one the user entered
     // (not one a rating computed). An input box (a control that an In entry
-    // writes to the same position) shows an entered value whole
-    // (enteredPattern) and a computed one in its display's decimals; other
-    // controls always show their display. Without it, every entry shows its
-    // display as declared.
+    // writes to the same position) of an entered fluid flow shows an entered
+    // flow whole and a computed one in WaterFlow's decimals. Without it,
+    // every entry shows its display as declared.
     using Entered = std::function<bool(std::size_t position)>;
 
     // Every named control and label must be in controls (else the
@@ -138,9 +114,14 @@ public:
     FieldBinder(const Controls& controls, std::span<const FieldBinding> table);
 
     // The entries of a direction whose condition holds, control into record,
-    // in table order. The record grows to hold every position written.
+    // in table order; a text box's number is the one it stands for
+    // (held_values.h: unrounded while it shows what the program put there).
+    // The record grows to hold every position written.
     void write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const;
-    // The Show entries whose condition holds, record into control.
+    // The Show entries whose condition holds, record into control: a text
+    // box shows its number in its display's decimals, held unrounded
+    // (held_values.h), and a number the user typed, still standing in the
+    // record, as typed.
     void show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds,
               const Entered& entered = {}) const;
     // The same for the entries of one control only (a list switched the
@@ -152,9 +133,9 @@ public:
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
     // The job's units switched: each control whose entries name a quantity
-    // shows its number in the new units, by the last such entry whose
-    // condition holds (table order, as the captions), in that entry's
-    // display pattern for the new units.
+    // shows its number in the new units (convertEntry), by the last such
+    // entry whose condition holds (table order, as the captions), in that
+    // entry's display pattern for the new units.
     void convertEntries(UnitSystem from, UnitSystem to, const Condition& holds) const;
 
     // Every condition holds.

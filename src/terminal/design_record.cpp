@@ -40,10 +40,8 @@ int entryNumbered(const QComboBox* list, double number) {
 } // namespace
 
 // Water: "HW" with the fluid water, and the quantity not entered as "0".
-// The values the boxes hold go in unrounded.
 void FrmTerminal::InitializeInputs() {
     DesignForm::InitializeInputs();
-    writeHeldValues(shell::bind::In);
     DesignValues& v = record();
     if (!waterHeat()) {
         v[fd::System2] = "ELE";
@@ -55,20 +53,19 @@ void FrmTerminal::InitializeInputs() {
 }
 
 // Water: which quantity was entered ("GPM" the flow, "HDT" the difference).
-// The results shown go in as rated, not as rounded for the boxes.
 void FrmTerminal::InitializeOutputs() {
     DesignForm::InitializeOutputs();
-    writeHeldValues(shell::bind::Out);
     if (waterHeat()) record()[fd::H_G_D] = flowGiven() ? "GPM" : "HDT";
 }
 
 // The heating quantity list first: it decides which box shows the flow.
+// The quantity the box does not show is the rating's now.
 void FrmTerminal::LoadPerformance() {
     const std::string& given = at(record(), fd::H_G_D);
     if (given == "GPM") quantity_->select(1);
     else if (given == "HDT") quantity_->select(0);
     DesignForm::LoadPerformance();
-    holdShownValues();
+    quantityEntries_ = {};
 }
 
 // Each selection runs its handler as the user's would: the model string is

@@ -13,8 +13,8 @@
 //   the heater ratings, the air-flow range and the enabling of the inputs;
 // - model_check.cpp: the checks before a rating or a save, one set for
 //   every gesture, each naming the box the focus goes to;
-// - held_values.cpp: the values behind the number boxes (unrounded, and
-//   typed values kept through switches of units and of the heating quantity);
+// - heating_quantity.cpp: the heating quantity box through a switch of its
+//   list (what it stood for in each quantity);
 // - design_record.cpp: the design record to and from the controls, and the
 //   reopening of a stored design;
 // - terminal_data_sheet.cpp: "Technical Data".
@@ -29,7 +29,8 @@
 // - an electric design is never checked against a water temperature, and a
 //   refused input leaves no results to save;
 // - numbers show with the fan-coil window's decimals, also those of a
-//   reopened design; the record keeps them unrounded;
+//   reopened design, the record keeping them unrounded; a number the user
+//   typed shows as typed (shell/held_values.h);
 // - the standard rating conditions fill a new design's condition boxes once:
 //   a change on the Model tab (unit, heater, air flow, altitude) then rates
 //   the conditions the boxes hold, and a reopened design is rated at its own;
@@ -41,9 +42,11 @@
 #include "platform/report/data_sheet_window.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
+#include "shell/held_values.h"
 #include "terminal/air_flow_range.h"
 
-#include <map>
+#include <array>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -120,13 +123,6 @@ protected:
     // A click on the window's background centres it in the main window.
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The entered values converted; a value back in the units it was typed
-    // in shows the typed text (held_values.cpp).
-    void convertEntries(UnitSystem from, UnitSystem to) override;
-    // Every box shows its decimals, a reopened design's too, with the value
-    // held unrounded behind it; only a water flow the user typed shows every
-    // digit typed (held_values.cpp).
-    shell::FieldBinder::Entered shownWhole() override;
 
 private:
     // Selection handlers.
@@ -174,28 +170,12 @@ private:
     shell::ListSelection* quantity_ = nullptr;  // LstHGPMDT
     int quantityShown_ = 0;                     // the quantity TxtHGPMDT shows
 
-    // ---- the values behind the number boxes (held_values.cpp) ----------------
-    // A box's value: the text it was typed or first shown with and its exact
-    // value, in the units of then; the text it shows now, in the units of now.
-    struct HeldValue {
-        QString originText;
-        double originValue = 0;
-        UnitSystem originUnits = UnitSystem::English;
-        QString shown;
-        UnitSystem shownUnits = UnitSystem::English;
-        double valueIn(Quantity quantity, UnitSystem units) const;
-    };
-    // After the record is shown: the values of the boxes that show it.
-    void holdShownValues();
-    // The held values of the boxes that still show them into the record, for
-    // the boxes written in that direction (bind::In, bind::Out).
-    void writeHeldValues(unsigned direction);
-    // What the entry box holds now, in these units: kept if it still shows
-    // the held value, else its text as typed.
-    void holdTyped(std::size_t entry, UnitSystem units);
-    // The heating quantity box leaves one quantity (1 the flow) for the other.
+    // ---- the heating quantity box (heating_quantity.cpp) ----------------------
+    // The box leaves one quantity (1 the flow) for the other.
     void switchHeatingQuantity(int from, int to);
-    std::map<std::size_t, HeldValue> held_;  // by the row of the held boxes
+    // What the box stood for in each quantity (0 the difference, 1 the
+    // flow) while it shows the other.
+    std::array<std::optional<shell::BoxEntry>, 2> quantityEntries_;
 };
 
 // The window's tables.

@@ -72,8 +72,11 @@ TEST_F(CalculationTest, TheGivenFluidQuantityFollowsTheListAndTravelsWithTheReco
     EXPECT_EQ(at("C_G_D"), "GPM");
     EXPECT_EQ(box(9), flow);
     EXPECT_NEAR(std::stod(at("CGPM")), flow.toDouble(), 1e-6);
+    // The computed difference is stored as rated, not as its box rounds it.
+    const std::string rated = at("CDT");
     window->InitializeOutputs();
-    EXPECT_NEAR(std::stod(at("CDT")), box(18).toDouble(), 1e-6);  // stored as shown
+    EXPECT_EQ(at("CDT"), rated);
+    EXPECT_NEAR(std::stod(rated), box(18).toDouble(), 0.05);
 }
 
 TEST_F(CalculationTest, ADesignWithoutHeatingKeepsNoHeatingValues) {

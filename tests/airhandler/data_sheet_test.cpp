@@ -129,7 +129,7 @@ TEST_F(AirHandlerSheet, TheMixedAirButtonsEditTheRowAndTheSheetPrintsTheMixedFlo
     editMixedAir(
         "cmdMixingAir_1",
         [](FrmMixAir& d) {
-            EXPECT_EQ(d.controls().text("txtMACTL_0")->text(), "80");
+            EXPECT_EQ(d.controls().text("txtMACTL_0")->text(), "80.0");
             EXPECT_TRUE(d.controls().widget("frmWinter")->isEnabled());
             d.controls().slider("SldrSummer")->setValue(25);
             d.controls().slider("SldrWinter")->setValue(10);
@@ -197,7 +197,7 @@ TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhen
         "cmdMixingAir_1",
         [](FrmMixAir& d) {
             EXPECT_EQ(d.controls().text("txtMACTL_4")->text(), "30");
-            EXPECT_EQ(d.controls().text("txtMACTL_2")->text(), "95");
+            EXPECT_EQ(d.controls().text("txtMACTL_2")->text(), "95.0");  // reopened: the window's decimals
             EXPECT_EQ(d.controls().label("lblRASummer")->text(), "70");
         },
         "cmdCancel");

@@ -44,6 +44,7 @@ protected:
     DesignValues row = DesignValues(kMAFieldDataColumns, "0");
     bool bMASet = false;
     int cleared = 0;
+    MixedAirTyped typed;  // what the window keeps between openings
 
     std::function<void()> clearOutput() {
         return [this] { ++cleared; };
@@ -61,7 +62,7 @@ protected:
             if (inside) inside(*dialog);
             dialog->controls().button(button)->click();
         });
-        openMixedAir(nullptr, row, bMASet, units, heats, clearOutput());
+        openMixedAir(nullptr, row, bMASet, units, heats, clearOutput(), &typed);
         EXPECT_TRUE(ran);
     }
 
@@ -96,15 +97,42 @@ TEST_F(MixedAir, FirstOpeningWithHeatingShowsTheStartingValuesAndKeepsThemOnCanc
         EXPECT_EQ(d.controls().label("lblRAWinter")->text(), "100");
         EXPECT_EQ(d.windowTitle(), "Mixed Air");
     });
-    EXPECT_EQ(shown, (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));
+    // The temperatures in the window's decimals.
+    EXPECT_EQ(shown, (Texts{"80.0", "67.0", "80.0", "67.0", "0", "0", "70.0", "70.0"}));
     EXPECT_TRUE(bMASet);
-    EXPECT_EQ(columns(), shown);  // seeds stay after Cancel
+    EXPECT_EQ(columns(), (Texts{"80", "67", "80", "67", "0", "0", "70", "70"}));  // seeds stay after Cancel
     EXPECT_EQ(cleared, 0);        // loading is no edit
 }
 
 TEST_F(MixedAir, AMetricRowStartsInDegreesCelsius) {
     open(true, "cmdCancel", {}, UnitSystem::Metric);
     EXPECT_EQ(columns(), (Texts{"26.67", "19.44", "26.67", "19.44", "0", "0", "21.11", "21.11"}));
+}
+
+// A Metric row's temperatures in the window's decimals, the row's own
+// numbers behind them: OK without an edit gives the row back as it was; a
+// number typed with more decimals is stored as typed and shows so at the
+// next opening.
+TEST_F(MixedAir, AMetricRowShowsTheWindowsDecimalsAndOkKeepsItsNumbers) {
+    bMASet = true;
+    const std::pair<const char*, const char*> stored[] = {
+        {"RDBE", "26.66667"}, {"RWBE", "19.44444"}, {"ODBE", "35"},       {"OWBE", "23.88889"},
+        {"CFMR", "25"},       {"HCFMR", "10"},      {"HRDBE", "21.11111"}, {"HODBE", "-6.666667"}};
+    for (const auto& [column, value] : stored) columnOf(row, column) = value;
+    const DesignValues before = row;
+    const auto metric = UnitSystem::Metric;
+    open(true, "cmdOK", [&](FrmMixAir& d) {
+        EXPECT_EQ(boxes(d), (Texts{"26.67", "19.44", "35.00", "23.89", "25", "10", "21.11", "-6.67"}));
+    }, metric);
+    EXPECT_EQ(row, before);
+
+    open(true, "cmdOK", [&](FrmMixAir& d) { type(d, 0, "26.675"); }, metric);
+    EXPECT_EQ(columnOf(row, "RDBE"), "26.675");
+    EXPECT_EQ(columnOf(row, "RWBE"), "19.44444");
+    open(true, "cmdCancel", [&](FrmMixAir& d) {
+        EXPECT_EQ(box(d, 0), "26.675");
+        EXPECT_EQ(box(d, 1), "19.44");
+    }, metric);
 }
 
 TEST_F(MixedAir, WithoutHeatingTheWinterConditionsAreClosedAndReadZero) {

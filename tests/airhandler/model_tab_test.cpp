@@ -277,7 +277,9 @@ TEST_F(ModelTabTest, ASizeChangeRestoresTheTemperatureDifferencesUnlessDefaultsA
     EXPECT_EQ(box(9), "7");  // a new design asks for the default conditions
     window->bCDefault = false;
     choose("CmbSize", "16");
-    EXPECT_EQ(box(9), "5.555555");
+    EXPECT_EQ(box(9), "5.56");  // 10 F in the window's decimals, held whole:
+    window->InitializeInputs();
+    EXPECT_EQ(window->column("CDT"), "5.555555");
     EXPECT_EQ(box(12), "8");  // the heating defaults are still asked for
 }
 

@@ -84,7 +84,7 @@ TEST_F(BindingTest, OnlyTaggedTextBoxesOfTheArrayWhoseTagNamesAColumnAreBound) {
 
     row.assign(kMAFieldDataColumns, "");
     at("CTL") = "5";
-    RecordsetToForm(&form, row, QStringLiteral("box"));
+    RecordsetToForm(&form, row, QStringLiteral("box"), UnitSystem::English);
     EXPECT_EQ(other->text(), "99");
     EXPECT_EQ(box(2)->text(), "99");
 }
@@ -95,7 +95,7 @@ TEST_F(BindingTest, TheLaterOfTwoBoxesNamingOneColumnDecides) {
     FormToRecordset(&form, row, QStringLiteral("box"));
     EXPECT_EQ(at("CFM"), "2000");
     at("CFM") = "1500";
-    RecordsetToForm(&form, row, QStringLiteral("box"));
+    RecordsetToForm(&form, row, QStringLiteral("box"), UnitSystem::English);
     EXPECT_EQ(box(0)->text(), "1500");
     EXPECT_EQ(box(4)->text(), "1500");
 }
@@ -113,16 +113,33 @@ TEST_F(BindingTest, ANullColumnLeavesItsBoxAndAValueReplacesIt) {
     box(5)->setText(QStringLiteral("before"));
     row.assign(kMAFieldDataColumns, "");
     at("QTY") = "2";
-    RecordsetToForm(&form, row, QStringLiteral("box"));
+    RecordsetToForm(&form, row, QStringLiteral("box"), UnitSystem::English);
     EXPECT_EQ(box(1)->text(), "before");
     EXPECT_EQ(box(5)->text(), "2");
+}
+
+// A number shown in its pattern goes back whole while its box shows it; an
+// edit goes back as typed.
+TEST_F(BindingTest, ANumberShownInItsPatternGoesBackWhole) {
+    at("CFM") = "566.3371";
+    RecordsetToForm(&form, row, QStringLiteral("box"), UnitSystem::Metric,
+                    [](std::string_view column) { return column == "CFM" ? std::string("#0.00") : std::string(); });
+    EXPECT_EQ(box(0)->text(), "566.34");
+    EXPECT_EQ(box(4)->text(), "566.34");
+    at("CFM") = "0";
+    FormToRecordset(&form, row, QStringLiteral("box"));
+    EXPECT_EQ(at("CFM"), "566.3371");
+    box(4)->setText(QStringLiteral("566.34"));
+    box(4)->setModified(true);
+    FormToRecordset(&form, row, QStringLiteral("box"));
+    EXPECT_EQ(at("CFM"), "566.34");
 }
 
 TEST_F(BindingTest, WithoutARowNothingMoves) {
     DesignValues none;
     box(5)->setText(QStringLiteral("4"));
     FormToRecordset(&form, none, QStringLiteral("box"));
-    RecordsetToForm(&form, none, QStringLiteral("box"));
+    RecordsetToForm(&form, none, QStringLiteral("box"), UnitSystem::English);
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(box(5)->text(), "4");
 }

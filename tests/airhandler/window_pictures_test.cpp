@@ -75,6 +75,42 @@ TEST_P(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
     EXPECT_TRUE(shown);
 }
 
+// A Metric design with a mixing box saved and opened again from the design
+// list: the list, the window's Performance tab and the mixed-air dialog,
+// each number in the window's decimals.
+TEST_F(AirHandlerTest, AReopenedMetricDesignBesideTheDesignList) {
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    main->showMaximized();
+    newDesign();
+    chooseUnit();
+    type(0, QStringLiteral("566.28"));
+    type(1, QStringLiteral("124.4"));
+    type(26, QStringLiteral("AHU-101"));
+    tick(2);
+    clickTab(shell::DesignForm::kPerformanceTab);
+    ASSERT_FALSE(box(13).isEmpty());
+    click("CmdSaveasNew");
+    ctx.designWindows().discard(Family::AirHandler);
+    settle();
+    ASSERT_TRUE(reopen(0));
+    clickTab(shell::DesignForm::kPerformanceTab);
+    settle();
+    EXPECT_EQ(box(6), "26.67");
+    EXPECT_TRUE(window->grab().toImage().save(testing::screenshotPath("air_handler_reopened_metric.png")));
+    EXPECT_TRUE(job()->grab().toImage().save(testing::screenshotPath("air_handler_metric_design_list.png")));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->controls().text("txtMACTL_1")->text(), "19.44");
+        EXPECT_TRUE(dialog->grab().save(testing::screenshotPath("air_handler_reopened_metric_mixed_air.png")));
+        dialog->controls().button("cmdCancel")->click();
+    });
+    showMixedAirDialog(*window);
+    EXPECT_TRUE(shown);
+}
+
 // The room a line edit gives its text: its contents less the frame and the
 // margins it keeps on either side.
 int textRoom(const QLineEdit* box) {

@@ -28,10 +28,14 @@ constexpr UnitChoice kUnit{"Horizontal Basic Series", "QNT", "6", "2-Pipe", "3-R
 // The user's conditions, the cooling flow given: none is a standard value.
 struct Condition {
     const char* box;
-    const char* text;
+    const char* text;      // typed
+    const char* reopened;  // as a reopened design shows it: the window's decimals (a given flow whole)
 };
-constexpr Condition kOwnConditions[] = {{"TxtCDBE", "78.25"},      {"TxtCWBE", "63.5"}, {"TxtCWE", "44.75"},
-                                        {"TxtCGPMDTSuct", "2.75"}, {"TxtHDBE", "63.5"}};
+constexpr Condition kOwnConditions[] = {{"TxtCDBE", "78.25", "78.3"},
+                                        {"TxtCWBE", "63.5", "63.5"},
+                                        {"TxtCWE", "44.75", "44.8"},
+                                        {"TxtCGPMDTSuct", "2.75", "2.75"},
+                                        {"TxtHDBE", "63.5", "63.5"}};
 
 enum class Design { New, Reopened };
 
@@ -85,19 +89,18 @@ protected:
 
     // Rated at the conditions the boxes hold (but those of the boxes the
     // change gave another quantity), and rated so again.
-    void expectRatedAtOwnConditions(const std::vector<std::string>& changedBoxes = {}) {
+    void expectRatedAtOwnConditions(Design design, const std::vector<std::string>& changedBoxes = {}) {
         EXPECT_FALSE(ctx.state().NewDesign);
         for (const Condition& c : kOwnConditions)
             if (std::ranges::find(changedBoxes, c.box) == changedBoxes.end()) {
-                EXPECT_EQ(shown(c.box), c.text) << c.box;
+                EXPECT_EQ(shown(c.box), design == Design::New ? c.text : c.reopened) << c.box;
             }
         const QStringList rated = results();
         EXPECT_FALSE(rated.contains(QString())) << rated.join(' ').toStdString();
         EXPECT_TRUE(window->resultsCurrent());
-        // A rating is a function of the inputs shown: the same inputs again, the same results.
-        const QString dryBulb = shown("TxtCDBE");
+        // A rating is a function of the inputs: the same inputs again, the same results.
         type("TxtCDBE", "0");
-        type("TxtCDBE", dryBulb);
+        type("TxtCDBE", QString::fromLatin1(kOwnConditions[0].text));
         press("CmdRefresh");
         EXPECT_EQ(results(), rated);
     }
@@ -127,7 +130,7 @@ TEST_P(EveryUnitChoice, EmptiesTheResultsAndKeepsTheConditions) {
     if (c.changedBoxes.empty()) {
         EXPECT_EQ(shown("LstCGPMDT"), "Water Flow Rate");
     }
-    expectRatedAtOwnConditions(c.changedBoxes);
+    expectRatedAtOwnConditions(design, c.changedBoxes);
 }
 
 const auto kChoiceName = [](const auto& info) {
@@ -182,7 +185,7 @@ TEST_F(KeptConditions, AReopenedDesignsNewHeaterIsSavedWithItsConditions) {
     ratedAtOwnConditions(Design::Reopened);
     choose("CmbHKW", "3");
     toTab(DesignForm::kPerformanceTab);
-    expectRatedAtOwnConditions();
+    expectRatedAtOwnConditions(Design::Reopened);
     press("CmdSave");
     const DesignValues saved = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
     EXPECT_EQ(saved[fd::EKW], "3");

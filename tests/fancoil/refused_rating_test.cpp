@@ -279,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Gestures, StaticPressureBeyondTheSteps,
 // ---- one set of checks, whichever gesture -------------------------------------------------
 
 // A stored design whose values a rating cannot use, opened from the list
-// (which applies the project's standard values: the design is to be rated
-// again before it can be saved).
+// (its stored rating stands until a check refuses its values, on the way to
+// the Performance tab as by every other gesture).
 struct StoredFault {
     const char* name;
     std::vector<std::pair<std::size_t, const char*>> values;  // into the stored design

@@ -402,7 +402,7 @@ TEST_F(StoredDesignTest, ADesignWithoutHeatingFromAWorkFileReopens) {
     // No "Electric Heat volts not selected": the strict boxes fail on any message.
     toTab(DesignForm::kPerformanceTab);
     ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
-    EXPECT_EQ(shown("TxtCDBE"), "78.25");
+    EXPECT_EQ(shown("TxtCDBE"), "78.3");  // the window's decimals, 78.25 behind them
     EXPECT_FALSE(shown("TxtCTL").isEmpty());
 
     // Another coil: the project's electric heat is for the designs after it.

@@ -2,8 +2,10 @@
 // difference keeps every digit through a switch of the job's units and
 // through a switch of its quantity list, and the rating after the switches
 // is the rating before; a value a rating computed shows in its box's
-// decimals. The static pressure stays the one the user chose when the
-// high-static motor is switched.
+// decimals. A number typed with more decimals than its box shows as typed,
+// and a reopened Metric design shows the window's decimals while its rating
+// and its Save read the stored numbers behind them. The static pressure
+// stays the one the user chose when the high-static motor is switched.
 #include "fan_coil_fixture.h"
 
 #include "common/numtext.h"
@@ -218,6 +220,93 @@ TEST_F(TypedValues, AComputedFlowShowsInTheResultsDecimals) {
     EXPECT_TRUE(shown("TxtHGPMDT").contains(litres)) << shown("TxtHGPMDT").toStdString();
     EXPECT_TRUE(shown("TxtHGPMDT").startsWith(QLatin1String("0."))) << shown("TxtHGPMDT").toStdString();
 }
+
+// ---- numbers as the window shows them -------------------------------------------
+
+DesignValues storedRow(shell::ShellContext& ctx) { return ctx.store().readDesigns(ProjectTable::FileData).front(); }
+
+// The standard conditions in Celsius, as stored and as the boxes show them.
+struct Condition {
+    const char* box;
+    std::size_t position;
+    const char* stored;
+    const char* shown;
+};
+constexpr Condition kMetricStandardConditions[] = {
+    {"TxtCDBE", fd::CDBE, "26.66667", "26.67"},    {"TxtCWBE", fd::CWBE, "19.44444", "19.44"},
+    {"TxtCWE", fd::CWE, "7.222222", "7.22"},       {"TxtCGPMDTSuct", fd::CDT, "5.555555", "5.56"},
+    {"TxtHDBE", fd::HDBE, "21.11111", "21.11"},    {"TxtHWESTMP", fd::HWE, "82.22222", "82.22"},
+    {"TxtHGPMDT", fd::HDT, "16.66667", "16.67"},
+};
+constexpr std::size_t kResults[] = {fd::CFM, fd::FAV, fd::CTL, fd::CSL, fd::CDBL, fd::CWBL, fd::CPD,
+                                    fd::CGPM, fd::HSL, fd::HDBL, fd::HPD, fd::HGPM};
+
+TEST_F(TypedValues, AReopenedMetricDesignShowsTheWindowsDecimalsAndRatesAndSavesTheStoredNumbers) {
+    ratedDesign(UnitSystem::Metric);
+    press("CmdSaveasNew");
+    fireRefresh();
+    const DesignValues stored = storedRow(ctx);
+    for (const Condition& c : kMetricStandardConditions) ASSERT_EQ(stored[c.position], c.stored) << c.box;
+    ASSERT_TRUE(reopenCurrent());
+    toTab(DesignForm::kPerformanceTab);
+    for (const Condition& c : kMetricStandardConditions) EXPECT_EQ(shown(c.box), c.shown) << c.box;
+
+    // Saved without a change: the row as it was, to the last digit.
+    press("CmdSave");
+    EXPECT_EQ(storedRow(ctx), stored);
+
+    // Rated again (after a change the rating does not read): the boxes still
+    // in their decimals, the rating that of the stored numbers, as if typed
+    // in full.
+    toTab(DesignForm::kModelTab);
+    type("TxtQty", "2");
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_TRUE(window->resultsCurrent());
+    const DesignValues rated = ctx.state().designValues;
+    for (const Condition& c : kMetricStandardConditions) {
+        EXPECT_EQ(shown(c.box), c.shown) << c.box;
+        EXPECT_EQ(rated[c.position], c.stored) << c.box;
+    }
+    for (const Condition& c : kMetricStandardConditions) type(c.box, QString::fromLatin1(c.stored));
+    press("CmdRefresh");
+    for (std::size_t position : kResults)
+        EXPECT_EQ(ctx.state().designValues[position], rated[position]) << "position " << position;
+}
+
+struct TypedDecimals {
+    const char* name;
+    UnitSystem units;
+    const char* quantities;  // the quantity list beside the box, "" none
+    const char* quantity;
+    const char* box;
+    std::size_t position;
+    const char* text;  // more decimals than the box shows
+};
+
+class TypedNumbers : public TypedValues, public ::testing::WithParamInterface<TypedDecimals> {};
+
+TEST_P(TypedNumbers, ShowAsTypedThroughARatingAndATabSwitchAndAreSaved) {
+    const TypedDecimals& t = GetParam();
+    ratedDesign(t.units);
+    if (*t.quantities) choose(t.quantities, QString::fromLatin1(t.quantity));
+    type(t.box, QString::fromLatin1(t.text));
+    press("CmdRefresh");
+    EXPECT_EQ(shown(t.box), t.text);
+    EXPECT_EQ(ctx.state().designValues[t.position], t.text);
+    toTab(DesignForm::kModelTab);
+    toTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(shown(t.box), t.text);
+    press("CmdSaveasNew");
+    EXPECT_EQ(storedRow(ctx)[t.position], t.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TypedNumbers,
+    ::testing::Values(TypedDecimals{"MetricCoolingAir", UnitSystem::Metric, "", "", "TxtCDBE", fd::CDBE, "26.675"},
+                      TypedDecimals{"MetricHeatingDifference", UnitSystem::Metric, "LstHGPMDT", "Water Temp Diff",
+                                    "TxtHGPMDT", fd::HDT, "16.125"},
+                      TypedDecimals{"EnglishHotWater", UnitSystem::English, "", "", "TxtHWESTMP", fd::HWE, "180.04"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the static pressure and the high-static motor -----------------------------------------
 

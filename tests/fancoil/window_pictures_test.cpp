@@ -32,6 +32,25 @@ TEST_P(WindowPictures, EveryTabOfARatedDesignFitsItsFrames) {
                                 });
 }
 
+// A Metric design saved and opened again from the design list: the list
+// and the window's Performance tab, each number in the window's decimals.
+TEST_F(FanCoilTest, AReopenedMetricDesignBesideTheDesignList) {
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    main->showMaximized();
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating", "Right"});
+    type("TxtUnitTag", "FC-101");
+    toTab(shell::DesignForm::kPerformanceTab);
+    press("CmdSaveasNew");
+    fireRefresh();
+    ASSERT_TRUE(reopenCurrent());
+    toTab(shell::DesignForm::kPerformanceTab);
+    settle();
+    EXPECT_EQ(shown("TxtCDBE"), "26.67");
+    EXPECT_TRUE(window->grab().toImage().save(testing::screenshotPath("fan_coil_reopened_metric.png")));
+    EXPECT_TRUE(job()->grab().toImage().save(testing::screenshotPath("fan_coil_metric_design_list.png")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, WindowPictures, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
                          [](const auto& info) {
                              return std::string(info.param == UnitSystem::Metric ? "Metric" : "English");

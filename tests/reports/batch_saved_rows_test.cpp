@@ -48,8 +48,8 @@ public:
 
     // A chilled-water design with steam heat rated at the conditions given
     // and stored as the window stores a design: the columns of the systems
-    // it lacks empty, the results rounded as the window shows them.
-    void storeSteamDesign(const std::vector<std::pair<std::size_t, const char*>>& typed, bool metric) {
+    // it lacks empty, the results as rated.
+    void storeSteamDesign(const std::vector<std::pair<std::size_t, const char*>>& typed) {
         ProjectState& state = ctx.state();
         state.designValues = vanto::testing::designWith(
             {{fd::Tag, "FC-S"}, {fd::Model, "QNT08-B-1-D"}, {fd::QTY, "1"}, {fd::SPD, "High"}, {fd::CRow, "3"},
@@ -63,15 +63,6 @@ public:
         ASSERT_TRUE(q.exec("update FileData set HWE = null, HGPM = null, HDT = null, HPD = null, HRow = null, "
                            "HFluid = null, HFluidP = null, H_G_D = null, DXSuct = null, REFTYP = null, EKW = null, "
                            "EVolt = null, CWL = null, HDPAJ = null, CFluidP = null"));
-        const int fmt = metric ? 2 : 1;
-        const std::pair<const char*, int> rounded[] = {
-            {"CTL", fmt},     {"CSL", fmt},     {"CDBL", fmt},          {"CWBL", fmt},
-            {"HDBL", fmt},    {"HSL", fmt},     {"TSS", fmt},           {"CPD", fmt + 1},
-            {"SSTML", fmt + 1}, {"CGPM", metric ? 3 : 1}, {"CFM", metric ? 2 : 0}, {"FAV", metric ? 2 : 0}};
-        for (auto [column, places] : rounded)
-            ASSERT_TRUE(q.exec(QStringLiteral("update FileData set %1 = round(%1, %2)")
-                                   .arg(QLatin1String(column))
-                                   .arg(places)));
     }
 
     DesignValues onlyRow() {
@@ -181,16 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
         SavedCase{"SteamEnglish", UnitSystem::English,
                   [](SavedRows& t) {
                       t.storeSteamDesign({{fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"},
-                                          {fd::HDBE, "70"}, {fd::SSMTP, "5"}, {fd::Alt, "0"}},
-                                         false);
+                                          {fd::HDBE, "70"}, {fd::SSMTP, "5"}, {fd::Alt, "0"}});
                   },
                   "63.5", false},
         SavedCase{"SteamMetric", UnitSystem::Metric,
                   [](SavedRows& t) {
                       t.storeSteamDesign({{fd::CDBE, "26.67"}, {fd::CWBE, "19.44"}, {fd::CWE, "7.22"},
                                           {fd::CDT, "5.56"}, {fd::HDBE, "21.11"}, {fd::SSMTP, "34.47"},
-                                          {fd::Alt, "0"}},
-                                         true);
+                                          {fd::Alt, "0"}});
                   },
                   "17.35", false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -349,7 +349,7 @@ TEST_F(DesignFormTest, SaveAsNewThenSaveKeepToTheDesignTheWindowHolds) {
     EXPECT_EQ(stored[fd::QTY], "2");
     EXPECT_EQ(stored[fd::EKW], "5");
     EXPECT_EQ(stored[fd::HSL], "140");
-    EXPECT_EQ(stored[fd::CFM], "400");  // the shown result, as the window shows it
+    EXPECT_EQ(stored[fd::CFM], "400.4");  // the rating's result, not the box's rounding of it
 
     // Another design becomes the list's current row: Save still changes
     // the window's own.

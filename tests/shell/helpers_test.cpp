@@ -1,5 +1,7 @@
+#include "common/numtext.h"
 #include "shell/document.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 #include "shell/unit_labels.h"
 #include "shell/window_helpers.h"
 #include "support/scripted_ui.h"
@@ -114,6 +116,53 @@ TEST(FieldDisplay, AnEntryConvertsThereAndBack) {
     }
     box.setText(QStringLiteral("2"));
     EXPECT_EQ(convert(Quantity::None, UnitSystem::English, UnitSystem::Metric, "#0.00"), "2");
+}
+
+// A number the program shows stands behind its rounded text until the user
+// edits the box; one the user typed stays typed while the record holds it;
+// a unit switch there and back gives the first number back, and a twin box
+// stands for what its twin stands for.
+TEST(HeldValues, ABoxStandsForTheNumberItShowsUntilEdited) {
+    QLineEdit box;
+    const auto expectBox = [&box](const char* text, const char* number) {
+        EXPECT_EQ(box.text(), QLatin1String(text));
+        EXPECT_EQ(boxNumber(&box), number);
+    };
+    showNumber(&box, "26.66667", UnitSystem::Metric, "#0.00");
+    expectBox("26.67", "26.66667");
+    showNumber(&box, "26.66667", UnitSystem::Metric, "#0.00");  // shown again: still held
+    expectBox("26.67", "26.66667");
+
+    convertEntry(&box, Quantity::Temperature, UnitSystem::Metric, UnitSystem::English, "#0.0");
+    EXPECT_EQ(box.text(), "80.0");
+    EXPECT_NEAR(textToNumber(boxNumber(&box)), 80, 1e-4);
+    convertEntry(&box, Quantity::Temperature, UnitSystem::English, UnitSystem::Metric, "#0.00");
+    expectBox("26.67", "26.66667");
+
+    QLineEdit twin;
+    copyEntry(&box, &twin);
+    EXPECT_EQ(boxNumber(&twin), "26.66667");
+
+    // The user's edit, even to the text shown, is the number typed.
+    box.setText(QStringLiteral("26.67"));
+    box.setModified(true);
+    expectBox("26.67", "26.67");
+    copyEntry(&box, &twin);
+    EXPECT_EQ(boxNumber(&twin), "26.67");
+
+    // Typed and rated: it stays, every digit typed in at least the box's decimals.
+    for (const auto& [typed, shown] : {std::pair{"26.675", "26.675"}, {"60", "60.00"}, {"-0.5", "-0.50"}}) {
+        box.setText(QLatin1String(typed));
+        box.setModified(true);
+        showNumber(&box, formatNumber(textToNumber(typed)), UnitSystem::Metric, "#0.00");
+        EXPECT_EQ(box.text(), QLatin1String(shown)) << typed;
+        EXPECT_FALSE(heldValue(&box)) << typed;
+    }
+    // A number the record no longer holds gives way to the record's.
+    showNumber(&box, "27.04", UnitSystem::Metric, "#0.00");
+    expectBox("27.04", "27.04");
+    showNumber(&box, "", UnitSystem::Metric, "#0.00");
+    expectBox("", "0");
 }
 
 TEST(UnitLabels, EveryCaptionInBothSystems) {

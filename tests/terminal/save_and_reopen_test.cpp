@@ -206,6 +206,14 @@ TEST_F(TerminalTest, AReopenedMetricDesignShowsTheWindowsDecimalsAndKeepsItsValu
     EXPECT_EQ(ctx.state().designValues[fd::HWE], stored[fd::HWE]);
     EXPECT_EQ(ctx.state().designValues[fd::HDT], stored[fd::HDT]);
     EXPECT_EQ(ctx.state().designValues[fd::Alt], stored[fd::Alt]);
+
+    // That rating is the one of the stored numbers typed in full.
+    const DesignValues rated = ctx.state().designValues;
+    for (const auto& [position, box] : {std::pair{fd::HDBE, "TxtHDBE"}, {fd::HWE, "TxtHWE"}, {fd::HDT, "TxtHGPMDT"}})
+        type(box, QString::fromStdString(stored[position]));
+    click("CmdRefresh");
+    for (std::size_t result : {fd::HSL, fd::HDBL, fd::HGPM, fd::HPD, fd::HDPAJ, fd::FAV})
+        EXPECT_EQ(ctx.state().designValues[result], rated[result]) << "position " << result;
 }
 
 struct BrokenCase {
