@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/checked_math.h"
 #include "common/numtext.h"
+#include "shell/database_lock.h"
 #include "shell/database_recovery.h"
 #include "shell/text_convert.h"
 #include "platform/app_env.h"
@@ -212,37 +213,7 @@ void ProjectStore::lockDatabase() {
     const QString lockPath = QDir(folder).filePath(kLockFile);
     if (lock_ && lock_->fileName() == lockPath) return;
     lock_.reset();
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // Held for the program's life, so age never makes it stale; only the
-    // lock of a process that is gone is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        QString text;
-        switch (lock->error()) {
-        case QLockFile::LockFailedError: {
-            qint64 pid = 0;
-            QString host, app;
-            const bool known = lock->getLockInfo(&pid, &host, &app) && pid > 0;
-            text = QStringLiteral("Another copy of the program%1 is already working with the project database in "
-                                  "the folder '%2'. Only one copy at a time may use it: switch to that copy, or "
-                                  "close it and try again.")
-                       .arg(known ? QStringLiteral(" (process %1)").arg(pid) : QString(), shownPath(folder));
-            break;
-        }
-        case QLockFile::PermissionError:
-            text = QStringLiteral("The program folder '%1' is read-only, so the project database '%2' cannot be "
-                                  "used: the program keeps the open project there. Give the folder write access, or "
-                                  "copy the program to a folder where you may write.")
-                       .arg(shownPath(folder), shownPath(QDir(folder).filePath(kDatabaseFile)));
-            break;
-        default:
-            text = QStringLiteral("The lock file '%1' beside the project database cannot be made.")
-                       .arg(shownPath(lockPath));
-            break;
-        }
-        throw Error(kAppError, "ConnectDatabase", text.toStdString());
-    }
-    lock_ = std::move(lock);
+    lock_ = takeDatabaseLock(folder, lockPath, QDir(folder).filePath(kDatabaseFile), "ConnectDatabase");
 }
 
 void ProjectStore::ConnectDatabase() {

@@ -35,7 +35,9 @@ public:
     // every other store, of this or another program, away from the
     // database; it is held until the store is destroyed. A lock left by a
     // process that is gone is taken over. Fails when another store holds it
-    // (the description names the folder) or the folder is read-only.
+    // (the description names the folder), when the folder is read-only, and
+    // when the lock of a process that is gone cannot be replaced (the
+    // description says why: a full disk, a folder that is not writable).
     void lockDatabase();
 
     // Checks VantoData.db in the program's folder: it is there, it is a
