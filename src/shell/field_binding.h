@@ -102,6 +102,11 @@ void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
 
+// The record's text of a number shown under a display and stored back as a
+// control's text: recordText(displayText(text, display, units), Number),
+// without the trip through Qt's text. "" stays "".
+std::string shownRecordText(const std::string& recordText, Display display, UnitSystem units);
+
 class FieldBinder {
 public:
     // Whether a condition of the window holds now.
