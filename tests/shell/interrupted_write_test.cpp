@@ -140,6 +140,18 @@ protected:
     QString database() const { return folder.databasePath(); }
     QString journal() const { return folder.databasePath() + QStringLiteral("-journal"); }
 
+    // The refusal of an open for a project (ConnectDatabase) on the folder.
+    QString connectRefusal() {
+        ProjectState state;
+        ProjectStore store(state);
+        try {
+            store.ConnectDatabase();
+        } catch (const Error& e) {
+            return QString::fromStdString(e.description());
+        }
+        return QStringLiteral("(no refusal)");
+    }
+
     // A start of the program on the folder: whether it went on, and the box
     // it showed instead.
     QString refusedStart() {
@@ -206,16 +218,7 @@ TEST_F(InterruptedWrite, AFreshCopyBesideTheOldJournalIsKeptAndTheJournalNamed) 
     // Neither file was touched, and an open for a project is refused alike.
     EXPECT_EQ(bytesOf(database()), fresh);
     EXPECT_EQ(bytesOf(journal()), oldJournal);
-    {
-        ProjectState state;
-        ProjectStore store(state);
-        try {
-            store.ConnectDatabase();
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(QString::fromStdString(e.description()), text);
-        }
-    }
+    EXPECT_EQ(connectRefusal(), text);
     EXPECT_EQ(bytesOf(database()), fresh);
 
     // Doing what the box says lets the program start on the fresh copy.
@@ -383,16 +386,7 @@ TEST_P(JournalOfAnotherFile, IsRefusedNamingBothFilesAndNeitherChanges) {
     };
     EXPECT_EQ(refusedStart().toStdString(), expected.toStdString());
     expectUnchanged();
-    {
-        ProjectState state;
-        ProjectStore store(state);
-        try {
-            store.ConnectDatabase();
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.description(), expected.toStdString());
-        }
-    }
+    EXPECT_EQ(connectRefusal().toStdString(), expected.toStdString());
     expectUnchanged();
 }
 
