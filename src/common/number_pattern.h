@@ -26,6 +26,11 @@ namespace vanto {
 // Invalid procedure call; a value that is not finite raises Overflow.
 std::string formatPattern(double value, std::string_view pattern);
 
+// The number formatPattern shows for the value, its grouping aside: the
+// shown text read back ("#0.0": 26.66667 -> 26.7, "##0%": 0.305 -> 31),
+// without the text.
+double patternValue(double value, std::string_view pattern);
+
 // A value held as text, as a report field shows it under its pattern: the
 // text unchanged when the pattern is empty or the text is not a number (an
 // empty text stays empty), otherwise the number formatted by the pattern.

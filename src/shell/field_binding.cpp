@@ -117,6 +117,13 @@ std::string recordText(const QString& controlText, FieldKind kind) {
     return formatNumber(textToNumber(ss(controlText)));
 }
 
+std::string shownRecordText(const std::string& text, Display display, UnitSystem units) {
+    if (text.empty()) return text;
+    if (display == Display::AsStored) return formatNumber(textToNumber(text));
+    // No display groups thousands: the pattern's value is its text read back.
+    return formatNumber(patternValue(textToNumber(text), patternOf(display, units)));
+}
+
 namespace {
 
 QString controlText(const QWidget* control) {

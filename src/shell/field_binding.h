@@ -120,6 +120,11 @@ void showTypedEntry(QLineEdit* box, const TypedEntry& entry, Quantity quantity, 
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
 
+// The record's text of a number shown under a display and stored back as a
+// control's text: recordText(displayText(text, display, units), Number),
+// without the trip through Qt's text. "" stays "".
+std::string shownRecordText(const std::string& recordText, Display display, UnitSystem units);
+
 class FieldBinder {
 public:
     // Whether a condition of the window holds now.
