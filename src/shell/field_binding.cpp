@@ -121,7 +121,7 @@ std::string shownRecordText(const std::string& text, Display display, UnitSystem
     if (text.empty()) return text;
     if (display == Display::AsStored) return formatNumber(textToNumber(text));
     // No display groups thousands: the pattern's value is its text read back.
-    return formatNumber(patternValue(textToNumber(text), patternOf(display, units)));
+    return formatNumber(patternValue(textToNumber(text), displayPattern(display, units)));
 }
 
 namespace {
