@@ -3,8 +3,10 @@
 // once jumped between passes of the wet-coil analysis (a QQG06 with cold
 // glycol at low speed and 1 600 ft, a partly dry fan coil and a 6-row air
 // handler where they start to condense, an air handler on brine around
-// 10 °F at 10 000 ft) move only the way the physics goes and by well under
-// 0.5 % a step; brine at 10 °F condenses as at 11 °F.
+// 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
+// handler whose given rise's flow starts to condense) move only the way the
+// physics goes and by well under 0.5 % a step; brine at 10 °F condenses as
+// at 11 °F.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -125,6 +127,12 @@ const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP
 const Columns kBrineAirHandler{{"Model", "QUN30C2600R"}, {"CFM", "3000"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
                                {"Alt", "10000"}, {"CFluid", "EG"}, {"CFluidP", "35"}, {"CRow", "6"},
                                {"CDBE", "81.6"}, {"CWBE", "60.6"}, {"CWE", "10.5"}, {"CDT", "10"}};
+// A size-20 air handler's 6-row coil at 1 380 CFM, 7 900 ft, 86.9 °F air
+// over 57 % ethylene glycol at 45.7 °F rising 12.5 °F: the flow that leaves
+// the rise starts to condense near 65.7 °F wet bulb.
+const Columns kOnsetRiseAirHandler{{"Model", "WUN20C461RL"}, {"CFM", "1380"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                                   {"Alt", "7900"}, {"CFluid", "EG"}, {"CFluidP", "57"}, {"CRow", "6"},
+                                   {"CDBE", "86.9"}, {"CWBE", "65.3"}, {"CWE", "45.7"}, {"CDT", "12.5"}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
@@ -134,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"PartlyDryFanCoilDryBulb", false, kPartlyDryFanCoil, Along::DryBulb, 70.7, 72.7, 0.02, 0, +1},
     SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
-    SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0}),
+    SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},
+    SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface

@@ -151,9 +151,11 @@ bool MatchSurface(State& s, double seedBtuh);
 void LeavingAirConditions(State& s);
 // The wet coil's leaving air and fluid side at another total than its
 // matched one: the leaving enthalpy and wet bulb of that total, the flow or
-// rise, leaving fluid and pressure drop it gives. The leaving dry bulb,
-// sensible capacity and air pressure drop are left as they are.
-void WetLeavingAtTotal(State& s, double totalBtuh);
+// rise, leaving fluid and pressure drop it gives with the fluid carrying
+// heatPerGpmF (Btu/h per GPM and °F; a refrigerant coil's is not read). The
+// leaving dry bulb, sensible capacity and air pressure drop are left as they
+// are.
+void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF);
 // More than the dry coil can rate: its sensible capacity with no inside
 // resistance and a fluid of unbounded capacity rate.
 double DryCapacityBound(const State& s);

@@ -152,16 +152,21 @@ double fluidPressureDrop(const State& s, bool dryRating) {
     return dryRating ? drop : checked::finite(drop * s.rules.coolingPDFactor);
 }
 
-// The fluid side of the rated total capacity: the quantity not given, the
-// pressure drop and the leaving fluid.
-void fluidSide(State& s) {
+// The fluid side of the rated total capacity, the fluid carrying
+// heatPerGpmF (Btu/h per GPM and °F): the quantity not given, the pressure
+// drop and the leaving fluid.
+void fluidSide(State& s, double heatPerGpmF) {
     const double capacity = s.TotalCapacity;
-    if (s.dtGiven) s.CoolingDT = s.in.dtF;
-    s.solveFlowOrRise(capacity);
-    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+    if (s.dtGiven) {
+        s.CoolingDT = s.in.dtF;
+        s.CoolingFlow = div(capacity, heatPerGpmF * s.CoolingDT);
+        s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+    } else {
+        s.CoolingDT = div(capacity, s.CoolingFlow * heatPerGpmF);
+    }
     s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.CoolingFluidPD = fluidPressureDrop(s, false);
-    s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * s.heatPerGpmF());
+    s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * heatPerGpmF);
 }
 
 // One rating of the dry coil by effectiveness and NTU at the current film
@@ -280,7 +285,7 @@ void LeavingAirConditions(State& s) {
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, s.heatPerGpmF());
 
     s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, *s.LeavingWetBulb + kDryBulbAboveWetBulbF);
     s.SensibleCapacity = kSensibleHeatFactor * stdCfm * (in.tdbF - s.LeavingDryBulb);
@@ -301,14 +306,14 @@ double DryCapacityBound(const State& s) {
     return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
 }
 
-void WetLeavingAtTotal(State& s, double totalBtuh) {
+void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF) {
     s.TotalCapacity = totalBtuh;
     s.LeavingAirEnthalpy = s.leavingEnthalpyOf(totalBtuh);
     s.LeavingWetBulb = leavingWetBulbOf(s, s.LeavingAirEnthalpy).wetBulbF;
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(totalBtuh, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, heatPerGpmF);
 }
 
 namespace {
@@ -424,7 +429,7 @@ void RateDryCoil(State& s) {
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, s.heatPerGpmF());
 }
 
 } // namespace vanto::engine::cooling
