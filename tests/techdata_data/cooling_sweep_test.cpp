@@ -4,9 +4,9 @@
 // glycol at low speed and 1 600 ft, a partly dry fan coil and a 6-row air
 // handler where they start to condense, an air handler on brine around
 // 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
-// handler whose given rise's flow starts to condense) move only the way the
-// physics goes and by well under 0.5 % a step; brine at 10 °F condenses as
-// at 11 °F.
+// handler whose given rise's flow starts to condense, one whose coil's
+// surface passes 90 °F) move only the way the physics goes and by well
+// under 0.5 % a step; brine at 10 °F condenses as at 11 °F.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -133,6 +133,13 @@ const Columns kBrineAirHandler{{"Model", "QUN30C2600R"}, {"CFM", "3000"}, {"ESP"
 const Columns kOnsetRiseAirHandler{{"Model", "WUN20C461RL"}, {"CFM", "1380"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
                                    {"Alt", "7900"}, {"CFluid", "EG"}, {"CFluidP", "57"}, {"CRow", "6"},
                                    {"CDBE", "86.9"}, {"CWBE", "65.3"}, {"CWE", "45.7"}, {"CDT", "12.5"}};
+// A size-16 air handler's 6-row coil at 1 670 CFM, 4 600 ft, hot and nearly
+// saturated 93.4/90.1 °F air over 47.8 °F water at 4.3 GPM: the surface at
+// the air's entering end lies near 90 °F.
+const Columns kHotSaturatedAirHandler{{"Model", "ZUN16C461PL"}, {"CFM", "1670"}, {"ESP", "0.5"},
+                                      {"Filter", "2in Flat"}, {"Alt", "4600"}, {"CFluid", "WTR"}, {"CFluidP", "0"},
+                                      {"CRow", "6"}, {"CDBE", "93.4"}, {"CWBE", "90.1"}, {"CWE", "47.8"},
+                                      {"CGPM", "4.3"}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
@@ -143,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
     SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},
-    SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0}),
+    SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0},
+    SweepCase{"HotSaturatedAirHandlerWetBulb", true, kHotSaturatedAirHandler, Along::WetBulb, 89.6, 90.6, 0.02, +1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface
