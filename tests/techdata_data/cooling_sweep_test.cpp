@@ -5,8 +5,9 @@
 // handler where they start to condense, an air handler on brine around
 // 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
 // handler whose given rise's flow starts to condense, one whose coil's
-// surface passes 90 °F) move only the way the physics goes and by well
-// under 0.5 % a step; brine at 10 °F condenses as at 11 °F.
+// surface passes 90 °F, a fan coil on glycol below 25 °F that stops
+// condensing) move only the way the physics goes and by well under 0.5 % a
+// step; brine at 10 °F condenses as at 11 °F.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -117,6 +118,12 @@ const Columns kColdGlycolFanCoil{{"Model", "QQG06-M-3-F"}, {"SPD", "Low"}, {"CRo
 const Columns kPartlyDryFanCoil{{"Model", "QQX14-5-1-A"}, {"SPD", "Low"}, {"CRow", "5"}, {"System1", "CW"},
                                 {"CFluid", "WTR"}, {"Alt", "4800"}, {"CDBE", "71.7"}, {"CWBE", "54.5"},
                                 {"CWE", "41.9"}, {"CDT", "6.8"}, {"Filter", "STD"}};
+// A ZKK10 4-row coil at low speed, sea level, dry 74.3/51.7 °F air over 32 %
+// propylene glycol at 21 °F rising 7.4 °F: its coldest surface stops
+// condensing near 74.5 °F dry bulb.
+const Columns kColdGlycolOnsetFanCoil{{"Model", "ZKK10-4-1-A"}, {"SPD", "Low"}, {"CRow", "4"}, {"System1", "CW"},
+                                      {"CFluid", "PG"}, {"CFluidP", "32"}, {"Alt", "0"}, {"CDBE", "74.3"},
+                                      {"CWBE", "51.7"}, {"CWE", "21"}, {"CDT", "7.4"}, {"Filter", "STD"}};
 // A size-80 air handler's 6-row coil at 4 830 CFM, 7 700 ft, 75.4 °F air over
 // 46.9 °F water rising 8.2 °F, condensing from about 58 °F wet bulb.
 const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
@@ -147,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},
     SweepCase{"PartlyDryFanCoilWetBulb", false, kPartlyDryFanCoil, Along::WetBulb, 53.5, 55.5, 0.02, +1, 0},
     SweepCase{"PartlyDryFanCoilDryBulb", false, kPartlyDryFanCoil, Along::DryBulb, 70.7, 72.7, 0.02, 0, +1},
+    SweepCase{"ColdGlycolOnsetFanCoilDryBulb", false, kColdGlycolOnsetFanCoil, Along::DryBulb, 73.3, 75.3, 0.02, 0, +1},
     SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
     SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},

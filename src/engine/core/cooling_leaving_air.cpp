@@ -81,13 +81,14 @@ constexpr double kDarcyTurbulent = 0.0814;
 
 // Dry rating: passes until the sensible capacity changes by less than this
 // share (the properties, single precision, settle on their last bit: a pass
-// may change it by about 1e-9), at most kDryRatingPasses; below 25 °F
-// entering fluid the sensible capacity × 0.935.
+// may change it by about 1e-9), at most kDryRatingPasses.
 constexpr double kDryRatingTolerance = 1e-8;
 constexpr int kDryRatingPasses = 100;
 // With the flow given the first pass takes the properties this far above
 // the entering fluid.
 constexpr double kFirstMeanAboveEnteringF = 5.0;
+// Dry heat transfer with fluid entering below 25 °F: × 0.935 at 15 °F and
+// below, evenly between.
 constexpr double kColdFluidBelowF = 25.0;
 constexpr double kColdestFluidF = 15.0;
 constexpr double kColdFluidFactor = 0.935;
@@ -181,11 +182,7 @@ void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
     const double ntu = div(g.OutsideSurface * rows * s.FaceArea, airHeat(s) * overall);
     s.SensibleCapacity = airHeat(s) * CoilEffectiveness(in.designRows, capacityRatio, ntu) * enteringDifference *
                          s.rules.coolingDrySensibleFactor;
-    if (s.EnteringFluidTemp < kColdFluidBelowF) {
-        const double depth =
-            std::min(1.0, (kColdFluidBelowF - s.EnteringFluidTemp) / (kColdFluidBelowF - kColdestFluidF));
-        s.SensibleCapacity *= 1.0 - depth * (1.0 - kColdFluidFactor);
-    }
+    s.SensibleCapacity *= ColdFluidDryFactor(s.EnteringFluidTemp);
     s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
 
     if (!s.feed) {
@@ -233,6 +230,12 @@ LeavingWetBulb leavingWetBulbOf(const State& s, double enthalpy) {
 }
 
 } // namespace
+
+double ColdFluidDryFactor(double enteringFluidF) {
+    if (!(enteringFluidF < kColdFluidBelowF)) return 1.0;
+    const double depth = std::min(1.0, (kColdFluidBelowF - enteringFluidF) / (kColdFluidBelowF - kColdestFluidF));
+    return 1.0 - depth * (1.0 - kColdFluidFactor);
+}
 
 void LeavingAirConditions(State& s) {
     const CoolingCoilInput& in = s.in;

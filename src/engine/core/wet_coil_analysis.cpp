@@ -91,7 +91,9 @@ std::optional<double> wetSurfaceEnthalpy(const State& s, bool coldFluid, double 
 }
 
 // The dry coil's surface at a capacity with no wet part: the dry part's
-// relation taken over the whole coil, the boundary at the leaving air.
+// relation taken over the whole coil, the boundary at the leaving air. A dry
+// surface transfers heat with the dry rating's cold-fluid share
+// (ColdFluidDryFactor) here and in the dry part of a partly dry coil.
 WetAnalysis dryOnly(State& s) {
     const double capacity = s.WorkingCapacity;
     const double leavingAirF = s.in.tdbF - div(capacity, kAirSpecificHeat * s.g.StdCFM * kAirMassPerCfm);
@@ -99,7 +101,8 @@ WetAnalysis dryOnly(State& s) {
     const double leavingDifference = leavingAirF - s.EnteringFluidTemp;
     if (!(leavingDifference > 0) || !(enteringDifference > 0)) return {};
     const double resistance = s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance;
-    return {true, div(capacity * resistance, logMean(enteringDifference, leavingDifference)), 0.0};
+    const double lmtd = logMean(enteringDifference, leavingDifference) * ColdFluidDryFactor(s.EnteringFluidTemp);
+    return {true, div(capacity * resistance, lmtd), 0.0};
 }
 
 WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double fluidRiseRatio) {
@@ -115,7 +118,8 @@ WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double 
     double boundaryAirF = in.tdbF - div(dryPartCapacity, kAirSpecificHeat * stdCfm * kAirMassPerCfm);
     const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - boundaryEnthalpy);
     if (boundaryAirF <= boundaryFluidF) boundaryAirF = boundaryFluidF + kBoundaryAirAboveFluidF;
-    const double dryLmtd = logMean(in.tdbF - s.WorkingLeavingFluidTemp, boundaryAirF - boundaryFluidF);
+    const double dryLmtd = logMean(in.tdbF - s.WorkingLeavingFluidTemp, boundaryAirF - boundaryFluidF) *
+                           ColdFluidDryFactor(s.EnteringFluidTemp);
     const double drySurface =
         div(dryPartCapacity * (s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance), dryLmtd);
 
