@@ -4,8 +4,8 @@
 // glycol at low speed and 1 600 ft, a partly dry fan coil and a 6-row air
 // handler where they start to condense, an air handler on brine around
 // 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
-// handler whose given rise's flow starts to condense, one whose coil's
-// surface passes 90 °F, a fan coil on glycol below 25 °F that stops
+// handler whose given rise's flow starts to condense, two whose coil's
+// surface lies above 80 °F, a fan coil on glycol below 25 °F that stops
 // condensing) move only the way the physics goes and by well under 0.5 % a
 // step; brine at 10 °F condenses as at 11 °F.
 #include "airhandler_engine/design_calculations.h"
@@ -147,6 +147,14 @@ const Columns kHotSaturatedAirHandler{{"Model", "ZUN16C461PL"}, {"CFM", "1670"},
                                       {"Filter", "2in Flat"}, {"Alt", "4600"}, {"CFluid", "WTR"}, {"CFluidP", "0"},
                                       {"CRow", "6"}, {"CDBE", "93.4"}, {"CWBE", "90.1"}, {"CWE", "47.8"},
                                       {"CGPM", "4.3"}};
+// A size-8 air handler's 6-row coil at 850 CFM, sea level, hot and nearly
+// saturated 93.9/89.5 °F air over 50 % propylene glycol at 32.6 °F and
+// 6.6 GPM: the laminar film leaves the surface at the air's entering end
+// near 87 °F.
+const Columns kLaminarGlycolAirHandler{{"Model", "YUN08C2600R"}, {"CFM", "850"}, {"ESP", "0.5"},
+                                       {"Filter", "2in Flat"}, {"Alt", "0"}, {"CFluid", "PG"}, {"CFluidP", "50"},
+                                       {"CRow", "6"}, {"CDBE", "93.9"}, {"CWBE", "89.5"}, {"CWE", "32.6"},
+                                       {"CGPM", "6.6"}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
@@ -159,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
     SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},
     SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0},
-    SweepCase{"HotSaturatedAirHandlerWetBulb", true, kHotSaturatedAirHandler, Along::WetBulb, 89.6, 90.6, 0.02, +1, 0}),
+    SweepCase{"HotSaturatedAirHandlerWetBulb", true, kHotSaturatedAirHandler, Along::WetBulb, 89.6, 90.6, 0.02, +1, 0},
+    SweepCase{"LaminarGlycolAirHandlerWetBulb", true, kLaminarGlycolAirHandler, Along::WetBulb, 89.0, 90.0, 0.02, +1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface

@@ -6,6 +6,7 @@
 // that would cross) is reported as such, never corrected, so the search sees
 // one surface for one capacity and brackets the match.
 #include "common/checked_math.h"
+#include "engine/core/bracketed_root.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/wet_surface.h"
@@ -35,6 +36,12 @@ constexpr double kWetFin[3]{0.466207, -0.00749106, 0.000184283};
 constexpr double kWetFinResistance = -3.2e-05;
 // Newton starts 5 °F above the fluid.
 constexpr double kSurfaceStartAboveFluidF = 5.0;
+// The sea-level quadratic's saturated enthalpy meets SaturatedAirEnthalpy at
+// 80.545 °F and falls away below it above (0.5 Btu/lb at 85 °F, 1.3 at
+// 90 °F, and steeper): a warmer surface solves the surface relation with
+// SaturatedAirEnthalpy itself, within this, from the quadratic's surface.
+constexpr double kQuadraticTopF = 80.54459454494;
+constexpr double kSurfaceToleranceF = 1e-10;
 // A boundary at or below the dew-point enthalpy moves 0.5 Btu/lb above it.
 constexpr double kBoundaryAboveDewPoint = 0.5;
 // A partly dry coil whose dry part takes less than this share of the air's
@@ -76,16 +83,30 @@ double logMean(double a, double b) {
     return div(a - b, checked::log(div(a, b)));
 }
 
+// The surface temperature of the sea-level quadratic, and above
+// kQuadraticTopF the root of the surface relation with SaturatedAirEnthalpy
+// (the two agree at kQuadraticTopF, and above it the quadratic's surface is
+// the warmer). Read with SaturatedAirEnthalpy, a quadratic's surface there
+// would leave an air-to-surface potential that falls as the air's enthalpy
+// rises wherever the ratio is large (a laminar glycol film).
+double seaLevelSurfaceF(double ratio, double fluidF, double airEnthalpy) {
+    const double quadraticF = SurfaceTemperatureAtSeaLevel(ratio, fluidF, airEnthalpy);
+    if (!(quadraticF > kQuadraticTopF)) return quadraticF;
+    const auto relation = [&](double t) { return t - fluidF - ratio * (airEnthalpy - SaturatedAirEnthalpy(t)); };
+    return BracketedRoot(relation, kQuadraticTopF, relation(kQuadraticTopF), quadraticF, relation(quadraticF),
+                         kSurfaceToleranceF, 0.0);
+}
+
 // The saturated enthalpy of the wet surface where the air has enthalpy
 // airEnthalpy and the fluid fluidF: solved at altitude or with a fluid at or
-// below 30 °F, else the sea-level quadratic; none where the air's potential
+// below 30 °F, else at the sea-level surface; none where the air's potential
 // over it would be 0 or less.
 std::optional<double> wetSurfaceEnthalpy(const State& s, bool coldFluid, double fluidF, double airEnthalpy) {
     double h = 0;
     if (!s.seaLevel || coldFluid)
         h = surfaceEnthalpy(s, fluidF + kSurfaceStartAboveFluidF, fluidF, airEnthalpy);
     else
-        h = SaturatedAirEnthalpy(SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, fluidF, airEnthalpy));
+        h = SaturatedAirEnthalpy(seaLevelSurfaceF(s.WetPotentialRatio, fluidF, airEnthalpy));
     if (!(airEnthalpy > h)) return std::nullopt;
     return h;
 }
