@@ -301,20 +301,29 @@ bool MatchSurface(State& s, double seedBtuh) {
     }
 
     // Brent's method on the bracket: inverse quadratic interpolation or
-    // secant steps, bisection wherever they would go astray.
+    // secant steps, bisection wherever they would go astray. Where the
+    // previous best point is the far end itself (the first steps after the
+    // bracket), the interpolation takes the point before it, so that it
+    // reads three points as soon as there are three.
+    const auto interpolated = [](double x0, double f0, double x1, double f1, double x2, double f2) {
+        return x0 * f1 * f2 / ((f0 - f1) * (f0 - f2)) + x1 * f0 * f2 / ((f1 - f0) * (f1 - f2)) +
+               x2 * f0 * f1 / ((f2 - f0) * (f2 - f1));
+    };
     double a = below->x, fa = *below->f, b = above->x, fb = *above->f;
     if (std::fabs(fa) < std::fabs(fb)) {
         std::swap(a, b);
         std::swap(fa, fb);
     }
     double c = a, fc = fa, d = 0;
+    std::optional<Point> older;  // the point c held before its last move
     bool bisected = true;
     for (int step = 0; step < kSearchSteps; ++step) {
         if (std::fabs(b - a) <= kNarrowestBracket) break;
         double x = 0;
         if (fa != fc && fb != fc)
-            x = a * fb * fc / ((fa - fb) * (fa - fc)) + b * fa * fc / ((fb - fa) * (fb - fc)) +
-                c * fa * fb / ((fc - fa) * (fc - fb));
+            x = interpolated(a, fa, b, fb, c, fc);
+        else if (older && *older->f != fa && *older->f != fb)
+            x = interpolated(a, fa, b, fb, older->x, *older->f);
         else
             x = b - fb * (b - a) / (fb - fa);
         const double lower = std::min((3.0 * a + b) / 4.0, b), upper = std::max((3.0 * a + b) / 4.0, b);
@@ -330,6 +339,7 @@ bool MatchSurface(State& s, double seedBtuh) {
         // A capacity beyond the coil inside the bracket counts as needing
         // far more surface than the coil has.
         const double fx = trial.f ? *trial.f : 1.0;
+        older = Point{c, fc};
         d = c;
         c = b;
         fc = fb;
