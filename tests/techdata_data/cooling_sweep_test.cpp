@@ -6,8 +6,9 @@
 // 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
 // handler whose given rise's flow starts to condense, two whose coil's
 // surface lies above 80 °F, a fan coil on glycol below 25 °F that stops
-// condensing) move only the way the physics goes and by well under 0.5 % a
-// step; brine at 10 °F condenses as at 11 °F.
+// condensing, fan coils whose surface or leaving air passes where the
+// saturation fits switch) move only the way the physics goes and by well
+// under 0.5 % a step; brine at 10 °F condenses as at 11 °F.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -124,6 +125,17 @@ const Columns kPartlyDryFanCoil{{"Model", "QQX14-5-1-A"}, {"SPD", "Low"}, {"CRow
 const Columns kColdGlycolOnsetFanCoil{{"Model", "ZKK10-4-1-A"}, {"SPD", "Low"}, {"CRow", "4"}, {"System1", "CW"},
                                       {"CFluid", "PG"}, {"CFluidP", "32"}, {"Alt", "0"}, {"CDBE", "74.3"},
                                       {"CWBE", "51.7"}, {"CWE", "21"}, {"CDT", "7.4"}, {"Filter", "STD"}};
+// A ZNJ06 3-row coil at medium speed, sea level, 79.0/72.2 °F air over
+// water at 48.7 °F and 3.29 GPM: the surface at the air's leaving end lies
+// near 56.5 °F.
+const Columns kWaterFanCoil{{"Model", "ZNJ06-3-1-A"}, {"SPD", "Medium"}, {"CRow", "3"}, {"System1", "CW"},
+                            {"CFluid", "WTR"}, {"Alt", "0"}, {"CDBE", "79"}, {"CWBE", "72.2"}, {"CWE", "48.7"},
+                            {"CGPM", "3.29"}, {"Filter", "STD"}};
+// A ZKW10 5-row coil at medium speed, sea level, 81.4/76.3 °F air over 30 %
+// propylene glycol at 21 °F and 17.83 GPM: the air leaves near 15.5 Btu/lb.
+const Columns kColdLeavingFanCoil{{"Model", "ZKW10-5-1-A"}, {"SPD", "Medium"}, {"CRow", "5"}, {"System1", "CW"},
+                                  {"CFluid", "PG"}, {"CFluidP", "30"}, {"Alt", "0"}, {"CDBE", "81.4"},
+                                  {"CWBE", "76.3"}, {"CWE", "21"}, {"CGPM", "17.83"}, {"Filter", "STD"}};
 // A size-80 air handler's 6-row coil at 4 830 CFM, 7 700 ft, 75.4 °F air over
 // 46.9 °F water rising 8.2 °F, condensing from about 58 °F wet bulb.
 const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
@@ -163,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"PartlyDryFanCoilWetBulb", false, kPartlyDryFanCoil, Along::WetBulb, 53.5, 55.5, 0.02, +1, 0},
     SweepCase{"PartlyDryFanCoilDryBulb", false, kPartlyDryFanCoil, Along::DryBulb, 70.7, 72.7, 0.02, 0, +1},
     SweepCase{"ColdGlycolOnsetFanCoilDryBulb", false, kColdGlycolOnsetFanCoil, Along::DryBulb, 73.3, 75.3, 0.02, 0, +1},
+    SweepCase{"WaterFanCoilFlow", false, kWaterFanCoil, Along::Flow, 3.2571, 3.3229, 0.0002, +1, +1},
+    SweepCase{"ColdLeavingFanCoilFlow", false, kColdLeavingFanCoil, Along::Flow, 17.6517, 18.0083, 0.0002, +1, +1},
     SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
     SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},
