@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -137,20 +138,31 @@ QString updateSql() {
     return QStringLiteral("update FileData set %1 where ID=?").arg(sets.join(','));
 }
 
+// The processor time this thread has used, in seconds: on a shared machine
+// it counts what the code does, not the turns other programs take.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Each iteration runs the batch, then writes the same rows again with
 // nothing but a prepared update in one transaction; the time is the batch's,
-// the counters give both and their ratio.
+// the counters give both and their ratio, by the clock and by the processor
+// time of the thread (cpu_ratio).
 void BM_BatchVersusRawUpdate(benchmark::State& s) {
     using Clock = std::chrono::steady_clock;
     Project& p = project();
     const std::vector<QVariantList> rows = storedRows(p.ctx.store());
-    double batchSeconds = 0, updateSeconds = 0;
+    double batchSeconds = 0, updateSeconds = 0, batchCpu = 0, updateCpu = 0;
     bool warmer = false;
     for (auto _ : s) {
         warmer = !warmer;
         const auto start = Clock::now();
+        const double startCpu = threadSeconds();
         if (runBatch(p, warmer) != kDesigns) s.SkipWithError("a design failed");
         const auto batched = Clock::now();
+        const double batchedCpu = threadSeconds();
         {
             shell::ProjectStore::Transaction transaction(p.ctx.store(), "bench");
             QSqlQuery update(p.ctx.store().database());
@@ -162,6 +174,8 @@ void BM_BatchVersusRawUpdate(benchmark::State& s) {
             transaction.commit();
         }
         updateSeconds += std::chrono::duration<double>(Clock::now() - batched).count();
+        updateCpu += threadSeconds() - batchedCpu;
+        batchCpu += batchedCpu - startCpu;
         const double batchTime = std::chrono::duration<double>(batched - start).count();
         batchSeconds += batchTime;
         s.SetIterationTime(batchTime);
@@ -169,6 +183,7 @@ void BM_BatchVersusRawUpdate(benchmark::State& s) {
     s.counters["batch_ms"] = benchmark::Counter(batchSeconds * 1000, benchmark::Counter::kAvgIterations);
     s.counters["raw_update_ms"] = benchmark::Counter(updateSeconds * 1000, benchmark::Counter::kAvgIterations);
     s.counters["ratio"] = batchSeconds / updateSeconds;
+    s.counters["cpu_ratio"] = batchCpu / updateCpu;
     s.SetItemsProcessed(s.iterations() * kDesigns);
 }
 BENCHMARK(BM_BatchVersusRawUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);

@@ -26,9 +26,8 @@ struct MixedAir {
     double mixedEnthalpy = 0;        // summer mixed air, Btu/lb, sea-level fits
 };
 
-// Enthalpies of the wet bulbs by SaturatedAirEnthalpy (low range at 55 °F
-// and below), mixed by the air flows, back to a wet bulb by
-// SaturatedAirTemperature (low range at 15.5 Btu/lb and below). Away from
+// Enthalpies of the wet bulbs by SaturatedAirEnthalpy, mixed by the air
+// flows, back to a wet bulb by SaturatedAirTemperature. Away from
 // sea level a point of dry bulb = that wet bulb and wet bulb 1 °F lower is
 // moved down 0.15 °F or up 0.1 °F at a time until its enthalpy at the site
 // pressure lies within 5 % of the mixed enthalpy; its wet bulb is the

@@ -1,10 +1,14 @@
 #include "common/numtext.h"
 
 #include "common/error.h"
+#include "common/powers_of_ten.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace vanto {
@@ -51,6 +55,102 @@ double parseNumber(std::string_view s) {
     return value;
 }
 
+// The seven significant digits of a single, rounded as the standard library
+// rounds (the exact binary value, halves to even), and the decimal exponent
+// of the first: |single| = digits x 10^(exponent - 6), rounded. Exact integer
+// arithmetic, several times cheaper than the library's formatting with a
+// precision, which the many numbers of a project's rows feel; for the
+// magnitudes from 1e-20 to 1e20 (false outside them). Checked against the
+// library for every single in that range.
+bool sevenDigits(float single, std::uint32_t& digits, int& exponent) {
+    const float magnitude = std::fabs(single);
+    if (!(magnitude >= 1e-20f && magnitude < 1e20f)) return false;
+    // magnitude = mantissa x 2^shift exactly: a normal single here.
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 23);
+    const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    const int shift = biased - 150;
+    static constexpr double kTens[] = {1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+                                       1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,
+                                       1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
+                                       1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20};
+    // The decimal exponent: a guess from the binary one (low by at most one)
+    // set right against the powers of ten; the digits below correct what
+    // their doubles leave.
+    int x = static_cast<int>(std::floor((biased - 127) * 0.30102999566398120));
+    if (x < 20 && magnitude >= kTens[x + 21]) ++x;
+    __extension__ using Wide = unsigned __int128;  // GCC and Clang: 128-bit arithmetic, exact here
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // magnitude x 10^(6 - x) as the quotient q and the remainder's
+        // double against the divisor's, for the rounding.
+        const int k = 6 - x;
+        const int down = shift < 0 ? -shift : 0;
+        Wide scaled = Wide(mantissa) << (shift > 0 ? shift : 0);
+        for (int left = k; left > 0; left -= 19) scaled *= kPowersOfTen[left > 19 ? 19 : left];
+        Wide q = 0, twiceRemainder = 0, divisor = 0;
+        if (k >= 0) {
+            q = scaled >> down;
+            twiceRemainder = (scaled - (q << down)) << 1;
+            divisor = Wide(1) << down;
+        } else {
+            if (down > 0) return false;
+            divisor = kPowersOfTen[-k];
+            q = scaled / divisor;
+            twiceRemainder = (scaled - q * divisor) << 1;
+        }
+        if (q < 1000000u) {
+            --x;
+            continue;
+        }
+        if (q >= 10000000u) {
+            ++x;
+            continue;
+        }
+        if (twiceRemainder > divisor || (twiceRemainder == divisor && (q & 1u))) ++q;
+        if (q == 10000000u) {
+            q = 1000000u;
+            ++x;
+        }
+        digits = static_cast<std::uint32_t>(q);
+        exponent = x;
+        return true;
+    }
+    return false;
+}
+
+// The general form of seven digits at a decimal exponent, as the standard
+// library writes it with precision 7: fixed for exponents -4 to 6, else
+// d.dddddE+xx; no trailing zeros.
+std::string generalText(bool negative, std::uint32_t digits, int exponent) {
+    std::array<char, 7> d{};
+    for (int i = 6; i >= 0; --i, digits /= 10) d[std::size_t(i)] = static_cast<char>('0' + digits % 10);
+    int significant = 7;
+    while (significant > 1 && d[std::size_t(significant - 1)] == '0') --significant;
+    std::array<char, 24> text{};
+    std::size_t n = 0;
+    if (negative) text[n++] = '-';
+    if (exponent < -4 || exponent >= 7) {
+        text[n++] = d[0];
+        if (significant > 1) text[n++] = '.';
+        for (int i = 1; i < significant; ++i) text[n++] = d[std::size_t(i)];
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        text[n++] = 'E';
+        text[n++] = exponent < 0 ? '-' : '+';
+        text[n++] = static_cast<char>('0' + magnitude / 10);
+        text[n++] = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i) text[n++] = d[std::size_t(i)];
+        if (significant > exponent + 1) text[n++] = '.';
+        for (int i = exponent + 1; i < significant; ++i) text[n++] = d[std::size_t(i)];
+    } else {
+        text[n++] = '0';
+        text[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i) text[n++] = '0';
+        for (int i = 0; i < significant; ++i) text[n++] = d[std::size_t(i)];
+    }
+    return std::string(text.data(), n);
+}
+
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -60,6 +160,11 @@ std::string_view trimBlanks(std::string_view s) {
 } // namespace
 
 double textToNumber(std::string_view text) {
+    // Most texts hold no blank: read them as they are.
+    if (std::none_of(text.begin(), text.end(), isSkippedBlank)) {
+        const std::size_t len = numberPrefixLength(text);
+        return len == 0 ? 0.0 : parseNumber(text.substr(0, len));
+    }
     // Short texts are the rule; compact into a fixed buffer when they fit.
     std::array<char, 64> small{};
     std::string large;
@@ -80,6 +185,9 @@ std::string formatNumber(double value) {
         raiseOverflow();
     float single = static_cast<float>(value);
     if (single == 0.0f) return "0";  // never "-0"
+    std::uint32_t digits = 0;
+    int exponent = 0;
+    if (sevenDigits(single, digits, exponent)) return generalText(single < 0, digits, exponent);
     std::array<char, 32> buf{};
     auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), single,
                                    std::chars_format::general, 7);

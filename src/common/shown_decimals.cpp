@@ -22,7 +22,8 @@ constexpr ShownDecimals kAsStored{kShownAsStored, kShownAsStored};
 // decimal in English and two in Metric, pressure drops and the steam load
 // one more, air flow and face velocity whole in English, a fluid flow one
 // decimal of GPM or three of litres per second, the static pressure as its
-// list offers it.
+// list offers it. The leaving fluid and the coil's air pressure drop, which
+// the window does not show, list as the temperatures and with two decimals.
 constexpr ShownDecimals kFanCoilValue{1, 2};
 constexpr ShownColumn kFanCoil[] = {
     {"CFM", {0, 2}},           {"FAV", {0, 2}},           {"ESP", kAsStored},        {"Alt", kFanCoilValue},
@@ -31,7 +32,7 @@ constexpr ShownColumn kFanCoil[] = {
     {"CSL", kFanCoilValue},    {"HDBE", kFanCoilValue},   {"HWE", kFanCoilValue},    {"SSMTP", kFanCoilValue},
     {"HDT", kFanCoilValue},    {"HDBL", kFanCoilValue},   {"HSL", kFanCoilValue},    {"TSS", kFanCoilValue},
     {"CPD", {2, 3}},           {"HPD", {2, 3}},           {"SSTML", {2, 3}},         {"CGPM", {1, 3, true}},
-    {"HGPM", {1, 3, true}},
+    {"HGPM", {1, 3, true}},    {"CWL", kFanCoilValue},    {"HDPAJ", {2, 2}},
 };
 
 // The terminal window: as the fan-coil window, but the air flow and face
@@ -48,7 +49,8 @@ constexpr ShownColumn kTerminal[] = {
 // English; the fan speed in whole revolutions; a fluid flow two decimals of
 // GPM or three of litres per second; the static pressure and the motor size
 // as typed and as chosen. The mixed-air temperatures print as the window's
-// other temperatures.
+// other temperatures, the leaving fluid and the air pressure drop (listed,
+// not shown in the window) as the other values.
 constexpr ShownDecimals kAirHandlerValue{1, 2};
 constexpr ShownColumn kAirHandler[] = {
     {"CFM", {0, 2}},              {"FAV", {0, 2}},              {"ESP", kAsStored},           {"MHP", kAsStored},
@@ -58,7 +60,8 @@ constexpr ShownColumn kAirHandler[] = {
     {"HWE", kAirHandlerValue},    {"HDT", kAirHandlerValue},    {"HDBL", kAirHandlerValue},   {"HSL", kAirHandlerValue},
     {"HPD", kAirHandlerValue},    {"EHAT2", kAirHandlerValue},  {"EHSHA", kAirHandlerValue},  {"RDBE", kAirHandlerValue},
     {"RWBE", kAirHandlerValue},   {"ODBE", kAirHandlerValue},   {"OWBE", kAirHandlerValue},   {"HRDBE", kAirHandlerValue},
-    {"HODBE", kAirHandlerValue},  {"CGPM", {2, 3, true}},       {"HGPM", {2, 3, true}},
+    {"HODBE", kAirHandlerValue},  {"CGPM", {2, 3, true}},       {"HGPM", {2, 3, true}},       {"CWL", kAirHandlerValue},
+    {"HDPAJ", kAirHandlerValue},
 };
 
 std::span<const ShownColumn> columnsOf(Family family) {

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vanto::reports {
@@ -185,25 +187,41 @@ DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered) 
     return row;
 }
 
-// The values to store for a design, from position 1 on.
-QVariantList valuesToStore(const DesignValues& design) {
-    const auto columns = columnsOf(ProjectTable::FileData);
+// What storing a design changes in its row: the values (positions 1 on)
+// of the columns whose value changes, and those columns (bit p for position
+// p); they alone are written. A column whose text is the text of its stored
+// value keeps that value as it is.
+struct RowChanges {
     QVariantList values;
-    values.reserve(qsizetype(columns.size()) - 1);
-    for (std::size_t i = 1; i < columns.size(); ++i) values << shell::storedValue(shell::qs(design[i]), columns[i].kind);
-    return values;
+    quint64 columns = 0;
+};
+
+RowChanges changesToStore(const DesignValues& toStore, std::span<const std::string> asStored) {
+    const auto columns = columnsOf(ProjectTable::FileData);
+    RowChanges changes;
+    changes.values.resize(qsizetype(columns.size()) - 1);
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+        if (toStore[i] == asStored[i]) continue;
+        QVariant next = shell::storedValue(std::string_view(toStore[i]), columns[i].kind);
+        if (sameValue(shell::storedValue(std::string_view(asStored[i]), columns[i].kind), next, columns[i].kind))
+            continue;
+        changes.values[qsizetype(i) - 1] = std::move(next);
+        changes.columns |= quint64(1) << i;
+    }
+    return changes;
 }
 
-bool differsFromStored(const shell::ProjectStore::StoredRow& stored, const QVariantList& next) {
-    const auto columns = columnsOf(ProjectTable::FileData);
-    for (std::size_t i = 1; i < columns.size(); ++i)
-        if (!sameValue(stored[qsizetype(i)], next[qsizetype(i) - 1], columns[i].kind)) return true;
-    return false;
+// The key of a stored design, from its record's text.
+qint64 designKey(std::span<const std::string> asStored) {
+    qint64 key = 0;
+    const std::string& text = asStored[0];
+    std::from_chars(text.data(), text.data() + text.size(), key);
+    return key;
 }
 
 // Whether the overrides changed what a design is rated with: a number
 // typed as it was stored ("80.0" for 80) changes nothing.
-bool changedByOverrides(const DesignValues& asStored, const DesignValues& entered) {
+bool changedByOverrides(std::span<const std::string> asStored, const DesignValues& entered) {
     const auto columns = columnsOf(ProjectTable::FileData);
     for (std::size_t i = 1; i < columns.size(); ++i) {
         if (asStored[i] == entered[i]) continue;
@@ -295,32 +313,34 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
     // unlocks the family); other families' designs take no fan-coil overrides.
     if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
     shell::ProjectStore& store = ctx.store();
-    // The designs as they are now; each is then written by its key.
-    std::vector<shell::ProjectStore::StoredRow> rows;
-    store.forEachStoredDesign(ProjectTable::FileData,
-                              [&rows](const shell::ProjectStore::StoredRow& row) { rows.push_back(row); });
+    // The designs as they are now, as the texts of their records, one row
+    // after another in one array (a list for each row would cost the
+    // allocator more than the reading does); each is then written by its key.
     const auto columns = columnsOf(ProjectTable::FileData);
+    std::vector<std::string> storedTexts;
+    storedTexts.reserve(std::size_t(store.rowCount(ProjectTable::FileData)) * columns.size());
+    store.forEachDesignRecord(ProjectTable::FileData, [&](std::span<const std::string> texts) {
+        storedTexts.insert(storedTexts.end(), texts.begin(), texts.end());
+    });
+    const std::size_t designs = storedTexts.size() / columns.size();
 
     ProjectState& state = ctx.state();
     RunFlags flags(state);
-    // One transaction for the run and a savepoint for each design: a design
-    // that cannot be written holds up none of the others.
+    // One transaction for the run, each design's write all or nothing: a
+    // design that cannot be written holds up none of the others.
     shell::ProjectStore::Transaction transaction(store, kRunSource);
     shell::ProjectStore::DesignUpdater updater(store, ProjectTable::FileData, kRunSource);
     // The designs of a project share a few models: each model's technical data is read once.
     rating::RatingService::KeptTechData keptTechData(rating);
     const auto nothingStored = [&](const Error& e) {
-        sink({"", std::string(kNothingStored) + " (" + e.description() + ").", 0, rows.size()});
+        sink({"", std::string(kNothingStored) + " (" + e.description() + ").", 0, designs});
     };
     bool changed = false;
     DesignValues first;  // the first design as it is stored after the run
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        const shell::ProjectStore::StoredRow& row = rows[n];
+    for (std::size_t n = 0; n < designs; ++n) {
+        const std::span<const std::string> asStored(storedTexts.data() + n * columns.size(), columns.size());
         DesignValues& design = state.designValues;
-        design.assign(columns.size(), std::string());
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            design[i] = shell::ss(shell::columnText(row[qsizetype(i)], columns[i].kind));
-        const DesignValues asStored = design;
+        design.assign(asStored.begin(), asStored.end());
         ApplyOverrides(overrides, design);
         // A design whose fluids changed gets the model number the design
         // window would compose for them; any other keeps its own.
@@ -333,21 +353,21 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         // that one the calculation refuses is listed.
         const bool overridden = changedByOverrides(asStored, entered);
         RateWithEnteredQuantities(design);
-        BatchResult result{design[fd::Tag], kSuccessful, n + 1, rows.size()};
+        BatchResult result{design[fd::Tag], kSuccessful, n + 1, designs};
         bool written = false;
         DesignValues toStore;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
             toStore = rowToStore(design, entered);
-            const QVariantList next = valuesToStore(toStore);
-            if (overridden && differsFromStored(row, next)) {
-                updater.update(next, row[0].toLongLong());
+            const RowChanges changes = changesToStore(toStore, asStored);
+            if (overridden && changes.columns != 0) {
+                updater.update(changes.values, designKey(asStored), changes.columns);
                 written = changed = true;
             }
         } catch (const Error& e) {
             result.result = e.description();
         }
-        if (n == 0) first = written ? toStore : asStored;
+        if (n == 0) first = written ? toStore : DesignValues(asStored.begin(), asStored.end());
         sink(result);
         if (updater.transactionLost()) {
             // The database undid every write of the run: nothing more is rated.

@@ -6,9 +6,11 @@
 // its FileData row when the calculation succeeds. One result per design:
 // its tag and "Successful", or its tag and the error that kept it unchanged.
 //
-// The run writes in one transaction, each design in a savepoint of its own,
-// so that a large project is written at the database's speed and a run
-// whose changes the database refuses at the end leaves every row as it was.
+// The run writes in one transaction, each design's write all or nothing (in
+// a savepoint of its own where triggers could leave it half done), and only
+// the columns whose value changes, so that a large project is written at the
+// database's speed and a run whose changes the database refuses at the end
+// leaves every row as it was.
 //
 // Plain rules and the run; the window (batch_window.h) reads its controls
 // into Override values and shows the results.

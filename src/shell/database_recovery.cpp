@@ -1,5 +1,7 @@
 #include "shell/database_recovery.h"
 
+#include "shell/rollback_journal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,29 +91,32 @@ QString takeBackInterruptedWrite(const QString& databasePath) {
     if (QFileInfo(journal).size() <= 0) return {};
     const QString file = shownPath(databasePath), shownJournal = shownPath(journal);
 
-    // The trial: the pair as SQLite would take it back, on copies. Without a
-    // place for the copies the file is taken back in place, as any open of
-    // the program would, and judged afterwards like any other.
+    // First what the two files' headers and the journal's records tell: a
+    // journal written for a file of another size or page size never reaches
+    // a copy, let alone the file. Then the trial: the pair as SQLite would
+    // take it back, on copies. Without a place for the copies the file is
+    // taken back in place, as any open of the program would, and judged
+    // afterwards like any other.
+    const QString mismatch = journalMismatch(databasePath, journal);
     QTemporaryDir folder;
-    const QString trial = folder.isValid() ? trialCopy(folder, databasePath, true) : QString();
-    if (!trial.isEmpty()) {
-        const QString fault = faultAfterOpen(trial);
-        if (!fault.isEmpty()) {
-            // A journal that belongs to its file takes it back to a whole
-            // database. When the file is whole without the journal, the
-            // journal was written for another file.
-            const QString alone = trialCopy(folder, databasePath, false);
-            const bool wholeAlone = !alone.isEmpty() && faultAfterOpen(alone).isEmpty();
-            if (wholeAlone)
-                return QStringLiteral("The database file '%1' cannot take back the unfinished write recorded in the "
-                                      "journal '%2' beside it: that journal does not belong to this file (taking it "
-                                      "back would damage the file: %3). Delete the journal '%2' (%4), then try again.")
-                    .arg(file, shownJournal, fault, kProjectsKept);
-            return QStringLiteral("The database file '%1' is damaged or is not a database (%2), and the journal '%3' "
-                                  "beside it does not mend it. Put a copy of the VantoData.db that came with the "
-                                  "program there and delete the journal '%3' (%4), then try again.")
-                .arg(file, fault, shownJournal, kProjectsKept);
-        }
+    const QString trial = mismatch.isEmpty() && folder.isValid() ? trialCopy(folder, databasePath, true) : QString();
+    const QString fault = trial.isEmpty() ? mismatch : faultAfterOpen(trial);
+    if (!fault.isEmpty()) {
+        // A journal that belongs to its file takes it back to a whole
+        // database. When the file is whole without the journal, the journal
+        // was written for another file.
+        const QString alone = folder.isValid() ? trialCopy(folder, databasePath, false) : QString();
+        const QString faultAlone = alone.isEmpty() ? QString() : faultAfterOpen(alone);
+        const bool wholeAlone = alone.isEmpty() ? !mismatch.isEmpty() : faultAlone.isEmpty();
+        if (wholeAlone)
+            return QStringLiteral("The database file '%1' cannot take back the unfinished write recorded in the "
+                                  "journal '%2' beside it: that journal does not belong to this file (taking it "
+                                  "back would damage the file: %3). Delete the journal '%2' (%4), then try again.")
+                .arg(file, shownJournal, fault, kProjectsKept);
+        return QStringLiteral("The database file '%1' is damaged or is not a database (%2), and the journal '%3' "
+                              "beside it does not mend it. Put a copy of the VantoData.db that came with the "
+                              "program there and delete the journal '%3' (%4), then try again.")
+            .arg(file, mismatch.isEmpty() ? fault : faultAlone, shownJournal, kProjectsKept);
     }
 
     const QString failure = withConnection(databasePath, false, firstRead);

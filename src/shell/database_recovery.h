@@ -2,11 +2,12 @@
 // back before the database is judged. A program ended in the middle of a
 // write (killed, a power cut) leaves SQLite's rollback journal
 // ("VantoData.db-journal") beside the file; the next read-write open rolls the
-// unfinished write back from it, a read-only open cannot. The rollback is
-// first tried on a private copy of the pair, so a journal that does not belong
-// to the file (one left beside a fresh copy put in place of the file it was
-// written for) never reaches the real file. Does not judge tables or columns:
-// the store's check does that afterwards.
+// unfinished write back from it, a read-only open cannot. A journal that
+// does not belong to the file (one left beside a fresh copy put in place of
+// the file it was written for) never reaches the real file: its header and
+// records are first held against the file (rollback_journal.h), then the
+// rollback is tried on a private copy of the pair. Does not judge tables or
+// columns: the store's check does that afterwards.
 #pragma once
 
 #include <QSqlDatabase>

@@ -5,6 +5,9 @@
 // "GPM") with every digit typed, as the windows show it. Texts, codes,
 // counts, percentages and heater ratings show as stored.
 //
+// The decimals are the pages' own table (common/shown_decimals.h), so the
+// list, the summaries and the windows cannot drift apart.
+//
 // Only the text on screen: the row keeps the stored value with its full
 // precision, which opening a design reads. Nothing is converted between
 // unit systems (a project's designs are stored in the job's units).

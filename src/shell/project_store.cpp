@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/checked_math.h"
 #include "common/numtext.h"
+#include "shell/database_lock.h"
 #include "shell/database_recovery.h"
 #include "shell/text_convert.h"
 #include "platform/app_env.h"
@@ -61,6 +62,17 @@ QString updateSql(ProjectTable table, std::size_t first) {
     return QStringLiteral("update %1 set %2").arg(sqlName(table), sets.join(','));
 }
 
+// "update T set c=?,... where ID=?" for the columns whose bit is set in
+// columns (bit p for position p; the key is never set).
+// Its placeholders are named: ":c" and the position, ":key".
+QString updateByKeySql(ProjectTable table, quint64 columns) {
+    const auto all = columnsOf(table);
+    QStringList sets;
+    for (std::size_t i = 1; i < all.size(); ++i)
+        if (columns >> i & 1) sets << qs(all[i].name) + QStringLiteral("=:c%1").arg(i);
+    return QStringLiteral("update %1 set %2 where ID=:key").arg(sqlName(table), sets.join(','));
+}
+
 // "select c0,c1,... from T" in column order.
 QString selectSql(ProjectTable table) {
     return QStringLiteral("select %1 from %2").arg(columnList(table), sqlName(table));
@@ -76,7 +88,7 @@ ProjectStore::StoredRow storedRow(const QSqlQuery& q, std::size_t columns) {
 DesignValues rowTexts(const ProjectStore::StoredRow& row, ProjectTable table) {
     const auto columns = columnsOf(table);
     DesignValues texts(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) texts[i] = ss(columnText(row[qsizetype(i)], columns[i].kind));
+    for (std::size_t i = 0; i < columns.size(); ++i) texts[i] = columnString(row[qsizetype(i)], columns[i].kind);
     return texts;
 }
 
@@ -175,22 +187,39 @@ auto guarded(const char* source, F&& body) {
 
 } // namespace
 
-QString columnText(const QVariant& value, ColumnKind kind) {
+std::string columnString(const QVariant& value, ColumnKind kind) {
     if (value.isNull()) return {};
     switch (kind) {
-    case ColumnKind::Single: return QString::fromStdString(formatNumber(value.toDouble()));
-    case ColumnKind::YesNo: return value.toDouble() != 0 ? QStringLiteral("True") : QStringLiteral("False");
-    case ColumnKind::Auto: return QString::number(value.toLongLong());
+    case ColumnKind::Single: return formatNumber(value.toDouble());
+    case ColumnKind::YesNo: return value.toDouble() != 0 ? "True" : "False";
+    case ColumnKind::Auto: return std::to_string(value.toLongLong());
     case ColumnKind::Text: break;
     }
-    return value.toString();
+    // The texts of a project are mostly ASCII, which needs no conversion.
+    const QString text = value.toString();
+    std::string ascii(std::size_t(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x80) return ss(text);
+        ascii[std::size_t(i)] = static_cast<char>(text[i].unicode());
+    }
+    return ascii;
+}
+
+QString columnText(const QVariant& value, ColumnKind kind) {
+    if (kind == ColumnKind::Text && !value.isNull()) return value.toString();
+    return qs(columnString(value, kind));
+}
+
+QVariant storedValue(std::string_view text, ColumnKind kind) {
+    if (text.empty()) return QVariant(QMetaType(QMetaType::Double));
+    if (kind == ColumnKind::Single) return QVariant(static_cast<double>(checked::single(textToNumber(text))));
+    return storedValue(qs(text), kind);
 }
 
 QVariant storedValue(const QString& text, ColumnKind kind) {
     if (text.isEmpty()) return QVariant(QMetaType(QMetaType::Double));
     switch (kind) {
-    case ColumnKind::Single:
-        return QVariant(static_cast<double>(checked::single(textToNumber(text.toStdString()))));
+    case ColumnKind::Single: return storedValue(std::string_view(ss(text)), kind);
     case ColumnKind::YesNo: {
         const QString t = text.trimmed();
         if (t.compare("True", Qt::CaseInsensitive) == 0 || t.compare("Yes", Qt::CaseInsensitive) == 0) return 1;
@@ -212,37 +241,7 @@ void ProjectStore::lockDatabase() {
     const QString lockPath = QDir(folder).filePath(kLockFile);
     if (lock_ && lock_->fileName() == lockPath) return;
     lock_.reset();
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // Held for the program's life, so age never makes it stale; only the
-    // lock of a process that is gone is taken over.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        QString text;
-        switch (lock->error()) {
-        case QLockFile::LockFailedError: {
-            qint64 pid = 0;
-            QString host, app;
-            const bool known = lock->getLockInfo(&pid, &host, &app) && pid > 0;
-            text = QStringLiteral("Another copy of the program%1 is already working with the project database in "
-                                  "the folder '%2'. Only one copy at a time may use it: switch to that copy, or "
-                                  "close it and try again.")
-                       .arg(known ? QStringLiteral(" (process %1)").arg(pid) : QString(), shownPath(folder));
-            break;
-        }
-        case QLockFile::PermissionError:
-            text = QStringLiteral("The program folder '%1' is read-only, so the project database '%2' cannot be "
-                                  "used: the program keeps the open project there. Give the folder write access, or "
-                                  "copy the program to a folder where you may write.")
-                       .arg(shownPath(folder), shownPath(QDir(folder).filePath(kDatabaseFile)));
-            break;
-        default:
-            text = QStringLiteral("The lock file '%1' beside the project database cannot be made.")
-                       .arg(shownPath(lockPath));
-            break;
-        }
-        throw Error(kAppError, "ConnectDatabase", text.toStdString());
-    }
-    lock_ = std::move(lock);
+    lock_ = takeDatabaseLock(folder, lockPath, QDir(folder).filePath(kDatabaseFile), "ConnectDatabase");
 }
 
 void ProjectStore::ConnectDatabase() {
@@ -458,8 +457,39 @@ void ProjectStore::forEachStoredDesign(ProjectTable table,
     QSqlQuery q(requireOpen(source));
     q.setForwardOnly(true);
     if (!q.exec(selectSql(table) + QStringLiteral(" order by ID"))) raiseSql(source, q.lastError());
-    const std::size_t columns = columnsOf(table).size();
-    while (q.next()) visit(storedRow(q, columns));
+    // One row's list for all rows: a list made for each row costs the
+    // allocator more than the reading.
+    StoredRow row(qsizetype(columnsOf(table).size()));
+    while (q.next()) {
+        for (qsizetype i = 0; i < row.size(); ++i) row[i] = q.value(int(i));
+        visit(row);
+    }
+}
+
+void ProjectStore::forEachDesignRecord(ProjectTable table,
+                                       const std::function<void(std::span<const std::string>)>& visit) const {
+    const char* source = "DesignRows";
+    const auto columns = columnsOf(table);
+    QStringList names;
+    for (const Column& c : columns)
+        names << (c.kind == ColumnKind::Text ? QStringLiteral("cast(%1 as blob)").arg(qs(c.name)) : qs(c.name));
+    QSqlQuery q(requireOpen(source));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select %1 from %2 order by ID").arg(names.join(','), sqlName(table))))
+        raiseSql(source, q.lastError());
+    std::vector<std::string> texts(columns.size());
+    while (q.next()) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QVariant value = q.value(int(i));
+            if (columns[i].kind != ColumnKind::Text || value.isNull()) {
+                texts[i] = columnString(value, columns[i].kind);
+            } else {
+                const QByteArray bytes = value.toByteArray();
+                texts[i].assign(bytes.constData(), std::size_t(bytes.size()));
+            }
+        }
+        visit(texts);
+    }
 }
 
 std::vector<DesignValues> ProjectStore::readDesigns(ProjectTable table) const {
@@ -516,36 +546,85 @@ void ProjectStore::RowInserter::insert(const QVariantList& values) {
 
 ProjectStore::DesignUpdater::DesignUpdater(ProjectStore& store, ProjectTable table, const char* source)
     : store_(store), table_(table), source_(source) {
+    const std::size_t columns = columnsOf(table).size();
+    static_assert(kMAFieldDataColumns <= 64 && kFileDataColumns <= 64, "a column set is one 64-bit word");
+    everyColumn_ = (columns == 64 ? kEveryColumn : (quint64(1) << columns) - 1) & ~quint64(1);
+    // Bound by name: Qt makes the name of a place it is given by number
+    // anew for every value it binds, a cost a run of many rows feels.
+    for (std::size_t i = 0; i < columns; ++i) placeholders_ << QStringLiteral(":c%1").arg(i);
     const QSqlDatabase db = store.requireOpen(source);
     const auto prepared = [&](const QString& sql) {
         auto q = std::make_unique<QSqlQuery>(db);
         if (!q->prepare(sql)) store_.raiseSql(source_, q->lastError());
         return q;
     };
-    update_ = prepared(updateSql(table, 1) + QStringLiteral(" where ID=?"));
-    begin_ = prepared(QStringLiteral("savepoint design_update"));
-    release_ = prepared(QStringLiteral("release design_update"));
-    rollback_ = prepared(QStringLiteral("rollback to design_update"));
+    // A write of one row by its key is all or nothing in SQLite (a refused
+    // value refuses the row; a full disk ends the whole transaction): only a
+    // trigger can leave half of one, keeping what its own statements wrote
+    // before it failed. So each write gets a savepoint of its own only on a
+    // table with triggers; the run's savepoint tells, after a failed write,
+    // whether the database has ended the transaction.
+    QSqlQuery triggers(db);
+    triggers.prepare(QStringLiteral("select count(*) from (select type, tbl_name from sqlite_master union all "
+                                    "select type, tbl_name from sqlite_temp_master) where type = 'trigger' and "
+                                    "lower(tbl_name) = lower(?)"));
+    triggers.addBindValue(sqlName(table));
+    if (!triggers.exec() || !triggers.next()) store_.raiseSql(source_, triggers.lastError());
+    if (triggers.value(0).toLongLong() > 0) {
+        begin_ = prepared(QStringLiteral("savepoint design_update"));
+        release_ = prepared(QStringLiteral("release design_update"));
+        rollback_ = prepared(QStringLiteral("rollback to design_update"));
+    }
+    runMark_ = prepared(QStringLiteral("savepoint design_run"));
+    runCheck_ = prepared(QStringLiteral("release design_run"));
+    if (!runMark_->exec()) store_.raiseSql(source_, runMark_->lastError());
+    quint64 every = everyColumn_;
+    statementFor(every);
 }
 
 ProjectStore::DesignUpdater::~DesignUpdater() = default;
 
-// Back to the savepoint and out of it. Without the savepoint the database
-// has ended the transaction itself.
-void ProjectStore::DesignUpdater::undo() {
-    if (!rollback_->exec() || !release_->exec()) lost_ = true;
+QSqlQuery& ProjectStore::DesignUpdater::statementFor(quint64& columns) {
+    // A run's rows fall into a few sets (the columns of a cooling and a
+    // heating system that an override changes); a prepared update costs as
+    // much as a few writes.
+    constexpr std::size_t kKeptSets = 16;
+    columns &= everyColumn_;
+    if (columns == 0 || (updates_.size() > kKeptSets && !updates_.contains(columns))) columns = everyColumn_;
+    auto& update = updates_[columns];
+    if (!update) {
+        update = std::make_unique<QSqlQuery>(store_.requireOpen(source_));
+        if (!update->prepare(updateByKeySql(table_, columns))) {
+            const QSqlError error = update->lastError();
+            updates_.erase(columns);
+            store_.raiseSql(source_, error);
+        }
+    }
+    return *update;
 }
 
-void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 designKey) {
+// After a failed write: back to its savepoint and out of it, or, without
+// one, out of the run's savepoint and into a new one. Without the savepoint
+// the database has ended the transaction itself.
+void ProjectStore::DesignUpdater::undo() {
+    if (begin_) {
+        if (!rollback_->exec() || !release_->exec()) lost_ = true;
+    } else if (!runCheck_->exec() || !runMark_->exec()) {
+        lost_ = true;
+    }
+}
+
+void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 designKey, quint64 columns) {
     if (lost_) throw Error(kAppError, source_, "The project database ended the transaction of this run.");
-    const auto columns = columnsOf(table_);
-    if (std::size_t(values.size()) + 1 != columns.size()) raiseSubscriptOutOfRange(source_);
-    if (!begin_->exec()) store_.raiseSql(source_, begin_->lastError());
+    if (std::size_t(values.size()) + 1 != columnsOf(table_).size()) raiseSubscriptOutOfRange(source_);
+    QSqlQuery& update = statementFor(columns);
+    if (begin_ && !begin_->exec()) store_.raiseSql(source_, begin_->lastError());
     try {
-        for (const QVariant& v : values) update_->addBindValue(v);
-        update_->addBindValue(designKey);
-        if (!update_->exec()) store_.raiseSql(source_, update_->lastError());
-        if (update_->numRowsAffected() != 1)
+        for (qsizetype i = 0; i < values.size(); ++i)
+            if (columns >> (i + 1) & 1) update.bindValue(placeholders_[i + 1], values[i]);
+        update.bindValue(QStringLiteral(":key"), designKey);
+        if (!update.exec()) store_.raiseSql(source_, update.lastError());
+        if (update.numRowsAffected() != 1)
             throw Error(kAppError, source_,
                         QStringLiteral("The design to update (key %1) is no longer in the project.")
                             .arg(designKey)
@@ -554,7 +633,7 @@ void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 desi
         undo();
         throw;
     }
-    if (!release_->exec()) {
+    if (begin_ && !release_->exec()) {
         const QSqlError error = release_->lastError();
         undo();
         store_.raiseSql(source_, error);

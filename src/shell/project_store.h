@@ -11,11 +11,16 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QLockFile;
@@ -35,7 +40,9 @@ public:
     // every other store, of this or another program, away from the
     // database; it is held until the store is destroyed. A lock left by a
     // process that is gone is taken over. Fails when another store holds it
-    // (the description names the folder) or the folder is read-only.
+    // (the description names the folder), when the folder is read-only, and
+    // when the lock of a process that is gone cannot be replaced (the
+    // description says why: a full disk, a folder that is not writable).
     void lockDatabase();
 
     // Checks VantoData.db in the program's folder: it is there, it is a
@@ -87,8 +94,14 @@ public:
     // The job record (the first JobData row), or none.
     std::optional<StoredRow> storedJobRecord() const;
     std::optional<JobValues> readJobRecord() const;
-    // Each design of a table in key order, as stored.
+    // Each design of a table in key order, as stored; the row lives for the
+    // visit (a copy keeps its values).
     void forEachStoredDesign(ProjectTable table, const std::function<void(const StoredRow&)>& visit) const;
+    // Each design of a table in key order as the texts of its record
+    // (columnString), read for that: a text column comes as its bytes, not
+    // through Qt's text, for the many rows of a batch run.
+    void forEachDesignRecord(ProjectTable table,
+                             const std::function<void(std::span<const std::string>)>& visit) const;
     // The designs of a table in key order, as texts (columnText), the key at
     // position 0.
     std::vector<DesignValues> readDesigns(ProjectTable table) const;
@@ -138,31 +151,47 @@ public:
         const char* source_;
     };
 
-    // Rewrites designs of a table by key through one prepared statement,
-    // inside a Transaction, each write in a savepoint of its own: a write
-    // that fails is undone to its savepoint, so the row and every earlier
-    // write stay as they were, and the run may go on. When the database
-    // undid the whole transaction instead (a trigger's rollback, a full
-    // disk), transactionLost() turns true: the earlier writes are gone too.
+    // Rewrites designs of a table by key through prepared statements, inside
+    // a Transaction: a write that fails leaves its row and every earlier
+    // write as they were (on a table with triggers, whose statements a
+    // failure may leave half done, each write has a savepoint of its own),
+    // and the run may go on. When the database undid the whole transaction
+    // instead (a trigger's rollback, a full disk), transactionLost() turns
+    // true: the earlier writes are gone too.
     class DesignUpdater {
     public:
+        // Every column of a row; bit p stands for position p.
+        static constexpr quint64 kEveryColumn = ~quint64(0);
+
         DesignUpdater(ProjectStore& store, ProjectTable table, const char* source);
         ~DesignUpdater();
         DesignUpdater(const DesignUpdater&) = delete;
         DesignUpdater& operator=(const DesignUpdater&) = delete;
         // Stores values, the columns from position 1 on as storedValue
-        // gives them, in the row with designKey; fails with the database's
-        // text, or when the row is gone.
-        void update(const QVariantList& values, qint64 designKey);
+        // gives them, in the row with designKey: of the columns whose bit is
+        // set in columns (every one when none is), the others keep what they
+        // hold, so that a run that changes a few columns of each row binds
+        // and writes those alone. Fails with the database's text, or when
+        // the row is gone.
+        void update(const QVariantList& values, qint64 designKey, quint64 columns = kEveryColumn);
         bool transactionLost() const { return lost_; }
 
     private:
+        // The prepared update of a set of columns; columns becomes the set
+        // it writes.
+        QSqlQuery& statementFor(quint64& columns);
         void undo();
 
         const ProjectStore& store_;
         ProjectTable table_;
         const char* source_;
-        std::unique_ptr<QSqlQuery> update_, begin_, release_, rollback_;
+        quint64 everyColumn_;  // the bits of positions 1 on
+        QStringList placeholders_;  // of each position
+        // The update of each set of columns written so far, up to a few
+        // sets; any other set is written with every column.
+        std::map<quint64, std::unique_ptr<QSqlQuery>> updates_;
+        // A write's savepoint (none on a table without triggers) and the run's.
+        std::unique_ptr<QSqlQuery> begin_, release_, rollback_, runMark_, runCheck_;
         bool lost_ = false;
     };
 
@@ -182,11 +211,14 @@ private:
 };
 
 // A stored value as text: Null as "", numbers in the one number format,
-// yes/no as True or False.
+// yes/no as True or False; as Qt's text, or as the record's.
 QString columnText(const QVariant& value, ColumnKind kind);
+std::string columnString(const QVariant& value, ColumnKind kind);
 
 // The value to store for a text: "" as Null, a number column as the single of
-// the text's number (lenient rule), other columns as the text.
+// the text's number (lenient rule), other columns as the text; from Qt's
+// text, or from the record's.
 QVariant storedValue(const QString& text, ColumnKind kind);
+QVariant storedValue(std::string_view text, ColumnKind kind);
 
 } // namespace vanto::shell

@@ -58,23 +58,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mixing, ::testing::Values(
     MixCase{"At100ft", 0, 95, 78, 80, 67, 0, 10, 70, 100, 80, 66.0106, 70}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mixing, WetBulbsTakeTheLowRangeEnthalpyAt55AndBelow) {
+TEST(Mixing, WetBulbsMixAsTheirSeaLevelEnthalpies) {
     MixingInputs in;
     in.cfm = 1000;
     in.cfmrPct = 50;
     in.odbeF = in.rdbeF = 80;
     in.owbeF = 55;
-    in.rwbeF = 55.001;
+    in.rwbeF = 57.25;
     const MixedAir m = MixingBox(in);
-    EXPECT_DOUBLE_EQ(m.mixedEnthalpy,
-                     (engine::CalcEnthalpyLowRange(55) + engine::SaturatedAirEnthalpy(55.001)) / 2.0);
-    EXPECT_GT(engine::CalcEnthalpyLowRange(55) - engine::SaturatedAirEnthalpy(55.001), 0.005);  // the fits differ there
+    EXPECT_DOUBLE_EQ(m.mixedEnthalpy, (engine::CalcEnthalpyLowRange(55) + engine::SaturatedAirEnthalpy(57.25)) / 2.0);
+    EXPECT_DOUBLE_EQ(m.cwbeF, engine::SaturatedAirTemperature(m.mixedEnthalpy));
 }
 
-TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_5AndBelow) {
+TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_867AndBelow) {
     EXPECT_EQ(engine::SaturatedAirTemperature(15.5), engine::CalcWetBulbLowRange(15.5));
     EXPECT_NEAR(engine::SaturatedAirTemperature(15.5), 40.584483, 1e-6);
-    EXPECT_NEAR(engine::SaturatedAirTemperature(15.5000001), 40.582342, 1e-6);  // the quartic
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.8673), 41.359060, 1e-6);
+    EXPECT_NEAR(engine::SaturatedAirTemperature(15.8674), 41.359270, 1e-6);  // the quartic
     EXPECT_NEAR(engine::SaturatedAirTemperature(30), 64.928124, 1e-6);
 }
 

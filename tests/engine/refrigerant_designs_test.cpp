@@ -96,8 +96,8 @@ TEST_P(RefrigerantDesign, WritesItsPinnedResults) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
     IndependentCase{"R22NewDesign", &kR22NewDesign,
-                    {{fd::CTL, 22175.39}, {fd::CSL, 14765.64}, {fd::CDBL, 57.31852},
-                     {fd::CWBL, 55.29193}, {fd::CPD, 2.78504}, {fd::DXSuct, 45}, {fd::CDBE, 80},
+                    {{fd::CTL, 22174.36}, {fd::CSL, 14765.22}, {fd::CDBL, 57.31917},
+                     {fd::CWBL, 55.29255}, {fd::CPD, 2.78478}, {fd::DXSuct, 45}, {fd::CDBE, 80},
                      {fd::CWBE, 67}, {fd::CGPM, 0}, {fd::CDT, 10}, {fd::CFM, 600}, {fd::FAV, 200}},
                     3},
     IndependentCase{"GeneralSetMediumAt5000Ft", &kGeneralSetMediumAt5000Ft,
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
                     3},
     IndependentCase{"R134ALowSuction", &kR134ALowSuction,
                     {{fd::CTL, 34583.1}, {fd::CSL, 21240.68}, {fd::CDBL, 42.37223},
-                     {fd::CWBL, 41.20263}, {fd::CPD, 7.0424}, {fd::DXSuct, 20}},
+                     {fd::CWBL, 41.20304}, {fd::CPD, 7.0424}, {fd::DXSuct, 20}},
                     4},
     IndependentCase{"R502DryFromTheStart", &kR502DryFromTheStart,
                     {{fd::CTL, 14338.37}, {fd::CSL, 14338.37}, {fd::CDBL, 57.9647},

@@ -537,6 +537,54 @@ TEST_F(UnstoredRunTest, ATransactionTheDatabaseEndsStopsTheRun) {
     expectNothingChanged(results, rows);
 }
 
+// A disk that fills in the middle of the run (the database may grow no
+// further, and rows that take their results need room): the database ends
+// the transaction, the run stops there, and every row stays as it was,
+// whether or not the table has triggers that give each write a savepoint.
+class FullDiskRunTest : public UnstoredRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullDiskRunTest, StopsTheRunAndLeavesEveryRowAsItWas) {
+    {
+        shell::ProjectStore::Transaction stores(ctx.store(), "test");
+        for (int i = 1; i <= 120; ++i) storeRated(("FC-" + std::to_string(i)).c_str());
+        stores.commit();
+    }
+    execSql("update FileData set CTL = null, CSL = null, CDBL = null, CWBL = null, CPD = null, HSL = null, "
+            "HDBL = null, HPD = null, FAV = null");
+    execSql("vacuum");
+    std::vector<std::pair<qint64, DesignValues>> rows;
+    QSqlQuery keys(ctx.store().database());
+    ASSERT_TRUE(keys.exec("select ID from FileData order by ID"));
+    while (keys.next()) rows.emplace_back(keys.value(0).toLongLong(), stored(keys.value(0).toLongLong()));
+    ctx.state().ProjectUnsaved = false;
+    if (GetParam()) execSql("create trigger audit before update on FileData begin select 1; end");
+    // Not one more page: the free ones taken by a table of their own, the
+    // file's length the most it may have.
+    const auto pragma = [&](const char* name) {
+        QSqlQuery q(ctx.store().database());
+        EXPECT_TRUE(q.exec(QStringLiteral("pragma %1").arg(QLatin1String(name))) && q.next());
+        return q.value(0).toLongLong();
+    };
+    execSql("create table Filler (Bytes blob)");
+    for (qint64 free = pragma("freelist_count"); free > 0; free = pragma("freelist_count"))
+        execSql(QStringLiteral("insert into Filler select zeroblob(3500) from (with recursive n(i) as (select 1 "
+                               "union all select i + 1 from n limit %1) select i from n)")
+                    .arg(free));
+    execSql(QStringLiteral("pragma max_page_count = %1").arg(pragma("page_count")));
+
+    const Results results = run({{3, true, "Ethylene Glycol", "37.5"}});
+    ASSERT_GE(results.size(), 2u);
+    EXPECT_LT(results.size(), rows.size() + 1) << "the run went on past the full disk";
+    EXPECT_NE(results[results.size() - 2].second.find("full"), std::string::npos) << results[results.size() - 2].second;
+    EXPECT_EQ(results.back().first, "");
+    EXPECT_EQ(results.back().second.rfind(kNothingStored, 0), 0u) << results.back().second;
+    for (const auto& [key, before] : rows) EXPECT_EQ(stored(key), before);
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, FullDiskRunTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithATrigger" : "WithoutTriggers"; });
+
 // A project the run cannot work on: nothing is rated or listed.
 class RefusedRunTest : public BatchRunTest, public ::testing::WithParamInterface<bool> {};
 

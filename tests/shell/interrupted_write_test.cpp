@@ -16,10 +16,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <ostream>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,10 +69,17 @@ QString storedTags(const QString& database) {
     return tags;
 }
 
+// The rewrite of every tag that the killed writer below makes: longer tags,
+// so that the file grows during the write, or tags of the same length, which
+// change pages in place and leave the file's length.
+const QString kLongerTags = QStringLiteral("update FileData set Tag = 'Rewritten ' || ID || ' ' || Tag");
+const QString kSameLengthTags = QStringLiteral("update FileData set Tag = replace(Tag, 'FC-', 'fc-')");
+
 // Stores many designs, as an opened project does, then lets a child process
-// rewrite every tag inside one transaction, with a page cache so small that
-// the changed pages go to the file before the end, and kills it there.
-void killDuringWrite(const QString& database) {
+// run one statement (by default kLongerTags) inside one transaction, with a page
+// cache so small that the changed pages go to the file before the end, and
+// kills it there.
+void killDuringWrite(const QString& database, const QString& statement = kLongerTags) {
     QStringList stores{QStringLiteral("begin")};
     for (int i = 1; i <= kDesigns; ++i) {
         stores << QStringLiteral("insert into FileData (Tag, Model, CFM) values ('FC-%1', 'VHB-0%2', %3)")
@@ -93,8 +104,7 @@ void killDuringWrite(const QString& database) {
         db.setDatabaseName(database);
         QSqlQuery q(db);
         const bool written = db.open() && q.exec(QStringLiteral("pragma cache_size=2")) &&
-                             q.exec(QStringLiteral("begin")) &&
-                             q.exec(QStringLiteral("update FileData set Tag = 'Rewritten ' || ID || ' ' || Tag"));
+                             q.exec(QStringLiteral("begin")) && q.exec(statement);
         const char said = written ? 'w' : 'x';
         if (write(ready[1], &said, 1) != 1) _exit(2);
         // The open transaction waits here for the kill.
@@ -129,6 +139,18 @@ protected:
 
     QString database() const { return folder.databasePath(); }
     QString journal() const { return folder.databasePath() + QStringLiteral("-journal"); }
+
+    // The refusal of an open for a project (ConnectDatabase) on the folder.
+    QString connectRefusal() {
+        ProjectState state;
+        ProjectStore store(state);
+        try {
+            store.ConnectDatabase();
+        } catch (const Error& e) {
+            return QString::fromStdString(e.description());
+        }
+        return QStringLiteral("(no refusal)");
+    }
 
     // A start of the program on the folder: whether it went on, and the box
     // it showed instead.
@@ -196,16 +218,7 @@ TEST_F(InterruptedWrite, AFreshCopyBesideTheOldJournalIsKeptAndTheJournalNamed) 
     // Neither file was touched, and an open for a project is refused alike.
     EXPECT_EQ(bytesOf(database()), fresh);
     EXPECT_EQ(bytesOf(journal()), oldJournal);
-    {
-        ProjectState state;
-        ProjectStore store(state);
-        try {
-            store.ConnectDatabase();
-            ADD_FAILURE() << "no error";
-        } catch (const Error& e) {
-            EXPECT_EQ(QString::fromStdString(e.description()), text);
-        }
-    }
+    EXPECT_EQ(connectRefusal(), text);
     EXPECT_EQ(bytesOf(database()), fresh);
 
     // Doing what the box says lets the program start on the fresh copy.
@@ -289,6 +302,133 @@ TEST_F(InterruptedWrite, AReadOnlyFileWithAJournalNamesBothAndWhatToDo) {
     EXPECT_EQ(bytesOf(database()), before);
     EXPECT_TRUE(QFile::exists(journal()));
 }
+
+// ---- whether a journal can belong to the file --------------------------------
+
+// Fields of a journal's header, big-endian 32-bit words: the file's page count
+// when the write began, the sector size (the first page record follows the
+// first sector) and the page size.
+constexpr qsizetype kOriginalPages = 16, kSectorSize = 20, kPageSize = 24;
+
+quint32 wordAt(const QByteArray& bytes, qsizetype at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
+
+void setWordAt(const QString& path, qsizetype at, quint32 value) {
+    QByteArray bytes = bytesOf(path);
+    qToBigEndian(value, bytes.data() + at);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+quint32 pageSizeOf(const QString& database) { return qFromBigEndian<quint16>(bytesOf(database).constData() + 16); }
+qint64 pagesOf(const QString& database) { return QFileInfo(database).size() / pageSizeOf(database); }
+
+struct KilledWrite {
+    const char* name;
+    QString write;
+    bool grows;  // the file has more pages than when the write began
+    friend std::ostream& operator<<(std::ostream& os, const KilledWrite& w) { return os << w.name; }
+};
+
+class JournalOfThisFile : public InterruptedWrite, public ::testing::WithParamInterface<KilledWrite> {};
+
+// A write that grew the file leaves it longer than the journal says it was:
+// that fits, as much as a write that changed pages in place.
+TEST_P(JournalOfThisFile, IsTakenBackWhetherTheWriteGrewTheFileOrNot) {
+    killDuringWrite(database(), GetParam().write);
+    if (HasFatalFailure()) return;
+    const qint64 original = wordAt(bytesOf(journal()), kOriginalPages);
+    if (GetParam().grows)
+        EXPECT_GT(pagesOf(database()), original);
+    else
+        EXPECT_EQ(pagesOf(database()), original);
+
+    EXPECT_EQ(refusedStart(), QString());
+    EXPECT_FALSE(QFile::exists(journal()));
+    EXPECT_EQ(pagesOf(database()), original);
+    const QString tags = storedTags(database());
+    EXPECT_TRUE(tags.startsWith("FC-1|FC-2|FC-3|")) << tags.left(80).toStdString();
+    EXPECT_EQ(tags.count('|'), kDesigns - 1);
+    EXPECT_EQ(run(database(), {QStringLiteral("pragma quick_check")}), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, JournalOfThisFile,
+                         ::testing::Values(KilledWrite{"LongerTags", kLongerTags, true},
+                                           KilledWrite{"SameLengthTags", kSameLengthTags, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ForeignJournal {
+    const char* name;
+    // Leaves a journal beside the program folder's database and returns why
+    // it cannot belong to that file.
+    std::function<QString(const QString& database, const QString& journal)> craft;
+    friend std::ostream& operator<<(std::ostream& os, const ForeignJournal& j) { return os << j.name; }
+};
+
+class JournalOfAnotherFile : public InterruptedWrite, public ::testing::WithParamInterface<ForeignJournal> {};
+
+TEST_P(JournalOfAnotherFile, IsRefusedNamingBothFilesAndNeitherChanges) {
+    const QString reason = GetParam().craft(database(), journal());
+    if (HasFatalFailure()) return;
+    const QByteArray file = bytesOf(database()), journalBytes = bytesOf(journal());
+
+    const QString expected = "The database file " + shown(database()) +
+                             " cannot take back the unfinished write recorded in the journal " + shown(journal()) +
+                             " beside it: that journal does not belong to this file (taking it back would damage "
+                             "the file: " +
+                             reason + "). Delete the journal " + shown(journal()) +
+                             " (your projects are kept in their work files and lose nothing), then try again.";
+    // Byte for byte; the sizes first, to say how a file changed.
+    const auto expectUnchanged = [&] {
+        EXPECT_EQ(QFileInfo(database()).size(), file.size());
+        EXPECT_TRUE(bytesOf(database()) == file);
+        EXPECT_TRUE(bytesOf(journal()) == journalBytes);
+    };
+    EXPECT_EQ(refusedStart().toStdString(), expected.toStdString());
+    expectUnchanged();
+    EXPECT_EQ(connectRefusal().toStdString(), expected.toStdString());
+    expectUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, JournalOfAnotherFile,
+    ::testing::Values(
+        // A run on a large project killed, and a fresh copy put in place of
+        // its database: the journal holds only pages past the fresh copy's
+        // end, so taking it back would leave a sound-looking file stretched
+        // to the large one's length.
+        ForeignJournal{"OfALargerDatabaseBesideAFreshCopy",
+                       [](const QString& database, const QString& journal) {
+                           QTemporaryDir other;
+                           const QString large = QDir(other.path()).filePath(QStringLiteral("VantoData.db"));
+                           EXPECT_TRUE(QFile::copy(QStringLiteral(VANTO_BUILT_DATABASE), large));
+                           QFile::setPermissions(large, QFile::ReadOwner | QFile::WriteOwner);
+                           killDuringWrite(large, kSameLengthTags);
+                           EXPECT_TRUE(QFile::copy(large + QStringLiteral("-journal"), journal));
+                           return QStringLiteral("it was written for a file of %1 pages, and this file has %2")
+                               .arg(wordAt(bytesOf(journal), kOriginalPages))
+                               .arg(pagesOf(database));
+                       }},
+        ForeignJournal{"WithPagesOfAnotherSize",
+                       [](const QString& database, const QString& journal) {
+                           killDuringWrite(database, kSameLengthTags);
+                           setWordAt(journal, kPageSize, 1024);
+                           return QStringLiteral("its pages are of 1024 bytes, and this file's of %1")
+                               .arg(pageSizeOf(database));
+                       }},
+        // No write of a file journals a page past the end it had.
+        ForeignJournal{"WithAPagePastTheEndItGives",
+                       [](const QString& database, const QString& journal) {
+                           killDuringWrite(database, kSameLengthTags);
+                           const QByteArray bytes = bytesOf(journal);
+                           const quint32 firstPage = wordAt(bytes, wordAt(bytes, kSectorSize));
+                           EXPECT_GT(firstPage, 1u);
+                           setWordAt(journal, kOriginalPages, firstPage - 1);
+                           return QStringLiteral("it records page %1 of a file that had %2 pages")
+                               .arg(firstPage)
+                               .arg(firstPage - 1);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto::shell

@@ -9,13 +9,22 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vanto::shell {
@@ -342,6 +351,172 @@ TEST(StoreLock, ARunningProgramRefusesTheNextAndTheLockOfAKilledOneIsTakenOver) 
     EXPECT_TRUE(next.isOpen());
 }
 
+// ---- the lock of a copy that has ended, where no lock can be written --------
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Runs body in a child process and returns what it said.
+std::string saidByChild(const std::function<std::string()>& body) {
+    int out[2];
+    if (pipe(out) != 0) return "(no pipe)";
+    const pid_t child = fork();
+    if (child < 0) return "(no child)";
+    if (child == 0) {
+        close(out[0]);
+        const std::string said = body();
+        const ssize_t written = write(out[1], said.data(), said.size());
+        _exit(written == ssize_t(said.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+// The number of a process that has ended: a child, waited for.
+qint64 endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A lock file as the program writes it, of process pid running program, on
+// this host since this boot.
+QByteArray lockContents(qint64 pid, const QString& program) {
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+// The start's taking of the lock: empty when it was taken, else the refusal.
+std::string lockRefusal() {
+    ProjectState state;
+    ProjectStore store(state);
+    try {
+        store.lockDatabase();
+        return {};
+    } catch (const Error& e) {
+        return e.description();
+    }
+}
+
+constexpr const char* kSkip = "skip: ";
+
+// Where no lock can be written, for any user root included: each runs the
+// lock's taking in a child process and returns its refusal, or kSkip and why
+// the place cannot be made here.
+using LockPlace = std::function<std::string(const QString& folder, const QByteArray& lock)>;
+
+// The folder on a disk that is full: a small memory disk, filled, mounted
+// over the folder in a mount namespace of the child's own.
+std::string onAFullDisk(const QString& folder, const QByteArray& lock) {
+    return saidByChild([&]() -> std::string {
+        const QByteArray path = QFile::encodeName(folder);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", path.constData(), "tmpfs", 0, "size=256k") != 0)
+            return std::string(kSkip) + "no disk of its own can be mounted here (" + std::strerror(errno) + ")";
+        QFile stale(QDir(folder).filePath(QStringLiteral("VantoData.db.lock")));
+        if (!stale.open(QIODevice::WriteOnly) || stale.write(lock) != lock.size()) return "(no lock written)";
+        stale.close();
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return "(no filler)";
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {}
+        return lockRefusal();
+    });
+}
+
+// Every write of a file refused by the system: a file-size limit of 0.
+std::string whereNoFileGrows(const QString&, const QByteArray&) {
+    return saidByChild([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) return std::string(kSkip) + "no file-size limit can be set";
+        return lockRefusal();
+    });
+}
+
+// A folder that is not writable, as an ordinary user.
+std::string inAReadOnlyFolder(const QString& folder, const QByteArray&) {
+    return saidByChild([&] {
+        // The lock stays readable: its owner, a user of this folder, wrote it.
+        if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther) ||
+            !QFile::setPermissions(QDir(folder).filePath(QStringLiteral("VantoData.db.lock")),
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther))
+            return std::string("(permissions not set)");
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string(kSkip) + "no ordinary user to test as";
+        return lockRefusal();
+    });
+}
+
+struct StaleLockCase {
+    const char* name;
+    LockPlace place;
+    bool ownerRunning;  // the lock names a copy that is running, not one that has ended
+    std::string cause;  // what follows "cannot be replaced" in the refusal
+    friend std::ostream& operator<<(std::ostream& os, const StaleLockCase& c) { return os << c.name; }
+};
+
+class LockThatCannotBeReplaced : public ::testing::TestWithParam<StaleLockCase> {};
+
+// A copy ended by a signal leaves its lock; where no lock can be written the
+// next start cannot replace it, and says so and why, instead of blaming a
+// copy that is gone. A copy still running is named as before.
+TEST_P(LockThatCannotBeReplaced, SaysWhatStandsInTheWay) {
+    const StaleLockCase& c = GetParam();
+    testing::TempProgramFolder folder;
+    const QString lockFile = QDir(folder.path()).filePath(QStringLiteral("VantoData.db.lock"));
+    const qint64 owner = c.ownerRunning ? qint64(getpid()) : endedProcess();
+    const QString program = c.ownerRunning ? QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName()
+                                           : QStringLiteral("vanto");
+    const QByteArray lock = lockContents(owner, program);
+    {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(lock), lock.size());
+    }
+
+    const std::string said = c.place(folder.path(), lock);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (said.starts_with(kSkip)) GTEST_SKIP() << said;
+    const std::string expected =
+        c.ownerRunning
+            ? "Another copy of the program (process " + std::to_string(owner) +
+                  ") is already working with the project database in the folder '" + shown(folder.path()) +
+                  "'. Only one copy at a time may use it: switch to that copy, or close it and try again."
+            : "The copy of the program that last worked with the project database in the folder '" +
+                  shown(folder.path()) + "' (process " + std::to_string(owner) + ") has ended, but the lock file '" +
+                  shown(lockFile) + "' it left there cannot be replaced" + c.cause;
+    EXPECT_EQ(said, expected);
+    // The lock was left as it was, and, where the disk takes writes again, the
+    // lock of an ended copy is taken over.
+    EXPECT_EQ(bytesOf(lockFile), lock);
+    if (!c.ownerRunning) {
+        EXPECT_EQ(lockRefusal(), std::string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LockThatCannotBeReplaced,
+    ::testing::Values(
+        StaleLockCase{"OnAFullDisk", onAFullDisk, false,
+                      ": the disk is full (No space left on device). Free some space on the disk, then try again."},
+        StaleLockCase{"WhereNoFileGrows", whereNoFileGrows, false,
+                      ": no file can be written in the folder (File too large). Make sure the folder can be "
+                      "written, then try again."},
+        StaleLockCase{"InAReadOnlyFolder", inAReadOnlyFolder, false,
+                      ": the folder is not writable (Permission denied). Give the folder write access, or copy the "
+                      "program to a folder where you may write."},
+        StaleLockCase{"OfARunningCopyWhereNoFileGrows", whereNoFileGrows, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- databases the program cannot use ---------------------------------------
 
 // The rest of a test as an ordinary user when it runs as root, for whom no
@@ -371,11 +546,6 @@ struct DatabaseCase {
 };
 
 class UnusableDatabase : public ::testing::TestWithParam<DatabaseCase> {};
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
 
 TEST_P(UnusableDatabase, IsRefusedAtConnectNamingTheFileAndWhatIsWrong) {
     const DatabaseCase& c = GetParam();

@@ -3,8 +3,12 @@
 // once jumped between passes of the wet-coil analysis (a QQG06 with cold
 // glycol at low speed and 1 600 ft, a partly dry fan coil and a 6-row air
 // handler where they start to condense, an air handler on brine around
-// 10 °F at 10 000 ft) move only the way the physics goes and by well under
-// 0.5 % a step; brine at 10 °F condenses as at 11 °F.
+// 10 °F at 10 000 ft) or once lost capacity as an input rose (an air
+// handler whose given rise's flow starts to condense, two whose coil's
+// surface lies above 80 °F, a fan coil on glycol below 25 °F that stops
+// condensing, fan coils whose surface or leaving air passes where the
+// saturation fits switch) move only the way the physics goes and by well
+// under 0.5 % a step; brine at 10 °F condenses as at 11 °F.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -115,6 +119,23 @@ const Columns kColdGlycolFanCoil{{"Model", "QQG06-M-3-F"}, {"SPD", "Low"}, {"CRo
 const Columns kPartlyDryFanCoil{{"Model", "QQX14-5-1-A"}, {"SPD", "Low"}, {"CRow", "5"}, {"System1", "CW"},
                                 {"CFluid", "WTR"}, {"Alt", "4800"}, {"CDBE", "71.7"}, {"CWBE", "54.5"},
                                 {"CWE", "41.9"}, {"CDT", "6.8"}, {"Filter", "STD"}};
+// A ZKK10 4-row coil at low speed, sea level, dry 74.3/51.7 °F air over 32 %
+// propylene glycol at 21 °F rising 7.4 °F: its coldest surface stops
+// condensing near 74.5 °F dry bulb.
+const Columns kColdGlycolOnsetFanCoil{{"Model", "ZKK10-4-1-A"}, {"SPD", "Low"}, {"CRow", "4"}, {"System1", "CW"},
+                                      {"CFluid", "PG"}, {"CFluidP", "32"}, {"Alt", "0"}, {"CDBE", "74.3"},
+                                      {"CWBE", "51.7"}, {"CWE", "21"}, {"CDT", "7.4"}, {"Filter", "STD"}};
+// A ZNJ06 3-row coil at medium speed, sea level, 79.0/72.2 °F air over
+// water at 48.7 °F and 3.29 GPM: the surface at the air's leaving end lies
+// near 56.5 °F.
+const Columns kWaterFanCoil{{"Model", "ZNJ06-3-1-A"}, {"SPD", "Medium"}, {"CRow", "3"}, {"System1", "CW"},
+                            {"CFluid", "WTR"}, {"Alt", "0"}, {"CDBE", "79"}, {"CWBE", "72.2"}, {"CWE", "48.7"},
+                            {"CGPM", "3.29"}, {"Filter", "STD"}};
+// A ZKW10 5-row coil at medium speed, sea level, 81.4/76.3 °F air over 30 %
+// propylene glycol at 21 °F and 17.83 GPM: the air leaves near 15.5 Btu/lb.
+const Columns kColdLeavingFanCoil{{"Model", "ZKW10-5-1-A"}, {"SPD", "Medium"}, {"CRow", "5"}, {"System1", "CW"},
+                                  {"CFluid", "PG"}, {"CFluidP", "30"}, {"Alt", "0"}, {"CDBE", "81.4"},
+                                  {"CWBE", "76.3"}, {"CWE", "21"}, {"CGPM", "17.83"}, {"Filter", "STD"}};
 // A size-80 air handler's 6-row coil at 4 830 CFM, 7 700 ft, 75.4 °F air over
 // 46.9 °F water rising 8.2 °F, condensing from about 58 °F wet bulb.
 const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
@@ -125,6 +146,27 @@ const Columns kSixRowAirHandler{{"Model", "QUN80C2600R"}, {"CFM", "4830"}, {"ESP
 const Columns kBrineAirHandler{{"Model", "QUN30C2600R"}, {"CFM", "3000"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
                                {"Alt", "10000"}, {"CFluid", "EG"}, {"CFluidP", "35"}, {"CRow", "6"},
                                {"CDBE", "81.6"}, {"CWBE", "60.6"}, {"CWE", "10.5"}, {"CDT", "10"}};
+// A size-20 air handler's 6-row coil at 1 380 CFM, 7 900 ft, 86.9 °F air
+// over 57 % ethylene glycol at 45.7 °F rising 12.5 °F: the flow that leaves
+// the rise starts to condense near 65.7 °F wet bulb.
+const Columns kOnsetRiseAirHandler{{"Model", "WUN20C461RL"}, {"CFM", "1380"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                                   {"Alt", "7900"}, {"CFluid", "EG"}, {"CFluidP", "57"}, {"CRow", "6"},
+                                   {"CDBE", "86.9"}, {"CWBE", "65.3"}, {"CWE", "45.7"}, {"CDT", "12.5"}};
+// A size-16 air handler's 6-row coil at 1 670 CFM, 4 600 ft, hot and nearly
+// saturated 93.4/90.1 °F air over 47.8 °F water at 4.3 GPM: the surface at
+// the air's entering end lies near 90 °F.
+const Columns kHotSaturatedAirHandler{{"Model", "ZUN16C461PL"}, {"CFM", "1670"}, {"ESP", "0.5"},
+                                      {"Filter", "2in Flat"}, {"Alt", "4600"}, {"CFluid", "WTR"}, {"CFluidP", "0"},
+                                      {"CRow", "6"}, {"CDBE", "93.4"}, {"CWBE", "90.1"}, {"CWE", "47.8"},
+                                      {"CGPM", "4.3"}};
+// A size-8 air handler's 6-row coil at 850 CFM, sea level, hot and nearly
+// saturated 93.9/89.5 °F air over 50 % propylene glycol at 32.6 °F and
+// 6.6 GPM: the laminar film leaves the surface at the air's entering end
+// near 87 °F.
+const Columns kLaminarGlycolAirHandler{{"Model", "YUN08C2600R"}, {"CFM", "850"}, {"ESP", "0.5"},
+                                       {"Filter", "2in Flat"}, {"Alt", "0"}, {"CFluid", "PG"}, {"CFluidP", "50"},
+                                       {"CRow", "6"}, {"CDBE", "93.9"}, {"CWBE", "89.5"}, {"CWE", "32.6"},
+                                       {"CGPM", "6.6"}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
@@ -132,9 +174,15 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},
     SweepCase{"PartlyDryFanCoilWetBulb", false, kPartlyDryFanCoil, Along::WetBulb, 53.5, 55.5, 0.02, +1, 0},
     SweepCase{"PartlyDryFanCoilDryBulb", false, kPartlyDryFanCoil, Along::DryBulb, 70.7, 72.7, 0.02, 0, +1},
+    SweepCase{"ColdGlycolOnsetFanCoilDryBulb", false, kColdGlycolOnsetFanCoil, Along::DryBulb, 73.3, 75.3, 0.02, 0, +1},
+    SweepCase{"WaterFanCoilFlow", false, kWaterFanCoil, Along::Flow, 3.2571, 3.3229, 0.0002, +1, +1},
+    SweepCase{"ColdLeavingFanCoilFlow", false, kColdLeavingFanCoil, Along::Flow, 17.6517, 18.0083, 0.0002, +1, +1},
     SweepCase{"SixRowAirHandlerWetBulb", true, kSixRowAirHandler, Along::WetBulb, 57.5, 59.5, 0.02, +1, 0},
     SweepCase{"SixRowAirHandlerFluid", true, kSixRowAirHandler, Along::Fluid, 45.9, 47.9, 0.02, -1, -1},
-    SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0}),
+    SweepCase{"BrineAirHandlerAcross10F", true, kBrineAirHandler, Along::Fluid, 9.5, 11.5, 0.02, -1, 0},
+    SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0},
+    SweepCase{"HotSaturatedAirHandlerWetBulb", true, kHotSaturatedAirHandler, Along::WetBulb, 89.6, 90.6, 0.02, +1, 0},
+    SweepCase{"LaminarGlycolAirHandlerWetBulb", true, kLaminarGlycolAirHandler, Along::WetBulb, 89.0, 90.0, 0.02, +1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface

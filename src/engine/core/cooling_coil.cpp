@@ -149,12 +149,19 @@ double towards(double a, double b, double w) { return a + w * (b - a); }
 // the coil has gone into condensing), at least the dry total; the sensible
 // capacity and leaving dry bulb move likewise; the leaving wet bulb moves
 // toward the one the wet coil's leaving air has at that total, and the
-// fluid side is the wet coil's at that total (which at the dry total is the
-// dry rating's own). The wet state s is left at that total.
+// fluid side is the wet coil's at that total with the heat the fluid carries
+// per GPM and °F, and its pressure drop, moved likewise from the dry
+// rating's (the two take their fluid's properties at their own mean
+// temperatures): at w = 0 the flow, rise and pressure drop are the dry
+// rating's own, so that a given rise's flow passes continuously into
+// condensation. The wet state s is left at that total.
 CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w) {
     const double total = std::max(dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w));
-    WetLeavingAtTotal(s, total);
+    const double dryFlowHeat = dry.gpm * dry.dtF;
+    const double dryHeatPerGpmF = dryFlowHeat > 0 ? dry.totalBtuh / dryFlowHeat : s.heatPerGpmF();
+    WetLeavingAtTotal(s, total, towards(dryHeatPerGpmF, s.heatPerGpmF(), w));
     CoolingCoilResult r = resultOf(s, false);
+    if (!s.feed) r.fluidPDFtWater = towards(dry.fluidPDFtWater, r.fluidPDFtWater, w);
     r.sensibleBtuh = std::min(total, towards(dry.sensibleBtuh, wet.sensibleBtuh, w));
     r.leavingDryBulbF = towards(dry.leavingDryBulbF, wet.leavingDryBulbF, w);
     if (dry.leavingWetBulbF && r.leavingWetBulbF)

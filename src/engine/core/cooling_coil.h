@@ -38,7 +38,7 @@ namespace vanto::engine {
 
 // Passes any one loop of the rating, and the wet-coil analyses of one
 // rating together, may take before the rating gives up. A match takes about
-// 5 analyses.
+// 4 analyses.
 inline constexpr int kCoolingPassLimit = 1000;
 
 struct CoolingCoilInput {

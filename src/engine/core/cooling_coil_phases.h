@@ -151,12 +151,19 @@ bool MatchSurface(State& s, double seedBtuh);
 void LeavingAirConditions(State& s);
 // The wet coil's leaving air and fluid side at another total than its
 // matched one: the leaving enthalpy and wet bulb of that total, the flow or
-// rise, leaving fluid and pressure drop it gives. The leaving dry bulb,
-// sensible capacity and air pressure drop are left as they are.
-void WetLeavingAtTotal(State& s, double totalBtuh);
+// rise, leaving fluid and pressure drop it gives with the fluid carrying
+// heatPerGpmF (Btu/h per GPM and °F; a refrigerant coil's is not read). The
+// leaving dry bulb, sensible capacity and air pressure drop are left as they
+// are.
+void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF);
 // More than the dry coil can rate: its sensible capacity with no inside
 // resistance and a fluid of unbounded capacity rate.
 double DryCapacityBound(const State& s);
+// The share of its heat a dry surface transfers with fluid (or refrigerant)
+// entering at enteringFluidF: 1 from 25 °F up, 0.935 at 15 °F and below,
+// evenly between. The dry rating and the dry part of the wet-coil analysis
+// both take it, so that the two agree where a coil starts to condense.
+double ColdFluidDryFactor(double enteringFluidF);
 // The dry coil by effectiveness and NTU at its own flow, properties and film,
 // then its leaving air at the entering humidity ratio; its total is its
 // sensible capacity.

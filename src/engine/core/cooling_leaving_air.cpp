@@ -81,13 +81,14 @@ constexpr double kDarcyTurbulent = 0.0814;
 
 // Dry rating: passes until the sensible capacity changes by less than this
 // share (the properties, single precision, settle on their last bit: a pass
-// may change it by about 1e-9), at most kDryRatingPasses; below 25 °F
-// entering fluid the sensible capacity × 0.935.
+// may change it by about 1e-9), at most kDryRatingPasses.
 constexpr double kDryRatingTolerance = 1e-8;
 constexpr int kDryRatingPasses = 100;
 // With the flow given the first pass takes the properties this far above
 // the entering fluid.
 constexpr double kFirstMeanAboveEnteringF = 5.0;
+// Dry heat transfer with fluid entering below 25 °F: × 0.935 at 15 °F and
+// below, evenly between.
 constexpr double kColdFluidBelowF = 25.0;
 constexpr double kColdestFluidF = 15.0;
 constexpr double kColdFluidFactor = 0.935;
@@ -152,16 +153,21 @@ double fluidPressureDrop(const State& s, bool dryRating) {
     return dryRating ? drop : checked::finite(drop * s.rules.coolingPDFactor);
 }
 
-// The fluid side of the rated total capacity: the quantity not given, the
-// pressure drop and the leaving fluid.
-void fluidSide(State& s) {
+// The fluid side of the rated total capacity, the fluid carrying
+// heatPerGpmF (Btu/h per GPM and °F): the quantity not given, the pressure
+// drop and the leaving fluid.
+void fluidSide(State& s, double heatPerGpmF) {
     const double capacity = s.TotalCapacity;
-    if (s.dtGiven) s.CoolingDT = s.in.dtF;
-    s.solveFlowOrRise(capacity);
-    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+    if (s.dtGiven) {
+        s.CoolingDT = s.in.dtF;
+        s.CoolingFlow = div(capacity, heatPerGpmF * s.CoolingDT);
+        s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
+    } else {
+        s.CoolingDT = div(capacity, s.CoolingFlow * heatPerGpmF);
+    }
     s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.CoolingFluidPD = fluidPressureDrop(s, false);
-    s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * s.heatPerGpmF());
+    s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * heatPerGpmF);
 }
 
 // One rating of the dry coil by effectiveness and NTU at the current film
@@ -176,11 +182,7 @@ void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
     const double ntu = div(g.OutsideSurface * rows * s.FaceArea, airHeat(s) * overall);
     s.SensibleCapacity = airHeat(s) * CoilEffectiveness(in.designRows, capacityRatio, ntu) * enteringDifference *
                          s.rules.coolingDrySensibleFactor;
-    if (s.EnteringFluidTemp < kColdFluidBelowF) {
-        const double depth =
-            std::min(1.0, (kColdFluidBelowF - s.EnteringFluidTemp) / (kColdFluidBelowF - kColdestFluidF));
-        s.SensibleCapacity *= 1.0 - depth * (1.0 - kColdFluidFactor);
-    }
+    s.SensibleCapacity *= ColdFluidDryFactor(s.EnteringFluidTemp);
     s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
 
     if (!s.feed) {
@@ -228,6 +230,12 @@ LeavingWetBulb leavingWetBulbOf(const State& s, double enthalpy) {
 }
 
 } // namespace
+
+double ColdFluidDryFactor(double enteringFluidF) {
+    if (!(enteringFluidF < kColdFluidBelowF)) return 1.0;
+    const double depth = std::min(1.0, (kColdFluidBelowF - enteringFluidF) / (kColdFluidBelowF - kColdestFluidF));
+    return 1.0 - depth * (1.0 - kColdFluidFactor);
+}
 
 void LeavingAirConditions(State& s) {
     const CoolingCoilInput& in = s.in;
@@ -280,7 +288,7 @@ void LeavingAirConditions(State& s) {
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, s.heatPerGpmF());
 
     s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, *s.LeavingWetBulb + kDryBulbAboveWetBulbF);
     s.SensibleCapacity = kSensibleHeatFactor * stdCfm * (in.tdbF - s.LeavingDryBulb);
@@ -301,14 +309,14 @@ double DryCapacityBound(const State& s) {
     return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
 }
 
-void WetLeavingAtTotal(State& s, double totalBtuh) {
+void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF) {
     s.TotalCapacity = totalBtuh;
     s.LeavingAirEnthalpy = s.leavingEnthalpyOf(totalBtuh);
     s.LeavingWetBulb = leavingWetBulbOf(s, s.LeavingAirEnthalpy).wetBulbF;
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(totalBtuh, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, heatPerGpmF);
 }
 
 namespace {
@@ -424,7 +432,7 @@ void RateDryCoil(State& s) {
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
     else
-        fluidSide(s);
+        fluidSide(s, s.heatPerGpmF());
 }
 
 } // namespace vanto::engine::cooling

@@ -29,17 +29,22 @@ constexpr double kMolarRatio = 0.62198;
 constexpr std::array<double, 5> kDewPoint{100.4534, 33.19305, 2.319, 0.17074, 1.2063};
 constexpr double kDewPointPressureExponent = 0.1984;
 
-// Sea-level saturated-air enthalpy (Btu/lb) at or below 55 °F, cubic in t.
+// Sea-level saturated-air enthalpy (Btu/lb), low range, cubic in t.
 constexpr std::array<double, 4> kEnthalpyLowRange{0.4892416, 0.3294893, -0.0005841833, 3.859079e-5};
-// Sea-level saturation temperature (°F) at or below 15.5 Btu/lb, cubic in h.
+// Sea-level saturation temperature (°F), low range, cubic in h.
 constexpr std::array<double, 4> kWetBulbLowRange{-2.717522, 3.566612, -0.05641795, 0.0004226595};
-// Sea-level saturated-air enthalpy (Btu/lb) above 55 °F, cubic in t.
+// Sea-level saturated-air enthalpy (Btu/lb), high range, cubic in t. The
+// two enthalpy fits meet at 56.524 °F (24.216 Btu/lb, within 1e-12), where
+// the low range ends; at 55 °F they lie 0.0077 Btu/lb apart, so that an
+// enthalpy taken across 55 °F would step.
 constexpr std::array<double, 4> kEnthalpyHighRange{-15.59805, 1.143421, -0.0143492, 0.0001164421};
-constexpr double kEnthalpyLowRangeTopF = 55.0;
-// Sea-level saturation temperature (°F) above 15.5 Btu/lb, quartic in h.
+constexpr double kEnthalpyLowRangeTopF = 56.524148114901;
+// Sea-level saturation temperature (°F), high range, quartic in h. The two
+// temperature fits meet at 15.867 Btu/lb (41.359 °F, within 1e-10), where
+// the low range ends; at 15.5 Btu/lb they lie 0.0021 °F apart.
 constexpr std::array<double, 5> kTemperatureHighRange{-3.5681185, 3.7158553, -0.06626927, 0.00071588726,
                                                       -3.291395e-06};
-constexpr double kWetBulbLowRangeTopBtuLb = 15.5;
+constexpr double kWetBulbLowRangeTopBtuLb = 15.867345578772;
 
 // Wet-bulb search: relative tolerance and the last counter value that may
 // still take a secant step (trials 1 .. 101).

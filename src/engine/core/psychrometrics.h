@@ -53,20 +53,20 @@ struct MoistAirState {
 // at the wet bulb divides by zero.
 MoistAirState CalcMoistAirState(double tdbF, double twbF, double pPsia);
 
-// Saturated-air enthalpy at sea level, Btu/lb, for tF at or below 55 °F
-// (cubic fit; callers use it only in that range).
+// Saturated-air enthalpy at sea level, Btu/lb, for tF at or below
+// 56.524 °F (cubic fit; callers use it only in that range).
 double CalcEnthalpyLowRange(double tF);
 
 // Saturation temperature at sea level, °F, for an enthalpy at or below
-// 15.5 Btu/lb (cubic fit, the inverse of the one above).
+// 15.867 Btu/lb (cubic fit, the inverse of the one above).
 double CalcWetBulbLowRange(double hBtuLb);
 
 // Saturated-air enthalpy the cooling coil uses, Btu/lb: the sea-level cubic
-// above 55 °F, CalcEnthalpyLowRange at or below.
+// above 56.524 °F, CalcEnthalpyLowRange at or below (the two meet there).
 double SaturatedAirEnthalpy(double tF);
 
-// Its inverse at sea level, °F: a quartic in the enthalpy above 15.5 Btu/lb,
-// CalcWetBulbLowRange at or below.
+// Its inverse at sea level, °F: a quartic in the enthalpy above
+// 15.867 Btu/lb, CalcWetBulbLowRange at or below (the two meet there).
 double SaturatedAirTemperature(double hBtuLb);
 
 // Leaving-air state of a dry coil at site pressure.

@@ -6,6 +6,7 @@
 // that would cross) is reported as such, never corrected, so the search sees
 // one surface for one capacity and brackets the match.
 #include "common/checked_math.h"
+#include "engine/core/bracketed_root.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/wet_surface.h"
@@ -35,6 +36,12 @@ constexpr double kWetFin[3]{0.466207, -0.00749106, 0.000184283};
 constexpr double kWetFinResistance = -3.2e-05;
 // Newton starts 5 °F above the fluid.
 constexpr double kSurfaceStartAboveFluidF = 5.0;
+// The sea-level quadratic's saturated enthalpy meets SaturatedAirEnthalpy at
+// 80.545 °F and falls away below it above (0.5 Btu/lb at 85 °F, 1.3 at
+// 90 °F, and steeper): a warmer surface solves the surface relation with
+// SaturatedAirEnthalpy itself, within this, from the quadratic's surface.
+constexpr double kQuadraticTopF = 80.54459454494;
+constexpr double kSurfaceToleranceF = 1e-10;
 // A boundary at or below the dew-point enthalpy moves 0.5 Btu/lb above it.
 constexpr double kBoundaryAboveDewPoint = 0.5;
 // A partly dry coil whose dry part takes less than this share of the air's
@@ -76,22 +83,38 @@ double logMean(double a, double b) {
     return div(a - b, checked::log(div(a, b)));
 }
 
+// The surface temperature of the sea-level quadratic, and above
+// kQuadraticTopF the root of the surface relation with SaturatedAirEnthalpy
+// (the two agree at kQuadraticTopF, and above it the quadratic's surface is
+// the warmer). Read with SaturatedAirEnthalpy, a quadratic's surface there
+// would leave an air-to-surface potential that falls as the air's enthalpy
+// rises wherever the ratio is large (a laminar glycol film).
+double seaLevelSurfaceF(double ratio, double fluidF, double airEnthalpy) {
+    const double quadraticF = SurfaceTemperatureAtSeaLevel(ratio, fluidF, airEnthalpy);
+    if (!(quadraticF > kQuadraticTopF)) return quadraticF;
+    const auto relation = [&](double t) { return t - fluidF - ratio * (airEnthalpy - SaturatedAirEnthalpy(t)); };
+    return BracketedRoot(relation, kQuadraticTopF, relation(kQuadraticTopF), quadraticF, relation(quadraticF),
+                         kSurfaceToleranceF, 0.0);
+}
+
 // The saturated enthalpy of the wet surface where the air has enthalpy
 // airEnthalpy and the fluid fluidF: solved at altitude or with a fluid at or
-// below 30 °F, else the sea-level quadratic; none where the air's potential
+// below 30 °F, else at the sea-level surface; none where the air's potential
 // over it would be 0 or less.
 std::optional<double> wetSurfaceEnthalpy(const State& s, bool coldFluid, double fluidF, double airEnthalpy) {
     double h = 0;
     if (!s.seaLevel || coldFluid)
         h = surfaceEnthalpy(s, fluidF + kSurfaceStartAboveFluidF, fluidF, airEnthalpy);
     else
-        h = SaturatedAirEnthalpy(SurfaceTemperatureAtSeaLevel(s.WetPotentialRatio, fluidF, airEnthalpy));
+        h = SaturatedAirEnthalpy(seaLevelSurfaceF(s.WetPotentialRatio, fluidF, airEnthalpy));
     if (!(airEnthalpy > h)) return std::nullopt;
     return h;
 }
 
 // The dry coil's surface at a capacity with no wet part: the dry part's
-// relation taken over the whole coil, the boundary at the leaving air.
+// relation taken over the whole coil, the boundary at the leaving air. A dry
+// surface transfers heat with the dry rating's cold-fluid share
+// (ColdFluidDryFactor) here and in the dry part of a partly dry coil.
 WetAnalysis dryOnly(State& s) {
     const double capacity = s.WorkingCapacity;
     const double leavingAirF = s.in.tdbF - div(capacity, kAirSpecificHeat * s.g.StdCFM * kAirMassPerCfm);
@@ -99,7 +122,8 @@ WetAnalysis dryOnly(State& s) {
     const double leavingDifference = leavingAirF - s.EnteringFluidTemp;
     if (!(leavingDifference > 0) || !(enteringDifference > 0)) return {};
     const double resistance = s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance;
-    return {true, div(capacity * resistance, logMean(enteringDifference, leavingDifference)), 0.0};
+    const double lmtd = logMean(enteringDifference, leavingDifference) * ColdFluidDryFactor(s.EnteringFluidTemp);
+    return {true, div(capacity * resistance, lmtd), 0.0};
 }
 
 WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double fluidRiseRatio) {
@@ -115,7 +139,8 @@ WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double 
     double boundaryAirF = in.tdbF - div(dryPartCapacity, kAirSpecificHeat * stdCfm * kAirMassPerCfm);
     const double boundaryFluidF = s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - boundaryEnthalpy);
     if (boundaryAirF <= boundaryFluidF) boundaryAirF = boundaryFluidF + kBoundaryAirAboveFluidF;
-    const double dryLmtd = logMean(in.tdbF - s.WorkingLeavingFluidTemp, boundaryAirF - boundaryFluidF);
+    const double dryLmtd = logMean(in.tdbF - s.WorkingLeavingFluidTemp, boundaryAirF - boundaryFluidF) *
+                           ColdFluidDryFactor(s.EnteringFluidTemp);
     const double drySurface =
         div(dryPartCapacity * (s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance), dryLmtd);
 
@@ -276,20 +301,29 @@ bool MatchSurface(State& s, double seedBtuh) {
     }
 
     // Brent's method on the bracket: inverse quadratic interpolation or
-    // secant steps, bisection wherever they would go astray.
+    // secant steps, bisection wherever they would go astray. Where the
+    // previous best point is the far end itself (the first steps after the
+    // bracket), the interpolation takes the point before it, so that it
+    // reads three points as soon as there are three.
+    const auto interpolated = [](double x0, double f0, double x1, double f1, double x2, double f2) {
+        return x0 * f1 * f2 / ((f0 - f1) * (f0 - f2)) + x1 * f0 * f2 / ((f1 - f0) * (f1 - f2)) +
+               x2 * f0 * f1 / ((f2 - f0) * (f2 - f1));
+    };
     double a = below->x, fa = *below->f, b = above->x, fb = *above->f;
     if (std::fabs(fa) < std::fabs(fb)) {
         std::swap(a, b);
         std::swap(fa, fb);
     }
     double c = a, fc = fa, d = 0;
+    std::optional<Point> older;  // the point c held before its last move
     bool bisected = true;
     for (int step = 0; step < kSearchSteps; ++step) {
         if (std::fabs(b - a) <= kNarrowestBracket) break;
         double x = 0;
         if (fa != fc && fb != fc)
-            x = a * fb * fc / ((fa - fb) * (fa - fc)) + b * fa * fc / ((fb - fa) * (fb - fc)) +
-                c * fa * fb / ((fc - fa) * (fc - fb));
+            x = interpolated(a, fa, b, fb, c, fc);
+        else if (older && *older->f != fa && *older->f != fb)
+            x = interpolated(a, fa, b, fb, older->x, *older->f);
         else
             x = b - fb * (b - a) / (fb - fa);
         const double lower = std::min((3.0 * a + b) / 4.0, b), upper = std::max((3.0 * a + b) / 4.0, b);
@@ -305,6 +339,7 @@ bool MatchSurface(State& s, double seedBtuh) {
         // A capacity beyond the coil inside the bracket counts as needing
         // far more surface than the coil has.
         const double fx = trial.f ? *trial.f : 1.0;
+        older = Point{c, fc};
         d = c;
         c = b;
         fc = fb;

@@ -16,8 +16,11 @@ constexpr double kQuadraticA0 = 10.78;
 constexpr double kQuadraticA1 = -0.1885;
 constexpr double kQuadraticA2 = 0.0075;
 
-// Saturated-air enthalpy, Btu/lb, quartic in t: up to 90 °F and above.
-constexpr double kQuarticTopOfLowF = 90.0;
+// Saturated-air enthalpy, Btu/lb, quartic in t: up to 90.739 °F and above.
+// The two fits meet there (56.859 Btu/lb, within 1e-8); at 90 °F they lie
+// 0.24 Btu/lb apart, so that a surface crossing 90 °F would step and the
+// surface a hot, nearly saturated coil requires jump by 1 %.
+constexpr double kQuarticTopOfLowF = 90.73901134;
 constexpr Quartic kSaturationLow{0.5143156, 0.30024797, 0.00151749, -9.7285374e-06, 3.5217357e-07};
 constexpr Quartic kSaturationHigh{2072.2782, -74.121112, 0.99999537, -0.0059574969, 1.3683219e-05};
 

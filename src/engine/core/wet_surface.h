@@ -25,9 +25,10 @@ struct WetSurfaceInput {
 
 // Saturated-air enthalpy at the surface, Btu/lb: Newton steps on t from the
 // start, the quartic fit's coefficient set chosen by the current t (up to
-// 90 °F and above), its constant corrected to the site pressure away from
-// sea level. Stops when a step changes t by less than 0.001 of the new t,
-// or after the 16th step (its t is taken: not a fault). The enthalpy is
+// 90.739 °F, where the two fits meet, and above), its constant corrected to
+// the site pressure away from sea level. Stops when a step changes t by
+// less than 0.001 of the new t, or after the 16th step (its t is taken: not
+// a fault). The enthalpy is
 // airEnthalpy − (t − fluidF) / ratio. A zero derivative, a zero iterate or
 // a zero ratio divides by zero.
 double SolveWetSurface(const WetSurfaceInput& in);

@@ -100,6 +100,20 @@ TEST(WetSurface, CoefficientSetFollowsTheIterate) {
     EXPECT_NEAR(SolveWetSurface(fromAbove), SolveWetSurface(fromBelow), 1e-3);
 }
 
+// A surface that warms across the switch between the two sets (near
+// 90.7 °F here) keeps rising by small steps: the sets meet at the switch.
+TEST(WetSurface, CrossesTheSwitchOfCoefficientSetsWithoutAStep) {
+    double previous = 0;
+    for (double airEnthalpy = 58.0; airEnthalpy < 60.5; airEnthalpy += 0.02) {
+        const double surface = SolveWetSurface({85, 80, airEnthalpy, 4.0, 0, kSeaLevelPsia});
+        if (previous > 0) {
+            EXPECT_GT(surface, previous) << airEnthalpy;
+            EXPECT_LT(surface - previous, 0.02) << airEnthalpy;
+        }
+        previous = surface;
+    }
+}
+
 struct ShrCase {
     double shr;
     double factor;  // of the bands 2, 3, 5, 7

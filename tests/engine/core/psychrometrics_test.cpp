@@ -86,12 +86,16 @@ TEST(CalcPsychrometrics, LowerPressureHoldsMoreWaterAtTheSameBulbs) {
     EXPECT_GT(site.h, sea.h);
 }
 
-TEST(SaturatedAirEnthalpy, FiftyFiveDegreesBelongsToTheLowRangeFit) {
-    EXPECT_EQ(SaturatedAirEnthalpy(55.0), CalcEnthalpyLowRange(55.0));
+// The low and high range fits switch where they meet, so that neither the
+// enthalpy of a temperature nor the temperature of an enthalpy steps.
+TEST(SaturatedAirEnthalpy, TheRangesSwitchWhereTheFitsMeet) {
+    EXPECT_EQ(SaturatedAirEnthalpy(56.5), CalcEnthalpyLowRange(56.5));
     EXPECT_EQ(SaturatedAirEnthalpy(40.0), CalcEnthalpyLowRange(40.0));
-    // Just above, the high-range cubic: the two fits do not meet exactly at 55 F.
-    EXPECT_NE(SaturatedAirEnthalpy(55.000001), CalcEnthalpyLowRange(55.000001));
-    EXPECT_NEAR(SaturatedAirEnthalpy(55.000001), CalcEnthalpyLowRange(55.0), 0.2);
+    EXPECT_NE(SaturatedAirEnthalpy(56.55), CalcEnthalpyLowRange(56.55));
+    for (double t = 54.0; t < 58.0; t += 0.0137)
+        EXPECT_NEAR(SaturatedAirEnthalpy(t + 0.0137) - SaturatedAirEnthalpy(t), 0.0137 * 0.62, 0.0005) << t;
+    for (double h = 15.0; h < 16.5; h += 0.0137)
+        EXPECT_NEAR(SaturatedAirTemperature(h + 0.0137) - SaturatedAirTemperature(h), 0.0137 * 2.1, 0.001) << h;
 }
 
 TEST(LowRangeFits, WetBulbFitInvertsTheEnthalpyFit) {
