@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 namespace vanto::platform {
@@ -24,11 +25,19 @@ void fitTitle(QMessageBox& box, const QString& title) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A number and its unit stay on one line where the box wraps its text:
+// "32.0 °F", "20 %" are joined by a no-break space.
+QString unitsKeptWithTheirNumbers(const QString& text) {
+    static const QRegularExpression numberAndUnit(QStringLiteral("(\\d) (°[CF]|%)"));
+    QString kept = text;
+    return kept.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
+}
+
 Answer showRealBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
                    Buttons buttons) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(unitsKeptWithTheirNumbers(text));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -360,12 +360,12 @@ qint64 ProjectStore::saveDesign(ProjectTable table, const DesignValues& values, 
         if (!isNew) q.addBindValue(designKey);
         exec(q, source);
         if (isNew) return q.lastInsertId().toLongLong();
-        // SQLite reports success when no row matched: the design is gone.
+        // SQLite reports success when no row matched: the design was
+        // deleted from the list while its window held it.
         if (q.numRowsAffected() != 1)
             throw Error(kAppError, source,
-                        QStringLiteral("The design to update (key %1) is no longer in the project.")
-                            .arg(designKey)
-                            .toStdString());
+                        "The design to update is no longer in the project: it was deleted from the design list. "
+                        "Save As New stores it again.");
         return designKey;
     });
 }

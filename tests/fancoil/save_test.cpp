@@ -137,10 +137,16 @@ TEST_F(SaveTest, SaveChangesTheDesignTheWindowHoldsInPlace) {
     // The design is gone from the project: Save says so and adds nothing.
     ctx.store().DeleteDesignfromDB(key, ProjectTable::FileData);
     messages.expect(kSaveTitle,
-                    QStringLiteral("The design to update (key %1) is no longer in the project.").arg(key));
+                    QStringLiteral("The design to update is no longer in the project: it was deleted from the "
+                                   "design list. Save As New stores it again."));
     press("CmdSave");
     EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
     EXPECT_EQ(stored().size(), 2u);
+    // As the message says, Save As New stores it again.
+    press("CmdSaveasNew");
+    fireRefresh();
+    ASSERT_EQ(stored().size(), 3u);
+    EXPECT_EQ(stored().back()[fd::Tag], "FC-2b");
 }
 
 // After Save the design list points at the design saved, wherever it

@@ -30,5 +30,23 @@ TEST(MessageBox, IsWideEnoughForItsTitle) {
     }
 }
 
+// A box wraps a long text between words, never between a number and its
+// unit ("32.0 °F" is not split over two lines).
+TEST(MessageBox, KeepsANumberAndItsUnitOnOneLine) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    showMessage(nullptr, QStringLiteral("Error in Calculation"),
+                QStringLiteral("Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: "
+                               "Propylene Glycol 20 % freezes below it; -7.1 °C"),
+                Icon::Critical);
+    EXPECT_EQ(shown, QStringLiteral("Entering Fluid Temperature for Cooling System has to be at least "
+                                    "19.2\u00A0°F: Propylene Glycol 20\u00A0% freezes below it; -7.1\u00A0°C"));
+}
+
 } // namespace
 } // namespace vanto::platform
