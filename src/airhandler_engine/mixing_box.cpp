@@ -3,6 +3,7 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "engine/core/bracketed_root.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/psychrometrics.h"
@@ -15,31 +16,21 @@ namespace {
 
 using checked::div;
 
-// Altitude correction: start 1 °F below, move down or up per round, stop
-// within this share of the mixed enthalpy, or after this many moves.
-constexpr double kStartOffsetF = 1.0;
-constexpr double kStepDownF = 0.15;
-constexpr double kStepUpF = 0.1;
-constexpr double kEnthalpyBand = 0.05;
-constexpr int kMaxMoves = 1000;
-
 // The mean of two values weighted by their air flows.
 double mixed(double outside, double outsideAir, double ret, double returnAir) {
     return div(outside * outsideAir + ret * returnAir, outsideAir + returnAir);
 }
 
-double wetBulbAtSite(double seaLevelWetBulbF, double mixedEnthalpy, double altFt) {
-    const double p = engine::BaroPressureAt(altFt);
-    double db = seaLevelWetBulbF;
-    double wb = seaLevelWetBulbF - kStartOffsetF;
-    for (int moves = 0;; ++moves) {
-        const double h = engine::CalcMoistAirState(db, wb, p).h;
-        if (std::fabs(h - mixedEnthalpy) <= kEnthalpyBand * mixedEnthalpy) return wb;
-        if (moves == kMaxMoves) throw Error(kAppError, "MixingBox", std::string(engine::kNotConvergedMessage));
-        const double step = h > mixedEnthalpy ? -kStepDownF : kStepUpF;
-        db += step;
-        wb += step;
-    }
+// Saturated air at a wet bulb under the site's pressure: its enthalpy is,
+// near enough, that of every state on the wet bulb.
+double enthalpyAtWetBulb(double wbF, double pPsia) { return engine::CalcMoistAirState(wbF, wbF, pPsia).h; }
+
+// The wet bulb of the mixed enthalpy, between the two wet bulbs mixed (the
+// enthalpy rises with the wet bulb), to a millionth of a degree.
+double mixedWetBulb(double mixedEnthalpy, double wb1F, double h1, double wb2F, double h2, double pPsia) {
+    if (wb1F == wb2F) return wb1F;
+    return engine::BracketedRoot([&](double wb) { return enthalpyAtWetBulb(wb, pPsia) - mixedEnthalpy; }, wb1F,
+                                 h1 - mixedEnthalpy, wb2F, h2 - mixedEnthalpy, 1e-6, 1e-9);
 }
 
 } // namespace
@@ -58,10 +49,16 @@ MixedAir MixingBox(const MixingInputs& in) {
 
     MixedAir m;
     m.cdbeF = mixed(in.odbeF, summerOutside, in.rdbeF, summerReturn);
-    m.mixedEnthalpy = mixed(engine::SaturatedAirEnthalpy(in.owbeF), summerOutside,
-                            engine::SaturatedAirEnthalpy(in.rwbeF), summerReturn);
-    m.cwbeF = engine::SaturatedAirTemperature(m.mixedEnthalpy);
-    if (in.altFt != 0.0) m.cwbeF = wetBulbAtSite(m.cwbeF, m.mixedEnthalpy, in.altFt);
+    // The enthalpies of the two airs at the site's pressure, mixed by their
+    // flows; all of one air is that air itself.
+    const double p = engine::BaroPressureAt(in.altFt);
+    const double outsideEnthalpy = enthalpyAtWetBulb(in.owbeF, p);
+    const double returnEnthalpy = enthalpyAtWetBulb(in.rwbeF, p);
+    m.mixedEnthalpy = mixed(outsideEnthalpy, summerOutside, returnEnthalpy, summerReturn);
+    m.cwbeF = summerOutside == 0.0  ? in.rwbeF
+              : summerReturn == 0.0 ? in.owbeF
+                                    : mixedWetBulb(m.mixedEnthalpy, in.owbeF, outsideEnthalpy, in.rwbeF,
+                                                   returnEnthalpy, p);
     m.hdbeF = checked::single(mixed(in.hodbeF, winterOutside, in.hrdbeF, winterReturn));
     return m;
 }

@@ -315,9 +315,9 @@ TEST_F(AirHandlerSheet, AMixingBoxNeverEditedPrintsAndStoresTheAirItRated) {
     tick(2);
     clickTab(shell::DesignForm::kPerformanceTab);
     ASSERT_FALSE(box(13).isEmpty());
-    // One air mixed: itself, within the mixing box's enthalpy fits.
+    // One air mixed: itself.
     EXPECT_EQ(box(6), "26.67");
-    EXPECT_NEAR(box(7).toDouble(), 19.44, 0.015);
+    EXPECT_EQ(box(7), "19.44");
     const QString wetBulb = box(7);
     const QString total = box(13);
     const QString fanSpeed = box(30);

@@ -381,14 +381,15 @@ INSTANTIATE_TEST_SUITE_P(Designs, FluidBelowFreezing, ::testing::Values(
                  "freezes below it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ErrorExit, MixingWithoutABandToReach) {
+// Summer outside air far below freezing mixes like any other (a walk at
+// altitude found no wet bulb for it and ended the rating).
+TEST(Mixing, OutsideAirFarBelowFreezingMixesAtAltitude) {
     Rating r;
     r.rs = electricDesign();
     for (auto [column, value] : {std::pair{"CFMR", "100"}, {"ODBE", "-40"}, {"OWBE", "-40"}, {"Alt", "5000"}})
         r.rs.set(column, value);
     const auto raised = r.rate();
-    ASSERT_TRUE(raised);
-    EXPECT_EQ(raised->description, kNotConverged);
+    EXPECT_FALSE(raised) << raised->description;
 }
 
 TEST(DesignParts, DecidedAfreshOnEveryRun) {

@@ -1,13 +1,15 @@
-// The mixing box: shares of outside air, the range switches of the enthalpy
-// fits, the altitude correction, winter mixing, and the faults that end it.
+// The mixing box: shares of outside air, the enthalpies at the site's
+// pressure, winter mixing, and the faults that end it.
 #include "airhandler_engine/inputs_to_english.h"
 #include "airhandler_engine/mixing_box.h"
 #include "engine/core/calculation_error.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/raises.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -47,27 +49,71 @@ TEST_P(Mixing, SummerAndWinterMixedAir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mixing, ::testing::Values(
-    MixCase{"QuarterOutside", 25, 95, 78, 75, 62.5, 25, 0, 70, 0, 80, 66.9468, 52.5},
-    MixCase{"AllOutside", 100, 95, 78, 75, 62.5, 100, 10, 70, 0, 95, 77.9566, 10},
-    MixCase{"AllReturn", 0, 95, 78, 80, 67, 0, 10, 70, 0, 80, 67.0106, 70},
-    MixCase{"WinterFieldsZero", 0, 0, 0, 80, 67, 0, 0, 0, 0, 80, 67.0106, 0},
-    // Away from sea level the point walks down 0.15 °F at a time from 1 °F below.
-    MixCase{"At5000ft", 0, 95, 78, 80, 67, 0, 10, 70, 5000, 80, 65.1106, 70},
-    MixCase{"At10000ft", 0, 95, 78, 80, 67, 0, 10, 70, 10000, 80, 61.2106, 70},
-    // A start within the band keeps the sea-level value less 1 °F.
-    MixCase{"At100ft", 0, 95, 78, 80, 67, 0, 10, 70, 100, 80, 66.0106, 70}),
+    MixCase{"QuarterOutside", 25, 95, 78, 75, 62.5, 25, 0, 70, 0, 80, 66.9196, 52.5},
+    // All of one air enters as that air, at any altitude (the sea-level fits
+    // read 67.0106 for 67, and a walk at altitude read 66.01 at 100 ft,
+    // 65.11 at 5 000 ft and 61.21 at 10 000 ft).
+    MixCase{"AllOutside", 100, 95, 78, 75, 62.5, 100, 10, 70, 0, 95, 78, 10},
+    MixCase{"AllReturn", 0, 95, 78, 80, 67, 0, 10, 70, 0, 80, 67, 70},
+    MixCase{"WinterFieldsZero", 0, 0, 0, 80, 67, 0, 0, 0, 0, 80, 67, 0},
+    MixCase{"AllReturnAt100ft", 0, 95, 78, 80, 67, 0, 10, 70, 100, 80, 67, 70},
+    MixCase{"AllReturnAt5000ft", 0, 95, 78, 80, 67, 0, 10, 70, 5000, 80, 67, 70},
+    MixCase{"AllReturnAt10000ft", 0, 95, 78, 80, 67, 0, 10, 70, 10000, 80, 67, 70},
+    MixCase{"FrozenOutsideAt5000ft", 100, -40, -40, 80, 67, 100, -40, 70, 5000, -40, -40, -40}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mixing, WetBulbsMixAsTheirSeaLevelEnthalpies) {
+TEST(Mixing, WetBulbsMixAsTheirEnthalpiesAtTheSitesPressure) {
+    for (const double altFt : {0.0, 5000.0}) {
+        MixingInputs in;
+        in.cfm = 1000;
+        in.cfmrPct = 50;
+        in.odbeF = in.rdbeF = 80;
+        in.owbeF = 55;
+        in.rwbeF = 57.25;
+        in.altFt = altFt;
+        const double p = engine::BaroPressureAt(altFt);
+        const auto enthalpy = [p](double wbF) { return engine::CalcMoistAirState(wbF, wbF, p).h; };
+        const MixedAir m = MixingBox(in);
+        EXPECT_DOUBLE_EQ(m.mixedEnthalpy, (enthalpy(55) + enthalpy(57.25)) / 2.0) << altFt;
+        EXPECT_NEAR(enthalpy(m.cwbeF), m.mixedEnthalpy, 1e-6) << altFt;
+        EXPECT_GT(m.cwbeF, 55) << altFt;
+        EXPECT_LT(m.cwbeF, 57.25) << altFt;
+    }
+}
+
+// Along the altitude and along the outside-air share, in small steps: the
+// mixed wet bulb moves a little at a time, the way the share pulls it, and
+// never by a step (the altitude walk stepped by 1 °F between 0 and 1 ft).
+TEST(Mixing, TheMixedWetBulbMovesSmoothlyWithTheAltitudeAndTheShare) {
     MixingInputs in;
-    in.cfm = 1000;
-    in.cfmrPct = 50;
-    in.odbeF = in.rdbeF = 80;
-    in.owbeF = 55;
-    in.rwbeF = 57.25;
-    const MixedAir m = MixingBox(in);
-    EXPECT_DOUBLE_EQ(m.mixedEnthalpy, (engine::CalcEnthalpyLowRange(55) + engine::SaturatedAirEnthalpy(57.25)) / 2.0);
-    EXPECT_DOUBLE_EQ(m.cwbeF, engine::SaturatedAirTemperature(m.mixedEnthalpy));
+    in.cfm = 2000;
+    in.odbeF = 95;
+    in.owbeF = 78;
+    in.rdbeF = 80;
+    in.rwbeF = 67;
+    in.cfmrPct = 25;
+    double last = MixingBox(in).cwbeF;
+    for (double altFt = 1; altFt <= 10000; altFt += altFt < 10 ? 1 : 50) {
+        in.altFt = altFt;
+        const double wb = MixingBox(in).cwbeF;
+        EXPECT_LT(std::fabs(wb - last), 0.005) << altFt << " ft";
+        EXPECT_GT(wb, 67) << altFt << " ft";
+        EXPECT_LT(wb, 78) << altFt << " ft";
+        last = wb;
+    }
+    for (const double altFt : {0.0, 7500.0}) {
+        in.altFt = altFt;
+        in.cfmrPct = 0;
+        last = MixingBox(in).cwbeF;
+        for (double share = 0.25; share <= 100; share += 0.25) {
+            in.cfmrPct = share;
+            const double wb = MixingBox(in).cwbeF;
+            EXPECT_GT(wb, last) << share << " % at " << altFt << " ft";
+            EXPECT_LT(wb - last, 0.05) << share << " % at " << altFt << " ft";
+            last = wb;
+        }
+        EXPECT_DOUBLE_EQ(last, 78);
+    }
 }
 
 TEST(Mixing, MixedEnthalpyTakesTheLowRangeWetBulbAt15_867AndBelow) {
@@ -112,17 +158,6 @@ TEST(Mixing, FaultsEndIt) {
     const auto zero = raisedBy([&] { MixingBox(noAir); });
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->number, kErrDivisionByZero);
-
-    // Air far below freezing has a mixed enthalpy below 0: no band to reach.
-    MixingInputs frozen;
-    frozen.cfm = 1000;
-    frozen.cfmrPct = 100;
-    frozen.odbeF = -40;
-    frozen.owbeF = -40;
-    frozen.altFt = 5000;
-    const auto walk = raisedBy([&] { MixingBox(frozen); });
-    ASSERT_TRUE(walk);
-    EXPECT_EQ(walk->description, engine::kNotConvergedMessage);
 }
 
 // A share beyond 0-100 % would mix a negative air flow (500 % outside air
