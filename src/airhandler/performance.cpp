@@ -7,6 +7,7 @@
 #include "airhandler/frm_air_handler.h"
 
 #include "airhandler/text_box_binding.h"
+#include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "shell/field_binding.h"
@@ -29,16 +30,6 @@ using shell::ss;
 
 namespace {
 
-// The fluid lists' entries and the codes the record keeps.
-constexpr std::array<std::pair<const char*, const char*>, 3> kFluids{
-    {{"Water", "WTR"}, {"Ethylene Glycol", "EG"}, {"Propylene Glycol", "PG"}}};
-
-const char* fluidCode(const QString& entry) {
-    for (const auto& [name, code] : kFluids)
-        if (entry == QLatin1String(name)) return code;
-    return nullptr;
-}
-
 // Two decimals in Metric, one in English; a value below 1 keeps its leading
 // zero (an altitude of 0 shows "0.0", not ".0").
 std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
@@ -53,7 +44,8 @@ void FrmAirHandler::InitializeInputs() {
         const shell::Controls& c = controls();
         column("MVolt") = ss(c.list("CmbMotorVolt")->currentText());
         column("Filter") = ss(c.list("CmbFilter")->currentText());
-        if (const char* code = fluidCode(c.list("CmbCFluid")->currentText())) column("CFluid") = code;
+        if (const auto code = catalog::FluidCodeAt(c.list("CmbCFluid")->currentIndex()); !code.empty())
+            column("CFluid") = code;
 
         const std::string cooling = shell::boxNumber(txtMACTL(9));
         column("CGPM") = coolingFlowGiven() ? cooling : "0";
@@ -61,7 +53,8 @@ void FrmAirHandler::InitializeInputs() {
         column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
 
         if (heatingFluid()) {
-            if (const char* code = fluidCode(c.list("CmbHFluid")->currentText())) column("HFluid") = code;
+            if (const auto code = catalog::FluidCodeAt(c.list("CmbHFluid")->currentIndex()); !code.empty())
+                column("HFluid") = code;
             const std::string heating = shell::boxNumber(txtMACTL(12));
             column("HGPM") = heatingFlowGiven() ? heating : "0";
             column("HDT") = heatingFlowGiven() ? "0" : heating;

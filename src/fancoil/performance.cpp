@@ -77,8 +77,7 @@ void FrmFanCoil::InitializeInputs() {
         const int speed = list("CmbCFM")->currentIndex();
         if (speed >= 0) SPD = std::string(catalog::kFanSpeeds[static_cast<std::size_t>(speed)].substr(0, 1));
         const auto fluidCode = [this](const char* fluids) {
-            const int fluid = list(fluids)->currentIndex();
-            return fluid >= 0 ? std::string(catalog::kFluids[static_cast<std::size_t>(fluid)].code) : std::string();
+            return std::string(catalog::FluidCodeAt(list(fluids)->currentIndex()));
         };
         if (coolingOption() == 0) {
             at(v, fd::System1) = "CW";

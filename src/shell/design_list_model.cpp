@@ -5,6 +5,8 @@
 #include "shell/project_store.h"
 #include "shell/text_convert.h"
 
+#include <stdexcept>
+
 namespace vanto::shell {
 
 DesignListModel::DesignListModel(ProjectTable table, QObject* parent)
@@ -64,7 +66,10 @@ DesignValues DesignListModel::rowValues(int row) const {
     return row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)] : DesignValues();
 }
 
-qint64 DesignListModel::rowKey(int row) const { return qs(rowValues(row).at(0)).toLongLong(); }
+qint64 DesignListModel::rowKey(int row) const {
+    if (row < 0 || std::size_t(row) >= rows_.size()) throw std::out_of_range("DesignListModel::rowKey");
+    return qs(rows_[std::size_t(row)].at(0)).toLongLong();
+}
 
 int DesignListModel::rowOf(qint64 key) const {
     if (key <= 0) return -1;

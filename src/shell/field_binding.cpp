@@ -40,13 +40,12 @@ std::string displayPattern(Display display, UnitSystem units) {
     return {};
 }
 
-std::string enteredPattern(const std::string& pattern) { return typedPattern(pattern); }
 
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals, bool leadingZero) {
     const int decimals = units == UnitSystem::Metric ? 3 : englishDecimals;
     std::string pattern = leadingZero ? "#0." : "##.";
     pattern.append(static_cast<std::size_t>(decimals), '0');
-    return entered ? enteredPattern(pattern) : pattern;
+    return entered ? typedPattern(pattern) : pattern;
 }
 
 QString displayText(const std::string& text, Display display, UnitSystem units) {

@@ -89,11 +89,6 @@ QString displayText(const std::string& recordText, Display display, UnitSystem u
 // typed beyond them. leadingZero: "#0.00" rather than "##.00".
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals = 1, bool leadingZero = true);
 
-// A pattern that shows a typed value whole: the pattern's decimals, then
-// every further one a single-precision number holds ("#0.0" shows 12.25 as
-// "12.25", 12 as "12.0"). "" stays "".
-std::string enteredPattern(const std::string& pattern);
-
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
 

@@ -21,8 +21,9 @@ constexpr const char* kOriginValue = "vantoOriginValue";
 constexpr const char* kShownText = "vantoShownText";
 constexpr const char* kShownValue = "vantoShownValue";
 
-UnitSystem unitsAt(int index) {
-    return index == indexOf(UnitSystem::Metric) ? UnitSystem::Metric : UnitSystem::English;
+// The units of the text the box was typed or first shown with.
+UnitSystem originUnits(const QLineEdit* box) {
+    return unitSystemAt(box->property(kOriginUnits).toInt()).value_or(UnitSystem::English);
 }
 
 QString patterned(double value, const std::string& pattern) {
@@ -74,7 +75,7 @@ void showNumber(QLineEdit* box, const std::string& recordText, UnitSystem units,
     if (const auto held = heldValue(box)) {
         if (formatNumber(*held) == number) {
             // A conversion keeps the text it was converted from.
-            if (unitsAt(box->property(kOriginUnits).toInt()) != units) return;
+            if (originUnits(box) != units) return;
             showHeld(box, *held, units, pattern);
             return;
         }
@@ -92,7 +93,7 @@ void showNumber(QLineEdit* box, const std::string& recordText, UnitSystem units,
 BoxEntry boxEntry(const QLineEdit* box, UnitSystem units) {
     if (!heldValue(box)) return {box->text(), units, std::nullopt};
     const QVariant value = box->property(kOriginValue);
-    return {box->property(kOriginText).toString(), unitsAt(box->property(kOriginUnits).toInt()),
+    return {box->property(kOriginText).toString(), originUnits(box),
             value.isValid() ? std::optional<double>(value.toDouble()) : std::nullopt};
 }
 

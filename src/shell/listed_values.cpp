@@ -23,7 +23,7 @@ std::string_view givenQuantityOf(std::string_view flowColumn) {
 QString listedText(Family family, UnitSystem units, const DesignValues& row, std::size_t column) {
     if (column >= row.size()) return {};
     const std::string& stored = row[column];
-    const auto names = columnsOf(family == Family::AirHandler ? ProjectTable::MAFieldData : ProjectTable::FileData);
+    const auto names = columnsOf(designTableOf(family));
     if (column >= names.size()) return qs(stored);
     const std::string_view name = names[column].name;
     if (!shownDecimals(family, name)) return qs(stored);

@@ -356,7 +356,7 @@ qint64 ProjectStore::saveDesign(ProjectTable table, const DesignValues& values, 
         const bool isNew = designKey == 0;
         QSqlQuery q(db);
         q.prepare(isNew ? insertSql(table, 1) : updateSql(table, 1) + QStringLiteral(" where ID=?"));
-        for (std::size_t i = 1; i < columns.size(); ++i) q.addBindValue(storedValue(qs(values[i]), columns[i].kind));
+        for (std::size_t i = 1; i < columns.size(); ++i) q.addBindValue(storedValue(std::string_view(values[i]), columns[i].kind));
         if (!isNew) q.addBindValue(designKey);
         exec(q, source);
         if (isNew) return q.lastInsertId().toLongLong();

@@ -147,8 +147,9 @@ TEST_P(SummarySystemLines, PrintNoEmptyLine) {
     report::Twips bottom = 0;
     for (const report::PlacedLine& l : page.lines) {
         if (l.x1 == 300 + 5760 && l.x2 == 300 + 10080 && l.y1 == l.y2) bottom = std::max(bottom, l.y1);
-        if ((l.x1 == 300 + 5760 || l.x1 == 300 + 10080) && l.x1 == l.x2 && l.y1 == 500 + 1260)
+        if ((l.x1 == 300 + 5760 || l.x1 == 300 + 10080) && l.x1 == l.x2 && l.y1 == 500 + 1260) {
             EXPECT_EQ(l.y2, 500 + c.boxBottom);
+        }
     }
     EXPECT_EQ(bottom, 500 + c.boxBottom);
 }

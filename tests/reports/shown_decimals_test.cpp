@@ -103,6 +103,9 @@ TEST(TypedPattern, KeepsThePatternsPlacesAndAddsTheRest) {
     EXPECT_EQ(typedPattern("0.00#"), "0.00#####");
     EXPECT_EQ(typedPattern("#,##0.000"), "#,##0.000####");
     EXPECT_EQ(typedPattern("#0"), "#0.#######");
+    EXPECT_EQ(typedPattern("#0.0"), "#0.0######");
+    EXPECT_EQ(typedPattern("##0"), "##0.#######");
+    EXPECT_EQ(typedPattern("#0.000####"), "#0.000####");  // already long enough
     EXPECT_EQ(typedPattern(""), "");
     EXPECT_EQ(flowPattern("0.00#", "GPM"), "0.00#####");
     EXPECT_EQ(flowPattern("0.00#", "HDT"), "0.00#");

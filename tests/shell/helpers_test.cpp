@@ -68,14 +68,6 @@ TEST(FieldDisplay, NumbersBelowOneShowTheirLeadingZero) {
     });
 }
 
-// A typed value shows whole: the pattern's decimals, then what was typed beyond them.
-TEST(FieldDisplay, AnEnteredPatternKeepsEveryTypedDecimal) {
-    EXPECT_EQ(enteredPattern("#0.0"), "#0.0######");
-    EXPECT_EQ(enteredPattern("##0"), "##0.#######");
-    EXPECT_EQ(enteredPattern("#0.000####"), "#0.000####");
-    EXPECT_EQ(enteredPattern(""), "");
-}
-
 // A switch converts the number a box holds; there and back returns what
 // was typed, unless the box was edited in between; an empty box or one
 // that holds no number stays as it is.
