@@ -36,6 +36,12 @@ FrmAirHandler* AirHandlerTest::reopen(int row) {
     return window;
 }
 
+FrmAirHandler* AirHandlerTest::closeAndReopen(int row) {
+    ctx.designWindows().discard(Family::AirHandler);
+    settle();
+    return reopen(row);
+}
+
 void AirHandlerTest::choose(const char* list, const QString& entry) {
     QComboBox* box = window->controls().list(list);
     const int index = box->findText(entry, Qt::MatchExactly);

@@ -27,6 +27,8 @@ public:
     FrmAirHandler* newDesign();
     // Opens the listed design of that row (0 the first) as a double click does.
     FrmAirHandler* reopen(int row);
+    // The window discarded and released, then the design of that row opened again.
+    FrmAirHandler* closeAndReopen(int row = 0);
 
     // The user's actions: a list entry chosen by its text, a box's text
     // replaced by typing, a tab clicked, a button clicked, an option ticked.

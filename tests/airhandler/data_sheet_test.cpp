@@ -189,9 +189,7 @@ TEST_F(AirHandlerSheet, AMixingBoxDesignIsRatedAndPrintedWithItsMixedAirAlsoWhen
     // Stored and opened again: the dialog shows what was stored, seeds
     // nothing, and the sheet prints the same mixed air.
     click("CmdSaveasNew");
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
-    reopen(0);
+    closeAndReopen();
     EXPECT_TRUE(window->bMASet);
     editMixedAir(
         "cmdMixingAir_1",
@@ -341,9 +339,7 @@ TEST_F(AirHandlerSheet, AMixingBoxNeverEditedPrintsAndStoresTheAirItRated) {
     EXPECT_TRUE(page.save(screenshotPath("air_handler_sheet_mixing_never_edited.png")));
 
     click("CmdSaveasNew");
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
-    reopen(0);
+    closeAndReopen();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->optsys(2)->isChecked());
     EXPECT_TRUE(window->bMixingAir);

@@ -17,10 +17,8 @@ TEST_F(AirHandlerTest, DeleteDesignAfterSaveDeletesTheSavedDesign) {
         click("CmdSaveasNew");
     }
     fireRefresh();
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
 
-    ASSERT_TRUE(reopen(1));
+    ASSERT_TRUE(closeAndReopen(1));
     const qint64 key = window->designKey();
     ASSERT_EQ(std::to_string(key), storedDesigns().at(1)[0]);
     job()->setCurrentDesignRow(0);  // the user looks at another row

@@ -152,9 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 0 %: the concentration has to be entered, and 0 % is refused like none.
 TEST_F(RefusedRatingTest, AGlycolNeedsItsConcentration) {
     storedDesign();
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
-    reopen(0);
+    closeAndReopen();
     ASSERT_TRUE(window);
     choose("CmbCFluid", "Propylene Glycol");
     EXPECT_EQ(box(23), "");

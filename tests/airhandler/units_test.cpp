@@ -76,9 +76,7 @@ TEST_F(AirHandlerUnits, AnEnteredMetricFlowKeepsItsDigitsAndTheFanLeavesTheCoilA
 
     click("CmdSaveasNew");
     EXPECT_EQ(columnOf(storedDesigns().at(0), "CGPM"), "0.5047");
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
-    reopen(0);
+    closeAndReopen();
     ASSERT_TRUE(window);
     EXPECT_EQ(box(9), "0.5047");
     type(1, QStringLiteral("100"));

@@ -90,9 +90,7 @@ TEST_F(AirHandlerTest, AReopenedMetricDesignBesideTheDesignList) {
     clickTab(shell::DesignForm::kPerformanceTab);
     ASSERT_FALSE(box(13).isEmpty());
     click("CmdSaveasNew");
-    ctx.designWindows().discard(Family::AirHandler);
-    settle();
-    ASSERT_TRUE(reopen(0));
+    ASSERT_TRUE(closeAndReopen());
     clickTab(shell::DesignForm::kPerformanceTab);
     settle();
     EXPECT_EQ(box(6), "26.67");
