@@ -72,10 +72,7 @@ TEST_F(FanCoilUnits, AMetricFlowKeepsItsDigitsThroughRatingsSaveAndReopening) {
     EXPECT_EQ(stored[fd::CGPM], "0.175");
     EXPECT_EQ(stored[fd::HGPM], "0.0947");
 
-    ctx.designWindows().discard(Family::FanCoil);
-    settle();
-    job()->DGFileData_DblClick();
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(reopenCurrent());
     toTab(DesignForm::kPerformanceTab);
     EXPECT_EQ(shown("TxtCGPMDTSuct"), "0.175");
     EXPECT_EQ(shown("TxtHGPMDT"), "0.0947");

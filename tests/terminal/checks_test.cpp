@@ -142,10 +142,7 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
         DesignValues row = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
         c.breakStored(*this, row);
         ctx.store().saveDesign(ProjectTable::FileData, row, window->designKey());
-        ctx.designWindows().close(Family::Terminal);
-        settle();
-        fireRefresh();
-        ASSERT_TRUE(reopen(0));
+        ASSERT_TRUE(closeAndReopen());
         // The unit's checks refuse the way to the Performance tab: the
         // command is given from the Model tab.
         if (c.tab == kPerformance) clickTab(kPerformance);

@@ -46,10 +46,7 @@ TEST_F(TerminalTest, AnElectricDesignIsStoredWithoutWaterAndReopensAsChosen) {
     EXPECT_TRUE(ctx.state().ProjectUnsaved);
     EXPECT_FALSE(job()->CmbSIUnit()->isEnabled());
 
-    ctx.designWindows().close(Family::Terminal);
-    settle();
-    fireRefresh();
-    FrmTerminal* w = reopen(0);
+    FrmTerminal* w = closeAndReopen();
     ASSERT_TRUE(w);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(shown("TxtModel"), "XKZ08");
@@ -90,10 +87,7 @@ TEST_F(TerminalTest, AHotWaterDesignKeepsItsConditionsWhenReopened) {
     EXPECT_EQ(stored[fd::EKW], "");
     EXPECT_EQ(stored[fd::EVolt], "");
 
-    ctx.designWindows().close(Family::Terminal);
-    settle();
-    fireRefresh();
-    reopen(0);
+    closeAndReopen();
     EXPECT_EQ(shown("TxtModel"), "XKZ24X16-3Row");
     EXPECT_EQ(shown("CmbSize"), "24X16");
     EXPECT_EQ(shown("CmbRows"), "3");
