@@ -75,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Series, StandardConditions, ::testing::Values(
 TEST_F(TerminalTest, ElectricHeatShowsTheHeaterAloneWithoutTheFluidOutputs) {
     newDesign();
     chooseUnit("Single Duct", "", "8", "Electric");
-    choose("CmbHVolt", "277 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "2");
+    chooseHeater("277 1Ph", "2");
     type("TxtCFM", "600");
     clickTab(kPerformance);
     EXPECT_EQ(shown("TxtHDBE"), "55.0");

@@ -53,9 +53,7 @@ TEST_P(ElectricUnit, RatesAgainAfterAVisitToTheModelTab) {
     job()->selectUnits(indexOf(v.units));
     newDesign();
     chooseUnit("Single Duct", "", "6", "Electric");
-    choose("CmbHVolt", "277 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "2");
+    chooseHeater("277 1Ph", "2");
     type("TxtCFM", QString::fromLatin1(v.airFlow));
     clickTab(kPerformance);
     const QStringList first = results();
@@ -116,9 +114,7 @@ public:
             chooseUnit("Single Duct", "", "4", "Water", "2");
         } else {
             chooseUnit("Single Duct", "", "4", "Electric");
-            choose("CmbHVolt", "277 1Ph");
-            leave("CmbHVolt");
-            choose("CmbEKW", "2");
+            chooseHeater("277 1Ph", "2");
         }
         type("TxtCFM", "300");
         clickTab(kPerformance);
@@ -203,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
             Check{"HeaterNotChosen", false,
                   [](Checks& t) {
                       t.clickTab(kModel);
-                      t.choose("CmbHVolt", "208 3Ph");
-                      t.leave("CmbHVolt");
+                      t.chooseHeater("208 3Ph");
                   },
                   [](Checks&, DesignValues& row) { setRow(row, fd::EKW, "99"); },
                   "Electric KW value needs to be entered", "CmbEKW", kModel},

@@ -58,7 +58,7 @@ public:
             chooseUnit("Fan Powered", "FHK", "3", "Water", "2");
         } else {
             chooseUnit("Fan Powered", "FHK", "3", "Electric");
-            heater("277 1Ph", "2");
+            chooseHeater("277 1Ph", "2");
         }
         type("TxtCFM", k.airFlow);
         clickTab(kPerformance);
@@ -72,11 +72,6 @@ public:
         click("CmdRefresh");
         ASSERT_FALSE(shown("TxtHSL").isEmpty());
         ASSERT_EQ(ctx.state().designValues[fd::HDBE], k.hdbe);
-    }
-    void heater(const char* volt, const char* kw) {
-        choose("CmbHVolt", volt);
-        leave("CmbHVolt");
-        choose("CmbEKW", kw);
     }
     // The record holds the user's conditions, the boxes show them.
     void expectTheUsersConditions(const ModelTabChange& c, const Conditions& k, const DesignValues& values) {
@@ -155,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             ModelTabChange{"SystemToElectric", true, false, UnitSystem::English,
                            [](K& t, const C& k) {
                                t.choose("CmbSystem", "Electric");
-                               t.heater("277 1Ph", "2");
+                               t.chooseHeater("277 1Ph", "2");
                                t.type("TxtCFM", k.airFlow);
                            }},
             ModelTabChange{"AirFlow", true, false, UnitSystem::English, toOtherAirFlow},
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](K& t, const C&) { t.type("TxtAlt", "1500"); }},
             ModelTabChange{"ElectricAirFlowMetric", false, false, UnitSystem::Metric, toOtherAirFlow},
             ModelTabChange{"HeaterVolt", false, false, UnitSystem::English,
-                           [](K& t, const C&) { t.heater("208 3Ph", "3"); }},
+                           [](K& t, const C&) { t.chooseHeater("208 3Ph", "3"); }},
             ModelTabChange{"HeaterKw", false, false, UnitSystem::English, toOtherHeaterRating},
             ModelTabChange{"HeaterKwMetric", false, false, UnitSystem::Metric, toOtherHeaterRating}),
         ::testing::Values(Origin::NewDesign, Origin::Reopened)),
@@ -207,9 +202,7 @@ TEST_F(TerminalTest, AStoredElectricDesignSwitchedToWaterAsksForTheWater) {
     setAirFlows("FHK0302", 150, 600);
     newDesign();
     chooseUnit("Fan Powered", "FHK", "3", "Electric");
-    choose("CmbHVolt", "277 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "2");
+    chooseHeater("277 1Ph", "2");
     type("TxtCFM", "300");
     clickTab(kPerformance);
     type("TxtHDBE", "60");

@@ -39,9 +39,7 @@ TEST_P(ModelTabChain, FollowsTheFormAndLeadsOnToThePerformanceTab) {
     EXPECT_EQ(focusName(), "TxtQty");
     chooseUnit("Single Duct", "", "6", c.system, c.rows);
     if (QLatin1String(c.system) == QLatin1String("Electric")) {
-        choose("CmbHVolt", "277 1Ph");
-        leave("CmbHVolt");
-        choose("CmbEKW", "2");
+        chooseHeater("277 1Ph", "2");
     }
     type("TxtCFM", "300");
     focus("TxtQty");

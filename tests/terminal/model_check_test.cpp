@@ -26,9 +26,7 @@ void waterUnit(TerminalTest& t, const char* hwe = nullptr, const char* hdbe = nu
 
 void electricUnit(TerminalTest& t, const char* cfm, const char* kw) {
     t.chooseUnit("Single Duct", "", "4", "Electric");
-    t.choose("CmbHVolt", "277 1Ph");
-    t.leave("CmbHVolt");
-    if (*kw) t.choose("CmbEKW", kw);
+    t.chooseHeater("277 1Ph", kw);
     t.type("TxtCFM", cfm);
 }
 

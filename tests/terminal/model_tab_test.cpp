@@ -126,9 +126,7 @@ TEST_F(TerminalTest, EveryChangeOfUnitEmptiesTheAirFlowAndAltitude) {
     // A heater's voltage and rating are no change of unit.
     chooseUnit("", "", "8", "Electric");
     type("TxtCFM", "300");
-    choose("CmbHVolt", "277 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "9.5");
+    chooseHeater("277 1Ph", "9.5");
     EXPECT_EQ(shown("TxtCFM"), "300");
 }
 
@@ -182,8 +180,7 @@ TEST_P(HeaterRatings, LeavingTheVoltageListFillsTheRatings) {
     const HeaterCase& c = GetParam();
     newDesign();
     chooseUnit(c.type, c.model, c.size, "Electric");
-    choose("CmbHVolt", c.voltage);
-    leave("CmbHVolt");
+    chooseHeater(c.voltage);
     const QStringList ratings = entries("CmbEKW");
     ASSERT_EQ(ratings.size(), c.count);
     EXPECT_EQ(ratings.front(), c.lowest);

@@ -23,9 +23,7 @@ TEST_F(TerminalTest, AnElectricDesignIsStoredWithoutWaterAndReopensAsChosen) {
     type("TxtQty", "3");
     type("TxtUnitTAG", "VAV-2'1");
     chooseUnit("Single Duct", "", "8", "Electric");
-    choose("CmbHVolt", "277 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "9.5");
+    chooseHeater("277 1Ph", "9.5");
     type("TxtCFM", "600");
     clickTab(kPerformance);
     click("CmdSaveasNew");
@@ -124,9 +122,7 @@ TEST_F(TerminalTest, AHotWaterDesignKeepsItsConditionsWhenReopened) {
 TEST_F(TerminalTest, SaveKeepsToTheDesignTheWindowHolds) {
     newDesign();
     chooseUnit("Fan Powered", "JDG", "2", "Electric");
-    choose("CmbHVolt", "208/240 1Ph");
-    leave("CmbHVolt");
-    choose("CmbEKW", "1");
+    chooseHeater("208/240 1Ph", "1");
     type("TxtCFM", "300");
     clickTab(kPerformance);
     click("CmdSaveasNew");

@@ -87,6 +87,12 @@ void TerminalTest::chooseUnit(const QString& type, const QString& model, const Q
         if (!entry.isEmpty()) choose(list, entry);
 }
 
+void TerminalTest::chooseHeater(const QString& volt, const QString& kw) {
+    choose("CmbHVolt", volt);
+    leave("CmbHVolt");
+    if (!kw.isEmpty()) choose("CmbEKW", kw);
+}
+
 QString TerminalTest::shown(const char* name) const {
     QWidget* w = window->controls().widget(name);
     if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();

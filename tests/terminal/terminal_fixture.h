@@ -43,6 +43,9 @@ public:
     // A unit chosen in the order the lists cascade; empty texts are left out.
     void chooseUnit(const QString& type, const QString& model, const QString& size, const QString& system,
                     const QString& rows = {});
+    // The electric heater: a voltage chosen and left (which fills the kW
+    // list), then its kW rating; an empty kW leaves the rating unchosen.
+    void chooseHeater(const QString& volt, const QString& kw = {});
 
     // What a control shows: a box's or label's text, a list's chosen entry;
     // whether it is shown on its tab, and enabled.
