@@ -83,6 +83,17 @@ void AirHandlerTest::chooseUnit(bool fourPipe) {
     type(1, QStringLiteral("0.5"));
 }
 
+void AirHandlerTest::ratedDesign(UnitSystem units, const char* airFlow, const char* staticPressure) {
+    const bool metric = units == UnitSystem::Metric;
+    job()->selectUnits(indexOf(units));
+    newDesign();
+    chooseUnit();
+    type(0, QString::fromLatin1(airFlow ? airFlow : metric ? "566.28" : "1200"));
+    type(1, QString::fromLatin1(staticPressure ? staticPressure : metric ? "124.4" : "0.5"));
+    clickTab(shell::DesignForm::kPerformanceTab);
+    ASSERT_FALSE(box(13).isEmpty());
+}
+
 QString AirHandlerTest::shown(const char* name) const {
     QWidget* w = window->controls().widget(name);
     if (auto* b = qobject_cast<QLineEdit*>(w)) return b->text();

@@ -43,6 +43,11 @@ public:
     // one-row preheat coil (or 2 pipes, 4 rows, no heating coil), water,
     // 208/3, air flow and static pressure.
     void chooseUnit(bool fourPipe = true);
+    // A new design of that unit in the job's units, rated once on its way to
+    // the Performance tab at the air flow and static pressure given in those
+    // units, by default the standard air: 1200 CFM at 0.5 in. wg, or
+    // 566.28 L/s at 124.4 Pa.
+    void ratedDesign(UnitSystem units, const char* airFlow = nullptr, const char* staticPressure = nullptr);
 
     // What a control shows: a box's or label's text, a list's chosen entry.
     QString shown(const char* name) const;

@@ -11,23 +11,7 @@ namespace {
 
 using shell::DesignForm;
 
-class ShownNumbers : public AirHandlerTest {
-protected:
-    // A new 4-pipe design in the job's units, rated at the default
-    // conditions on its way to the Performance tab.
-    void ratedDesign(UnitSystem units) {
-        job()->selectUnits(indexOf(units));
-        newDesign();
-        chooseUnit();
-        if (units == UnitSystem::Metric) {
-            type(0, QStringLiteral("566.28"));
-            type(1, QStringLiteral("124.4"));
-        }
-        clickTab(DesignForm::kPerformanceTab);
-        ASSERT_FALSE(box(13).isEmpty());
-    }
-    std::string column(std::string_view name) { return columnOf(window->mAHrs(), name); }
-};
+class ShownNumbers : public AirHandlerTest {};
 
 // The default conditions in Celsius, as stored and as the boxes show them.
 struct Condition {
@@ -71,7 +55,7 @@ TEST_F(ShownNumbers, AReopenedMetricDesignShowsTheWindowsDecimalsAndRatesAndSave
     }
     for (const Condition& c : kMetricDefaults) type(c.box, QString::fromLatin1(c.stored));
     click("CmdRefresh");
-    for (const char* result : kResults) EXPECT_EQ(column(result), columnOf(rated, result)) << result;
+    for (const char* result : kResults) EXPECT_EQ(window->column(result), columnOf(rated, result)) << result;
 }
 
 struct Typed {
@@ -90,7 +74,7 @@ TEST_P(TypedNumbers, ShowAsTypedThroughARatingAndATabSwitchAndAreSaved) {
     type(t.box, QString::fromLatin1(t.text));
     click("CmdRefresh");
     EXPECT_EQ(box(t.box), t.text);
-    EXPECT_EQ(column(t.column), t.text);
+    EXPECT_EQ(window->column(t.column), t.text);
     clickTab(DesignForm::kModelTab);
     clickTab(DesignForm::kPerformanceTab);
     EXPECT_EQ(box(t.box), t.text);

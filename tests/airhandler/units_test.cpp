@@ -24,17 +24,6 @@ using shell::DesignForm;
 
 class AirHandlerUnits : public AirHandlerTest {
 protected:
-    // A new design of the standard unit rated once, at the air flow and
-    // static pressure given in the job's units.
-    void ratedDesign(UnitSystem units, const char* airFlow, const char* staticPressure) {
-        job()->selectUnits(indexOf(units));
-        newDesign();
-        chooseUnit();
-        type(0, QString::fromLatin1(airFlow));
-        type(1, QString::fromLatin1(staticPressure));
-        clickTab(DesignForm::kPerformanceTab);
-        ASSERT_FALSE(box(13).isEmpty());
-    }
     // The cooling coil's results: total, sensible, leaving air, pressure
     // drop and the computed quantity.
     QStringList coolingResults() const {
@@ -93,7 +82,7 @@ TEST_F(AirHandlerUnits, AComputedFlowShowsTheDecimalsItsUnitNeeds) {
     EXPECT_TRUE(box(18).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{3}$")))) << box(18).toStdString();
     ctx.designWindows().discard(Family::AirHandler);
     settle();
-    ratedDesign(UnitSystem::English, "1200", "0.5");
+    ratedDesign(UnitSystem::English);
     EXPECT_TRUE(box(18).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d{2}$")))) << box(18).toStdString();
 }
 
@@ -104,8 +93,7 @@ class ShownDecimals : public AirHandlerUnits, public ::testing::WithParamInterfa
 
 TEST_P(ShownDecimals, EveryBoxReadsAsThePagesTableWritesIt) {
     const UnitSystem units = GetParam();
-    const bool metric = units == UnitSystem::Metric;
-    ratedDesign(units, metric ? "566.28" : "1200", metric ? "124.4" : "0.5");
+    ratedDesign(units);
     const auto tags = FrmAirHandler::tags();
     int compared = 0;
     for (std::size_t i = 0; i < tags.size(); ++i) {
@@ -137,7 +125,7 @@ class SwitchedEntry : public AirHandlerUnits, public ::testing::WithParamInterfa
 
 TEST_P(SwitchedEntry, ConvertsThereAndBack) {
     const Entry& e = GetParam();
-    ratedDesign(UnitSystem::English, "1200", "0.5");
+    ratedDesign(UnitSystem::English);
     if (e.flowEntered) {
         choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
         choose("LstHGPMDT", QStringLiteral("Water Flow Rate"));
@@ -170,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The mixing temperatures the dialog edits are entered values too.
 TEST_F(AirHandlerUnits, TheMixingTemperaturesFollowTheSwitch) {
-    ratedDesign(UnitSystem::English, "1200", "0.5");
+    ratedDesign(UnitSystem::English);
     acceptMixedAir();
     window->column("ODBE") = "95";
     job()->selectUnits(indexOf(UnitSystem::Metric));
@@ -187,7 +175,7 @@ TEST_F(AirHandlerUnits, TheMixingTemperaturesFollowTheSwitch) {
 // The mixing box's starting conditions are the English ones converted: the
 // Metric twin mixes 80 / 67 °F and rates as the English design does.
 TEST_F(AirHandlerUnits, AMetricDesignAtTheDefaultMixingConditionsRatesAsItsEnglishTwin) {
-    ratedDesign(UnitSystem::English, "1200", "0.5");
+    ratedDesign(UnitSystem::English);
     acceptMixedAir();
     click("CmdRefresh");
     EXPECT_EQ(box(6), "80.0");
@@ -197,7 +185,7 @@ TEST_F(AirHandlerUnits, AMetricDesignAtTheDefaultMixingConditionsRatesAsItsEngli
     ctx.designWindows().discard(Family::AirHandler);
     settle();
 
-    ratedDesign(UnitSystem::Metric, "566.28", "124.4");
+    ratedDesign(UnitSystem::Metric);
     acceptMixedAir();
     click("CmdRefresh");
     // The mixed air within the English twin's shown digits.
@@ -235,7 +223,7 @@ protected:
 TEST_P(SwitchedDesign, RatesAsBeforeTheSwitch) {
     const SwitchCase& c = GetParam();
     const bool metric = c.from == UnitSystem::Metric;
-    ratedDesign(c.from, metric ? "566.28" : "1200", metric ? "124.4" : "0.5");
+    ratedDesign(c.from);
     if (c.mixing == Mixing::Mixed) acceptMixedAir();
     if (c.mixing == Mixing::TickedOnly) tick(2);  // the mixed air never edited
     if (c.mixing == Mixing::TickedThenUnticked) {
