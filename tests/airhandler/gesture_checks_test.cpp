@@ -9,7 +9,6 @@
 
 #include "engine/core/calculation_error.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -65,10 +64,6 @@ protected:
         ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
         ASSERT_TRUE(window->controls().button("CmdSave")->isEnabled());
     }
-    QString textOf(const char* control) const {
-        const auto* line = qobject_cast<const QLineEdit*>(window->controls().widget(control));
-        return line ? line->text() : QString();
-    }
     std::vector<DesignValues> stored;
 };
 
@@ -79,7 +74,7 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     const auto& [c, gesture] = GetParam();
     reopenedImplausible(c.columns);
     const char* named = c.named;
-    const QString typed = textOf(named);
+    const QString typed = shown(named);
     const DesignValues before = window->mAHrs();
     if (gesture != Gesture::BackToPerformance) toPerformance();
     messages.expect("Error in Calculation", QString::fromUtf8(c.message));
@@ -98,7 +93,7 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
     EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     EXPECT_EQ(window->focusWidget(), window->controls().widget(named));
-    EXPECT_EQ(textOf(named), typed);
+    EXPECT_EQ(shown(named), typed);
     EXPECT_EQ(window->mAHrs(), before);  // nothing rated
     EXPECT_EQ(storedDesigns(), stored);  // nothing stored
 }
