@@ -120,4 +120,6 @@ qint64 FanCoilTest::storeDesign(const DesignValues& design) {
     return key;
 }
 
+DesignValues FanCoilTest::storedRow() { return ctx.store().readDesigns(ProjectTable::FileData).at(0); }
+
 } // namespace vanto::fancoil

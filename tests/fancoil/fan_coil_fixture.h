@@ -59,6 +59,8 @@ public:
     // Stores a design (the given positions; the rest empty) as a new row and
     // lists it; its key.
     qint64 storeDesign(const DesignValues& design);
+    // The first stored design row.
+    DesignValues storedRow();
 
     rating::RatingService rating{ctx};
     QPointer<FrmFanCoil> window;

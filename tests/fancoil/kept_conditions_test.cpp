@@ -61,7 +61,7 @@ protected:
             press("CmdSaveasNew");
             fireRefresh();
             ASSERT_TRUE(reopenCurrent());
-            ASSERT_EQ(shown("TxtModel"), ctx.store().readDesigns(ProjectTable::FileData).front()[fd::Model].c_str());
+            ASSERT_EQ(shown("TxtModel"), storedRow()[fd::Model].c_str());
         }
         toTab(DesignForm::kModelTab);
     }

@@ -66,8 +66,6 @@ constexpr std::pair<std::size_t, const char*> kFilter{fd::Filter, "Washable"};
 
 class ReopenedDesign : public FanCoilTest, public ::testing::WithParamInterface<Reopened> {
 protected:
-    DesignValues storedRow() { return ctx.store().readDesigns(ProjectTable::FileData).front(); }
-
     // The case's inputs and the unit (model, rows, ESP, voltages) as the row held them.
     void expectInputsAsStored(const DesignValues& row, const char* when) {
         SCOPED_TRACE(when);

@@ -293,7 +293,7 @@ TEST_F(StoredDesignTest, AStoredSteamDesignStaysSteam) {
     EXPECT_LT(leavingAir, shown("TxtTSS").toDouble());
 
     window->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
-    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    const DesignValues saved = storedRow();
     EXPECT_EQ(saved[fd::System2], "STM");
     EXPECT_EQ(saved[fd::Model], "QNT08-B-1-D");
     EXPECT_EQ(saved[fd::SSMTP], "5");
@@ -344,7 +344,7 @@ TEST_F(StoredDesignTest, ASteamDesignSavedFromTheWindowComesBack) {
     const QStringList rated = rate();
     ASSERT_FALSE(rated.contains(QString()));
     press("CmdSave");
-    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    const DesignValues saved = storedRow();
     EXPECT_EQ(saved[fd::HRow], "1");
     EXPECT_EQ(saved[fd::CRow], "3");
     messages.expect("Status", "Project has been saved");
@@ -412,7 +412,7 @@ TEST_F(StoredDesignTest, ADesignWithoutHeatingFromAWorkFileReopens) {
     toTab(DesignForm::kPerformanceTab);
     ASSERT_FALSE(shown("TxtCTL").isEmpty());
     press("CmdSave");
-    const DesignValues saved = ctx.store().readDesigns(ProjectTable::FileData).front();
+    const DesignValues saved = storedRow();
     EXPECT_EQ(saved[fd::System1], "CW");
     EXPECT_EQ(saved[fd::System2], "");
     EXPECT_EQ(saved[fd::CDBE], "78.25");

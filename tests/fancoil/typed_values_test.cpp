@@ -223,8 +223,6 @@ TEST_F(TypedValues, AComputedFlowShowsInTheResultsDecimals) {
 
 // ---- numbers as the window shows them -------------------------------------------
 
-DesignValues storedRow(shell::ShellContext& ctx) { return ctx.store().readDesigns(ProjectTable::FileData).front(); }
-
 // The standard conditions in Celsius, as stored and as the boxes show them.
 struct Condition {
     const char* box;
@@ -245,7 +243,7 @@ TEST_F(TypedValues, AReopenedMetricDesignShowsTheWindowsDecimalsAndRatesAndSaves
     ratedDesign(UnitSystem::Metric);
     press("CmdSaveasNew");
     fireRefresh();
-    const DesignValues stored = storedRow(ctx);
+    const DesignValues stored = storedRow();
     for (const Condition& c : kMetricStandardConditions) ASSERT_EQ(stored[c.position], c.stored) << c.box;
     ASSERT_TRUE(reopenCurrent());
     toTab(DesignForm::kPerformanceTab);
@@ -253,7 +251,7 @@ TEST_F(TypedValues, AReopenedMetricDesignShowsTheWindowsDecimalsAndRatesAndSaves
 
     // Saved without a change: the row as it was, to the last digit.
     press("CmdSave");
-    EXPECT_EQ(storedRow(ctx), stored);
+    EXPECT_EQ(storedRow(), stored);
 
     // Rated again (after a change the rating does not read): the boxes still
     // in their decimals, the rating that of the stored numbers, as if typed
@@ -297,7 +295,7 @@ TEST_P(TypedNumbers, ShowAsTypedThroughARatingAndATabSwitchAndAreSaved) {
     toTab(DesignForm::kPerformanceTab);
     EXPECT_EQ(shown(t.box), t.text);
     press("CmdSaveasNew");
-    EXPECT_EQ(storedRow(ctx)[t.position], t.text);
+    EXPECT_EQ(storedRow()[t.position], t.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
