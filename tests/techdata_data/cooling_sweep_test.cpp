@@ -58,9 +58,7 @@ protected:
     std::optional<Capacities> rate(const SweepCase& c, double x, std::string& error) {
         const std::string value = formatNumber(x);
         if (c.airHandler) {
-            airhandler::MemoryDesignRecord rs;
-            for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-                if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+            airhandler::MemoryDesignRecord rs = ZeroedAirHandlerRecord();
             for (const auto& [column, text] : c.design) rs.set(column, text);
             rs.set(columnOf(c.along), value);
             const SweepRating rated = RateAirHandlerRecord(rs, {}, airHandlers);

@@ -104,9 +104,7 @@ class EnteringAir : public ::testing::Test {
 protected:
     // The QUN20 4-row coil at 2000 CFM, the rise (10 °F) or the flow (8 GPM) given.
     Outcome airHandler(double tdbF, double twbF, bool flowGiven) {
-        airhandler::MemoryDesignRecord rs;
-        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-            if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+        airhandler::MemoryDesignRecord rs = ZeroedAirHandlerRecord();
         for (auto [column, value] : std::vector<std::pair<const char*, std::string>>{
                  {"Model", "QUN20C441R"}, {"CFM", "2000"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
                  {"CFluid", "WTR"}, {"CRow", "4"}, {"HRow", "1"}, {"CDBE", formatNumber(tdbF)},

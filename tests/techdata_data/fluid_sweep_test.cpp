@@ -108,9 +108,7 @@ protected:
     // flow given, heating 60 °F air with the same fluid at 180 °F, the drop
     // (30 °F) or the flow (6 GPM) given as the cooling gives its own.
     Outcome airHandler(const Condition& c) {
-        airhandler::MemoryDesignRecord rs;
-        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-            if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+        airhandler::MemoryDesignRecord rs = ZeroedAirHandlerRecord();
         const std::string pct = formatNumber(c.fluid.pct);
         for (auto [column, value] : std::vector<std::pair<const char*, std::string>>{
                  {"Model", "QUN30C461R"}, {"CFM", "3000"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
@@ -204,9 +202,7 @@ TEST_F(FluidSweep, EveryDesignRatesInOrderOrIsRefusedNamingWhatToEnter) {
 // bulb.
 TEST_F(FluidSweep, HotAirNearSaturationRates) {
     const auto rate = [&](const char* wetBulb) {
-        airhandler::MemoryDesignRecord rs;
-        for (const auto& column : columnsOf(ProjectTable::MAFieldData))
-            if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+        airhandler::MemoryDesignRecord rs = ZeroedAirHandlerRecord();
         for (auto [column, value] : std::vector<std::pair<const char*, const char*>>{
                  {"Model", "QUN08C2600"}, {"CFM", "690"}, {"ESP", "0.5"}, {"Filter", "2in Flat"}, {"CFluid", "EG"},
                  {"CFluidP", "16"}, {"CRow", "6"}, {"CDBE", "88.7"}, {"CWBE", wetBulb}, {"CWE", "52.7"},

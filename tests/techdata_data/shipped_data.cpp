@@ -242,6 +242,13 @@ void ExpectInBand(std::span<const Band> bands, std::string_view quantity, const 
     ADD_FAILURE() << "no band for " << quantity;
 }
 
+airhandler::MemoryDesignRecord ZeroedAirHandlerRecord() {
+    airhandler::MemoryDesignRecord rs;
+    for (const auto& column : columnsOf(ProjectTable::MAFieldData))
+        if (column.kind == ColumnKind::Single) rs.set(column.name, "0");
+    return rs;
+}
+
 SweepRating RateAirHandlerRecord(airhandler::MemoryDesignRecord& rs, airhandler::AirHandlerContext context,
                                  const ShippedAirHandlerData& data) {
     airhandler::AirHandlerState state;

@@ -96,6 +96,9 @@ struct SweepRating {
     std::string error;
     bool finite = true;
 };
+// An air-handler design record with every number column "0" and the rest
+// empty: the start of a design a test writes column by column.
+airhandler::MemoryDesignRecord ZeroedAirHandlerRecord();
 // An air-handler design record rated in a fresh state with the context given.
 SweepRating RateAirHandlerRecord(airhandler::MemoryDesignRecord& rs, airhandler::AirHandlerContext context,
                                  const ShippedAirHandlerData& data);
