@@ -4,8 +4,6 @@
 // decimals than its box shows as typed and is what is rated and saved.
 #include "air_handler_fixture.h"
 
-#include <QLineEdit>
-
 namespace vanto::airhandler {
 namespace {
 

@@ -7,8 +7,6 @@
 #include "fan_coil_fixture.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -123,7 +121,7 @@ TEST_P(EveryUnitChoice, EmptiesTheResultsAndKeepsTheConditions) {
     c.change(*this);
     EXPECT_EQ(shown("TxtCTL"), "");
     EXPECT_FALSE(window->resultsCurrent());
-    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("CmdSaveasNew"))->isEnabled());
+    EXPECT_FALSE(control("CmdSaveasNew")->isEnabled());
     completeUnit();
     toTab(DesignForm::kPerformanceTab);
     ASSERT_EQ(window->currentTab(), DesignForm::kPerformanceTab);

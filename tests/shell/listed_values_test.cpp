@@ -2,7 +2,6 @@
 // window shows it with, in the job's units; the row keeps the stored value.
 #include "shell_fixture.h"
 
-#include "shell/design_list_model.h"
 #include "shell/job_window.h"
 #include "shell/listed_values.h"
 #include "shell/main_window.h"

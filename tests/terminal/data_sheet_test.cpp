@@ -106,8 +106,7 @@ TEST_F(TerminalSheet, AnEditedDesignIsRatedBeforeItsSheetShows) {
     click("CmdReport");
     ASSERT_TRUE(sheet());
     EXPECT_EQ(sheetText("HDBE"), "57.25");
-    EXPECT_NEAR(QString::fromStdString(sheetText("HSL")).remove(',').toDouble(),
-                window->controls().text("TxtHSL")->text().toDouble(), 0.05);
+    EXPECT_NEAR(QString::fromStdString(sheetText("HSL")).remove(',').toDouble(), shown("TxtHSL").toDouble(), 0.05);
 }
 
 TEST_F(TerminalSheet, SaveWritesRichTextWithTheJobTheModelAndTheHeat) {
