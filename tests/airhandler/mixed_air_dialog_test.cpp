@@ -66,9 +66,11 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    static std::string box(const FrmMixAir& d, int i) {
-        return d.controls().text(("txtMACTL_" + std::to_string(i)).c_str())->text().toStdString();
+    // The dialog's box of that index.
+    static QLineEdit* edit(const FrmMixAir& d, int i) {
+        return d.controls().text(("txtMACTL_" + std::to_string(i)).c_str());
     }
+    static std::string box(const FrmMixAir& d, int i) { return edit(d, i)->text().toStdString(); }
     static std::array<std::string, 8> boxes(const FrmMixAir& d) {
         std::array<std::string, 8> texts;
         for (int i = 0; i < 8; ++i) texts[static_cast<std::size_t>(i)] = box(d, i);
@@ -80,7 +82,7 @@ protected:
         return texts;
     }
     static void type(FrmMixAir& d, int i, const char* text) {
-        d.controls().text(("txtMACTL_" + std::to_string(i)).c_str())->setText(QString::fromLatin1(text));
+        edit(d, i)->setText(QString::fromLatin1(text));
     }
 };
 
@@ -294,7 +296,7 @@ TEST_P(ImpossibleSummerAir, IsRefusedOnOkWithTheFocusInItsWetBulb) {
     dialog.cmdOK_Click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].icon, platform::Icon::Critical);
-    EXPECT_EQ(dialog.focusWidget(), dialog.controls().text(("txtMACTL_" + std::to_string(c.wetBulb)).c_str()));
+    EXPECT_EQ(dialog.focusWidget(), edit(dialog, c.wetBulb));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(row, before);
 
@@ -303,7 +305,7 @@ TEST_P(ImpossibleSummerAir, IsRefusedOnOkWithTheFocusInItsWetBulb) {
     columnOf(row, kColumnOfBox[std::size_t(c.wetBulb)]) = "71.55";
     FrmMixAir reopened(nullptr, row, UnitSystem::English, true, clearOutput());
     reopened.show();
-    EXPECT_EQ(reopened.focusWidget(), reopened.controls().text(("txtMACTL_" + std::to_string(c.wetBulb)).c_str()));
+    EXPECT_EQ(reopened.focusWidget(), edit(reopened, c.wetBulb));
 
     type(reopened, c.wetBulb, "71.5");
     reopened.cmdOK_Click();
