@@ -85,11 +85,13 @@ void AirHandlerTest::chooseUnit(bool fourPipe) {
 
 void AirHandlerTest::ratedDesign(UnitSystem units, const char* airFlow, const char* staticPressure) {
     const bool metric = units == UnitSystem::Metric;
+    if (!airFlow) airFlow = metric ? "566.28" : "1200";
+    if (!staticPressure) staticPressure = metric ? "124.4" : "0.5";
     job()->selectUnits(indexOf(units));
     newDesign();
     chooseUnit();
-    type(0, QString::fromLatin1(airFlow ? airFlow : metric ? "566.28" : "1200"));
-    type(1, QString::fromLatin1(staticPressure ? staticPressure : metric ? "124.4" : "0.5"));
+    type(0, QString::fromLatin1(airFlow));
+    type(1, QString::fromLatin1(staticPressure));
     clickTab(shell::DesignForm::kPerformanceTab);
     ASSERT_FALSE(box(13).isEmpty());
 }
