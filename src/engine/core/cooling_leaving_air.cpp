@@ -396,9 +396,6 @@ void RateDryCoil(State& s) {
             s.EnteringFluidTemp = evaporatingF;
             rateDryPass(s, enteringDifference, 0.0);
         }
-    } else {
-        s.solveFlowOrRise(s.SensibleCapacity);
-        if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     }
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
 
