@@ -38,7 +38,7 @@ constexpr double kEarlyDewPointTopF = 55.0;
 // fluid's temperature would take.
 constexpr double kSeedShareOfAirToFluid = 0.5;
 // A seed stays below this share of what the air can give to a surface at
-// the fluid's temperature and of what the fluid can carry up to the air's.
+// the fluid's temperature.
 constexpr double kSeedShareOfLimit = 0.8;
 // Glycol derates of the seed.
 constexpr double kEthyleneGlycolDerate = 0.87;
@@ -140,10 +140,6 @@ double SeedCapacity(const State& s) {
     const double airLimit =
         kAirMassPerCfm * s.g.StdCFM * (s.EnteringEnthalpy - SaturatedAirEnthalpy(s.EnteringFluidTemp));
     if (airLimit > 0) seed = std::min(seed, kSeedShareOfLimit * airLimit);
-    if (!s.feed && !s.dtGiven && s.fluid.FluidDensity > 0) {
-        const double fluidLimit = s.CoolingFlow * s.heatPerGpmF() * (in.tdbF - s.EnteringFluidTemp);
-        if (fluidLimit > 0) seed = std::min(seed, kSeedShareOfLimit * fluidLimit);
-    }
     return seed > 0 ? seed : 1.0;
 }
 
