@@ -80,7 +80,6 @@ struct State {
     int wetPasses = 0;
     double InsideResistance = 0, AirSideResistance = 0;
     double WetPotentialRatio = 0;
-    double RequiredSurface = 0;
     double WetShare = 0;              // share of the required surface that runs wet
 
     // Results.
