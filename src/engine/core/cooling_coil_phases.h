@@ -94,8 +94,10 @@ struct State {
 
     // Heat the fluid carries per GPM and °F at the current properties, Btu/h.
     double heatPerGpmF() const;
-    // The flow balance: the quantity not given from a capacity.
+    // The flow balance: the quantity not given from a capacity, the fluid
+    // carrying heatPerGpmF() or fluidHeatPerGpmF (Btu/h per GPM and °F).
     void solveFlowOrRise(double capacityBtuh);
+    void solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF);
     // Fluid properties at MeanFluidTemp (none for an unknown fluid code).
     void evaluateProperties();
     // Tube side at the current flow, mean temperature and properties.

@@ -138,13 +138,9 @@ double fluidPressureDrop(const State& s) {
 // drop and the leaving fluid.
 void fluidSide(State& s, double heatPerGpmF) {
     const double capacity = s.TotalCapacity;
-    if (s.dtGiven) {
-        s.CoolingDT = s.in.dtF;
-        s.CoolingFlow = div(capacity, heatPerGpmF * s.CoolingDT);
-        s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-    } else {
-        s.CoolingDT = div(capacity, s.CoolingFlow * heatPerGpmF);
-    }
+    if (s.dtGiven) s.CoolingDT = s.in.dtF;
+    s.solveFlowOrRise(capacity, heatPerGpmF);
+    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
     s.CoolingFluidPD = fluidPressureDrop(s);
     s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * heatPerGpmF);

@@ -153,14 +153,14 @@ void AtCapacity(State& s, double capacityBtuh) {
     }
     if (s.dtGiven) {
         s.CoolingDT = s.AnalysisDT;
-        s.CoolingFlow = checked::div(capacityBtuh, s.heatPerGpmF() * s.CoolingDT);
+        s.solveFlowOrRise(capacityBtuh);
     } else {
         // The rise and the properties at its mean, solved together: from the
         // same start every time, so a capacity has one rise.
         s.MeanFluidTemp = in.ewtF + kFirstMeanAboveEnteringF;
         for (int pass = 0; pass < kPropertyPasses; ++pass) {
             s.evaluateProperties();
-            s.CoolingDT = checked::div(capacityBtuh, s.CoolingFlow * s.heatPerGpmF());
+            s.solveFlowOrRise(capacityBtuh);
             const double mean = in.ewtF + s.CoolingDT / 2.0;
             const bool settled = checked::single(mean) == checked::single(s.MeanFluidTemp);
             s.MeanFluidTemp = mean;
