@@ -27,6 +27,11 @@ private:
     int count_ = 0;
 };
 
+// With the flow given, the fluid's properties are first taken this far above
+// the entering fluid: where a capacity's rise and the properties at its mean
+// are solved together, and by the dry rating's first pass.
+inline constexpr double kFirstMeanAboveEnteringF = 5.0;
+
 // A refrigerant pressure drop that the coil reports, or checks against its
 // limit, is this share of the drop its capacity gives.
 inline constexpr double kReportedRefrigerantPDFactor = 0.9;

@@ -76,9 +76,6 @@ constexpr double kDarcyTurbulent = 0.0814;
 // may change it by about 1e-9), at most kDryRatingPasses.
 constexpr double kDryRatingTolerance = 1e-8;
 constexpr int kDryRatingPasses = 100;
-// With the flow given the first pass takes the properties this far above
-// the entering fluid.
-constexpr double kFirstMeanAboveEnteringF = 5.0;
 // Dry heat transfer with fluid entering below 25 °F: × 0.935 at 15 °F and
 // below, evenly between.
 constexpr double kColdFluidBelowF = 25.0;

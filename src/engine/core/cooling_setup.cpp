@@ -43,9 +43,6 @@ constexpr double kSeedShareOfLimit = 0.8;
 // Glycol derates of the seed.
 constexpr double kEthyleneGlycolDerate = 0.87;
 constexpr double kPropyleneGlycolDerate = 0.75;
-// With the flow given, the properties and the rise they give are solved
-// together, from a mean fluid temperature this far above the entering fluid.
-constexpr double kFirstMeanAboveEnteringF = 5.0;
 constexpr int kPropertyPasses = 20;
 
 // Entering air whose humidity ratio is 0 or less holds less than no water:
