@@ -254,12 +254,15 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
 
 namespace {
 
-// Temperatures as a refusal shows them: °F with one decimal, °C with two.
+// Temperatures, and differences of them, as a refusal shows them: °F with
+// one decimal, °C with two.
 struct ShownTemperature {
     explicit ShownTemperature(UnitSystem units) : metric(units == UnitSystem::Metric) {}
     double shown(double f) const { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
-    std::string operator()(double f) const {
-        return formatPattern(shown(f), metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
+    std::string operator()(double f) const { return withUnit(shown(f)); }
+    std::string difference(double dF) const { return withUnit(metric ? dF * 5.0 / 9.0 : dF); }
+    std::string withUnit(double shownValue) const {
+        return formatPattern(shownValue, metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
     }
     bool metric;
 };
@@ -282,22 +285,16 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
 
 std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units) {
     const ShownTemperature text(units);
-    const double shownRise = units == UnitSystem::Metric ? dtF * 5.0 / 9.0 : dtF;
-    return "No fluid flow rises by " + formatPattern(shownRise, units == UnitSystem::Metric ? "0.00" : "0.0") +
-           (units == UnitSystem::Metric ? " \u00B0C" : " \u00B0F") + ": fluid entering at " + text(ewtF) +
+    return "No fluid flow rises by " + text.difference(dtF) + ": fluid entering at " + text(ewtF) +
            " would leave at or above the entering air's " + text(tdbF) +
            ". Enter a lower Fluid Temperature Difference.";
 }
 
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
-    const bool metric = units == UnitSystem::Metric;
-    const double scale = metric ? 100.0 : 10.0;
-    const std::string_view pattern = metric ? "0.00" : "0.0";
-    const std::string unit = metric ? " \u00B0C" : " \u00B0F";
-    const auto shown = [&](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
-    const auto text = [&](double f) { return formatPattern(shown(f), pattern) + unit; };
+    const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
-    const std::string lowest = formatPattern((std::floor(shown(lowestWetBulbF) * scale) + 1.0) / scale, pattern) + unit;
+    const double scale = text.metric ? 100.0 : 10.0;
+    const std::string lowest = text.withUnit((std::floor(text.shown(lowestWetBulbF) * scale) + 1.0) / scale);
     return "The entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
            " wet bulb cannot exist: at that dry bulb even perfectly dry air has a higher wet bulb. Enter an " +
            "Entering Wet Bulb Temperature of at least " + lowest + ".";
@@ -339,10 +336,10 @@ std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double f
 
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     if (in.dtF == 0.0) return cooling::rateCoil(in, nullptr, rules, 0.0, 0.0)->result;
-    if (in.twbF > in.tdbF) throw Error(kAppError, "RateChilledFluidCoil", std::string(kWetBulbAboveDryBulbMessage));
+    if (in.twbF > in.tdbF) throw Error(kAppError, cooling::kSource, std::string(kWetBulbAboveDryBulbMessage));
     // No flow leaves a rise that takes the fluid to the air.
     if (!(in.ewtF + in.dtF < in.tdbF))
-        throw Error(kAppError, "RateChilledFluidCoil", RiseBeyondTheAirMessage(in.tdbF, in.ewtF, in.dtF, in.units));
+        throw Error(kAppError, cooling::kSource, RiseBeyondTheAirMessage(in.tdbF, in.ewtF, in.dtF, in.units));
     // The analysis of a wet coil works with the rise of its capacity before
     // the engine's factor: the factored capacity then leaves the given rise
     // at the analysis's flow, and that flow rates the same coil.
@@ -360,7 +357,7 @@ CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRat
         return *r;
     }
     if (!direct)
-        throw Error(kAppError, "RateChilledFluidCoil", UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
+        throw Error(kAppError, cooling::kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
     return first;
 }
 
