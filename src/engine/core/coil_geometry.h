@@ -30,6 +30,13 @@ TubeDimensions TubeDimensionsFor(int tubeCode);
 // standard-atmosphere fit 14.696 × (1 − 6.87535e-6 × altitude)^5.2561.
 double BaroPressureAt(double altitudeFt);
 
+// Length of one circuit, ft: the tubes in rowsTimesHeightIn (rows × finned
+// height, in.) at tubeSpacingIn, shared by the circuits, each tube the coil's
+// length and each pass after the first a return bend; 0.0833 ft per in.
+// Zero circuits divide by zero.
+double CircuitLengthFt(double rowsTimesHeightIn, double tubeSpacingIn, double circuits, double coilLengthIn,
+                       double bendAllowanceIn);
+
 // What the coil is.
 struct CoilDescription {
     int TubeCode = 0;             // 3 or 4 (see TubeDimensionsFor)

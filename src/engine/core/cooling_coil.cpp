@@ -22,7 +22,6 @@ namespace cooling {
 namespace {
 
 constexpr const char* kSource = "RateChilledFluidCoil";
-constexpr double kFeetPerInch = 0.0833;
 
 // A refrigerant coil's pressure drop, psi, at its matched capacity before it
 // takes another circuit.
@@ -103,10 +102,8 @@ namespace {
 
 // Length of one circuit through the design's rows, ft.
 void evaluateCircuitLength(State& s) {
-    const double totalTubes = static_cast<double>(s.in.designRows) * s.CoilHeight / s.g.TubeSpacing;
-    const double tubesPerCircuit = checked::div(totalTubes, s.CoilCircuits);
-    s.CircuitLength =
-        kFeetPerInch * (s.in.coil.CoilLength * tubesPerCircuit + s.g.BendAllowance * (tubesPerCircuit - 1.0));
+    s.CircuitLength = CircuitLengthFt(static_cast<double>(s.in.designRows) * s.CoilHeight, s.g.TubeSpacing,
+                                      s.CoilCircuits, s.in.coil.CoilLength, s.g.BendAllowance);
 }
 
 void setUp(State& s) {
