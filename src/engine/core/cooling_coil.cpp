@@ -166,7 +166,6 @@ CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const Coolin
     if (dry.leavingWetBulbF && r.leavingWetBulbF)
         r.leavingWetBulbF = towards(*dry.leavingWetBulbF, *r.leavingWetBulbF, w);
     r.airPDInWater = towards(dry.airPDInWater, wet.airPDInWater, w);
-    r.wetPasses += dry.wetPasses;
     return r;
 }
 
