@@ -41,8 +41,6 @@ constexpr std::array<MaterialRow, 4> kMaterials{{
 constexpr double kAtmosphereA = 6.87535e-06;
 constexpr double kAtmosphereN = 5.2561;
 
-constexpr double kFeetPerInch = 0.0833;
-
 // Dry air film, Btu/h·ft²·°F, with v = standard face velocity / 100 fpm:
 // 1/2 in. tubes 5.08 × (FPI / 6)^0.149 × v^0.555; other tubes 5.38 × v^0.633.
 constexpr double kFilmHalfInch = 5.08;
@@ -68,13 +66,6 @@ TubeDimensions TubeDimensionsFor(int tubeCode) {
 double BaroPressureAt(double altitudeFt) {
     if (altitudeFt == 0.0) return kSeaLevelPsia;
     return checked::finite(kSeaLevelPsia * checked::pow(1.0 - kAtmosphereA * altitudeFt, kAtmosphereN));
-}
-
-double CircuitLengthFt(double rowsTimesHeightIn, double tubeSpacingIn, double circuits, double coilLengthIn,
-                       double bendAllowanceIn) {
-    const double totalTubes = rowsTimesHeightIn / tubeSpacingIn;
-    const double tubesPerCircuit = checked::div(totalTubes, circuits);
-    return kFeetPerInch * (coilLengthIn * tubesPerCircuit + bendAllowanceIn * (tubesPerCircuit - 1.0));
 }
 
 CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air) {

@@ -8,6 +8,7 @@
 // heating) and which air-flow factors apply.
 #pragma once
 
+#include "common/checked_math.h"
 #include "engine/core/fin_efficiency.h"
 
 #include <string>
@@ -34,8 +35,13 @@ double BaroPressureAt(double altitudeFt);
 // height, in.) at tubeSpacingIn, shared by the circuits, each tube the coil's
 // length and each pass after the first a return bend; 0.0833 ft per in.
 // Zero circuits divide by zero.
-double CircuitLengthFt(double rowsTimesHeightIn, double tubeSpacingIn, double circuits, double coilLengthIn,
-                       double bendAllowanceIn);
+inline double CircuitLengthFt(double rowsTimesHeightIn, double tubeSpacingIn, double circuits, double coilLengthIn,
+                              double bendAllowanceIn) {
+    constexpr double kFeetPerInch = 0.0833;
+    const double totalTubes = rowsTimesHeightIn / tubeSpacingIn;
+    const double tubesPerCircuit = checked::div(totalTubes, circuits);
+    return kFeetPerInch * (coilLengthIn * tubesPerCircuit + bendAllowanceIn * (tubesPerCircuit - 1.0));
+}
 
 // What the coil is.
 struct CoilDescription {

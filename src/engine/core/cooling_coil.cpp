@@ -60,15 +60,6 @@ double State::heatPerGpmF() const {
     return static_cast<double>(fluid.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * fluid.FluidCp;
 }
 
-void State::solveFlowOrRise(double capacityBtuh) { solveFlowOrRise(capacityBtuh, heatPerGpmF()); }
-
-void State::solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF) {
-    if (dtGiven)
-        CoolingFlow = checked::div(capacityBtuh, fluidHeatPerGpmF * CoolingDT);
-    else
-        CoolingDT = checked::div(capacityBtuh, CoolingFlow * fluidHeatPerGpmF);
-}
-
 void State::evaluateProperties() {
     const std::string& code = in.fluidCode;
     if (code == "WTR" || code == "EG" || code == "PG")

@@ -8,6 +8,7 @@
 // there.
 #pragma once
 
+#include "common/checked_math.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/refrigerant.h"
@@ -120,6 +121,15 @@ struct State {
     // Mean evaporating temperature with a refrigerant pressure drop.
     double meanEvaporatingTemp(double pressureDropPsi) const;
 };
+
+inline void State::solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF) {
+    if (dtGiven)
+        CoolingFlow = checked::div(capacityBtuh, fluidHeatPerGpmF * CoolingDT);
+    else
+        CoolingDT = checked::div(capacityBtuh, CoolingFlow * fluidHeatPerGpmF);
+}
+
+inline void State::solveFlowOrRise(double capacityBtuh) { solveFlowOrRise(capacityBtuh, heatPerGpmF()); }
 
 // The entering air's state and the tests that find the coil dry from it.
 void EnteringAirState(State& s);
