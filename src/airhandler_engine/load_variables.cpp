@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/numtext.h"
 #include "engine/core/calculation_error.h"
+#include "engine/standard_conditions.h"
 
 #include <exception>
 #include <initializer_list>
@@ -17,21 +18,10 @@ namespace {
 constexpr const char* kFetchSource = "LoadTechDataFromDBMA";
 constexpr const char* kLoaderSource = "LoadVariables";
 
-// A standard entering condition as stated in each unit system.
-struct StdValue {
-    float english;
-    float metric;
-};
-
-// Cooling: entering air dry and wet bulb, entering fluid, fluid rise.
-constexpr StdValue kStdCDBE{80.0f, 26.666666f};
-constexpr StdValue kStdCWBE{67.0f, 19.444445f};
-constexpr StdValue kStdCWE{45.0f, 7.222222f};
-constexpr StdValue kStdCDT{10.0f, 5.555555f};
-// Heating: entering air (also the electric heater's), entering water, water drop.
-constexpr StdValue kStdHDBE{70.0f, 21.1111f};
-constexpr StdValue kStdHWE{180.0f, 82.22222f};
-constexpr StdValue kStdHDT{30.0f, 16.666668f};
+// The standard conditions are the fan coil's (engine/standard_conditions.h),
+// but for the heating entering air (also the electric heater's), whose
+// metric value is stated with one digit fewer.
+constexpr engine::StdValue kAirHandlerHDBE{70.0f, 21.1111f};
 
 float number(const std::optional<std::string>& value) {
     if (!value) raiseInvalidUseOfNull();
@@ -173,8 +163,6 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
     in.EKW = in.EVolt.empty() ? 0.0f : rec.numberOrZero("EKW");
 
     in.units = context.CmbSIUnit == "Metric" ? UnitSystem::Metric : UnitSystem::English;
-    const bool metric = in.units == UnitSystem::Metric;
-    auto pick = [metric](StdValue v) { return metric ? v.metric : v.english; };
 
     in.CGPM = rec.number("CGPM");
     in.CPD = rec.number("CPD");
@@ -190,10 +178,10 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
     in.Alt = rec.number("Alt");
 
     if (context.bCDefault) {
-        in.CDBE = pick(kStdCDBE);
-        in.CWBE = pick(kStdCWBE);
-        in.CWE = pick(kStdCWE);
-        in.CDT = pick(kStdCDT);
+        in.CDBE = engine::kStdCDBE.in(in.units);
+        in.CWBE = engine::kStdCWBE.in(in.units);
+        in.CWE = engine::kStdCWEChilled.in(in.units);
+        in.CDT = engine::kStdCDT.in(in.units);
         context.bCDefault = false;
     } else {
         in.CDBE = rec.number("CDBE");
@@ -204,9 +192,9 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
 
     if (context.HeatingFluid) {
         if (context.bHDefault) {
-            in.HDBE = pick(kStdHDBE);
-            in.HWE = pick(kStdHWE);
-            in.HDT = pick(kStdHDT);
+            in.HDBE = kAirHandlerHDBE.in(in.units);
+            in.HWE = engine::kStdHWE.in(in.units);
+            in.HDT = engine::kStdHDT.in(in.units);
             context.bHDefault = false;
         } else {
             in.HDBE = rec.number("HDBE");
@@ -215,7 +203,7 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
         }
     } else if (context.SupplementalElectricHeat) {
         if (context.bEDefault) {
-            in.HDBE = pick(kStdHDBE);
+            in.HDBE = kAirHandlerHDBE.in(in.units);
             context.bEDefault = false;
         } else {
             in.HDBE = rec.number("HDBE");
@@ -224,7 +212,7 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
         // Neither option ticked: the design's own heating entering air (a
         // stored design may still name a heating fluid or a heater), the
         // standard one where it has none; never the previous design's.
-        in.HDBE = rs.get("HDBE") ? rec.number("HDBE") : pick(kStdHDBE);
+        in.HDBE = rs.get("HDBE") ? rec.number("HDBE") : kAirHandlerHDBE.in(in.units);
     }
 }
 

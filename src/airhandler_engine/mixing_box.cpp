@@ -8,7 +8,6 @@
 #include "engine/core/coil_geometry.h"
 #include "engine/core/psychrometrics.h"
 
-#include <cmath>
 #include <string>
 
 namespace vanto::airhandler {
@@ -26,9 +25,9 @@ double mixed(double outside, double outsideAir, double ret, double returnAir) {
 double enthalpyAtWetBulb(double wbF, double pPsia) { return engine::CalcMoistAirState(wbF, wbF, pPsia).h; }
 
 // The wet bulb of the mixed enthalpy, between the two wet bulbs mixed (the
-// enthalpy rises with the wet bulb), to a millionth of a degree.
+// enthalpy rises with the wet bulb), to a millionth of a degree (two equal
+// wet bulbs are a bracket already closed: that wet bulb).
 double mixedWetBulb(double mixedEnthalpy, double wb1F, double h1, double wb2F, double h2, double pPsia) {
-    if (wb1F == wb2F) return wb1F;
     return engine::BracketedRoot([&](double wb) { return enthalpyAtWetBulb(wb, pPsia) - mixedEnthalpy; }, wb1F,
                                  h1 - mixedEnthalpy, wb2F, h2 - mixedEnthalpy, 1e-6, 1e-9);
 }

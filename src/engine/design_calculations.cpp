@@ -64,7 +64,6 @@ void requireUnfrozenFluids(const Working& w, const LoadedInputs& loaded) {
 }
 
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
-    requireCoveredConcentrations(w);
     if (w.HeatingSystem == "HW") {
         requireKnownFluid(w.in.hFluid);
         RequireHeatingCircuits(w, state);
@@ -78,7 +77,6 @@ void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
 }
 
 void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
-    requireCoveredConcentrations(w);
     const bool refrigerant = w.CoolingSystem == "DX";
     const bool chilledFluid = w.CoolingSystem == "CW";
     // The cooling coil then rates a refrigerant coil from its suction (the
@@ -135,7 +133,10 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     }
     CoilGeometryPhase(w);
 
+    // A frozen fluid is named before a glycol outside the tables (which is
+    // never judged frozen itself).
     requireUnfrozenFluids(w, loaded);
+    requireCoveredConcentrations(w);
     DesignValues& dv = project.designValues;
     if (w.isFanCoil())
         RateFanCoil(w, state, dv);

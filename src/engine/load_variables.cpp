@@ -17,7 +17,8 @@
 namespace vanto::engine {
 namespace {
 
-// Standard heating conditions of a terminal; entering air by series.
+// Standard heating conditions of a terminal: entering air by series, the
+// water drop; its entering water is the fan coil's.
 struct TerminalSeriesHDBE {
     std::string_view series;
     StdValue hdbe;
@@ -29,7 +30,6 @@ constexpr std::array<TerminalSeriesHDBE, 4> kTerminalHDBE{{
     {"JDG", {75.0f, 23.88888f}},
 }};
 constexpr StdValue kTerminalOtherHDBE{55.0f, 12.77777f};
-constexpr StdValue kTerminalHWE{180.0f, 82.22222f};
 constexpr StdValue kTerminalHDT{30.0f, 16.66666f};
 
 // Minimum cooling flow: k × MinFlowBasis / 3.3, k in GPM or L/s per GPM.
@@ -105,29 +105,27 @@ void readEnteredConditions(const DesignValues& dv, Working& w, LoadedInputs& in)
 }
 
 void StandardRatingConditions(ProjectState& project, Working& w, LoadedInputs& in) {
-    const bool metric = w.isMetric();
-    auto pick = [metric](StdValue v) { return metric ? v.metric : v.english; };
     if (w.isFanCoil()) {
         w.SpeedCode = 'H';
         if (project.designValues.size() <= fd::SPD) project.designValues.resize(kFileDataColumns);
         project.designValues[fd::SPD] = "High";
-        in.CDBE = pick(kStdCDBE);
-        in.CWBE = pick(kStdCWBE);
-        in.CWE = pick(in.System1 == "CW" ? kStdCWEChilled : kStdCWEOther);
-        in.CDT = pick(kStdCDT);
-        in.DXSuct = pick(kStdDXSuct);
-        in.HDBE = pick(kStdHDBE);
-        in.HWE = pick(kStdHWE);
-        in.HDT = pick(kStdHDT);
-        in.SSMTP = pick(kStdSSMTP);
+        in.CDBE = kStdCDBE.in(w.Units);
+        in.CWBE = kStdCWBE.in(w.Units);
+        in.CWE = (in.System1 == "CW" ? kStdCWEChilled : kStdCWEOther).in(w.Units);
+        in.CDT = kStdCDT.in(w.Units);
+        in.DXSuct = kStdDXSuct.in(w.Units);
+        in.HDBE = kStdHDBE.in(w.Units);
+        in.HWE = kStdHWE.in(w.Units);
+        in.HDT = kStdHDT.in(w.Units);
+        in.SSMTP = kStdSSMTP.in(w.Units);
     } else {
         const std::string_view series = std::string_view(w.ModelName).substr(0, 3);
         StdValue hdbe = kTerminalOtherHDBE;
         for (const auto& s : kTerminalHDBE)
             if (s.series == series) hdbe = s.hdbe;
-        in.HDBE = pick(hdbe);
-        in.HWE = pick(kTerminalHWE);
-        in.HDT = pick(kTerminalHDT);
+        in.HDBE = hdbe.in(w.Units);
+        in.HWE = kStdHWE.in(w.Units);
+        in.HDT = kTerminalHDT.in(w.Units);
     }
     project.NewDesign = false;
 }

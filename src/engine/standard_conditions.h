@@ -2,7 +2,8 @@
 // and fluids a design is rated at before the user has conditions of his own.
 // The engine rates a new design at them; the fan-coil window fills a system's
 // empty condition boxes with them when the system is chosen for a design
-// that holds conditions already. Each value as stored in each unit system
+// that holds conditions already. The terminal and air-handler engines take
+// those of them that they share. Each value as stored in each unit system
 // (°F or °C, temperature differences in °F or K, psi or kPa).
 #pragma once
 

@@ -8,6 +8,7 @@
 // heating) and which air-flow factors apply.
 #pragma once
 
+#include "common/checked_math.h"
 #include "engine/core/fin_efficiency.h"
 
 #include <string>
@@ -29,6 +30,18 @@ TubeDimensions TubeDimensionsFor(int tubeCode);
 // Barometric pressure at altitudeFt, psia: exactly 14.696 at 0, otherwise the
 // standard-atmosphere fit 14.696 × (1 − 6.87535e-6 × altitude)^5.2561.
 double BaroPressureAt(double altitudeFt);
+
+// Length of one circuit, ft: the tubes in rowsTimesHeightIn (rows × finned
+// height, in.) at tubeSpacingIn, shared by the circuits, each tube the coil's
+// length and each pass after the first a return bend; 0.0833 ft per in.
+// Zero circuits divide by zero.
+inline double CircuitLengthFt(double rowsTimesHeightIn, double tubeSpacingIn, double circuits, double coilLengthIn,
+                              double bendAllowanceIn) {
+    constexpr double kFeetPerInch = 0.0833;
+    const double totalTubes = rowsTimesHeightIn / tubeSpacingIn;
+    const double tubesPerCircuit = checked::div(totalTubes, circuits);
+    return kFeetPerInch * (coilLengthIn * tubesPerCircuit + bendAllowanceIn * (tubesPerCircuit - 1.0));
+}
 
 // What the coil is.
 struct CoilDescription {

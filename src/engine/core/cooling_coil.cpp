@@ -22,7 +22,6 @@ namespace cooling {
 namespace {
 
 constexpr const char* kSource = "RateChilledFluidCoil";
-constexpr double kFeetPerInch = 0.0833;
 
 // A refrigerant coil's pressure drop, psi, at its matched capacity before it
 // takes another circuit.
@@ -61,13 +60,6 @@ double State::heatPerGpmF() const {
     return static_cast<double>(fluid.FluidDensity) * kCubicFeetPerGallon * kMinutesPerHour * fluid.FluidCp;
 }
 
-void State::solveFlowOrRise(double capacityBtuh) {
-    if (dtGiven)
-        CoolingFlow = checked::div(capacityBtuh, heatPerGpmF() * CoolingDT);
-    else
-        CoolingDT = checked::div(capacityBtuh, CoolingFlow * heatPerGpmF());
-}
-
 void State::evaluateProperties() {
     const std::string& code = in.fluidCode;
     if (code == "WTR" || code == "EG" || code == "PG")
@@ -101,10 +93,8 @@ namespace {
 
 // Length of one circuit through the design's rows, ft.
 void evaluateCircuitLength(State& s) {
-    const double totalTubes = static_cast<double>(s.in.designRows) * s.CoilHeight / s.g.TubeSpacing;
-    const double tubesPerCircuit = checked::div(totalTubes, s.CoilCircuits);
-    s.CircuitLength =
-        kFeetPerInch * (s.in.coil.CoilLength * tubesPerCircuit + s.g.BendAllowance * (tubesPerCircuit - 1.0));
+    s.CircuitLength = CircuitLengthFt(static_cast<double>(s.in.designRows) * s.CoilHeight, s.g.TubeSpacing,
+                                      s.CoilCircuits, s.in.coil.CoilLength, s.g.BendAllowance);
 }
 
 void setUp(State& s) {
@@ -167,7 +157,6 @@ CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const Coolin
     if (dry.leavingWetBulbF && r.leavingWetBulbF)
         r.leavingWetBulbF = towards(*dry.leavingWetBulbF, *r.leavingWetBulbF, w);
     r.airPDInWater = towards(dry.airPDInWater, wet.airPDInWater, w);
-    r.wetPasses += dry.wetPasses;
     return r;
 }
 
@@ -252,12 +241,15 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
 
 namespace {
 
-// Temperatures as a refusal shows them: °F with one decimal, °C with two.
+// Temperatures, and differences of them, as a refusal shows them: °F with
+// one decimal, °C with two.
 struct ShownTemperature {
     explicit ShownTemperature(UnitSystem units) : metric(units == UnitSystem::Metric) {}
     double shown(double f) const { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
-    std::string operator()(double f) const {
-        return formatPattern(shown(f), metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
+    std::string operator()(double f) const { return withUnit(shown(f)); }
+    std::string difference(double dF) const { return withUnit(metric ? dF * 5.0 / 9.0 : dF); }
+    std::string withUnit(double shownValue) const {
+        return formatPattern(shownValue, metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
     }
     bool metric;
 };
@@ -280,22 +272,16 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
 
 std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units) {
     const ShownTemperature text(units);
-    const double shownRise = units == UnitSystem::Metric ? dtF * 5.0 / 9.0 : dtF;
-    return "No fluid flow rises by " + formatPattern(shownRise, units == UnitSystem::Metric ? "0.00" : "0.0") +
-           (units == UnitSystem::Metric ? " \u00B0C" : " \u00B0F") + ": fluid entering at " + text(ewtF) +
+    return "No fluid flow rises by " + text.difference(dtF) + ": fluid entering at " + text(ewtF) +
            " would leave at or above the entering air's " + text(tdbF) +
            ". Enter a lower Fluid Temperature Difference.";
 }
 
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
-    const bool metric = units == UnitSystem::Metric;
-    const double scale = metric ? 100.0 : 10.0;
-    const std::string_view pattern = metric ? "0.00" : "0.0";
-    const std::string unit = metric ? " \u00B0C" : " \u00B0F";
-    const auto shown = [&](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
-    const auto text = [&](double f) { return formatPattern(shown(f), pattern) + unit; };
+    const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
-    const std::string lowest = formatPattern((std::floor(shown(lowestWetBulbF) * scale) + 1.0) / scale, pattern) + unit;
+    const double scale = text.metric ? 100.0 : 10.0;
+    const std::string lowest = text.withUnit((std::floor(text.shown(lowestWetBulbF) * scale) + 1.0) / scale);
     return "The entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
            " wet bulb cannot exist: at that dry bulb even perfectly dry air has a higher wet bulb. Enter an " +
            "Entering Wet Bulb Temperature of at least " + lowest + ".";
@@ -337,10 +323,10 @@ std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double f
 
 CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     if (in.dtF == 0.0) return cooling::rateCoil(in, nullptr, rules, 0.0, 0.0)->result;
-    if (in.twbF > in.tdbF) throw Error(kAppError, "RateChilledFluidCoil", std::string(kWetBulbAboveDryBulbMessage));
+    if (in.twbF > in.tdbF) throw Error(kAppError, cooling::kSource, std::string(kWetBulbAboveDryBulbMessage));
     // No flow leaves a rise that takes the fluid to the air.
     if (!(in.ewtF + in.dtF < in.tdbF))
-        throw Error(kAppError, "RateChilledFluidCoil", RiseBeyondTheAirMessage(in.tdbF, in.ewtF, in.dtF, in.units));
+        throw Error(kAppError, cooling::kSource, RiseBeyondTheAirMessage(in.tdbF, in.ewtF, in.dtF, in.units));
     // The analysis of a wet coil works with the rise of its capacity before
     // the engine's factor: the factored capacity then leaves the given rise
     // at the analysis's flow, and that flow rates the same coil.
@@ -358,7 +344,7 @@ CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRat
         return *r;
     }
     if (!direct)
-        throw Error(kAppError, "RateChilledFluidCoil", UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
+        throw Error(kAppError, cooling::kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
     return first;
 }
 

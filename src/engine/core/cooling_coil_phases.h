@@ -8,6 +8,7 @@
 // there.
 #pragma once
 
+#include "common/checked_math.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/refrigerant.h"
@@ -26,6 +27,11 @@ public:
 private:
     int count_ = 0;
 };
+
+// With the flow given, the fluid's properties are first taken this far above
+// the entering fluid: where a capacity's rise and the properties at its mean
+// are solved together, and by the dry rating's first pass.
+inline constexpr double kFirstMeanAboveEnteringF = 5.0;
 
 // A refrigerant pressure drop that the coil reports, or checks against its
 // limit, is this share of the drop its capacity gives.
@@ -80,7 +86,6 @@ struct State {
     int wetPasses = 0;
     double InsideResistance = 0, AirSideResistance = 0;
     double WetPotentialRatio = 0;
-    double RequiredSurface = 0;
     double WetShare = 0;              // share of the required surface that runs wet
 
     // Results.
@@ -95,8 +100,10 @@ struct State {
 
     // Heat the fluid carries per GPM and °F at the current properties, Btu/h.
     double heatPerGpmF() const;
-    // The flow balance: the quantity not given from a capacity.
+    // The flow balance: the quantity not given from a capacity, the fluid
+    // carrying heatPerGpmF() or fluidHeatPerGpmF (Btu/h per GPM and °F).
     void solveFlowOrRise(double capacityBtuh);
+    void solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF);
     // Fluid properties at MeanFluidTemp (none for an unknown fluid code).
     void evaluateProperties();
     // Tube side at the current flow, mean temperature and properties.
@@ -114,6 +121,15 @@ struct State {
     // Mean evaporating temperature with a refrigerant pressure drop.
     double meanEvaporatingTemp(double pressureDropPsi) const;
 };
+
+inline void State::solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF) {
+    if (dtGiven)
+        CoolingFlow = checked::div(capacityBtuh, fluidHeatPerGpmF * CoolingDT);
+    else
+        CoolingDT = checked::div(capacityBtuh, CoolingFlow * fluidHeatPerGpmF);
+}
+
+inline void State::solveFlowOrRise(double capacityBtuh) { solveFlowOrRise(capacityBtuh, heatPerGpmF()); }
 
 // The entering air's state and the tests that find the coil dry from it.
 void EnteringAirState(State& s);

@@ -61,9 +61,7 @@ constexpr double kDryBulbAboveWetBulbF = 0.35;
 
 // Fluid pressure drop: friction per foot a × V^b by tube and fluid, header
 // exponent 4.66 (4.16 for glycol in 3/8 in. tubes), cooling friction
-// velocity exponent 1.65; the dry rating's friction 1.1 × 0.012065 ×
-// V^1.494676, its header exponent 4.16 (4.66 for 0.396 in. tubes), its
-// connection loss × 0.8; Darcy turbulent factor 0.0814.
+// velocity exponent 1.65; Darcy turbulent factor 0.0814.
 constexpr double kFrictionLargeTube = 0.013502;
 constexpr double kFrictionLargeTubeExponent = 1.750513;
 constexpr double kFrictionWaterSmallTube = 0.013351;
@@ -71,12 +69,6 @@ constexpr double kFrictionWaterSmallTubeExponent = 1.875807;
 constexpr double kHeaderExponent = 4.66;
 constexpr double kHeaderExponentGlycolSmallTube = 4.16;
 constexpr double kCoolingFrictionVelocityExponent = 1.65;
-constexpr double kDryFriction = 1.1 * 0.012065;
-constexpr double kDryFrictionExponent = 1.494676;
-constexpr double kDryHeaderExponent = 4.16;
-constexpr double kDryHeaderExponentSmallTube = 4.66;
-constexpr double kSmallTubeOD = 0.396;
-constexpr double kDryConnectionLossFactor = 0.8;
 constexpr double kDarcyTurbulent = 0.0814;
 
 // Dry rating: passes until the sensible capacity changes by less than this
@@ -84,9 +76,6 @@ constexpr double kDarcyTurbulent = 0.0814;
 // may change it by about 1e-9), at most kDryRatingPasses.
 constexpr double kDryRatingTolerance = 1e-8;
 constexpr int kDryRatingPasses = 100;
-// With the flow given the first pass takes the properties this far above
-// the entering fluid.
-constexpr double kFirstMeanAboveEnteringF = 5.0;
 // Dry heat transfer with fluid entering below 25 °F: × 0.935 at 15 °F and
 // below, evenly between.
 constexpr double kColdFluidBelowF = 25.0;
@@ -104,7 +93,7 @@ constexpr double kDryEvaporatingBandTop = 1.1;
 double airHeat(const State& s) { return kAirMassPerCfm * kAirSpecificHeat * s.g.StdCFM; }
 
 // The fluid pressure drop at the current flow, velocity and mean temperature.
-double fluidPressureDrop(const State& s, bool dryRating) {
+double fluidPressureDrop(const State& s) {
     const CoolingCoilInput& in = s.in;
     const bool ethyleneGlycol = in.fluidCode == "EG";
     const double v = s.FluidVelocity;
@@ -114,27 +103,16 @@ double fluidPressureDrop(const State& s, bool dryRating) {
             .FrictionPerFoot;
     };
     FluidPressureDropInput pd;
-    if (dryRating) {
-        if (ethyleneGlycol) {
-            pd.frictionPerFoot = frictionFactor();
-            pd.headerExponent = kHeaderExponent;
-        } else {
-            pd.frictionPerFoot = kDryFriction * pow(v, kDryFrictionExponent);
-            pd.headerExponent = s.g.TubeOD == kSmallTubeOD ? kDryHeaderExponentSmallTube : kDryHeaderExponent;
-        }
-        pd.connectionLossFactor = kDryConnectionLossFactor;
-    } else {
-        pd.headerExponent = kHeaderExponent;
-        if (in.coil.TubeCode == 4)
-            pd.frictionPerFoot = ethyleneGlycol ? frictionFactor() : kFrictionLargeTube * pow(v, kFrictionLargeTubeExponent);
-        else if (in.fluidCode == "WTR")
-            pd.frictionPerFoot = kFrictionWaterSmallTube * pow(v, kFrictionWaterSmallTubeExponent);
-        else {
-            pd.frictionPerFoot = frictionFactor();
-            pd.headerExponent = kHeaderExponentGlycolSmallTube;
-        }
-        pd.connectionLossFactor = s.rules.coolingConnectionLossFactor;
+    pd.headerExponent = kHeaderExponent;
+    if (in.coil.TubeCode == 4)
+        pd.frictionPerFoot = ethyleneGlycol ? frictionFactor() : kFrictionLargeTube * pow(v, kFrictionLargeTubeExponent);
+    else if (in.fluidCode == "WTR")
+        pd.frictionPerFoot = kFrictionWaterSmallTube * pow(v, kFrictionWaterSmallTubeExponent);
+    else {
+        pd.frictionPerFoot = frictionFactor();
+        pd.headerExponent = kHeaderExponentGlycolSmallTube;
     }
+    pd.connectionLossFactor = s.rules.coolingConnectionLossFactor;
     pd.headerLossSingle = true;
     pd.circuitLengthFt = s.CircuitLength;
     pd.gpm = s.CoolingFlow;
@@ -149,8 +127,7 @@ double fluidPressureDrop(const State& s, bool dryRating) {
     pd.densityLbFt3 = s.fluid.FluidDensity;
     pd.tubeIdIn = s.TubeID;
     pd.darcyTurbulent = kDarcyTurbulent;
-    const double drop = FluidPressureDrop(pd);
-    return dryRating ? drop : checked::finite(drop * s.rules.coolingPDFactor);
+    return checked::finite(FluidPressureDrop(pd) * s.rules.coolingPDFactor);
 }
 
 // The fluid side of the rated total capacity, the fluid carrying
@@ -158,21 +135,18 @@ double fluidPressureDrop(const State& s, bool dryRating) {
 // drop and the leaving fluid.
 void fluidSide(State& s, double heatPerGpmF) {
     const double capacity = s.TotalCapacity;
-    if (s.dtGiven) {
-        s.CoolingDT = s.in.dtF;
-        s.CoolingFlow = div(capacity, heatPerGpmF * s.CoolingDT);
-        s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
-    } else {
-        s.CoolingDT = div(capacity, s.CoolingFlow * heatPerGpmF);
-    }
+    if (s.dtGiven) s.CoolingDT = s.in.dtF;
+    s.solveFlowOrRise(capacity, heatPerGpmF);
+    if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     s.MeanFluidTemp = s.EnteringFluidTemp + s.CoolingDT / 2.0;
-    s.CoolingFluidPD = fluidPressureDrop(s, false);
+    s.CoolingFluidPD = fluidPressureDrop(s);
     s.LeavingFluidTemp = s.EnteringFluidTemp + div(capacity, s.CoolingFlow * heatPerGpmF);
 }
 
 // One rating of the dry coil by effectiveness and NTU at the current film
-// coefficient: sensible capacity, leaving air, circuit length and the
-// fluid's or refrigerant's pressure drop.
+// coefficient: sensible capacity and leaving air, and a refrigerant's
+// pressure drop, which moves its evaporating temperature (a fluid's follows
+// once the passes settle).
 void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
     const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
@@ -184,12 +158,7 @@ void rateDryPass(State& s, double enteringDifference, double capacityRatio) {
                          s.rules.coolingDrySensibleFactor;
     s.SensibleCapacity *= ColdFluidDryFactor(s.EnteringFluidTemp);
     s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, airHeat(s));
-
-    if (!s.feed) {
-        s.LeavingFluidTemp = s.EnteringFluidTemp + div(s.SensibleCapacity, s.CoolingFlow * s.heatPerGpmF());
-        s.MeanFluidTemp = (s.EnteringFluidTemp + s.LeavingFluidTemp) / 2.0;
-    }
-    s.CoolingFluidPD = s.feed ? s.refrigerantPressureDrop(s.SensibleCapacity, 1.0) : fluidPressureDrop(s, true);
+    if (s.feed) s.CoolingFluidPD = s.refrigerantPressureDrop(s.SensibleCapacity, 1.0);
 }
 
 // The wet bulb of an enthalpy at the site pressure: the wet bulb of air 1 °F
@@ -420,9 +389,6 @@ void RateDryCoil(State& s) {
             s.EnteringFluidTemp = evaporatingF;
             rateDryPass(s, enteringDifference, 0.0);
         }
-    } else {
-        s.solveFlowOrRise(s.SensibleCapacity);
-        if (s.dtGiven) s.FluidVelocity = div(s.CoolingFlow * kCubicFeetPerGallon, kMinutesPerHour * s.FlowArea);
     }
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
 

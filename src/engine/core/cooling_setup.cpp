@@ -38,14 +38,11 @@ constexpr double kEarlyDewPointTopF = 55.0;
 // fluid's temperature would take.
 constexpr double kSeedShareOfAirToFluid = 0.5;
 // A seed stays below this share of what the air can give to a surface at
-// the fluid's temperature and of what the fluid can carry up to the air's.
+// the fluid's temperature.
 constexpr double kSeedShareOfLimit = 0.8;
 // Glycol derates of the seed.
 constexpr double kEthyleneGlycolDerate = 0.87;
 constexpr double kPropyleneGlycolDerate = 0.75;
-// With the flow given, the properties and the rise they give are solved
-// together, from a mean fluid temperature this far above the entering fluid.
-constexpr double kFirstMeanAboveEnteringF = 5.0;
 constexpr int kPropertyPasses = 20;
 
 // Entering air whose humidity ratio is 0 or less holds less than no water:
@@ -140,10 +137,6 @@ double SeedCapacity(const State& s) {
     const double airLimit =
         kAirMassPerCfm * s.g.StdCFM * (s.EnteringEnthalpy - SaturatedAirEnthalpy(s.EnteringFluidTemp));
     if (airLimit > 0) seed = std::min(seed, kSeedShareOfLimit * airLimit);
-    if (!s.feed && !s.dtGiven && s.fluid.FluidDensity > 0) {
-        const double fluidLimit = s.CoolingFlow * s.heatPerGpmF() * (in.tdbF - s.EnteringFluidTemp);
-        if (fluidLimit > 0) seed = std::min(seed, kSeedShareOfLimit * fluidLimit);
-    }
     return seed > 0 ? seed : 1.0;
 }
 
@@ -157,14 +150,14 @@ void AtCapacity(State& s, double capacityBtuh) {
     }
     if (s.dtGiven) {
         s.CoolingDT = s.AnalysisDT;
-        s.CoolingFlow = checked::div(capacityBtuh, s.heatPerGpmF() * s.CoolingDT);
+        s.solveFlowOrRise(capacityBtuh);
     } else {
         // The rise and the properties at its mean, solved together: from the
         // same start every time, so a capacity has one rise.
         s.MeanFluidTemp = in.ewtF + kFirstMeanAboveEnteringF;
         for (int pass = 0; pass < kPropertyPasses; ++pass) {
             s.evaluateProperties();
-            s.CoolingDT = checked::div(capacityBtuh, s.CoolingFlow * s.heatPerGpmF());
+            s.solveFlowOrRise(capacityBtuh);
             const double mean = in.ewtF + s.CoolingDT / 2.0;
             const bool settled = checked::single(mean) == checked::single(s.MeanFluidTemp);
             s.MeanFluidTemp = mean;

@@ -31,8 +31,6 @@ constexpr int kRatingPasses = 5;
 // A coil with no more circuits than tubes in a row rates at 0.94.
 constexpr double kFewCircuitsFactor = 0.94;
 
-// Length of one circuit, ft per in.
-constexpr double kFeetPerInch = 0.0833;
 // Friction loss per foot of circuit by tube code, a × V^b (ft of water per ft, V in ft/s).
 constexpr double kFrictionLargeTube = 0.013502;  // tube code 4
 constexpr double kFrictionLargeTubeExponent = 1.750513;
@@ -244,10 +242,10 @@ std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRa
     r.dtF = fluid.dtF();
     r.leavingFluidF = in.hweF - r.dtF;
 
-    const double totalTubes = in.rows * r.heightIn / g.TubeSpacing;
-    const double tubesPerCircuit = div(totalTubes, in.circuits);
+    // Rows times height in single precision, as the heating pressure drop has it.
+    const float rowsTimesHeightIn = in.rows * r.heightIn;
     const double circuitLengthFt =
-        kFeetPerInch * (in.coil.CoilLength * tubesPerCircuit + g.BendAllowance * (tubesPerCircuit - 1.0));
+        CircuitLengthFt(rowsTimesHeightIn, g.TubeSpacing, in.circuits, in.coil.CoilLength, g.BendAllowance);
     HotWaterPressureDropInput pd;
     pd.tubeCode = in.coil.TubeCode;
     pd.tubeIdIn = tubeId;

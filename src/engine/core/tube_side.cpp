@@ -58,19 +58,21 @@ constexpr int kTubeCodeWithOwnFrictionBands = 5;
     throw Error(kAppError, source, "No correlation for tube code " + std::to_string(tubeCode));
 }
 
+double laminarColburn(double Re) {
+    return kColburnLaminar * checked::pow(checked::div(100.0, Re), kColburnLaminarExponent);
+}
+
 } // namespace
 
 double CalcColburnFactor(double reynoldsNumber, int tubeCode) {
     if (tubeCode != 3 && tubeCode != 4) raiseNoCorrelation("CalcTubeSideCoefficient", tubeCode);
     const double Re = reynoldsNumber;
-    if (Re <= kColburnLaminarTopRe)
-        return kColburnLaminar * checked::pow(checked::div(100.0, Re), kColburnLaminarExponent);
+    if (Re <= kColburnLaminarTopRe) return laminarColburn(Re);
     if (Re <= kColburnTransitionTopRe) {
         const auto& c = kColburnTransition;
         const double transition = checked::finite(c[0] * Re - c[1] * checked::log10(Re) - c[2] * Re * Re +
                                                   c[3] * Re * Re * Re - c[4] * Re * Re * Re * Re);
-        const double laminar = kColburnLaminar * checked::pow(checked::div(100.0, Re), kColburnLaminarExponent);
-        return std::max(transition, laminar);
+        return std::max(transition, laminarColburn(Re));
     }
     return kColburnTurbulent * checked::pow(checked::div(100.0, Re), kColburnTurbulentExponent);
 }

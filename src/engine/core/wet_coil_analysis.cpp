@@ -247,7 +247,6 @@ bool MatchSurface(State& s, double seedBtuh) {
     const auto at = [&](double x) {
         AtCapacity(s, std::exp(x));
         const WetAnalysis a = AnalyseWetCoil(s);
-        s.RequiredSurface = a.requiredSurface;
         s.WetShare = a.wetShare;
         lastX = x;
         Point p{x, std::nullopt};
