@@ -452,12 +452,6 @@ QString FrmAirHandler::impossibleCoolingAir() {
     return refuseAt(txtMACTL(CoolingWetBulb), qs(std::string(engine::kWetBulbAboveDryBulbMessage)));
 }
 
-QString FrmAirHandler::checkLeavingTab(int tab) {
-    if (tab != kPerformanceTab) return {};
-    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
-    return checkEnteredValues(false);
-}
-
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
     const auto fluid = [this](const char* fluids) {

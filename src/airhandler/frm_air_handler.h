@@ -133,10 +133,6 @@ protected:
     // than 6 F above the cooling fluid. Every gesture that rates or stores
     // runs them.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: what Recalculate checks (the Model tab's
-    // air flow and static pressure, whose twins are there, and the entered
-    // values), so no value a rating would refuse stands unsaid.
-    QString checkLeavingTab(int tab) override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }

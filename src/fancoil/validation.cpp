@@ -108,14 +108,6 @@ QString FrmFanCoil::staticPressureCheck() {
     return {};
 }
 
-// Leaving the Performance tab checks its values as Recalculate does: the
-// user stays where a value that cannot be rated is corrected.
-QString FrmFanCoil::checkLeavingTab(int tab) {
-    if (tab != kPerformanceTab) return {};
-    if (QString refused = enteringConditionsCheck(); !refused.isEmpty()) return refused;
-    return checkEnteredValues(false);
-}
-
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmFanCoil::fluidFreezingCheck() {
     const auto fluid = [this](const char* fluids) { return catalog::FluidCodeAt(list(fluids)->currentIndex()); };

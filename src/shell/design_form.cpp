@@ -352,6 +352,12 @@ QString DesignForm::checkedModelInput() {
     return checked([this] { return CheckModelInput(); });
 }
 
+QString DesignForm::checkLeavingTab(int tab) {
+    if (!layout_.checksLeavingPerformance || tab != kPerformanceTab) return {};
+    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
+    return checkEnteredValues(false);
+}
+
 void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
     // them) go, and with them the saves.
