@@ -8,7 +8,6 @@
 #include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
-#include "catalog/fan_coil_catalog.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/glycol_range.h"
@@ -454,15 +453,10 @@ QString FrmAirHandler::impossibleCoolingAir() {
 
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
-    const auto fluid = [this](const char* fluids) {
-        return catalog::FluidCodeAt(controls().list(fluids)->currentIndex());
-    };
-    const auto percent = [this](int box) { return valueOf(txtMACTL(box)); };
     QString refused;
-    if (cooling)
-        refused = refuseFrozenFluid("txtMACTL_8", fluid("CmbCFluid"), percent(CoolingConcentration), "Cooling");
+    if (cooling) refused = refuseFrozenListedFluid("txtMACTL_8", "CmbCFluid", "txtMACTL_23", "Cooling");
     if (refused.isEmpty() && heating)
-        refused = refuseFrozenFluid("txtMACTL_11", fluid("CmbHFluid"), percent(HeatingConcentration), "Heating");
+        refused = refuseFrozenListedFluid("txtMACTL_11", "CmbHFluid", "txtMACTL_24", "Heating");
     return refused;
 }
 

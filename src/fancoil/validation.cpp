@@ -110,13 +110,10 @@ QString FrmFanCoil::staticPressureCheck() {
 
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmFanCoil::fluidFreezingCheck() {
-    const auto fluid = [this](const char* fluids) { return catalog::FluidCodeAt(list(fluids)->currentIndex()); };
-    const auto percent = [this](const char* box) { return textToNumber(shell::ss(text(box)->text())); };
     QString refused;
-    if (holds(FluidCooling))
-        refused = refuseFrozenFluid("TxtCWE", fluid("CmbCFluid"), percent("TxtCFPerc"), "Cooling");
+    if (holds(FluidCooling)) refused = refuseFrozenListedFluid("TxtCWE", "CmbCFluid", "TxtCFPerc", "Cooling");
     if (refused.isEmpty() && holds(FluidHeating))
-        refused = refuseFrozenFluid("TxtHWESTMP", fluid("CmbHFluid"), percent("TxtHFPerc"), "Heating");
+        refused = refuseFrozenListedFluid("TxtHWESTMP", "CmbHFluid", "TxtHFPerc", "Heating");
     return refused;
 }
 

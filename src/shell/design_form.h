@@ -263,6 +263,10 @@ protected:
     // freeze there.
     QString refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
                               std::string_view system);
+    // The same for the fluid chosen in a fluid list (water, ethylene glycol,
+    // propylene glycol) at the concentration in its percent box.
+    QString refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
+                                    std::string_view system);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;
