@@ -258,7 +258,8 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         {ElectricDryBulb, Quantity::Temperature, temperature},
     };
     for (const Entry& e : entries) shell::convertEntry(txtMACTL(e.box), e.quantity, from, to, e.pattern);
-    // The mixing box ticked but never edited holds no temperatures yet.
+    // The airs the mixing box mixes: its temperatures in the row, while it is
+    // ticked and its columns hold them.
     if (row_.size() != columnsOf(ProjectTable::MAFieldData).size() || !bMixingAir || !bMASet) return;
     std::vector<const char*> used{"RDBE", "RWBE", "ODBE", "OWBE"};
     if (heatingFluid() || electricHeat()) used.insert(used.end(), {"HRDBE", "HODBE"});
