@@ -449,7 +449,7 @@ QString FrmAirHandler::impossibleCoolingAir() {
         return refuseAt(controls().button("cmdMixingAir_1"), qs(wetBulbAboveDryBulbMessage(*air)));
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
-    return refuseAt(txtMACTL(CoolingWetBulb), qs(std::string(engine::kWetBulbAboveDryBulbMessage)));
+    return refuseAt(txtMACTL(CoolingWetBulb), qs(engine::kWetBulbAboveDryBulbMessage));
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.

@@ -89,7 +89,7 @@ QString FrmFanCoil::CheckModelInput() {
 // take: named here, with its box, rather than by the rating.
 QString FrmFanCoil::enteringConditionsCheck() {
     const auto refuse = [this](std::string_view why, const char* box) {
-        return refuseAt(widget(box), QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())));
+        return refuseAt(widget(box), shell::qs(why));
     };
     if (!CheckHeatingEnteringWaterTemp()) return refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
     if (!CheckHeatingWaterTempDiff()) return refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
