@@ -2,6 +2,7 @@
 
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/sheet_rows.h"
 
 namespace vanto::report {
 namespace {
@@ -25,8 +26,8 @@ Band dataSheetPageHeader(const DataSheetHeaderPlaces& p) {
     title.font = Font{14, true, false};
     title.align = Align::Center;
     band.items.push_back(title);
-    band.items.push_back(line("Line7", 0, p.firstRule, p.ruleLength, p.firstRule));
-    band.items.push_back(line("Line8", 0, p.secondRule, p.ruleLength, p.secondRule));
+    band.items.push_back(line("Line7", 0, p.firstRule, kSheetBlockWidth, p.firstRule));
+    band.items.push_back(line("Line8", 0, p.secondRule, kSheetBlockWidth, p.secondRule));
     band.format = [](Report&, Band& header, const Record*) {
         for (const char* name : kHeaderCaptions) header.item(name).text.clear();
     };
