@@ -1,5 +1,6 @@
 #include "report/unit_data_sheet.h"
 
+#include "common/fluid_names.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
@@ -45,13 +46,6 @@ Band dataSheetPageFooter() {
     disclaimer.wrap = true;
     band.items.push_back(disclaimer);
     return band;
-}
-
-std::string fluidName(std::string_view code) {
-    if (code == "WTR") return "Water";
-    if (code == "EG") return "Ethylene Glycol";
-    if (code == "PG") return "Propylene Glycol";
-    return {};
 }
 
 std::string concentrationText(std::string_view percentText) {

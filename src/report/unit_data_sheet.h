@@ -44,10 +44,6 @@ Band dataSheetPageHeader(const DataSheetHeaderPlaces& places = {});
 // The page footer band "PageFooter" (765 high) with the disclaimer in "Field162".
 Band dataSheetPageFooter();
 
-// A fluid code's name: "WTR" "Water", "EG" "Ethylene Glycol", "PG"
-// "Propylene Glycol"; "" for any other code.
-std::string fluidName(std::string_view code);
-
 // A glycol concentration as a sheet prints it: the number of the percent
 // text (the text-to-number rule, "" giving 0) divided by 100, shown "##0%".
 std::string concentrationText(std::string_view percentText);

@@ -1,5 +1,6 @@
 #include "reports/rpt_summary.h"
 
+#include "common/fluid_names.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
