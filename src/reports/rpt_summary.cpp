@@ -217,8 +217,9 @@ void fillSystemBlock(Band& header, const Record& first) {
 }
 
 // The caption over the entering-fluid columns for the project's rows: a
-// caption that names every row's value. Without cooling rows (a terminal
-// project) the columns stay empty, and so does their caption.
+// caption that names every row's value. Without cooling rows (a fan-coil
+// project whose designs have no cooling) the columns stay empty, and so
+// does their caption.
 void nameEnteringHeading(Item& heading, const std::vector<Record>& rows) {
     bool chilled = false, refrigerant = false;
     for (const Record& row : rows) {
