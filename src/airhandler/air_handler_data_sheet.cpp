@@ -58,12 +58,8 @@ platform::ReportViewer* showAirHandlerDataSheet(FrmAirHandler& window) {
     if (!holder) holder = new SheetHolder(&window);
     shell::ShellContext& ctx = window.shellContext();
     return shell::showUnitDataSheet(
-        ctx.mainWindow(), &window, holder->slot,
+        ctx.mainWindow(), &window, holder->slot, window.resultsCurrent(),
         [&window, &ctx] {
-            // The sheet is the rating of the inputs it prints: results emptied
-            // by an edit, or never computed, would print as 0 beside values
-            // of an earlier rating.
-            shell::requireRatedDesign(window.resultsCurrent());
             window.InitializeInputs();
             window.InitializeOutputs();
             shell::JobSession* job = ctx.session();

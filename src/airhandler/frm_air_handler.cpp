@@ -8,7 +8,6 @@
 #include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
-#include "catalog/fan_coil_catalog.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/glycol_range.h"
@@ -259,7 +258,8 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         {ElectricDryBulb, Quantity::Temperature, temperature},
     };
     for (const Entry& e : entries) shell::convertEntry(txtMACTL(e.box), e.quantity, from, to, e.pattern);
-    // The mixing box ticked but never edited holds no temperatures yet.
+    // The airs the mixing box mixes: its temperatures in the row, while it is
+    // ticked and its columns hold them.
     if (row_.size() != columnsOf(ProjectTable::MAFieldData).size() || !bMixingAir || !bMASet) return;
     std::vector<const char*> used{"RDBE", "RWBE", "ODBE", "OWBE"};
     if (heatingFluid() || electricHeat()) used.insert(used.end(), {"HRDBE", "HODBE"});
@@ -449,26 +449,15 @@ QString FrmAirHandler::impossibleCoolingAir() {
         return refuseAt(controls().button("cmdMixingAir_1"), qs(wetBulbAboveDryBulbMessage(*air)));
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
-    return refuseAt(txtMACTL(CoolingWetBulb), qs(std::string(engine::kWetBulbAboveDryBulbMessage)));
-}
-
-QString FrmAirHandler::checkLeavingTab(int tab) {
-    if (tab != kPerformanceTab) return {};
-    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
-    return checkEnteredValues(false);
+    return refuseAt(txtMACTL(CoolingWetBulb), qs(engine::kWetBulbAboveDryBulbMessage));
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
-    const auto fluid = [this](const char* fluids) {
-        return catalog::FluidCodeAt(controls().list(fluids)->currentIndex());
-    };
-    const auto percent = [this](int box) { return valueOf(txtMACTL(box)); };
     QString refused;
-    if (cooling)
-        refused = refuseFrozenFluid("txtMACTL_8", fluid("CmbCFluid"), percent(CoolingConcentration), "Cooling");
+    if (cooling) refused = refuseFrozenListedFluid("txtMACTL_8", "CmbCFluid", "txtMACTL_23", "Cooling");
     if (refused.isEmpty() && heating)
-        refused = refuseFrozenFluid("txtMACTL_11", fluid("CmbHFluid"), percent(HeatingConcentration), "Heating");
+        refused = refuseFrozenListedFluid("txtMACTL_11", "CmbHFluid", "txtMACTL_24", "Heating");
     return refused;
 }
 

@@ -133,10 +133,6 @@ protected:
     // than 6 F above the cooling fluid. Every gesture that rates or stores
     // runs them.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: what Recalculate checks (the Model tab's
-    // air flow and static pressure, whose twins are there, and the entered
-    // values), so no value a rating would refuse stands unsaid.
-    QString checkLeavingTab(int tab) override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
@@ -158,12 +154,12 @@ private:
     // The box a refusal of a Model-tab value (air flow, static pressure)
     // names: its twin on the Performance tab when the user acted there.
     QLineEdit* namedBox(int modelBox) const;
-    // An edit of the Unit Tag: a tag longer than it may be is cut to its
-    // length and the hint beside it says so; a tag that fits calms it.
     // An entering fluid temperature (of the cooling coil, of the hot-water
     // coil) typed below the freezing point of its fluid, its box named; ""
     // otherwise.
     QString fluidFreezingCheck(bool cooling, bool heating);
+    // An edit of the Unit Tag: a tag longer than it may be is cut to its
+    // length and the hint beside it says so; a tag that fits calms it.
     void unitTagEdited();
     void showTagHint(bool cut);
     bool heatingFluid() const;

@@ -287,7 +287,8 @@ shell::DesignForm::Layout airHandlerLayout() {
             .table = ProjectTable::MAFieldData,
             .resultFrames = kResultFrames,
             .resultBoxes = kResultBoxes,
-            .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}}};
+            .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
+            .checksLeavingPerformance = true};
 }
 
 } // namespace vanto::airhandler

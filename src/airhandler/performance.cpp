@@ -28,14 +28,6 @@ namespace vanto::airhandler {
 using shell::qs;
 using shell::ss;
 
-namespace {
-
-// Two decimals in Metric, one in English; a value below 1 keeps its leading
-// zero (an altitude of 0 shows "0.0", not ".0").
-std::string_view valuePattern(bool metric) { return metric ? "#0.00" : "#0.0"; }
-
-} // namespace
-
 // ---- window into record ------------------------------------------------------------
 
 void FrmAirHandler::InitializeInputs() {
@@ -132,7 +124,9 @@ void FrmAirHandler::LoadPerformance() {
         // entered one every decimal the user typed: the next rating reads
         // that flow. A flow beside its list that a rating at the default
         // conditions computed is a result and shows as one.
-        const std::string_view p = valuePattern(isMetric);
+        // Two decimals in Metric, one in English; a value below 1 keeps its
+        // leading zero (an altitude of 0 shows "0.0", not ".0").
+        const std::string p = shell::displayPattern(shell::Display::Fmt, units);
         const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
         const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
         const bool coolingComputed = std::exchange(coolingAtDefaults_, false);
@@ -163,7 +157,7 @@ void FrmAirHandler::LoadPerformance() {
             show(11, "HWE", p);
             show(21, "HPD", p);
         }
-        const std::string_view air = isMetric ? p : "##0";
+        const std::string_view air = isMetric ? std::string_view(p) : std::string_view("##0");
         show(0, "CFM", air);
         show(4, "FAV", air);
         static constexpr std::pair<int, const char*> kShownWithP[] = {
@@ -197,7 +191,7 @@ void FrmAirHandler::showGivenQuantity(bool heating) {
     // A flow the last rating computed shows as its result box showed it,
     // held unrounded.
     const std::string pattern =
-        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : std::string(valuePattern(metric()));
+        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : shell::displayPattern(shell::Display::Fmt, ctx().units());
     const std::string& value = column(name);
     if (value.empty()) given->clear();
     else shell::showHeld(given, textToNumber(value), ctx().units(), pattern);

@@ -21,7 +21,7 @@ using U = UnitCaptions;
 
 // The header: the picture at the top left, the title between rules at 1350
 // and 1800 across the sheet's width, placed as on the other sheets.
-constexpr DataSheetHeaderPlaces kHeader{1845, 0, 0, 3960, 0, 1440, 1440, 5760, 1350, 1800, kSheetBlockWidth};
+constexpr DataSheetHeaderPlaces kHeader{1845, 0, 0, 3960, 0, 1440, 1440, 5760, 1350, 1800};
 
 // Job block from 90, a rule, the unit block from 1530, a rule.
 constexpr Twips kJobTop = 90;

@@ -2,6 +2,7 @@
 // between the published 5 % rows.
 #include "common/fluid_freezing.h"
 
+#include "common/fluid_names.h"
 #include "common/glycol_range.h"
 #include "common/metric_units.h"
 #include "common/number_pattern.h"
@@ -30,12 +31,6 @@ double interpolated(const std::array<double, 13>& rowsC, double concentrationPct
     const auto lower = std::min<std::size_t>(static_cast<std::size_t>(position), rowsC.size() - 2);
     const double fraction = position - static_cast<double>(lower);
     return rowsC[lower] + (rowsC[lower + 1] - rowsC[lower]) * fraction;
-}
-
-std::string fluidName(std::string_view fluidCode) {
-    if (fluidCode == "EG") return "Ethylene Glycol";
-    if (fluidCode == "PG") return "Propylene Glycol";
-    return "Water";
 }
 
 // The temperature as the refusal shows it: 0.1 of a degree.

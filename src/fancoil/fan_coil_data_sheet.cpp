@@ -6,8 +6,8 @@
 namespace vanto::fancoil {
 
 platform::ReportViewer* showFanCoilDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,
-                                             const std::function<DataSheetInput()>& gather) {
-    return shell::showUnitDataSheet(parent, window, slot, [&] {
+                                             bool resultsCurrent, const std::function<DataSheetInput()>& gather) {
+    return shell::showUnitDataSheet(parent, window, slot, resultsCurrent, [&] {
         const DataSheetInput input = gather();
         return RptFanCoil(input.record, input.units);
     });

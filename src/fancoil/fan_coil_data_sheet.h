@@ -25,8 +25,10 @@ struct DataSheetInput {
 // outputs, then the job's fields: an invalid job date fails there). Any
 // failure shows "Error in Generating Report" and opens no sheet. `parent`
 // is the window the sheet stays above (not the fan-coil window, whose
-// closing leaves the sheet open); messages go to `window`.
+// closing leaves the sheet open); messages go to `window`. A design whose
+// results are not current (resultsCurrent false) is refused before gather
+// runs (shell::showUnitDataSheet).
 platform::ReportViewer* showFanCoilDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,
-                                             const std::function<DataSheetInput()>& gather);
+                                             bool resultsCurrent, const std::function<DataSheetInput()>& gather);
 
 } // namespace vanto::fancoil

@@ -320,7 +320,8 @@ shell::DesignForm::Layout fanCoilLayout() {
             .resultFrames = kResultFrames,
             .resultBoxes = kResultBoxes,
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
-            .tabChecksStoredDesign = true};
+            .tabChecksStoredDesign = true,
+            .checksLeavingPerformance = true};
 }
 
 } // namespace vanto::fancoil

@@ -116,9 +116,6 @@ protected:
     // and the entering conditions a rating at the user's conditions reads,
     // its fluids above their freezing points.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: its entering conditions and values as
-    // every rating checks them, the fluids against freezing included.
-    QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void afterTabCalculation() override;

@@ -89,7 +89,7 @@ QString FrmFanCoil::CheckModelInput() {
 // take: named here, with its box, rather than by the rating.
 QString FrmFanCoil::enteringConditionsCheck() {
     const auto refuse = [this](std::string_view why, const char* box) {
-        return refuseAt(widget(box), QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())));
+        return refuseAt(widget(box), shell::qs(why));
     };
     if (!CheckHeatingEnteringWaterTemp()) return refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
     if (!CheckHeatingWaterTempDiff()) return refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
@@ -108,23 +108,12 @@ QString FrmFanCoil::staticPressureCheck() {
     return {};
 }
 
-// Leaving the Performance tab checks its values as Recalculate does: the
-// user stays where a value that cannot be rated is corrected.
-QString FrmFanCoil::checkLeavingTab(int tab) {
-    if (tab != kPerformanceTab) return {};
-    if (QString refused = enteringConditionsCheck(); !refused.isEmpty()) return refused;
-    return checkEnteredValues(false);
-}
-
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmFanCoil::fluidFreezingCheck() {
-    const auto fluid = [this](const char* fluids) { return catalog::FluidCodeAt(list(fluids)->currentIndex()); };
-    const auto percent = [this](const char* box) { return textToNumber(shell::ss(text(box)->text())); };
     QString refused;
-    if (holds(FluidCooling))
-        refused = refuseFrozenFluid("TxtCWE", fluid("CmbCFluid"), percent("TxtCFPerc"), "Cooling");
+    if (holds(FluidCooling)) refused = refuseFrozenListedFluid("TxtCWE", "CmbCFluid", "TxtCFPerc", "Cooling");
     if (refused.isEmpty() && holds(FluidHeating))
-        refused = refuseFrozenFluid("TxtHWESTMP", fluid("CmbHFluid"), percent("TxtHFPerc"), "Heating");
+        refused = refuseFrozenListedFluid("TxtHWESTMP", "CmbHFluid", "TxtHFPerc", "Heating");
     return refused;
 }
 

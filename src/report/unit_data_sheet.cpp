@@ -1,7 +1,9 @@
 #include "report/unit_data_sheet.h"
 
+#include "common/fluid_names.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "report/sheet_rows.h"
 
 namespace vanto::report {
 namespace {
@@ -25,8 +27,8 @@ Band dataSheetPageHeader(const DataSheetHeaderPlaces& p) {
     title.font = Font{14, true, false};
     title.align = Align::Center;
     band.items.push_back(title);
-    band.items.push_back(line("Line7", 0, p.firstRule, p.ruleLength, p.firstRule));
-    band.items.push_back(line("Line8", 0, p.secondRule, p.ruleLength, p.secondRule));
+    band.items.push_back(line("Line7", 0, p.firstRule, kSheetBlockWidth, p.firstRule));
+    band.items.push_back(line("Line8", 0, p.secondRule, kSheetBlockWidth, p.secondRule));
     band.format = [](Report&, Band& header, const Record*) {
         for (const char* name : kHeaderCaptions) header.item(name).text.clear();
     };
@@ -44,13 +46,6 @@ Band dataSheetPageFooter() {
     disclaimer.wrap = true;
     band.items.push_back(disclaimer);
     return band;
-}
-
-std::string fluidName(std::string_view code) {
-    if (code == "WTR") return "Water";
-    if (code == "EG") return "Ethylene Glycol";
-    if (code == "PG") return "Propylene Glycol";
-    return {};
 }
 
 std::string concentrationText(std::string_view percentText) {

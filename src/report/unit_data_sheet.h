@@ -25,16 +25,15 @@ inline constexpr const char* kLogoPicture = "logo";
 // Where a sheet places the header's pieces, in twips; the fan-coil sheet's
 // places by default. The title stands 90 under the first rule in a box that
 // ends on the second, which holds its descenders clear of the rule; the
-// rules end where the blocks' rules below them end, and the second is the
-// top rule of the sheet's first block (a block draws none of its own there,
-// which would print a second line beside it).
+// rules end where the blocks' rules below them end (kSheetBlockWidth), and
+// the second is the top rule of the sheet's first block (a block draws none
+// of its own there, which would print a second line beside it).
 struct DataSheetHeaderPlaces {
     Twips height = 1920;
     Twips pictureLeft = 90, pictureTop = 90;
     Twips captionLeft = 3960, captionTop = 0;  // four lines 360 apart, 3060 x 360
     Twips titleLeft = 1440, titleTop = 1530, titleWidth = 5760;
     Twips firstRule = 1440, secondRule = 1890;
-    Twips ruleLength = 9090;
 };
 
 // The page header band "PageHeader": picture "Image1" (3780 x 1260), caption
@@ -44,10 +43,6 @@ Band dataSheetPageHeader(const DataSheetHeaderPlaces& places = {});
 
 // The page footer band "PageFooter" (765 high) with the disclaimer in "Field162".
 Band dataSheetPageFooter();
-
-// A fluid code's name: "WTR" "Water", "EG" "Ethylene Glycol", "PG"
-// "Propylene Glycol"; "" for any other code.
-std::string fluidName(std::string_view code);
 
 // A glycol concentration as a sheet prints it: the number of the percent
 // text (the text-to-number rule, "" giving 0) divided by 100, shown "##0%".

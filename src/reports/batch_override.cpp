@@ -8,7 +8,6 @@
 #include "rating/rating_service.h"
 #include "shell/project_store.h"
 #include "shell/shell_context.h"
-#include "shell/text_convert.h"
 
 #include <QVariant>
 
@@ -67,21 +66,16 @@ bool sameValue(const QVariant& stored, const QVariant& next, ColumnKind kind) {
     return stored.toString() == next.toString();
 }
 
-// Which designs keep a column: those whose systems (and, of a fluid coil,
-// the quantity entered) use it.
+// Which designs keep a column: those whose systems use it.
 enum class Uses {
     Always,
     Cooling,            // chilled fluid or refrigerant
     ChilledFluid,
     ChilledGlycol,
-    CoolingFlowGiven,   // chilled fluid, its flow entered
-    CoolingDiffGiven,   // chilled fluid, its temperature difference entered
     Refrigerant,
     Heating,            // hot water, steam or electric
     HotWater,
     HotGlycol,
-    HeatingFlowGiven,
-    HeatingDiffGiven,
     Steam,
     Electric,
 };
@@ -116,10 +110,8 @@ constexpr KeptColumn kKeptColumns[] = {
     {fd::CFluid, Uses::ChilledFluid},
     {fd::C_G_D, Uses::ChilledFluid},
     {fd::CFluidP, Uses::ChilledGlycol},
-    {fd::CGPM, Uses::CoolingFlowGiven},
-    {fd::CDT, Uses::CoolingFlowGiven},
-    {fd::CDT, Uses::CoolingDiffGiven},
-    {fd::CGPM, Uses::CoolingDiffGiven},
+    {fd::CGPM, Uses::ChilledFluid},
+    {fd::CDT, Uses::ChilledFluid},
     {fd::REFTYP, Uses::Refrigerant},
     {fd::DXSuct, Uses::Refrigerant},
     {fd::CWE, Uses::Cooling},  // of a refrigerant, its liquid temperature
@@ -137,10 +129,8 @@ constexpr KeptColumn kKeptColumns[] = {
     {fd::HWE, Uses::HotWater},
     {fd::HPD, Uses::HotWater},
     {fd::HFluidP, Uses::HotGlycol},
-    {fd::HGPM, Uses::HeatingFlowGiven},
-    {fd::HDT, Uses::HeatingFlowGiven},
-    {fd::HDT, Uses::HeatingDiffGiven},
-    {fd::HGPM, Uses::HeatingDiffGiven},
+    {fd::HGPM, Uses::HotWater},
+    {fd::HDT, Uses::HotWater},
     {fd::SSMTP, Uses::Steam},
     {fd::SSTML, Uses::Steam},
     {fd::TSS, Uses::Steam},
@@ -161,14 +151,10 @@ bool uses(const DesignValues& entered, Uses what) {
     case Uses::Cooling: return cooling == "CW" || cooling == "DX";
     case Uses::ChilledFluid: return cooling == "CW";
     case Uses::ChilledGlycol: return cooling == "CW" && isGlycol(entered[fd::CFluid]);
-    case Uses::CoolingFlowGiven: return cooling == "CW" && flowEntered(entered, fd::C_G_D, fd::CDT);
-    case Uses::CoolingDiffGiven: return cooling == "CW" && !flowEntered(entered, fd::C_G_D, fd::CDT);
     case Uses::Refrigerant: return cooling == "DX";
     case Uses::Heating: return heating == "HW" || heating == "STM" || heating == "ELE";
     case Uses::HotWater: return heating == "HW";
     case Uses::HotGlycol: return heating == "HW" && isGlycol(entered[fd::HFluid]);
-    case Uses::HeatingFlowGiven: return heating == "HW" && flowEntered(entered, fd::H_G_D, fd::HDT);
-    case Uses::HeatingDiffGiven: return heating == "HW" && !flowEntered(entered, fd::H_G_D, fd::HDT);
     case Uses::Steam: return heating == "STM";
     case Uses::Electric: return heating == "ELE";
     }

@@ -1,5 +1,6 @@
 #include "reports/rpt_summary.h"
 
+#include "common/fluid_names.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
@@ -216,8 +217,9 @@ void fillSystemBlock(Band& header, const Record& first) {
 }
 
 // The caption over the entering-fluid columns for the project's rows: a
-// caption that names every row's value. Without cooling rows (a terminal
-// project) the columns stay empty, and so does their caption.
+// caption that names every row's value. Without cooling rows (a fan-coil
+// project whose designs have no cooling) the columns stay empty, and so
+// does their caption.
 void nameEnteringHeading(Item& heading, const std::vector<Record>& rows) {
     bool chilled = false, refrigerant = false;
     for (const Record& row : rows) {
@@ -248,7 +250,7 @@ std::string speedText(const std::string& speed) { return speed == "Medium" ? "Me
 
 // The cooling cells of a fan-coil table's row: the entering fluid or the
 // refrigerant's suction, and each system's pressure drop in its column.
-void formatCoolingCells(Band& detail, const Record& row, Family family, UnitSystem units) {
+void formatCoolingCells(Band& detail, const Record& row, UnitSystem units) {
     const std::string system1 = row.text("System1");
     const std::string& temperature = detail.item("txtDXSuct").format;
     const std::string& pressureDrop = detail.item("txtCPD").format;
@@ -265,7 +267,7 @@ void formatCoolingCells(Band& detail, const Record& row, Family family, UnitSyst
         detail.item("txtCPD").text.clear();
     }
 
-    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", family, units);
+    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", detail.item("txtCGPM").format);
     for (const char* capacity : {"txtCTL", "txtCSL"}) {
         Item& cell = detail.item(capacity);
         cell.text = capacityText(row.text(cell.dataField), units, cell.format);
@@ -286,11 +288,11 @@ void formatRow(Band& detail, const Record& row, Family family, UnitSystem units)
     detail.item("txtPipe").text = pipeText(model);
     if (family != Family::Terminal) {
         detail.item("Field1").text = speedText(row.text("SPD"));
-        formatCoolingCells(detail, row, family, units);
+        formatCoolingCells(detail, row, units);
     }
 
     detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
-    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", family, units);
+    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", detail.item("txtHGPM").format);
     detail.item("Field4").text = heaterKwText(row.text("EKW"));
     Item& heat = detail.item("txtHSL");
     heat.text = capacityText(row.text(heat.dataField), units, heat.format);

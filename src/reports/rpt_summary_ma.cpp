@@ -159,8 +159,8 @@ void formatCoilRow(Band& detail, const Record& row, UnitSystem units) {
     const std::string model = row.text("Model");
     detail.item("txtPipe").text = model.size() >= 7 ? model.substr(6, 1) : std::string();
     detail.item("txtHWL").text = heatingLeavingWater(row, detail.item("txtHWL").format);
-    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", Family::AirHandler, units);
-    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", Family::AirHandler, units);
+    detail.item("txtCGPM").text = fluidFlowText(row, "CGPM", "C_G_D", detail.item("txtCGPM").format);
+    detail.item("txtHGPM").text = fluidFlowText(row, "HGPM", "H_G_D", detail.item("txtHGPM").format);
     showCapacity(detail, "txtCTL", row, "CTL", units);
     showCapacity(detail, "txtCSL", row, "CSL", units);
     showCapacity(detail, "txtHSL", row, "HSL", units);

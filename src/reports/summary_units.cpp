@@ -43,10 +43,9 @@ std::string summaryPattern(Family family, const char* column, UnitSystem units, 
     return shownPattern(family, column, units, print != Print::Plain);
 }
 
-std::string fluidFlowText(const report::Record& row, const char* flowColumn, const char* givenColumn, Family family,
-                          UnitSystem units) {
-    return formatTextPattern(row.text(flowColumn), flowPattern(summaryPattern(family, flowColumn, units),
-                                                               row.text(givenColumn)));
+std::string fluidFlowText(const report::Record& row, const char* flowColumn, const char* givenColumn,
+                          std::string_view cellPattern) {
+    return formatTextPattern(row.text(flowColumn), flowPattern(cellPattern, row.text(givenColumn)));
 }
 
 std::string heaterKwText(std::string_view stored) {

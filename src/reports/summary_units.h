@@ -32,13 +32,13 @@ enum class Print {
 };
 
 // The output pattern of a design column on the summary of a family's project.
-std::string summaryPattern(Family family, const char* column, UnitSystem units, Print print = Print::Grouped);
+std::string summaryPattern(Family family, const char* column, UnitSystem units, Print print);
 
-// A fluid flow cell: the row's flow column with the window's decimals, and
-// every further digit typed when the row's given-quantity column says the
-// user typed the flow ("GPM").
-std::string fluidFlowText(const report::Record& row, const char* flowColumn, const char* givenColumn, Family family,
-                          UnitSystem units);
+// A fluid flow cell: the row's flow column in the cell's pattern (the
+// window's decimals, summaryPattern), and every further digit typed when the
+// row's given-quantity column says the user typed the flow ("GPM").
+std::string fluidFlowText(const report::Record& row, const char* flowColumn, const char* givenColumn,
+                          std::string_view cellPattern);
 
 // The heater kilowatts as the windows' heater lists offer them: the shortest
 // decimal text ("8.75", "10", "1.5"); empty stays empty.

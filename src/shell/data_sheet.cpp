@@ -29,16 +29,18 @@ platform::PictureSet dataSheetPictures() {
     return {{report::kLogoPicture, drawLogoPicture(QSize(524, 173))}};
 }
 
-void requireRatedDesign(bool resultsCurrent) {
-    if (resultsCurrent) return;
-    throw Error(kAppError, "DataSheet",
-                "The design has not been rated: press Recalculate on the Performance tab before viewing its data "
-                "sheet.");
-}
-
 platform::ReportViewer* showUnitDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,
-                                          const std::function<report::Report()>& build) {
-    return platform::showDataSheet(parent, window, slot, build, dataSheetPictures());
+                                          bool resultsCurrent, const std::function<report::Report()>& build) {
+    // The sheet is the rating of the inputs it prints: results emptied by an
+    // edit, or never computed, would print as 0 beside an earlier rating's.
+    const auto rated = [&]() -> report::Report {
+        if (!resultsCurrent)
+            throw Error(kAppError, "DataSheet",
+                        "The design has not been rated: press Recalculate on the Performance tab before viewing its "
+                        "data sheet.");
+        return build();
+    };
+    return platform::showDataSheet(parent, window, slot, rated, dataSheetPictures());
 }
 
 } // namespace vanto::shell

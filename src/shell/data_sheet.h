@@ -22,17 +22,15 @@ report::UnitCaptions unitCaptionsOf(UnitSystem units);
 // The maker's picture of the sheets' page header, by its key.
 platform::PictureSet dataSheetPictures();
 
-// A data sheet prints a rated design only: raises, when the results a
-// window shows are not the rating of its inputs (edited since, never rated,
-// or a rating that failed), "The design has not been rated: press
-// Recalculate on the Performance tab before viewing its data sheet.", which
-// showUnitDataSheet shows instead of a sheet.
-void requireRatedDesign(bool resultsCurrent);
-
 // The sheet that build makes, shown in the window's slot with the header
 // picture (platform::showDataSheet): `parent` is the window the sheet stays
 // above, messages go to `window`. The new sheet, or null after a failure.
+// A data sheet prints a rated design only: when the results the window
+// shows are not the rating of its inputs (resultsCurrent false: edited
+// since, never rated, or a rating that failed), "The design has not been
+// rated: press Recalculate on the Performance tab before viewing its data
+// sheet." is shown instead, before build runs.
 platform::ReportViewer* showUnitDataSheet(QWidget* parent, QWidget* window, platform::DataSheetSlot& slot,
-                                          const std::function<report::Report()>& build);
+                                          bool resultsCurrent, const std::function<report::Report()>& build);
 
 } // namespace vanto::shell

@@ -1,5 +1,6 @@
 #include "shell/design_form.h"
 
+#include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
 #include "common/numtext.h"
@@ -352,6 +353,12 @@ QString DesignForm::checkedModelInput() {
     return checked([this] { return CheckModelInput(); });
 }
 
+QString DesignForm::checkLeavingTab(int tab) {
+    if (!layout_.checksLeavingPerformance || tab != kPerformanceTab) return {};
+    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
+    return checkEnteredValues(false);
+}
+
 void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
     // them) go, and with them the saves.
@@ -413,6 +420,13 @@ QString DesignForm::refuseFrozenFluid(const char* box, std::string_view fluidCod
     const std::string typed = line ? ss(line->text().trimmed()) : std::string();
     if (!isNumber(typed) || !fluidFreezesAt(fluidCode, concentrationPct, strictNumber(typed), ctx_.units())) return {};
     return refuseAt(line, qs(fluidFreezingMessage(system, fluidCode, concentrationPct, ctx_.units())));
+}
+
+QString DesignForm::refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
+                                            std::string_view system) {
+    const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
+    const double concentrationPct = textToNumber(ss(controls_.text(percentBox)->text()));
+    return refuseFrozenFluid(box, fluidCode, concentrationPct, system);
 }
 
 void DesignForm::showTab(int tab) {

@@ -117,6 +117,10 @@ public:
         // of a stored design not changed since it opened, which needs no
         // rating (the fan coil's does).
         bool tabChecksStoredDesign = false;
+        // Whether leaving the Performance tab checks its values as
+        // Recalculate does (CheckModelInput, then checkEnteredValues): the
+        // user stays where a value that cannot be rated is corrected.
+        bool checksLeavingPerformance = false;
         const char* tabs = "SSTMain";
         const char* recalculate = "CmdRefresh";
         const char* save = "CmdSave";
@@ -220,14 +224,6 @@ protected:
     // Recalculate's own checks after complete entered values: "" or the
     // message to show.
     virtual QString recalculationCheck() { return {}; }
-    // The user leaves a tab: "" when its values may stand, else the message
-    // of one that cannot, its box named through refuseAt; the window then
-    // stays on the tab with the message in "Error in Calculation" and the
-    // focus in the box.
-    virtual QString checkLeavingTab(int tab) {
-        (void)tab;
-        return {};
-    }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
     // The job's units switched: the numbers the user entered, from the units
@@ -267,6 +263,10 @@ protected:
     // freeze there.
     QString refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
                               std::string_view system);
+    // The same for the fluid chosen in a fluid list (water, ethylene glycol,
+    // propylene glycol) at the concentration in its percent box.
+    QString refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
+                                    std::string_view system);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;
@@ -303,6 +303,11 @@ protected:
 
 private:
     QString checkedModelInput();
+    // The user leaves a tab: "" when its values may stand, else the message
+    // of one that cannot, its box named through refuseAt; the window then
+    // stays on the tab with the message in "Error in Calculation" and the
+    // focus in the box (Layout::checksLeavingPerformance).
+    QString checkLeavingTab(int tab);
     // checkEnteredValues: true when it accepts them, else false once its
     // refusal is shown (refuseEnteredValue).
     bool enteredValuesAccepted(bool forSave);

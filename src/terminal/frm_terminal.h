@@ -115,8 +115,6 @@ protected:
     // save stores): none empty, hot water that can heat the air and does
     // not freeze.
     QString checkEnteredValues(bool forSave) override;
-    // Leaving the Performance tab: the checks of every other gesture.
-    QString checkLeavingTab(int tab) override;
     void calculate() override;
     void restoreStandardChoices() override;
     void Form_Unload() override;

@@ -173,7 +173,8 @@ shell::DesignForm::Layout terminalLayout() {
             .table = ProjectTable::FileData,
             .resultFrames = kResultFrames,
             .calculationBox = shell::DesignForm::wrongDataBox(),
-            .tabCalculationClearsRecalc = false};
+            .tabCalculationClearsRecalc = false,
+            .checksLeavingPerformance = true};
 }
 
 } // namespace vanto::terminal

@@ -82,14 +82,6 @@ QString FrmTerminal::checkEnteredValues(bool forSave) {
     return message;
 }
 
-// The user leaves the conditions he entered: what a rating or a save would
-// refuse is named now, with the focus in its box, not later.
-QString FrmTerminal::checkLeavingTab(int tab) {
-    if (tab != kPerformanceTab) return {};
-    if (QString message = CheckModelInput(); !message.isEmpty()) return message;
-    return checkEnteredValues(false);
-}
-
 QString FrmTerminal::heatingCheck(bool forSave) {
     // A rating at the standard conditions reads none of them.
     const bool entered = forSave || !ctx().state().NewDesign;

@@ -1,5 +1,6 @@
 #include "terminal/rpt_terminal.h"
 
+#include "common/fluid_names.h"
 #include "report/sheet_rows.h"
 #include "report/unit_data_sheet.h"
 

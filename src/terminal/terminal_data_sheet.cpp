@@ -1,7 +1,7 @@
 // "Technical Data" on the Submittal tab: the terminal data sheet of the
-// design as the window shows it at the click, calculated or not, saved or
-// not, with the job's fields. The window holds one sheet: the next click
-// replaces it and closing the window closes it.
+// design as the window shows it at the click, saved or not, with the job's
+// fields; a design not rated is refused with a message. The window holds
+// one sheet: the next click replaces it and closing the window closes it.
 #include "terminal/frm_terminal.h"
 
 #include "report/data_sheet_record.h"
@@ -15,11 +15,8 @@ namespace vanto::terminal {
 
 void FrmTerminal::CmdReport_Click() {
     shell::showUnitDataSheet(
-        ctx().mainWindow(), this, dataSheet_,
+        ctx().mainWindow(), this, dataSheet_, resultsCurrent(),
         [this] {
-            // The sheet is the rating of the inputs it prints, never an empty
-            // or an earlier one.
-            shell::requireRatedDesign(resultsCurrent());
             InitializeInputs();
             InitializeOutputs();
             job().InitializeJobInfo();

@@ -43,7 +43,7 @@ QByteArray readAll(const QString& path) {
 class FanCoilDataSheet : public ::testing::Test {
 protected:
     QPointer<ReportViewer> show(const DesignValues& design) {
-        return showFanCoilDataSheet(nullptr, window.get(), slot, [&] {
+        return showFanCoilDataSheet(nullptr, window.get(), slot, true, [&] {
             return DataSheetInput{report::dataSheetRecord(testing::sampleJob(), design), testing::captions(false)};
         });
     }
@@ -88,7 +88,7 @@ TEST_F(FanCoilDataSheet, ShowsTheSheetAndASecondRequestReplacesIt) {
 
 TEST_F(FanCoilDataSheet, AnInvalidJobDateShowsTheErrorAndNoSheet) {
     QPointer<ReportViewer> shown = show(testing::sampleDesign());
-    QPointer<ReportViewer> failed = showFanCoilDataSheet(nullptr, window.get(), slot, []() -> DataSheetInput {
+    QPointer<ReportViewer> failed = showFanCoilDataSheet(nullptr, window.get(), slot, true, []() -> DataSheetInput {
         throw Error(kRoutineError, "Save job", shell::kInvalidJobDate);
     });
     settle();
