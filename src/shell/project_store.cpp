@@ -108,9 +108,11 @@ const QString kDatabaseRemedy =
     QStringLiteral("Put a copy of the VantoData.db that came with the program there (your projects are kept in "
                    "their work files and lose nothing), then try again.");
 
-// What keeps the database from serving the program: every missing project
-// or technical-data table and every missing column of a project table that
-// is there; empty when nothing does. sqlError receives a failing read.
+// What keeps the database from serving the program, worded to follow the
+// file's name ("has no table Ewatts; no column HDPAJ in its table
+// FileData"): every missing project or technical-data table and every
+// missing column of a project table that is there; empty when nothing does.
+// sqlError receives a failing read.
 QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
@@ -135,15 +137,16 @@ QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
         for (const Column& c : columnsOf(t))
             if (!present.contains(qs(c.name), Qt::CaseInsensitive)) missing << qs(c.name);
         if (!missing.isEmpty())
-            problems << QStringLiteral("its table %1 has no column%2 %3")
-                            .arg(table, missing.size() == 1 ? "" : "s", listed(missing));
+            problems << QStringLiteral("no column%1 %2 in its table %3")
+                            .arg(missing.size() == 1 ? "" : "s", listed(missing), table);
     }
     for (const char* name : kTechnicalDataTables)
         if (!tables.contains(QLatin1String(name), Qt::CaseInsensitive)) missingTables << QLatin1String(name);
     if (!missingTables.isEmpty())
-        problems.prepend(QStringLiteral("has no table%1 %2").arg(missingTables.size() == 1 ? "" : "s",
-                                                                  listed(missingTables)));
-    return problems.join(QStringLiteral("; "));
+        problems.prepend(QStringLiteral("no table%1 %2").arg(missingTables.size() == 1 ? "" : "s",
+                                                              listed(missingTables)));
+    if (problems.isEmpty()) return {};
+    return QStringLiteral("has ") + problems.join(QStringLiteral("; "));
 }
 
 // Why the open database cannot serve the program, as the whole message:

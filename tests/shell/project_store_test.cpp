@@ -649,7 +649,8 @@ INSTANTIATE_TEST_SUITE_P(
                          alter(db, {"alter table JobData drop column Notes", "alter table FileData drop column HDPAJ",
                                     "alter table FileData drop column C_G_D"});
                      },
-                     {"its table JobData has no column Notes; its table FileData has no columns HDPAJ and C_G_D."}},
+                     {"' has no column Notes in its table JobData; no columns HDPAJ and C_G_D in its table "
+                      "FileData."}},
         // The technical data, which only a rating reads, is checked as well.
         DatabaseCase{"noAirHandlerTechnicalData",
                      [](const QString&, const QString& db) { alter(db, {"drop table MATechData"}); },
