@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kDatabaseFile = "VantoData.db";
 constexpr const char* kLockFile = "VantoData.db.lock";
 constexpr int kSqliteReadOnly = 8;  // SQLITE_READONLY, the low byte of its extended codes
+constexpr int kSqliteFull = 13;     // SQLITE_FULL: the disk (or the file's largest size) is reached
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
@@ -176,13 +177,14 @@ QString missingDatabaseText(const QString& path) {
     return QStringLiteral("Could not find the database file '%1'. %2").arg(shownPath(path), kDatabaseRemedy);
 }
 
-// Runs body; any failure inside is raised again with the operation's source.
+// Runs body; any failure inside is raised again with the operation's source
+// (a full disk keeps its number).
 template <typename F>
 auto guarded(const char* source, F&& body) {
     try {
         return body();
     } catch (const Error& e) {
-        throw e.rethrownAs(kAppError, source);
+        throw e.rethrownAs(e.number() == kErrDiskFull ? kErrDiskFull : kAppError, source);
     } catch (const std::exception& e) {
         throw Error(kAppError, source, e.what());
     }
@@ -331,8 +333,21 @@ QSqlDatabase ProjectStore::database() const {
 QString ProjectStore::databasePath() const { return databasePath_; }
 
 void ProjectStore::raiseSql(const char* source, const QSqlError& error) const {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    if (code == kSqliteFull) {
+        const QString path =
+            databasePath_.isEmpty() ? QDir(platform::programFolder()).filePath(kDatabaseFile) : databasePath_;
+        // SQLite undoes the statement (or the whole transaction) that ran
+        // out of room, and every caller's transaction or savepoint the rest.
+        throw Error(kErrDiskFull, source,
+                    QStringLiteral("The disk that holds the project database '%1' is full, so the change could not "
+                                   "be stored there, and the project is as it was. Free some space on that disk, "
+                                   "then try again.")
+                        .arg(shownPath(path))
+                        .toStdString());
+    }
     QString text = error.text().trimmed();
-    if ((error.nativeErrorCode().toInt() & 0xFF) == kSqliteReadOnly)
+    if (code == kSqliteReadOnly)
         text = QStringLiteral("The database file '%1' is read-only, so the program cannot keep the open project in "
                               "it. Give the file write access, or copy the program to a folder where you may write.")
                    .arg(shownPath(databasePath_));
@@ -528,7 +543,10 @@ ProjectStore::Transaction::~Transaction() {
 
 void ProjectStore::Transaction::commit() {
     if (!open_) return;
-    if (!db_.commit()) store_.raiseSql(source_, db_.lastError());
+    // As a statement, whose failure keeps SQLite's own code (a full disk);
+    // QSqlDatabase::commit reports it without.
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("commit"))) store_.raiseSql(source_, q.lastError());
     open_ = false;
 }
 
