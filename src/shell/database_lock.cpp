@@ -145,9 +145,9 @@ QString withCause(const QString& lead, int fault, const QString& inTheWay) {
     case EDQUOT:
         return lead + QStringLiteral(": the disk is full (%1). Free some space on the disk, then try again.").arg(reason);
     case EFBIG:
-        return lead + QStringLiteral(": the program may not write files that large, for a limit on the size of the "
-                                     "files it writes is set (%1). Start the program without that limit (in a shell: "
-                                     "ulimit -f unlimited), then try again.")
+        return lead + QStringLiteral(": a limit on the size of the files the program may write is set (%1). Start "
+                                     "the program without that limit (in a shell: ulimit -f unlimited), then try "
+                                     "again.")
                           .arg(reason);
     case EACCES:
     case EPERM:

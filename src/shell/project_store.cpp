@@ -340,9 +340,8 @@ void ProjectStore::raiseSql(const char* source, const QSqlError& error) const {
         // SQLite undoes the statement (or the whole transaction) that ran
         // out of room, and every caller's transaction or savepoint the rest.
         throw Error(kErrDiskFull, source,
-                    QStringLiteral("The disk that holds the project database '%1' is full, so the change could not "
-                                   "be stored there, and the project is as it was. Free some space on that disk, "
-                                   "then try again.")
+                    QStringLiteral("The disk that holds the project database '%1' is full: the command stopped "
+                                   "there and changed nothing. Free some space on that disk, then try again.")
                         .arg(shownPath(path))
                         .toStdString());
     }

@@ -4,7 +4,9 @@
 // reports use the reads and writes below. Every statement binds its values.
 // Failures are raised as the application error with the operation's name as
 // source; a write the disk has no room for as kErrDiskFull, whose description
-// names the database, says that its disk is full and that nothing changed.
+// names the database, says that its disk is full and that the command changed
+// nothing (its callers keep that true: a statement, a savepoint or a
+// transaction each).
 #pragma once
 
 #include "common/project_state.h"

@@ -510,9 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
         StaleLockCase{"OnAFullDisk", onAFullDisk, false,
                       ": the disk is full (No space left on device). Free some space on the disk, then try again."},
         StaleLockCase{"WhereNoFileGrows", whereNoFileGrows, false,
-                      ": the program may not write files that large, for a limit on the size of the files it "
-                      "writes is set (File too large). Start the program without that limit (in a shell: ulimit -f "
-                      "unlimited), then try again."},
+                      ": a limit on the size of the files the program may write is set (File too large). Start "
+                      "the program without that limit (in a shell: ulimit -f unlimited), then try again."},
         StaleLockCase{"InAReadOnlyFolder", inAReadOnlyFolder, false,
                       ": the folder is not writable (Permission denied). Give the folder write access, or copy the "
                       "program to a folder where you may write."},
@@ -564,7 +563,7 @@ TEST_P(StartUnderAFileSizeLimit, SaysSoAndLeavesNothingThatBlocksTheNextStart) {
     ASSERT_NE(start.exitCode(), 99) << "no file-size limit can be set";
     EXPECT_TRUE(refused) << said.toStdString();
     EXPECT_TRUE(said.contains(QByteArray::fromStdString("'" + shown(lockFile) + "'"))) << said.toStdString();
-    EXPECT_TRUE(said.contains("a limit on the size of the files it writes is set")) << said.toStdString();
+    EXPECT_TRUE(said.contains("a limit on the size of the files the program may write is set")) << said.toStdString();
 
     EXPECT_EQ(folderEntries(folder.path()), before);
     if (staleLock) {

@@ -101,8 +101,8 @@ void ShellTest::fillTheDatabaseDisk() {
 }
 
 QString ShellTest::fullDiskText() const {
-    return QStringLiteral("The disk that holds the project database '%1' is full, so the change could not be stored "
-                          "there, and the project is as it was. Free some space on that disk, then try again.")
+    return QStringLiteral("The disk that holds the project database '%1' is full: the command stopped there and "
+                          "changed nothing. Free some space on that disk, then try again.")
         .arg(QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("VantoData.db"))));
 }
 
