@@ -200,14 +200,23 @@ TEST_F(ShellTest, SaveAsWritesTheChangedJobIntoTheNewFile) {
     EXPECT_EQ(main->Filename(), second);
 }
 
-TEST_F(ShellTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
-    FrmJob* w = newProject();
-    fireRefresh();
-    addDesign("FC-1");
-    main->Refresh_DataGrid();
-    w->TxtJobName()->setText("Tower");
-    dialogs.answer(projectsPath("p"));
-    main->MnuProjectSAve_Click();
+// A project of one design, job name "Tower", saved as p.vwf.
+class SavedProjectTest : public ShellTest {
+protected:
+    FrmJob* saveTower() {
+        FrmJob* w = newProject();
+        fireRefresh();
+        addDesign("FC-1");
+        main->Refresh_DataGrid();
+        w->TxtJobName()->setText("Tower");
+        dialogs.answer(projectsPath("p"));
+        main->MnuProjectSAve_Click();
+        return w;
+    }
+};
+
+TEST_F(SavedProjectTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
+    FrmJob* w = saveTower();
     const QString path = projectsPath("p.vwf");
     const QByteArray before = fileBytes(path);
     ASSERT_TRUE(before.startsWith("Tower,"));
@@ -241,14 +250,8 @@ TEST_F(ShellTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
 // On a full disk Save Project and a design's save stop with a box that names
 // the database and its full disk; the file, the job record and the designs
 // stay as they were, and the project stays unsaved.
-TEST_F(ShellTest, SavesOnAFullDiskSaySoAndChangeNothing) {
-    FrmJob* w = newProject();
-    fireRefresh();
-    addDesign("FC-1");
-    main->Refresh_DataGrid();
-    w->TxtJobName()->setText("Tower");
-    dialogs.answer(projectsPath("p"));
-    main->MnuProjectSAve_Click();
+TEST_F(SavedProjectTest, SavesOnAFullDiskSaySoAndChangeNothing) {
+    FrmJob* w = saveTower();
     const QString path = projectsPath("p.vwf");
     const QByteArray before = fileBytes(path);
     ASSERT_TRUE(before.startsWith("Tower,"));
