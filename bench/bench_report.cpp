@@ -1,16 +1,21 @@
 // Producing and exporting reports: the fan-coil data sheet (content, Rich
 // Text, PDF) and a summary-sized report of 1,000 design rows on landscape
-// pages, as the project summaries will print them.
+// pages, as the project summaries will print them. And the data sheet shown
+// in its preview, as the design window's "Selected Design Data" shows it,
+// with short texts and with a job name, job fields and a tag of 1 MiB each
+// (a work file may hold any text): the long texts may cost no more than a
+// second over the short ones.
 #include "qt_bench_main.h"
 #include "allocation_counter.h"
 
 #include "common/project_tables.h"
 #include "fancoil/rpt_fan_coil.h"
 #include "platform/report/report_files.h"
+#include "platform/report/report_viewer.h"
 #include "report/produce.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <string>
@@ -18,6 +23,15 @@
 namespace {
 
 using namespace vanto;
+
+// A text of `length` bytes as pasted into a field: words and blanks.
+std::string pastedText(std::size_t length) {
+    const std::string piece = "Riverside Tower, levels 2 to 9 ";
+    std::string text;
+    while (text.size() < length) text += piece;
+    text.resize(length);
+    return text;
+}
 
 report::DataSheetRecord sheetRecord() {
     DesignValues d(kFileDataColumns, "12.5");
@@ -31,6 +45,19 @@ report::DataSheetRecord sheetRecord() {
     return report::dataSheetRecord({"Riverside Tower", "03-05-24  14:07", "North Office", "Springfield", "Q-1", "Acme",
                                     "J. Smith", "0", "0", ""},
                                    d);
+}
+
+// The sheet's record with the job's texts and the tag `length` bytes long.
+report::DataSheetRecord sheetRecordWithTexts(std::size_t length) {
+    DesignValues d(kFileDataColumns, "12.5");
+    d[fd::Tag] = pastedText(length);
+    d[fd::Model] = "QNT08-2-1-A";
+    d[fd::System1] = "CW";
+    d[fd::System2] = "HW";
+    d[fd::CFluid] = "WTR";
+    d[fd::HFluid] = "WTR";
+    const std::string text = pastedText(length);
+    return report::dataSheetRecord({text, "03-05-24  14:07", text, text, text, text, text, "0", "0", text}, d);
 }
 
 report::UnitCaptions english() {
@@ -98,8 +125,22 @@ void BM_PdfOfFanCoilSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfOfFanCoilSheet)->Unit(benchmark::kMillisecond);
 
+// The sheet produced and shown in its preview window, its page painted.
+void BM_FanCoilSheetShownWithTextsOfLength(benchmark::State& state) {
+    const report::DataSheetRecord record = sheetRecordWithTexts(std::size_t(state.range(0)));
+    const report::UnitCaptions units = english();
+    for (auto _ : state) {
+        auto* viewer = new platform::ReportViewer(platform::ViewerSetup::unitDataSheet(), {});
+        viewer->run(fancoil::RptFanCoil(record, units));
+        viewer->show();
+        QCoreApplication::processEvents();
+        delete viewer;
+    }
+}
+BENCHMARK(BM_FanCoilSheetShownWithTextsOfLength)->Arg(16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return vanto::bench::runQtBenchmarks<QGuiApplication>(argc, argv);
+    return vanto::bench::runQtBenchmarks<QApplication>(argc, argv);
 }

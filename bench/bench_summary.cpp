@@ -3,9 +3,15 @@
 // 300 designs (both tables), each produced on its pages as the preview
 // produces them (texts measured to fit their boxes) and written with the
 // report font and the logo. The target is under a second each.
+//
+// And a summary shown in its preview, as View Summary Report shows it, of a
+// project whose texts are short and of one whose job name, notes and first
+// design tag are 1 MiB each (a work file may hold any text): the long texts
+// may cost no more than a second over the short ones.
 #include "qt_bench_main.h"
 #include "platform/report/report_files.h"
 #include "platform/report/report_painter.h"
+#include "platform/report/report_viewer.h"
 #include "report/produce.h"
 #include "report/unit_data_sheet.h"
 #include "reports/rpt_summary.h"
@@ -14,11 +20,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -104,8 +112,53 @@ void BM_AirHandlerSummaryOf300DesignsToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_AirHandlerSummaryOf300DesignsToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
+// A text of `length` bytes as pasted into a field: words and blanks, or
+// one word with no blank at all.
+std::string pastedText(std::size_t length, bool words) {
+    const std::string piece = words ? "Roof units of level nine, east wing " : "FC-0123456789-ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string text;
+    text.reserve(length + piece.size());
+    while (text.size() < length) text += piece;
+    text.resize(length);
+    return text;
+}
+
+// The record with one field's value replaced.
+report::Record replaced(const report::Record& r, std::string_view name, const std::string& value) {
+    report::Record out;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        out.add(r.field(i).name, r.field(i).name == name ? std::optional<std::string>(value) : r.field(i).value);
+    return out;
+}
+
+// A project of 20 fan-coil designs whose job name and notes (words) and
+// first design's tag (one word) are `length` bytes long.
+reports::SummaryData projectWithTexts(std::size_t length) {
+    reports::SummaryData d = fanCoilProject(20);
+    d.job = replaced(replaced(*d.job, "Name", pastedText(length, true)), "Notes", pastedText(length, true));
+    d.designs.front() = replaced(d.designs.front(), "Tag", pastedText(length, false));
+    return d;
+}
+
+// The summary produced and shown in its preview window, all its pages
+// painted, as the job window's View Summary Report shows it.
+void BM_FanCoilSummaryShownWithTextsOfLength(benchmark::State& state) {
+    const report::Report summary = reports::rptSummary(projectWithTexts(std::size_t(state.range(0))));
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        auto* viewer = new platform::ReportViewer({}, pictures());
+        viewer->run(summary);
+        viewer->show();
+        QCoreApplication::processEvents();
+        pages = viewer->document().pages.size();
+        delete viewer;
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_FanCoilSummaryShownWithTextsOfLength)->Arg(16)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return vanto::bench::runQtBenchmarks<QGuiApplication>(argc, argv);
+    return vanto::bench::runQtBenchmarks<QApplication>(argc, argv);
 }

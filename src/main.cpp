@@ -14,9 +14,16 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX)
+    // Under a limit on the size of the files it may write, a write past it
+    // fails and is reported where it happens (the database's lock, a work
+    // file) instead of ending the program on the spot, silently.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Without a display the toolkit would only end with its own advice.
     if (const QString missing = vanto::shell::missingDesktopSession(); !missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(missing));

@@ -24,6 +24,11 @@ inline constexpr long kErrDivisionByZero = 11;
 inline constexpr long kErrTypeMismatch = 13;
 inline constexpr long kErrInvalidUseOfNull = 94;
 
+// A write the disk had no room for: the project database's disk is full.
+// The store raises it with a description that names the file; the commands
+// that stop on it tell it from other failures by this number.
+inline constexpr long kErrDiskFull = 61;
+
 // A position beyond the end of a record.
 inline constexpr long kErrSubscriptOutOfRange = 9;
 // A design list without a current row to read.

@@ -21,46 +21,138 @@ const PlacedText* Page::withText(std::string_view text) const {
     return nullptr;
 }
 
+namespace {
+
+// Texts up to this many bytes are measured whole. A longer one is measured
+// only as far as it takes to tell how it prints: no prefix of a text is
+// wider than the text, and the lines of a prefix, all but its last, are the
+// text's own first lines (where a line breaks depends on what comes before
+// its end), so a text of any length that a work file may hold costs little
+// more than one of a few pages.
+constexpr std::size_t kMeasuredWhole = 4096;
+
+bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Where the UTF-8 character at byte n starts; the end of the text past it.
+std::size_t characterStart(const std::string& text, std::size_t n) {
+    if (n >= text.size()) return text.size();
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+// Where the character after the one at byte n starts.
+std::size_t nextCharacter(const std::string& text, std::size_t n) {
+    ++n;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// Hands measure the prefixes of a long text, its first kMeasuredWhole bytes,
+// four times as many and so on (each ending where a character starts), until
+// measure says a prefix told enough, then the whole text; a short text at
+// once whole.
+template <typename Measure>
+void measureByPrefixes(const std::string& text, Measure&& measure) {
+    for (std::size_t n = kMeasuredWhole; n < text.size(); n *= 4) {
+        const std::size_t end = characterStart(text, n);
+        if (end > 0 && measure(text.substr(0, end))) return;
+    }
+    measure(text);
+}
+
+// Whether a text is wider than room on one line.
+bool widerThan(const std::string& text, const Font& font, double room, const TextFlow& flow) {
+    bool wider = false;
+    measureByPrefixes(text, [&](const std::string& prefix) { return wider = flow.width(prefix, font) > room; });
+    return wider;
+}
+
+// The lines a wrapped text breaks into, as flow.lines gives them, as far as
+// it takes to know its first `wanted`: all of them when it has no more than
+// wanted + 1, else the first wanted + 1 and more, of which only the count
+// may be relied on (the last one may end sooner than the text's own).
+std::vector<std::string> leadingLines(const std::string& text, const Font& font, Twips width, std::size_t wanted,
+                                      const TextFlow& flow) {
+    std::vector<std::string> lines;
+    measureByPrefixes(text, [&](const std::string& prefix) {
+        lines = flow.lines(prefix, font, width);
+        return lines.size() > wanted + 1;
+    });
+    return lines;
+}
+
+} // namespace
+
 bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, Twips height, const TextFlow& flow) {
     const Twips room = width - 2 * kTextPadding;
-    if (!wrap) return flow.width(text, font) <= room;
+    if (!wrap) return !widerThan(text, font, room, flow);
+    // The lines first: a text too long for its box shows in its first lines,
+    // before its every word is measured.
+    const Twips pitch = flow.lineHeight(font);
+    const std::size_t most = pitch > 0 ? static_cast<std::size_t>(std::max<Twips>(0, height / pitch)) : text.size();
+    const auto lines = static_cast<Twips>(leadingLines(text, font, width, most, flow).size());
+    if (lines * pitch > height) return false;
     std::string word;
     for (char c : text + ' ') {
-        if (c == ' ' || c == '\r' || c == '\n') {
+        if (isBlank(c)) {
             if (!word.empty() && flow.width(word, font) > room) return false;
             word.clear();
         } else {
             word += c;
         }
     }
-    const auto lines = static_cast<Twips>(flow.lines(text, font, width).size());
-    return lines * flow.lineHeight(font) <= height;
+    return true;
 }
 
 namespace {
 
 // The text cut, where needed, so that it and "…" after it fit one line of
-// the box; "…" alone when nothing else does.
+// the box; "…" alone when nothing else does. The cut is the longest that
+// fits, after a whole character and less the blanks it ends in; since a
+// longer cut is never narrower, it is found by halving, which measures a few
+// cuts of about a line each, however long the text.
 std::string withEllipsis(std::string text, const Font& font, Twips width, const TextFlow& flow) {
     static const std::string kEllipsis = "\u2026";
     const double room = width - 2 * kTextPadding;
     auto trim = [](std::string& t) {
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\n')) t.pop_back();
+        while (!t.empty() && isBlank(t.back())) t.pop_back();
     };
     trim(text);
-    while (!text.empty() && flow.width(text + kEllipsis, font) > room) {
-        // Drop one whole character: its UTF-8 continuation bytes with it.
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-        if (!text.empty()) text.pop_back();
-        trim(text);
+    // The text cut after byte `end` (where a character starts), with "…".
+    auto cutAt = [&](std::size_t end) {
+        std::string cut = text.substr(0, end);
+        trim(cut);
+        return cut + kEllipsis;
+    };
+    auto fits = [&](std::size_t end) { return !widerThan(cutAt(end), font, room, flow); };
+    if (fits(text.size())) return text + kEllipsis;
+    // A cut that fits (0 when none does) and a longer one that does not:
+    // cuts twice as long each time, from a few characters on.
+    std::size_t good = 0, bad = text.size();
+    for (std::size_t n = 16; n < bad; n *= 2) {
+        const std::size_t end = characterStart(text, n);
+        if (end <= good) continue;
+        if (!fits(end)) {
+            bad = end;
+            break;
+        }
+        good = end;
     }
-    return text + kEllipsis;
+    // Then halving between them, on character starts.
+    while (true) {
+        std::size_t middle = characterStart(text, good + (bad - good) / 2);
+        if (middle <= good) middle = nextCharacter(text, good);
+        if (middle >= bad) break;
+        if (fits(middle)) good = middle;
+        else bad = middle;
+    }
+    return cutAt(good);
 }
 
 } // namespace
 
 std::string elided(std::string text, const Font& font, Twips width, const TextFlow& flow) {
-    if (flow.width(text, font) <= width - 2 * kTextPadding) return text;
+    if (!widerThan(text, font, width - 2 * kTextPadding, flow)) return text;
     return withEllipsis(std::move(text), font, width, flow);
 }
 
@@ -85,9 +177,11 @@ bool isStretchingText(const Item& i, const TextFlow& flow) {
 // one line, else its wrapped lines, at most maxLines, the last one ending
 // in an ellipsis when text is left over.
 std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
-    const bool oneLine = i.text.find_first_of("\r\n") == std::string::npos;
-    if (oneLine && fitsBox(i.text, i.font, false, i.width, i.height, flow)) return {i.text};
-    std::vector<std::string> lines = flow.lines(i.text, i.font, i.width);
+    // Whether it fits first: a long text is not searched for line ends.
+    if (fitsBox(i.text, i.font, false, i.width, i.height, flow) && i.text.find_first_of("\r\n") == std::string::npos)
+        return {i.text};
+    std::vector<std::string> lines = i.maxLines > 0 ? leadingLines(i.text, i.font, i.width, std::size_t(i.maxLines), flow)
+                                                    : flow.lines(i.text, i.font, i.width);
     if (i.maxLines > 0 && lines.size() > static_cast<std::size_t>(i.maxLines)) {
         lines.resize(static_cast<std::size_t>(i.maxLines));
         // However the last kept line ends, the ellipsis says text is missing.
@@ -143,8 +237,11 @@ std::optional<Band> stretched(const Band& band, const TextFlow& flow) {
         const Item& i = band.items[n];
         if (const Grown* g = byIndex[n]) {
             const Twips first = i.top + g->shift + (i.height - g->pitch) / 2;
+            // Each line a copy of the box but for its text, which may be long.
+            Item box = i;
+            box.text.clear();
             for (std::size_t l = 0; l < g->lines.size(); ++l) {
-                Item line = i;
+                Item line = box;
                 line.top = first + static_cast<Twips>(l) * g->pitch;
                 line.height = g->pitch;
                 line.text = g->lines[l];
@@ -225,8 +322,11 @@ bool isGrowingText(const Item& i, const TextFlow& flow) {
 std::vector<Chunk> lineChunks(const Item& text, const TextFlow& flow) {
     const Twips pitch = std::max<Twips>(1, flow.lineHeight(text.font));
     std::vector<Chunk> chunks;
+    // Each line a copy of the text's item but for the text itself.
+    Item item = text;
+    item.text.clear();
     for (std::string& l : flow.lines(text.text, text.font, text.width)) {
-        Item line = text;
+        Item line = item;
         line.top = 0;
         line.height = pitch;
         line.text = std::move(l);

@@ -341,6 +341,7 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         RateWithEnteredQuantities(design);
         BatchResult result{design[fd::Tag], kSuccessful, n + 1, designs};
         bool written = false;
+        std::optional<Error> diskFull;
         DesignValues toStore;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
@@ -352,9 +353,16 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
             }
         } catch (const Error& e) {
             result.result = e.description();
+            if (e.number() == kErrDiskFull) diskFull = e;
         }
         if (n == 0) first = written ? toStore : DesignValues(asStored.begin(), asStored.end());
         sink(result);
+        if (diskFull) {
+            // No design can be stored now: the run stops and its writes are
+            // undone, every row as it was.
+            nothingStored(*diskFull);
+            return;
+        }
         if (updater.transactionLost()) {
             // The database undid every write of the run: nothing more is rated.
             nothingStored(Error(kAppError, kRunSource, "it ended the run's transaction"));

@@ -114,8 +114,8 @@ using ResultSink = std::function<void(const BatchResult&)>;
 // stored: a run that changes nothing changes no row. A design whose
 // calculation or whose write-back fails keeps its stored row; the others are
 // stored together at the end. When the database refuses that (or ends the transaction itself
-// during the run, which then stops), every row stays as it was and a closing
-// line says so. During the run no project standard value and no open
+// during the run, or its disk is full, and the run then stops), every row
+// stays as it was and a closing line says so. During the run no project standard value and no open
 // window's choice applies (each design at its own altitude; no window's
 // cooling-flow check); NewDesign and StdValuesSet are as before afterwards.
 // When a stored row changed, the project is marked unsaved and the standard

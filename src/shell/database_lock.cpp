@@ -14,6 +14,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -73,6 +77,38 @@ bool ownerGone(const LockOwner& owner) {
 #endif
 }
 
+// The file QLockFile makes beside a lock while it replaces the lock of a
+// process that is gone.
+QString removalLockOf(const QString& lockPath) { return lockPath + QStringLiteral(".rmlock"); }
+
+// How long a lock file may stay without its owner's lines before it counts
+// as abandoned: QLockFile writes them at once after making the file.
+constexpr int kUnwrittenLockSeconds = 2;
+
+// Removes a lock file that no copy of the program holds or is writing: one
+// without a process number in it (a copy ended between making it and
+// writing it, by a signal or a power cut), that no process holds a file
+// lock on, made more than a moment ago. QLockFile never takes such a file
+// for stale, so it would stand in the way of every start. Removed as
+// QLockFile removes a stale lock, under a file lock of its own and only
+// while the name still names that file.
+void removeIfAbandoned(const QString& path) {
+#if defined(Q_OS_UNIX)
+    if (lockOwner(path).pid > 0) return;  // QLockFile judges a lock it can read
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened {}, named {};
+    const bool old = ::fstat(fd, &opened) == 0 && std::abs(std::time(nullptr) - opened.st_mtime) > kUnwrittenLockSeconds;
+    if (old && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::stat(name.constData(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino && lockOwner(path).pid <= 0)
+        ::unlink(name.constData());
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 // Why no lock can be written in folder: the system's error number of making
 // and writing a file of a lock's size there, 0 when that works. The trial
 // file is removed again.
@@ -99,14 +135,20 @@ int writeFault(const QString& folder) {
 }
 
 // A lock that cannot be written, lead, with what keeps it from being written
-// (the system's error number of writing in its folder) and what to do.
-QString withCause(const QString& lead, int fault) {
+// (the system's error number of writing in its folder) and what to do; when
+// nothing does, the file that stands in the way is inTheWay.
+QString withCause(const QString& lead, int fault, const QString& inTheWay) {
     const QString reason = qt_error_string(fault);
     switch (fault) {
 #if defined(Q_OS_UNIX)
     case ENOSPC:
     case EDQUOT:
         return lead + QStringLiteral(": the disk is full (%1). Free some space on the disk, then try again.").arg(reason);
+    case EFBIG:
+        return lead + QStringLiteral(": a limit on the size of the files the program may write is set (%1). Start "
+                                     "the program without that limit (in a shell: ulimit -f unlimited), then try "
+                                     "again.")
+                          .arg(reason);
     case EACCES:
     case EPERM:
     case EROFS:
@@ -115,7 +157,9 @@ QString withCause(const QString& lead, int fault) {
                           .arg(reason);
 #endif
     case 0:
-        return lead + QStringLiteral(". Close every copy of the program, delete the lock file if it is there, then try again.");
+        return lead + QStringLiteral(": the file '%1' stands in the way. Close every copy of the program, delete that "
+                                     "file if it is still there, then try again.")
+                          .arg(shownPath(inTheWay));
     default:
         return lead + QStringLiteral(": no file can be written in the folder (%1). Make sure the folder can be "
                                      "written, then try again.")
@@ -127,6 +171,9 @@ QString withCause(const QString& lead, int fault) {
 
 std::unique_ptr<QLockFile> takeDatabaseLock(const QString& folder, const QString& lockPath,
                                             const QString& databasePath, const char* source) {
+    // What a copy ended while making its lock left behind.
+    removeIfAbandoned(lockPath);
+    removeIfAbandoned(removalLockOf(lockPath));
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) return lock;
@@ -139,18 +186,29 @@ std::unique_ptr<QLockFile> takeDatabaseLock(const QString& folder, const QString
         const int fault = writeFault(folder);
         // What stood in the way may have gone meanwhile.
         if (fault == 0 && lock->tryLock(0)) return lock;
+        // Nothing keeps a file from being written: what stands in the way
+        // is the file QLockFile makes to replace a lock, when a copy left it.
+        const QString removal = removalLockOf(lockPath);
         text = withCause(QStringLiteral("The copy of the program that last worked with the project database in the "
                                         "folder '%1' (process %2) has ended, but the lock file '%3' it left there "
                                         "cannot be replaced")
                              .arg(shownPath(folder))
                              .arg(owner.pid)
                              .arg(shownPath(lockPath)),
-                         fault);
-    } else if (owner.pid > 0 || lock->error() == QLockFile::LockFailedError) {
-        text = QStringLiteral("Another copy of the program%1 is already working with the project database in the "
-                              "folder '%2'. Only one copy at a time may use it: switch to that copy, or close it and "
-                              "try again.")
-                   .arg(owner.pid > 0 ? QStringLiteral(" (process %1)").arg(owner.pid) : QString(), shownPath(folder));
+                         fault, QFileInfo::exists(removal) ? removal : lockPath);
+    } else if (owner.pid > 0) {
+        text = QStringLiteral("Another copy of the program (process %1) is already working with the project database "
+                              "in the folder '%2'. Only one copy at a time may use it: switch to that copy, or close "
+                              "it and try again.")
+                   .arg(owner.pid)
+                   .arg(shownPath(folder));
+    } else if (lock->error() == QLockFile::LockFailedError) {
+        // A lock without its owner's lines that was made a moment ago, or
+        // that a process holds: a copy is taking it.
+        text = QStringLiteral("Another copy of the program is taking the lock of the project database in the folder "
+                              "'%1': its lock file '%2' is not written yet. Try again in a moment; should this stay, "
+                              "close every copy of the program, delete that file, then try again.")
+                   .arg(shownPath(folder), shownPath(lockPath));
     } else if (lock->error() == QLockFile::PermissionError) {
         text = QStringLiteral("The program folder '%1' is read-only, so the project database '%2' cannot be used: "
                               "the program keeps the open project there. Give the folder write access, or copy the "
@@ -160,7 +218,7 @@ std::unique_ptr<QLockFile> takeDatabaseLock(const QString& folder, const QString
         // Made, but not written: QLockFile keeps no reason.
         text = withCause(QStringLiteral("The lock file '%1' beside the project database cannot be made")
                              .arg(shownPath(lockPath)),
-                         writeFault(folder));
+                         writeFault(folder), lockPath);
     }
     throw Error(kAppError, source, text.toStdString());
 }

@@ -18,15 +18,27 @@ std::string_view givenQuantityOf(std::string_view flowColumn) {
     return {};
 }
 
+// A stored text as the list shows it: whole, or, past what any column could
+// show, its beginning and "…", so that a text of any length that a work file
+// may hold costs the list no more to draw than a long line.
+constexpr std::size_t kListedBytes = 2000;
+
+QString shownText(const std::string& stored) {
+    if (stored.size() <= kListedBytes) return qs(stored);
+    std::size_t end = kListedBytes;
+    while (end > 0 && (static_cast<unsigned char>(stored[end]) & 0xC0) == 0x80) --end;
+    return qs(std::string_view(stored).substr(0, end)) + QChar(0x2026);
+}
+
 } // namespace
 
 QString listedText(Family family, UnitSystem units, const DesignValues& row, std::size_t column) {
     if (column >= row.size()) return {};
     const std::string& stored = row[column];
     const auto names = columnsOf(designTableOf(family));
-    if (column >= names.size()) return qs(stored);
+    if (column >= names.size()) return shownText(stored);
     const std::string_view name = names[column].name;
-    if (!shownDecimals(family, name)) return qs(stored);
+    if (!shownDecimals(family, name)) return shownText(stored);
     // A fluid flow: typed, every digit typed; computed, the flow's decimals.
     bool typed = false;
     if (const std::string_view given = givenQuantityOf(name); !given.empty()) {

@@ -3,7 +3,8 @@
 // job's units (a Metric terminal's entering air "12.78", not the stored
 // "12.77778"); a fluid flow the user typed (its given-quantity column says
 // "GPM") with every digit typed, as the windows show it. Texts, codes,
-// counts, percentages and heater ratings show as stored.
+// counts, percentages and heater ratings show as stored; a text longer than
+// any column could show (a tag of a megabyte) shows its beginning and "…".
 //
 // The decimals are the pages' own table (common/shown_decimals.h), so the
 // list, the summaries and the windows cannot drift apart.

@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kDatabaseFile = "VantoData.db";
 constexpr const char* kLockFile = "VantoData.db.lock";
 constexpr int kSqliteReadOnly = 8;  // SQLITE_READONLY, the low byte of its extended codes
+constexpr int kSqliteFull = 13;     // SQLITE_FULL: the disk (or the file's largest size) is reached
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
@@ -108,9 +109,11 @@ const QString kDatabaseRemedy =
     QStringLiteral("Put a copy of the VantoData.db that came with the program there (your projects are kept in "
                    "their work files and lose nothing), then try again.");
 
-// What keeps the database from serving the program: every missing project
-// or technical-data table and every missing column of a project table that
-// is there; empty when nothing does. sqlError receives a failing read.
+// What keeps the database from serving the program, worded to follow the
+// file's name ("has no table Ewatts; no column HDPAJ in its table
+// FileData"): every missing project or technical-data table and every
+// missing column of a project table that is there; empty when nothing does.
+// sqlError receives a failing read.
 QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
@@ -135,15 +138,16 @@ QString schemaProblem(const QSqlDatabase& db, QString& sqlError) {
         for (const Column& c : columnsOf(t))
             if (!present.contains(qs(c.name), Qt::CaseInsensitive)) missing << qs(c.name);
         if (!missing.isEmpty())
-            problems << QStringLiteral("its table %1 has no column%2 %3")
-                            .arg(table, missing.size() == 1 ? "" : "s", listed(missing));
+            problems << QStringLiteral("no column%1 %2 in its table %3")
+                            .arg(missing.size() == 1 ? "" : "s", listed(missing), table);
     }
     for (const char* name : kTechnicalDataTables)
         if (!tables.contains(QLatin1String(name), Qt::CaseInsensitive)) missingTables << QLatin1String(name);
     if (!missingTables.isEmpty())
-        problems.prepend(QStringLiteral("has no table%1 %2").arg(missingTables.size() == 1 ? "" : "s",
-                                                                  listed(missingTables)));
-    return problems.join(QStringLiteral("; "));
+        problems.prepend(QStringLiteral("no table%1 %2").arg(missingTables.size() == 1 ? "" : "s",
+                                                              listed(missingTables)));
+    if (problems.isEmpty()) return {};
+    return QStringLiteral("has ") + problems.join(QStringLiteral("; "));
 }
 
 // Why the open database cannot serve the program, as the whole message:
@@ -173,13 +177,14 @@ QString missingDatabaseText(const QString& path) {
     return QStringLiteral("Could not find the database file '%1'. %2").arg(shownPath(path), kDatabaseRemedy);
 }
 
-// Runs body; any failure inside is raised again with the operation's source.
+// Runs body; any failure inside is raised again with the operation's source
+// (a full disk keeps its number).
 template <typename F>
 auto guarded(const char* source, F&& body) {
     try {
         return body();
     } catch (const Error& e) {
-        throw e.rethrownAs(kAppError, source);
+        throw e.rethrownAs(e.number() == kErrDiskFull ? kErrDiskFull : kAppError, source);
     } catch (const std::exception& e) {
         throw Error(kAppError, source, e.what());
     }
@@ -328,8 +333,20 @@ QSqlDatabase ProjectStore::database() const {
 QString ProjectStore::databasePath() const { return databasePath_; }
 
 void ProjectStore::raiseSql(const char* source, const QSqlError& error) const {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    if (code == kSqliteFull) {
+        const QString path =
+            databasePath_.isEmpty() ? QDir(platform::programFolder()).filePath(kDatabaseFile) : databasePath_;
+        // SQLite undoes the statement (or the whole transaction) that ran
+        // out of room, and every caller's transaction or savepoint the rest.
+        throw Error(kErrDiskFull, source,
+                    QStringLiteral("The disk that holds the project database '%1' is full: the command stopped "
+                                   "there and changed nothing. Free some space on that disk, then try again.")
+                        .arg(shownPath(path))
+                        .toStdString());
+    }
     QString text = error.text().trimmed();
-    if ((error.nativeErrorCode().toInt() & 0xFF) == kSqliteReadOnly)
+    if (code == kSqliteReadOnly)
         text = QStringLiteral("The database file '%1' is read-only, so the program cannot keep the open project in "
                               "it. Give the file write access, or copy the program to a folder where you may write.")
                    .arg(shownPath(databasePath_));
@@ -525,7 +542,10 @@ ProjectStore::Transaction::~Transaction() {
 
 void ProjectStore::Transaction::commit() {
     if (!open_) return;
-    if (!db_.commit()) store_.raiseSql(source_, db_.lastError());
+    // As a statement, whose failure keeps SQLite's own code (a full disk);
+    // QSqlDatabase::commit reports it without.
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("commit"))) store_.raiseSql(source_, q.lastError());
     open_ = false;
 }
 

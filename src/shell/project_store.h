@@ -3,7 +3,10 @@
 // the shell lives here or in the work file; windows, the design lists and the
 // reports use the reads and writes below. Every statement binds its values.
 // Failures are raised as the application error with the operation's name as
-// source.
+// source; a write the disk has no room for as kErrDiskFull, whose description
+// names the database, says that its disk is full and that the command changed
+// nothing (its callers keep that true: a statement, a savepoint or a
+// transaction each).
 #pragma once
 
 #include "common/project_state.h"
@@ -200,7 +203,8 @@ public:
 private:
     QSqlDatabase requireOpen(const char* source) const;
     // Raises the failure of a statement under source; a write refused by a
-    // read-only database says so and names the file.
+    // read-only database, or by a full disk (kErrDiskFull), says so and
+    // names the file.
     [[noreturn]] void raiseSql(const char* source, const QSqlError& error) const;
     void exec(QSqlQuery& q, const char* source) const;
 

@@ -39,6 +39,13 @@ QString linePrefix(int lineNumber) {
     return lineNumber > 0 ? QStringLiteral("Line %1: ").arg(lineNumber) : QString();
 }
 
+// A line the database refused, with its number; a full disk, which is no
+// fault of the line, as the store says it.
+[[noreturn]] void raiseRefusedLine(const Error& e, int lineNumber) {
+    if (e.number() == kErrDiskFull) throw e.rethrownAs(kAppError, kLineSource);
+    raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+}
+
 bool isYesNoText(const QString& t) {
     for (const char* word : {"True", "False", "Yes", "No", "On", "Off"})
         if (t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
@@ -337,7 +344,7 @@ void WorkFile::LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNu
             try {
                 inserters.job.insert(stored);
             } catch (const Error& e) {
-                raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+                raiseRefusedLine(e, lineNumber);
             }
             const JobChoices choices = jobChoicesOf(productText, unitsText);
             job = JobLine{state.jobValues, choices.family, choices.units};
@@ -391,7 +398,7 @@ void WorkFile::LoadDatatoDBFromText(QStringView line, bool isJobLine, int lineNu
         try {
             (table == ProjectTable::MAFieldData ? inserters.ma : inserters.file).insert(stored);
         } catch (const Error& e) {
-            raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+            raiseRefusedLine(e, lineNumber);
         }
         DesignValues design(std::size_t(texts.size()));
         for (qsizetype p = 0; p < texts.size(); ++p) design[std::size_t(p)] = ss(texts[p]);

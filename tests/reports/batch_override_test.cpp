@@ -538,8 +538,8 @@ TEST_F(UnstoredRunTest, ATransactionTheDatabaseEndsStopsTheRun) {
 }
 
 // A disk that fills in the middle of the run (the database may grow no
-// further, and rows that take their results need room): the database ends
-// the transaction, the run stops there, and every row stays as it was,
+// further, and rows that take their results need room): the run stops at
+// the first design there is no room for, and every row stays as it was,
 // whether or not the table has triggers that give each write a savepoint.
 class FullDiskRunTest : public UnstoredRunTest, public ::testing::WithParamInterface<bool> {};
 
@@ -558,26 +558,17 @@ TEST_P(FullDiskRunTest, StopsTheRunAndLeavesEveryRowAsItWas) {
     while (keys.next()) rows.emplace_back(keys.value(0).toLongLong(), stored(keys.value(0).toLongLong()));
     ctx.state().ProjectUnsaved = false;
     if (GetParam()) execSql("create trigger audit before update on FileData begin select 1; end");
-    // Not one more page: the free ones taken by a table of their own, the
-    // file's length the most it may have.
-    const auto pragma = [&](const char* name) {
-        QSqlQuery q(ctx.store().database());
-        EXPECT_TRUE(q.exec(QStringLiteral("pragma %1").arg(QLatin1String(name))) && q.next());
-        return q.value(0).toLongLong();
-    };
-    execSql("create table Filler (Bytes blob)");
-    for (qint64 free = pragma("freelist_count"); free > 0; free = pragma("freelist_count"))
-        execSql(QStringLiteral("insert into Filler select zeroblob(3500) from (with recursive n(i) as (select 1 "
-                               "union all select i + 1 from n limit %1) select i from n)")
-                    .arg(free));
-    execSql(QStringLiteral("pragma max_page_count = %1").arg(pragma("page_count")));
+    fillTheDatabaseDisk();
 
     const Results results = run({{3, true, "Ethylene Glycol", "37.5"}});
     ASSERT_GE(results.size(), 2u);
     EXPECT_LT(results.size(), rows.size() + 1) << "the run went on past the full disk";
-    EXPECT_NE(results[results.size() - 2].second.find("full"), std::string::npos) << results[results.size() - 2].second;
+    // The design the disk had no room for, and the closing line, name the
+    // database and its full disk.
+    const std::string fullDisk = fullDiskText().toStdString();
+    EXPECT_EQ(results[results.size() - 2].second, fullDisk);
     EXPECT_EQ(results.back().first, "");
-    EXPECT_EQ(results.back().second.rfind(kNothingStored, 0), 0u) << results.back().second;
+    EXPECT_EQ(results.back().second, std::string(kNothingStored) + " (" + fullDisk + ").");
     for (const auto& [key, before] : rows) EXPECT_EQ(stored(key), before);
     EXPECT_FALSE(ctx.state().ProjectUnsaved);
 }

@@ -118,5 +118,26 @@ TEST_F(ShellTest, AMetricTerminalListShowsTheWindowsDecimalsAndKeepsTheRow) {
     EXPECT_EQ(m->data(m->index(0, fd::HDBE)).toString(), "12.8");
 }
 
+// A tag of a mebibyte, which a work file may hold, shows its beginning and
+// "…" in the list, which draws it as fast as a short one; the row it opens
+// keeps the whole tag.
+TEST_F(ShellTest, ATagOfAMebibyteShowsItsBeginningAndTheRowKeepsItWhole) {
+    FrmJob* w = newProject();
+    fireRefresh();
+    std::string tag;
+    while (tag.size() < (1u << 20)) tag += "FC-\xC3\xA9t\xC3\xA9-0123456789 ";
+    ctx.state().designValues = testing::designWith({{fd::Tag, tag.c_str()}, {fd::Model, "QNT08-B-1-C"}});
+    ctx.store().SaveDataDBFromInput(true);
+    main->Refresh_DataGrid();
+
+    const QAbstractItemModel* m = w->DGFileData()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    const QString shown = m->data(m->index(0, fd::Tag)).toString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.left(40).toStdString();
+    EXPECT_LT(shown.size(), 2100);
+    EXPECT_TRUE(QString::fromStdString(tag).startsWith(shown.chopped(1)));
+    EXPECT_EQ(w->currentDesignValues()[fd::Tag], tag);
+}
+
 } // namespace
 } // namespace vanto::shell

@@ -1,6 +1,7 @@
 // New, Open, Save and Save As through the main window's menus.
 #include "shell_fixture.h"
 
+#include "common/error.h"
 #include "shell/design_list_model.h"
 #include "shell/text_convert.h"
 
@@ -199,14 +200,23 @@ TEST_F(ShellTest, SaveAsWritesTheChangedJobIntoTheNewFile) {
     EXPECT_EQ(main->Filename(), second);
 }
 
-TEST_F(ShellTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
-    FrmJob* w = newProject();
-    fireRefresh();
-    addDesign("FC-1");
-    main->Refresh_DataGrid();
-    w->TxtJobName()->setText("Tower");
-    dialogs.answer(projectsPath("p"));
-    main->MnuProjectSAve_Click();
+// A project of one design, job name "Tower", saved as p.vwf.
+class SavedProjectTest : public ShellTest {
+protected:
+    FrmJob* saveTower() {
+        FrmJob* w = newProject();
+        fireRefresh();
+        addDesign("FC-1");
+        main->Refresh_DataGrid();
+        w->TxtJobName()->setText("Tower");
+        dialogs.answer(projectsPath("p"));
+        main->MnuProjectSAve_Click();
+        return w;
+    }
+};
+
+TEST_F(SavedProjectTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
+    FrmJob* w = saveTower();
     const QString path = projectsPath("p.vwf");
     const QByteArray before = fileBytes(path);
     ASSERT_TRUE(before.startsWith("Tower,"));
@@ -235,6 +245,40 @@ TEST_F(ShellTest, SaveRefusesTextTheWorkFileCannotHoldAndKeepsTheOldFile) {
     EXPECT_EQ(messages.shown()[0].title, "Error Saving Data");
     EXPECT_FALSE(QFile::exists(projectsPath("other.vwf")));
     EXPECT_EQ(main->Filename(), path);
+}
+
+// On a full disk Save Project and a design's save stop with a box that names
+// the database and its full disk; the file, the job record and the designs
+// stay as they were, and the project stays unsaved.
+TEST_F(SavedProjectTest, SavesOnAFullDiskSaySoAndChangeNothing) {
+    FrmJob* w = saveTower();
+    const QString path = projectsPath("p.vwf");
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(before.startsWith("Tower,"));
+    const std::optional<JobValues> jobBefore = ctx.store().readJobRecord();
+
+    fillTheDatabaseDisk();
+    messages.clear();
+    w->txtNotes()->setPlainText(QString(20'000, QLatin1Char('n')));
+    ctx.state().ProjectUnsaved = true;
+    main->MnuProjectSAve_Click();
+    EXPECT_EQ(shownTitles(), QStringList{"Error Saving Data: " + fullDiskText()});
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(ctx.store().readJobRecord(), jobBefore);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(w->isEnabled());
+
+    ctx.state().designValues = DesignValues(kFileDataColumns);
+    ctx.state().designValues[fd::Tag] = std::string(20'000, 't');
+    try {
+        ctx.store().SaveDataDBFromInput(true);
+        ADD_FAILURE() << "stored";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), kErrDiskFull);
+        EXPECT_EQ(e.source(), "SaveDataDBFromInput");
+        EXPECT_EQ(QString::fromStdString(e.description()), fullDiskText());
+    }
+    EXPECT_EQ(rows(ProjectTable::FileData), 1);
 }
 
 TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
@@ -286,6 +330,7 @@ TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
 struct BrokenFile {
     const char* what;
     QByteArray content;  // null: the file does not exist
+    bool fullDisk = false;  // a sound file, but the database's disk is full
 };
 std::ostream& operator<<(std::ostream& os, const BrokenFile& b) { return os << b.what; }
 
@@ -312,12 +357,16 @@ TEST_P(OpenBrokenFile, AfterASuccessfulOneLeavesTheProjectAsItWasLocksIncluded) 
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(GetParam().content);
     }
+    if (GetParam().fullDisk) fillTheDatabaseDisk();
     dialogs.answer(path);
     main->mnuOpenProject_Click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Error Reading Data");
     EXPECT_EQ(messages.shown()[0].icon, Icon::Critical);
     EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+    if (GetParam().fullDisk) {
+        EXPECT_EQ(messages.shown()[0].text, fullDiskText());
+    }
     EXPECT_LT(messages.shown()[0].text.size(), 300) << messages.shown()[0].text.left(500).toStdString();
     EXPECT_EQ(main->Filename(), previous);
     EXPECT_EQ(w->windowTitle(), caption);
@@ -343,6 +392,17 @@ TEST_P(OpenBrokenFile, AfterASuccessfulOneLeavesTheProjectAsItWasLocksIncluded) 
 const QString kJob = QStringLiteral("Other,03-01-24  10:00,,,,,,0,0,");
 const QByteArray kDesignA = designLine(47, {{1, "A"}, {3, "400"}}).join(',').toLatin1();
 
+// A sound project larger than the one it replaces: 300 designs with long tags.
+QByteArray largerProject() {
+    QByteArray file = kJob.toLatin1() + "\r\n";
+    for (int i = 1; i <= 300; ++i)
+        file += designLine(47, {{1, QStringLiteral("FC-%1 ").arg(i) + QString(200, QLatin1Char('x'))}, {3, "400"}})
+                    .join(',')
+                    .toLatin1() +
+                "\r\n";
+    return file;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenBrokenFile,
     ::testing::Values(
@@ -357,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"units 3", "Other,03-01-24  10:00,,,,,,3,0,\r\n" + kDesignA + "\r\n"},
         BrokenFile{"a megabyte of digits", kJob.toLatin1() + "\r\n1,A,M," + QByteArray(1'000'000, '9') + "\r\n"},
         BrokenFile{"a line of NUL bytes", kJob.toLatin1() + "\r\n" + kDesignA + "\r\n" + QByteArray(47, '\0') + "\r\n"},
-        BrokenFile{"a design line without a value", kJob.toLatin1() + "\r\n" + kDesignA + "\r\n9,,,,\r\n"}));
+        BrokenFile{"a design line without a value", kJob.toLatin1() + "\r\n" + kDesignA + "\r\n9,,,,\r\n"},
+        BrokenFile{"a sound file on a full disk", largerProject(), true}));
 
 TEST_F(ShellTest, OpenProjectAsksBeforeUnsavedDesignsAreLostAndACancelChangesNothing) {
     const QString path = writeFile("other.vwf", {kJob, designLine(47, {{1, "X"}}).join(',')});

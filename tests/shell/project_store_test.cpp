@@ -22,6 +22,7 @@
 
 #include <grp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -509,12 +510,130 @@ INSTANTIATE_TEST_SUITE_P(
         StaleLockCase{"OnAFullDisk", onAFullDisk, false,
                       ": the disk is full (No space left on device). Free some space on the disk, then try again."},
         StaleLockCase{"WhereNoFileGrows", whereNoFileGrows, false,
-                      ": no file can be written in the folder (File too large). Make sure the folder can be "
-                      "written, then try again."},
+                      ": a limit on the size of the files the program may write is set (File too large). Start "
+                      "the program without that limit (in a shell: ulimit -f unlimited), then try again."},
         StaleLockCase{"InAReadOnlyFolder", inAReadOnlyFolder, false,
                       ": the folder is not writable (Permission denied). Give the folder write access, or copy the "
                       "program to a folder where you may write."},
         StaleLockCase{"OfARunningCopyWhereNoFileGrows", whereNoFileGrows, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a start that cannot write its lock, and what a stopped one left ---------
+
+// The names in the program's folder.
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class StartUnderAFileSizeLimit : public ::testing::TestWithParam<bool> {};
+
+// The program started under a file-size limit of 0 (ulimit -f 0), with no
+// lock or with the lock of a copy that has ended: it says that the lock
+// cannot be written, naming it and the limit, and leaves nothing behind
+// (the lock it found stays as it was), so the next start takes the lock.
+TEST_P(StartUnderAFileSizeLimit, SaysSoAndLeavesNothingThatBlocksTheNextStart) {
+    testing::TempProgramFolder folder;
+    const QString program = QDir(folder.path()).filePath(QStringLiteral("vanto"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTO_PROGRAM), program));
+    const QString lockFile = QDir(folder.path()).filePath(QStringLiteral("VantoData.db.lock"));
+    const bool staleLock = GetParam();
+    const QByteArray lock = lockContents(endedProcess(), QStringLiteral("vanto"));
+    if (staleLock) {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(lock), lock.size());
+    }
+    const QStringList before = folderEntries(folder.path());
+
+    QProcess start;
+    start.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(99);
+    });
+    start.start(program, {});
+    ASSERT_TRUE(start.waitForStarted());
+    QByteArray said;
+    const bool refused = waitFor([&] {
+        start.waitForReadyRead(20);
+        said += start.readAllStandardError();
+        return said.contains("ulimit -f unlimited") || start.state() == QProcess::NotRunning;
+    });
+    start.kill();
+    start.waitForFinished();
+    ASSERT_NE(start.exitCode(), 99) << "no file-size limit can be set";
+    EXPECT_TRUE(refused) << said.toStdString();
+    EXPECT_TRUE(said.contains(QByteArray::fromStdString("'" + shown(lockFile) + "'"))) << said.toStdString();
+    EXPECT_TRUE(said.contains("a limit on the size of the files the program may write is set")) << said.toStdString();
+
+    EXPECT_EQ(folderEntries(folder.path()), before);
+    if (staleLock) {
+        EXPECT_EQ(bytesOf(lockFile), lock);
+    }
+    EXPECT_EQ(lockRefusal(), std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, StartUnderAFileSizeLimit, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BesideTheLockOfAnEndedCopy" : "WithNoLock"; });
+
+// A file a stopped start may have left: the lock, or the file that QLockFile
+// makes beside the lock of an ended copy to replace it.
+struct LeftFile {
+    const char* name;
+    const char* file;         // its name beside the database
+    bool endedCopysLock;      // the lock of a copy that has ended is there too
+    qint64 ageSeconds;        // how long ago it was made
+    bool held;                // a process holds a file lock on it
+    const char* refusal;      // empty: the lock is taken; else the start is refused, naming this file
+    friend std::ostream& operator<<(std::ostream& os, const LeftFile& c) { return os << c.name; }
+};
+
+class LeftBehind : public ::testing::TestWithParam<LeftFile> {};
+
+// An empty file, left by a copy ended between making it and writing its
+// lines, is removed and the lock taken; one made a moment ago or held by a
+// process is another copy's at work, and the refusal names the file.
+TEST_P(LeftBehind, AnEmptyFileNoCopyHoldsIsRemovedAndTheOthersAreNamed) {
+    const LeftFile& c = GetParam();
+    testing::TempProgramFolder folder;
+    const QString lockFile = QDir(folder.path()).filePath(QStringLiteral("VantoData.db.lock"));
+    const QString left = QDir(folder.path()).filePath(QLatin1String(c.file));
+    if (c.endedCopysLock) {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lockContents(endedProcess(), QStringLiteral("vanto")));
+    }
+    QFile file(left);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime));
+    if (c.held) {
+        ASSERT_EQ(flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    const std::string said = lockRefusal();
+    if (*c.refusal) {
+        EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+        EXPECT_NE(said.find("'" + shown(left) + "'"), std::string::npos) << said;
+        EXPECT_TRUE(QFileInfo::exists(left));
+    } else {
+        EXPECT_EQ(said, std::string());
+        EXPECT_FALSE(QFileInfo::exists(left + QStringLiteral(".rmlock")));
+        if (left != lockFile) {
+            EXPECT_FALSE(QFileInfo::exists(left));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeftBehind,
+    ::testing::Values(
+        LeftFile{"AnEmptyLock", "VantoData.db.lock", false, 60, false, ""},
+        LeftFile{"AnEmptyRemovalLock", "VantoData.db.lock.rmlock", true, 60, false, ""},
+        LeftFile{"AnEmptyLockJustMade", "VantoData.db.lock", false, 0, false, "' is not written yet. Try again"},
+        LeftFile{"AnEmptyLockThatIsHeld", "VantoData.db.lock", false, 60, true, "' is not written yet. Try again"},
+        LeftFile{"ARemovalLockJustMade", "VantoData.db.lock.rmlock", true, 0, false,
+                 "' it left there cannot be replaced: the file '"},
+        LeftFile{"ARemovalLockThatIsHeld", "VantoData.db.lock.rmlock", true, 60, true,
+                 "' it left there cannot be replaced: the file '"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- databases the program cannot use ---------------------------------------
@@ -649,7 +768,8 @@ INSTANTIATE_TEST_SUITE_P(
                          alter(db, {"alter table JobData drop column Notes", "alter table FileData drop column HDPAJ",
                                     "alter table FileData drop column C_G_D"});
                      },
-                     {"its table JobData has no column Notes; its table FileData has no columns HDPAJ and C_G_D."}},
+                     {"' has no column Notes in its table JobData; no columns HDPAJ and C_G_D in its table "
+                      "FileData."}},
         // The technical data, which only a rating reads, is checked as well.
         DatabaseCase{"noAirHandlerTechnicalData",
                      [](const QString&, const QString& db) { alter(db, {"drop table MATechData"}); },

@@ -86,6 +86,26 @@ QString ShellTest::projectsPath(const QString& name) const {
     return QDir(QDir(folder.path()).filePath(QStringLiteral("FC Projects"))).filePath(name);
 }
 
+void ShellTest::fillTheDatabaseDisk() {
+    const auto exec = [&](const QString& sql) {
+        QSqlQuery q(ctx.store().database());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    exec(QStringLiteral("create table Filler (Bytes blob)"));
+    for (qint64 free = exec("pragma freelist_count"); free > 0; free = exec("pragma freelist_count"))
+        exec(QStringLiteral("insert into Filler select zeroblob(3500) from (with recursive n(i) as (select 1 "
+                            "union all select i + 1 from n limit %1) select i from n)")
+                 .arg(free));
+    exec(QStringLiteral("pragma max_page_count = %1").arg(exec("pragma page_count")));
+}
+
+QString ShellTest::fullDiskText() const {
+    return QStringLiteral("The disk that holds the project database '%1' is full: the command stopped there and "
+                          "changed nothing. Free some space on that disk, then try again.")
+        .arg(QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("VantoData.db"))));
+}
+
 QStringList ShellTest::shownTitles() const {
     QStringList titles;
     for (const auto& m : messages.shown()) titles << m.title + QStringLiteral(": ") + m.text;

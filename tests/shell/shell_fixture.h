@@ -73,6 +73,13 @@ protected:
     // The titles and texts of the boxes shown so far.
     QStringList shownTitles() const;
 
+    // Leaves the project database no room to grow, as a full disk does: its
+    // free pages taken by a table of their own, and its size the most this
+    // connection lets it have.
+    void fillTheDatabaseDisk();
+    // What a write the database's disk has no room for says.
+    QString fullDiskText() const;
+
     vanto::testing::TempProgramFolder folder;
     vanto::testing::ScriptedMessages messages;
     vanto::testing::ScriptedFileDialog dialogs;
