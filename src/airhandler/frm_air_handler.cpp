@@ -232,7 +232,9 @@ void FrmAirHandler::showStaticPressureRange() {
 // mixed-air dialog edits: the summer ones with the mixing box, the winter
 // ones while the unit heats too. A column the design does not use keeps its
 // 0, which says "no mixing box" to the rating: converted, it would read as
-// a mixing box at -17.78 C.
+// a mixing box at -17.78 C. A mixing temperature shows in the dialog's
+// decimals, and a conversion holds it so; one the user typed in the new
+// units (at the dialog's last OK) is that typed number again, every digit.
 void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
     const bool toMetric = to == UnitSystem::Metric;
     const std::string temperature = toMetric ? "#0.00" : "#0.0";
@@ -266,6 +268,13 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
     for (const char* name : used) {
         std::string& value = column(name);
         if (!isNumber(value)) continue;
+        if (const auto typed = mixedAirTyped.find(name); typed != mixedAirTyped.end() && typed->second.units == to) {
+            const std::string text = ss(typed->second.text.trimmed());
+            if (isNumber(text)) {
+                value = formatNumber(strictNumber(text));
+                continue;
+            }
+        }
         const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
         value = formatNumber(textToNumber(formatPattern(converted, temperature)));
     }

@@ -166,6 +166,8 @@ private:
     bool electricHeat() const;
     bool coolingFlowGiven() const;
     bool heatingFlowGiven() const;
+    // The given-quantity code of a coil's list (C_G_D, H_G_D).
+    std::string givenCode(bool heating) const;
     bool metric() const;
 
     rating::RatingService& rating_;

@@ -3,7 +3,9 @@
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
+#include "common/given_quantity.h"
 #include "common/numtext.h"
+#include "common/shown_decimals.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -194,10 +196,23 @@ void DesignForm::InitializeInputs() {
 
 void DesignForm::rememberInputs() {
     const DesignValues& values = record();
-    std::vector<std::pair<std::size_t, std::string>> written;
+    std::vector<WrittenInput> written;
     for (std::size_t position : binder_->inputPositions(conditions()))
-        written.emplace_back(position, position < values.size() ? values[position] : std::string());
+        written.push_back({position, position < values.size() ? values[position] : std::string(),
+                           binder_->typedInput(position, conditions())});
     writtenInputs_ = std::move(written);
+}
+
+bool DesignForm::storedAsTyped(std::size_t position) {
+    const DesignValues& values = record();
+    const auto columns = columnsOf(layout_.table);
+    if (position >= columns.size()) return true;
+    // A fluid flow is the user's when its code says so; a flow a rating
+    // worked out is not (common/given_quantity.h).
+    const std::string_view code = givenQuantityColumn(columns[position].name);
+    if (code.empty()) return true;
+    const auto at = static_cast<std::size_t>(std::ranges::find(columns, code, &Column::name) - columns.begin());
+    return at < values.size() && flowTyped(values[at]);
 }
 
 FieldBinder::Entered DesignForm::enteredValues() {
@@ -206,10 +221,10 @@ FieldBinder::Entered DesignForm::enteredValues() {
         const std::string& now = position < values.size() ? values[position] : std::string();
         if (!writtenInputs_) {
             const std::vector<std::size_t> inputs = binder_->inputPositions(conditions());
-            return std::ranges::find(inputs, position) != inputs.end();
+            return std::ranges::find(inputs, position) != inputs.end() && storedAsTyped(position);
         }
-        return std::ranges::any_of(*writtenInputs_, [&](const auto& written) {
-            return written.first == position && written.second == now;
+        return std::ranges::any_of(*writtenInputs_, [&](const WrittenInput& written) {
+            return written.position == position && written.text == now && written.typed;
         });
     };
 }
@@ -270,6 +285,7 @@ bool DesignForm::ExecuteDesign() {
 
 void DesignForm::ClearOutput(bool bSetDefault) {
     if (bLoading_ || bCalculating_ || bConverting_) return;
+    ++changes_;
     bNeedsRecalc_ = true;
     ProjectState& state = ctx_.state();
     if (bSetDefault) {

@@ -177,6 +177,9 @@ public:
     bool isLoading() const { return bLoading_; }
     bool isCalculating() const { return bCalculating_; }
     bool needsRecalc() const { return bNeedsRecalc_; }
+    // How many changes have emptied the results so far (every effective
+    // ClearOutput): equal counts say nothing changed in between.
+    int changeCount() const { return changes_; }
     // The results shown are the rating of the inputs shown (the Save
     // buttons are enabled).
     bool resultsCurrent() const { return bResultsCurrent_; }
@@ -288,11 +291,13 @@ protected:
     // bindings) in the box's decimals, held unrounded (an entered fluid flow
     // whole), or nothing while the record holds no value of this design.
     void showSwitchedQuantity(const char* box);
-    // Whether the record's value at a position is one the user entered: a
-    // value the last move of inputs wrote (InitializeInputs) and no rating
-    // changed since, or, for a stored design not rated since it opened, a
-    // value of the quantities its inputs hold. What LoadPerformance passes
-    // to the binder: an entered fluid flow shows whole.
+    // Whether the record's value at a position is one the user typed: a
+    // value the last move of inputs wrote (InitializeInputs) from what the
+    // user typed and no rating changed since, or, for a stored design not
+    // rated since it opened, a value of the quantities its inputs hold (a
+    // fluid flow only when its given-quantity code says the user typed it).
+    // What LoadPerformance passes to the binder: a typed fluid flow shows
+    // whole.
     FieldBinder::Entered enteredValues();
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
@@ -346,11 +351,22 @@ private:
     bool bNeedsRecalc_ = false;
     bool bResultsCurrent_ = false;
     int failedMoves_ = 0;             // moves of values that failed, counted
+    int changes_ = 0;                 // effective ClearOutputs, counted
     QPointer<QWidget> refusedBox_;    // the box the last check named
     std::optional<UnitSystem> recordUnits_;  // the units of the design the record holds
-    // The positions and texts the last InitializeInputs wrote; none while
-    // the record is a stored design as it was opened.
-    std::optional<std::vector<std::pair<std::size_t, std::string>>> writtenInputs_;
+    // A value the last InitializeInputs wrote, and whether its box held
+    // what the user typed.
+    struct WrittenInput {
+        std::size_t position;
+        std::string text;
+        bool typed;
+    };
+    // Whether a stored design's value at a position is one the user typed
+    // (a fluid flow by its given-quantity code).
+    bool storedAsTyped(std::size_t position);
+    // The values the last InitializeInputs wrote; none while the record is
+    // a stored design as it was opened.
+    std::optional<std::vector<WrittenInput>> writtenInputs_;
 };
 
 } // namespace vanto::shell

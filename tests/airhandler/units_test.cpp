@@ -172,6 +172,30 @@ TEST_F(AirHandlerUnits, TheMixingTemperaturesFollowTheSwitch) {
     EXPECT_EQ(window->column("ODBE"), "95");
 }
 
+// A mixing temperature the user typed comes back as typed from a switch of
+// the units and back; in the other units it is the converted one in the
+// dialog's decimals.
+TEST_F(AirHandlerUnits, ATypedMixingTemperatureComesBackAsTypedFromASwitch) {
+    ratedDesign(UnitSystem::English);
+    tick(2);
+    window->controls().button("cmdMixingAir_0")->setEnabled(true);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        dialog->controls().text("txtMACTL_0")->setText(QStringLiteral("80.55"));
+        dialog->controls().button("cmdOK")->click();
+    });
+    click("cmdMixingAir_0");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(window->column("RDBE"), "80.55");
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    EXPECT_EQ(window->column("RDBE"), "26.97");
+    job()->selectUnits(indexOf(UnitSystem::English));
+    EXPECT_EQ(window->column("RDBE"), "80.55");
+}
+
 // The mixing box's starting conditions are the English ones converted: the
 // Metric twin mixes 80 / 67 °F and rates as the English design does.
 TEST_F(AirHandlerUnits, AMetricDesignAtTheDefaultMixingConditionsRatesAsItsEnglishTwin) {
