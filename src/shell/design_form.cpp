@@ -382,6 +382,17 @@ void DesignForm::refuseChecked(const QString& message) {
     refuseEnteredValue(message);
 }
 
+bool DesignForm::acceptsInputsForDataSheet() {
+    // A design not rated is the sheet's to refuse.
+    if (!bResultsCurrent_) return true;
+    const QString message = checkedModelInput();
+    if (!message.isEmpty()) {
+        refuseChecked(message);
+        return false;
+    }
+    return enteredValuesAccepted(false);
+}
+
 bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
     const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
@@ -430,19 +441,20 @@ QString DesignForm::refuseAt(QWidget* box, const QString& message) {
     return message;
 }
 
-QString DesignForm::refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
-                                      std::string_view system) {
+QString DesignForm::refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
+                                      double concentrationPct, std::string_view system) {
     auto* line = qobject_cast<QLineEdit*>(controls_.widget(box));
     const std::string typed = line ? ss(line->text().trimmed()) : std::string();
     if (!isNumber(typed) || !fluidFreezesAt(fluidCode, concentrationPct, strictNumber(typed), ctx_.units())) return {};
-    return refuseAt(line, qs(fluidFreezingMessage(system, fluidCode, concentrationPct, ctx_.units())));
+    const std::string named = ss(controls_.label(caption)->text().trimmed());
+    return refuseAt(line, qs(fluidFreezingMessage(named, system, fluidCode, concentrationPct, ctx_.units())));
 }
 
-QString DesignForm::refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
-                                            std::string_view system) {
+QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
+                                            const char* percentBox, std::string_view system) {
     const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
     const double concentrationPct = textToNumber(ss(controls_.text(percentBox)->text()));
-    return refuseFrozenFluid(box, fluidCode, concentrationPct, system);
+    return refuseFrozenFluid(box, caption, fluidCode, concentrationPct, system);
 }
 
 void DesignForm::showTab(int tab) {
@@ -471,7 +483,7 @@ void DesignForm::SSTMain_Click(int previousTab) {
         const QString refused = checked([this, previousTab] { return checkLeavingTab(previousTab); });
         if (!refused.isEmpty()) {
             showTab(previousTab);
-            refuseEnteredValue(refused);
+            refuseChecked(refused);
             return;
         }
     }

@@ -35,7 +35,11 @@
 //   failed rating disables them, so neither a failed rating nor inputs
 //   changed since the rating are ever stored; an input a check refuses
 //   empties the results too (a stored design may have been stored with
-//   values the checks now refuse);
+//   values the checks now refuse), whichever gesture refused it: every
+//   refusal leaves the window alike, results emptied, the saves disabled
+//   and no data sheet to show;
+// - the data sheet's button checks the inputs as a rating does before a
+//   rated design's sheet is built (acceptsInputsForDataSheet);
 // - Save, by the held key (the design the window was opened on or last
 //   added), and Save As New, which first lets the window fix the project
 //   standard values, adds a row and holds its key; both check the input as
@@ -147,6 +151,12 @@ public:
     // Rates the design; whether it was rated (false: the model gate, or a
     // failure the window's calculation box has shown).
     bool ExecuteDesign();
+    // Before a data sheet of the rated design is built: its inputs checked
+    // as a rating checks them (CheckModelInput, then the entered values); a
+    // refusal is shown as every gesture shows it (results emptied, the saves
+    // disabled, the focus in the box named) and gives false. A design
+    // without current results passes: the sheet refuses it itself.
+    bool acceptsInputsForDataSheet();
     // The record afresh from the In bindings (positions of the design table,
     // all else empty); failures in "Wrong Data", and the caller goes on.
     virtual void InitializeInputs();
@@ -260,16 +270,16 @@ protected:
     // refusal makes the box's tab current and puts the focus in it.
     QString refuseAt(QWidget* box, const QString& message);
     // A fluid typed below its freezing point (common/fluid_freezing.h) into
-    // a temperature box: the refusal naming the fluid, its concentration and
-    // the lowest temperature in the job's units, with the box; "" when the
-    // box holds no number (firstMissing names it) or the fluid does not
-    // freeze there.
-    QString refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
-                              std::string_view system);
+    // a temperature box: the refusal naming the box by its caption (the
+    // label `caption`), the fluid, its concentration and the lowest
+    // temperature in the job's units, with the box; "" when the box holds no
+    // number (firstMissing names it) or the fluid does not freeze there.
+    QString refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
+                              double concentrationPct, std::string_view system);
     // The same for the fluid chosen in a fluid list (water, ethylene glycol,
     // propylene glycol) at the concentration in its percent box.
-    QString refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
-                                    std::string_view system);
+    QString refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
+                                    const char* percentBox, std::string_view system);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;

@@ -87,8 +87,10 @@ std::vector<std::pair<report::Twips, report::Twips>> spansAt(const report::Page&
     std::sort(spans.begin(), spans.end());
     std::vector<std::pair<report::Twips, report::Twips>> merged;
     for (const auto& s : spans) {
-        if (!merged.empty() && s.first <= merged.back().second) merged.back().second = std::max(merged.back().second, s.second);
-        else merged.push_back(s);
+        if (!merged.empty() && s.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, s.second);
+        else
+            merged.push_back(s);
     }
     return merged;
 }
@@ -132,7 +134,8 @@ TEST_P(SummaryFlows, PrintWorkedOutFlowsInTheColumnsDecimalsAndTypedOnesWholeInA
     const report::PlacedText* lastTag = cells(page, "txtTag").back();
     const int dpi = 144;
     const QImage picture = platform::renderPage(doc, 0, dpi, {});
-    EXPECT_TRUE(picture.save(vanto::testing::screenshotPath((std::string("summary_flows_") + c.name + ".png").c_str())));
+    const std::string pictureName = std::string("summary_flows_") + c.name + ".png";
+    EXPECT_TRUE(picture.save(vanto::testing::screenshotPath(pictureName.c_str())));
     const auto px = [dpi](report::Twips t) { return static_cast<int>(t * dpi / 1440.0 + 0.5); };
     for (const report::PlacedText* cell : {firstTag, cooling.front(), heating.front()}) {
         for (const report::Twips x : {cell->left, cell->left + cell->width}) {
