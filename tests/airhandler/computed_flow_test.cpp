@@ -6,6 +6,8 @@
 // through a save and a reopening.
 #include "air_handler_fixture.h"
 
+#include "airhandler/air_handler_data_sheet.h"
+
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 
@@ -96,6 +98,14 @@ TEST_P(ComputedFlow, ShowsInTheBoxsDecimalsAndIsRatedAndStoredAsTheNumberItHolds
     ASSERT_TRUE(window);
     EXPECT_EQ(box(c.givenBox), decimals);
     EXPECT_EQ(shown(c.list), "Water Flow Rate");
+
+    // Its data sheet prints it as a flow a rating worked out.
+    clickTab(DesignForm::kSubmittalTab);
+    click("CmdReport");
+    ASSERT_NE(airHandlerDataSheet(*window), nullptr);
+    const report::PlacedText* printed = airHandlerDataSheet(*window)->document().pages.at(0).named(c.flow);
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(printed->text, formatPattern(textToNumber(flow), "0.00#"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
