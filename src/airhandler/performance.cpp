@@ -200,12 +200,15 @@ void FrmAirHandler::showGivenQuantity(bool heating) {
     const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
     const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
     // A flow the last rating computed shows as its result box showed it,
-    // held unrounded.
+    // held unrounded; one the user typed, which that rating read, whole.
+    const UnitSystem units = ctx().units();
     const std::string pattern =
-        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : shell::displayPattern(shell::Display::Fmt, ctx().units());
+        flow ? shell::fluidFlowPattern(units, false, 2, true) : shell::displayPattern(shell::Display::Fmt, units);
     const std::string& value = column(name);
+    const bool typed = flow && flowTyped(column(heating ? "H_G_D" : "C_G_D"));
     if (value.empty()) given->clear();
-    else shell::showHeld(given, textToNumber(value), ctx().units(), pattern);
+    else if (typed) shell::showTyped(given, textToNumber(value), units, pattern);
+    else shell::showHeld(given, textToNumber(value), units, pattern);
 }
 
 } // namespace vanto::airhandler

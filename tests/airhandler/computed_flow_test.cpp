@@ -139,6 +139,14 @@ TEST_F(AirHandlerTest, ATypedFlowStaysTypedThroughASaveAndAReopening) {
     click("CmdSave");
     EXPECT_EQ(columnOf(storedDesigns().at(0), "H_G_D"), "GPM");
     EXPECT_EQ(columnOf(storedDesigns().at(0), "HGPM"), "7.3125");
+
+    // The list switched to the difference and back: still the user's flow.
+    choose("LstHGPMDT", QStringLiteral("Water Temp Diff"));
+    choose("LstHGPMDT", QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(box(12), "7.3125");
+    click("CmdRefresh");
+    click("CmdSave");
+    EXPECT_EQ(columnOf(storedDesigns().at(0), "H_G_D"), "GPM");
 }
 
 } // namespace
