@@ -54,6 +54,7 @@ void connectMixedAirAndDataSheet(FrmAirHandler& window) {
 }
 
 platform::ReportViewer* showAirHandlerDataSheet(FrmAirHandler& window) {
+    if (!window.acceptsInputsForDataSheet()) return nullptr;
     SheetHolder* holder = holderOf(window);
     if (!holder) holder = new SheetHolder(&window);
     shell::ShellContext& ctx = window.shellContext();

@@ -19,7 +19,10 @@ class FrmAirHandler;
 // data sheet. The window calls it once while it is built.
 void connectMixedAirAndDataSheet(FrmAirHandler& window);
 
-// Click of CmdReport: a design whose results are not current is refused;
+// Click of CmdReport: a rated design whose inputs the checks refuse is
+// refused as every gesture refuses it (shell::DesignForm::
+// acceptsInputsForDataSheet: the message, results emptied, no sheet); a
+// design whose results are not current is refused;
 // else the window's inputs and shown results into its row, the job's fields
 // (an invalid job date fails there), the record of both, the sheet with the
 // mixing block while bMixingAir is set. A refusal or failure shows "Error in

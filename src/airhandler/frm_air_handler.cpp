@@ -232,7 +232,9 @@ void FrmAirHandler::showStaticPressureRange() {
 // mixed-air dialog edits: the summer ones with the mixing box, the winter
 // ones while the unit heats too. A column the design does not use keeps its
 // 0, which says "no mixing box" to the rating: converted, it would read as
-// a mixing box at -17.78 C.
+// a mixing box at -17.78 C. A mixing temperature shows in the dialog's
+// decimals, and a conversion holds it so; one the user typed in the new
+// units (at the dialog's last OK) is that typed number again, every digit.
 void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
     const bool toMetric = to == UnitSystem::Metric;
     const std::string temperature = toMetric ? "#0.00" : "#0.0";
@@ -266,6 +268,13 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
     for (const char* name : used) {
         std::string& value = column(name);
         if (!isNumber(value)) continue;
+        if (const auto typed = mixedAirTyped.find(name); typed != mixedAirTyped.end() && typed->second.units == to) {
+            const std::string text = ss(typed->second.text.trimmed());
+            if (isNumber(text)) {
+                value = formatNumber(strictNumber(text));
+                continue;
+            }
+        }
         const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
         value = formatNumber(textToNumber(formatPattern(converted, temperature)));
     }
@@ -441,12 +450,25 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     return {};
 }
 
+std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
+    if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
+    const rating::RatingService::SummerMix mix = rating_.summerMix(
+        airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, valueOf(txtMACTL(Altitude)));
+    if (!mix.fogs) return {};
+    airs.mixedDryBulb = mix.dryBulb;
+    airs.mixedWetBulb = mix.wetBulb;
+    return mixedAirFogsMessage(airs, ctx().units(), fromWindow);
+}
+
 QString FrmAirHandler::impossibleCoolingAir() {
     if (bMixingAir && bMASet) {
-        const auto air = impossibleSummerAir(textToNumber(column("RDBE")), textToNumber(column("RWBE")),
-                                             textToNumber(column("ODBE")), textToNumber(column("OWBE")));
-        if (!air) return {};
-        return refuseAt(controls().button("cmdMixingAir_1"), qs(wetBulbAboveDryBulbMessage(*air)));
+        const SummerAirs airs{textToNumber(column("CFMR")), textToNumber(column("RDBE")), textToNumber(column("RWBE")),
+                              textToNumber(column("ODBE")), textToNumber(column("OWBE")), 0, 0};
+        QPushButton* editMixedAir = controls().button("cmdMixingAir_1");
+        if (const auto air = impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe))
+            return refuseAt(editMixedAir, qs(wetBulbAboveDryBulbMessage(*air)));
+        if (const std::string fog = mixedAirFog(airs, true); !fog.empty()) return refuseAt(editMixedAir, qs(fog));
+        return {};
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
     return refuseAt(txtMACTL(CoolingWetBulb), qs(engine::kWetBulbAboveDryBulbMessage));
@@ -455,9 +477,9 @@ QString FrmAirHandler::impossibleCoolingAir() {
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
     QString refused;
-    if (cooling) refused = refuseFrozenListedFluid("txtMACTL_8", "CmbCFluid", "txtMACTL_23", "Cooling");
+    if (cooling) refused = refuseFrozenListedFluid("txtMACTL_8", "lblCWE", "CmbCFluid", "txtMACTL_23", "Cooling");
     if (refused.isEmpty() && heating)
-        refused = refuseFrozenListedFluid("txtMACTL_11", "CmbHFluid", "txtMACTL_24", "Heating");
+        refused = refuseFrozenListedFluid("txtMACTL_11", "Label32", "CmbHFluid", "txtMACTL_24", "Heating");
     return refused;
 }
 

@@ -29,6 +29,7 @@
 //   the copy its last Save As New stored), never the list's current row.
 #pragma once
 
+#include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
 #include "airhandler_engine/ma_tech_data.h"
 #include "rating/rating_service.h"
@@ -113,6 +114,10 @@ public:
     void LoadModel(const std::string& model) override;
     // The entering-air boxes are read-only while the mixing box computes them.
     void SetMixingAirPerf();
+    // The refusal of a summer mix of these airs (mixed at the altitude the
+    // window shows) that fogs, in the words of the window (fromWindow) or of
+    // the mixed-air dialog; "" when it does not.
+    std::string mixedAirFog(SummerAirs airs, bool fromWindow);
 
     // Change of txtMACTL(index): stale results, the twin copy, the altitude
     // emptied with a new model number.
@@ -166,6 +171,8 @@ private:
     bool electricHeat() const;
     bool coolingFlowGiven() const;
     bool heatingFlowGiven() const;
+    // The given-quantity code of a coil's list (C_G_D, H_G_D).
+    std::string givenCode(bool heating) const;
     bool metric() const;
 
     rating::RatingService& rating_;

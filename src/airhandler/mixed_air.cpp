@@ -1,6 +1,7 @@
 #include "airhandler/mixed_air.h"
 
 #include "common/error.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
@@ -28,6 +29,18 @@ std::optional<SummerAir> impossibleSummerAir(double rdbe, double rwbe, double od
     if (rwbe > rdbe) return SummerAir::Return;
     if (owbe > odbe) return SummerAir::Fresh;
     return std::nullopt;
+}
+
+std::string mixedAirFogsMessage(const SummerAirs& a, UnitSystem units, bool fromWindow) {
+    const bool metric = units == UnitSystem::Metric;
+    const std::string pattern = metric ? "#0.00" : "#0.0";
+    const std::string unit = metric ? " °C" : " °F";
+    const auto t = [&](double value) { return formatPattern(value, pattern); };
+    return "Mixed Air fogs: " + formatPattern(a.outsidePct, "0.##") + " % Fresh Air at " + t(a.odbe) + " / " +
+           t(a.owbe) + unit + " (dry bulb / wet bulb) mixed with Return Air at " + t(a.rdbe) + " / " + t(a.rwbe) +
+           unit + " would enter the coil with a wet bulb of " + t(a.mixedWetBulb) + unit + " above its dry bulb of " +
+           t(a.mixedDryBulb) + unit + ". Change the %Fresh Air, or the Return Air or Fresh Air temperatures" +
+           (fromWindow ? " in Edit Mixed Air" : "");
 }
 
 std::string wetBulbAboveDryBulbMessage(SummerAir air) {

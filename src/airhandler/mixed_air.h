@@ -51,4 +51,20 @@ std::optional<SummerAir> impossibleSummerAir(double rdbe, double rwbe, double od
 // Temperature", and likewise "Fresh Air".
 std::string wetBulbAboveDryBulbMessage(SummerAir air);
 
+// The summer airs the dialog mixes, and what the mixing box makes of them,
+// in the job's units.
+struct SummerAirs {
+    double outsidePct;
+    double rdbe, rwbe, odbe, owbe;
+    double mixedDryBulb, mixedWetBulb;
+};
+
+// The refusal of a summer mix that fogs, in the words of the dialog: "Mixed
+// Air fogs: 50 % Fresh Air at 40.0 / 40.0 °F (dry bulb / wet bulb) mixed
+// with Return Air at 80.0 / 80.0 °F would enter the coil with a wet bulb of
+// 60.9 °F above its dry bulb of 60.0 °F. Change the %Fresh Air, or the
+// Return Air or Fresh Air temperatures" and, from the window, " in Edit
+// Mixed Air"; temperatures in the window's decimals.
+std::string mixedAirFogsMessage(const SummerAirs& airs, UnitSystem units, bool fromWindow);
+
 } // namespace vanto::airhandler

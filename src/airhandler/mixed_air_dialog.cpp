@@ -112,12 +112,13 @@ public:
 } // namespace
 
 FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
-                     std::function<void()> clearOutput, MixedAirTyped* typed)
+                     std::function<void()> clearOutput, MixedAirTyped* typed, MixFogCheck fogCheck)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(row),
       units_(units),
       typed_(typed),
       clearOutput_(std::move(clearOutput)),
+      fogCheck_(std::move(fogCheck)),
       controls_(shell::buildForm(this, kForm)) {
     setModal(true);
     setTags(this, kArray, kTags);
@@ -221,6 +222,18 @@ void FrmMixAir::cmdOK_Click() {
                               platform::Icon::Critical);
         return;
     }
+    if (fogCheck_) {
+        const auto number = [this](const char* box) { return textToNumber(shell::boxNumber(controls_.text(box))); };
+        const std::string fog = fogCheck_(number("txtMACTL_4"), number("txtMACTL_0"), number("txtMACTL_1"),
+                                          number("txtMACTL_2"), number("txtMACTL_3"));
+        if (!fog.empty()) {
+            QLineEdit* share = controls_.text("txtMACTL_4");
+            share->setFocus(Qt::OtherFocusReason);
+            share->selectAll();
+            platform::showMessage(this, QStringLiteral("Error in Calculation"), qs(fog), platform::Icon::Critical);
+            return;
+        }
+    }
     FormToRecordset(this, row_, kArray);
     keepTyped();
     accept();
@@ -249,20 +262,23 @@ void FrmMixAir::keepTyped() {
 void FrmMixAir::cmdCancel_Click() { reject(); }
 
 void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
-                  const std::function<void()>& clearOutput, MixedAirTyped* typed) {
+                  const std::function<void()>& clearOutput, MixedAirTyped* typed, const MixFogCheck& fogCheck) {
     if (!bMASet) {
         seedMixingColumns(row, units);
         bMASet = true;
     }
-    FrmMixAir dialog(mainWindow, row, units, heats, clearOutput, typed);
+    FrmMixAir dialog(mainWindow, row, units, heats, clearOutput, typed, fogCheck);
     dialog.exec();
 }
 
 void showMixedAirDialog(FrmAirHandler& window) {
     shell::ShellContext& ctx = window.shellContext();
     const bool heats = window.optsys(0)->isChecked() || window.optsys(1)->isChecked();
-    openMixedAir(ctx.mainWindow(), window.mAHrs(), window.bMASet, ctx.units(), heats,
-                 [&window] { window.ClearOutput(false); }, &window.mixedAirTyped);
+    openMixedAir(
+        ctx.mainWindow(), window.mAHrs(), window.bMASet, ctx.units(), heats, [&window] { window.ClearOutput(false); },
+        &window.mixedAirTyped, [&window](double outsidePct, double rdbe, double rwbe, double odbe, double owbe) {
+            return window.mixedAirFog({outsidePct, rdbe, rwbe, odbe, owbe, 0, 0}, false);
+        });
 }
 
 } // namespace vanto::airhandler

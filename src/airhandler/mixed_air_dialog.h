@@ -39,6 +39,11 @@ class FrmAirHandler;
 // in the units typed in.
 using MixedAirTyped = std::map<std::string, shell::BoxEntry, std::less<>>;
 
+// The refusal of a summer mix (outside-air share in percent, return and
+// outside air dry and wet bulbs, in the dialog's units) that fogs; "" when
+// it does not.
+using MixFogCheck = std::function<std::string(double outsidePct, double rdbe, double rwbe, double odbe, double owbe)>;
+
 class FrmMixAir : public QDialog {
     Q_OBJECT
 public:
@@ -49,9 +54,10 @@ public:
     // shares. clearOutput runs for every later change of a box (the window's
     // ClearOutput(False)). typed (when given): what was typed at the last
     // OK; a box whose column still holds that number shows the text typed,
-    // and OK keeps what is typed now.
+    // and OK keeps what is typed now. fogCheck (when given): OK refuses a
+    // summer mix that fogs.
     FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, bool heats,
-              std::function<void()> clearOutput, MixedAirTyped* typed = nullptr);
+              std::function<void()> clearOutput, MixedAirTyped* typed = nullptr, MixFogCheck fogCheck = {});
     ~FrmMixAir() override;
 
     const shell::Controls& controls() const { return controls_; }
@@ -59,7 +65,8 @@ public:
     // OK: the boxes into the row's columns (numbers by the text-to-number
     // rule, an empty box 0), then the dialog closes; a summer air that
     // cannot be is named in "Error in Calculation" instead, the dialog open
-    // with the focus in its wet bulb. Cancel: closes.
+    // with the focus in its wet bulb, and so is a summer mix that fogs, with
+    // the focus in the fresh-air share. Cancel: closes.
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -81,6 +88,7 @@ private:
     UnitSystem units_;
     MixedAirTyped* typed_;
     std::function<void()> clearOutput_;
+    MixFogCheck fogCheck_;
     shell::Controls controls_;
     bool bLoading_ = false;
 };
@@ -91,12 +99,14 @@ private:
 // returns once it has closed. The starting values stay in the row when the
 // dialog is cancelled.
 void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSystem units, bool heats,
-                  const std::function<void()>& clearOutput, MixedAirTyped* typed = nullptr);
+                  const std::function<void()>& clearOutput, MixedAirTyped* typed = nullptr,
+                  const MixFogCheck& fogCheck = {});
 
 // The same for the air-handler window: its row and bMASet, the job's units,
 // the winter conditions open while "Heating Fluid" or "Supplemental Electric
 // Heat" is ticked, edits clearing the window's results (ClearOutput(False)),
-// what the user typed kept by the window for the next opening.
+// what the user typed kept by the window for the next opening, a summer mix
+// that fogs refused at the window's altitude.
 void showMixedAirDialog(FrmAirHandler& window);
 
 } // namespace vanto::airhandler

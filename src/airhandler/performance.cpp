@@ -9,7 +9,9 @@
 #include "airhandler/text_box_binding.h"
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
+#include "common/given_quantity.h"
 #include "common/numtext.h"
+#include "common/shown_decimals.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
 #include "shell/list_selection.h"
@@ -30,6 +32,13 @@ using shell::ss;
 
 // ---- window into record ------------------------------------------------------------
 
+// The code of the quantity a coil's list gives: the difference, or the flow
+// as the user typed it or as a rating worked it out (common/given_quantity.h).
+std::string FrmAirHandler::givenCode(bool heating) const {
+    if (!(heating ? heatingFlowGiven() : coolingFlowGiven())) return heating ? "HDT" : "CDT";
+    return std::string(givenFlowCode(shell::typedByUser(txtMACTL(heating ? 12 : 9))));
+}
+
 void FrmAirHandler::InitializeInputs() {
     moveValues([this] {
         FormToRecordset(this, row_, QStringLiteral("txtMACTL"));
@@ -42,7 +51,7 @@ void FrmAirHandler::InitializeInputs() {
         const std::string cooling = shell::boxNumber(txtMACTL(9));
         column("CGPM") = coolingFlowGiven() ? cooling : "0";
         column("CDT") = coolingFlowGiven() ? "0" : cooling;
-        column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
+        column("C_G_D") = givenCode(false);
 
         if (heatingFluid()) {
             if (const auto code = catalog::FluidCodeAt(c.list("CmbHFluid")->currentIndex()); !code.empty())
@@ -50,7 +59,7 @@ void FrmAirHandler::InitializeInputs() {
             const std::string heating = shell::boxNumber(txtMACTL(12));
             column("HGPM") = heatingFlowGiven() ? heating : "0";
             column("HDT") = heatingFlowGiven() ? "0" : heating;
-            column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
+            column("H_G_D") = givenCode(true);
         } else {
             column("HFluid").clear();
             column("HDT").clear();
@@ -75,10 +84,10 @@ void FrmAirHandler::InitializeOutputs() {
         column("Alt") = shell::boxNumber(txtMACTL(5));
         const std::string cooling = shell::boxNumber(txtMACTL(18));
         column(coolingFlowGiven() ? "CDT" : "CGPM") = cooling;
-        column("C_G_D") = coolingFlowGiven() ? "GPM" : "CDT";
+        column("C_G_D") = givenCode(false);
         if (heatingFluid()) {
             column(heatingFlowGiven() ? "HDT" : "HGPM") = shell::boxNumber(txtMACTL(22));
-            column("H_G_D") = heatingFlowGiven() ? "GPM" : "HDT";
+            column("H_G_D") = givenCode(true);
         }
     });
 }
@@ -112,47 +121,49 @@ void FrmAirHandler::calculate() {
 void FrmAirHandler::LoadPerformance() {
     try {
         const std::string& coolingGiven = column("C_G_D");
-        if (coolingGiven == "GPM") coolingGiven_->select(1);
+        if (givesFlow(coolingGiven)) coolingGiven_->select(1);
         else if (coolingGiven == "CDT") coolingGiven_->select(0);
         const std::string& heatingGiven = column("H_G_D");
-        if (heatingGiven == "GPM") heatingGiven_->select(1);
+        if (givesFlow(heatingGiven)) heatingGiven_->select(1);
         else if (heatingGiven == "HDT") heatingGiven_->select(0);
 
         const UnitSystem units = ctx().units();
         const bool isMetric = units == UnitSystem::Metric;
-        // A fluid flow shows two decimals in English, three in Metric, and an
-        // entered one every decimal the user typed: the next rating reads
-        // that flow. A flow beside its list that a rating at the default
-        // conditions computed is a result and shows as one.
+        // A fluid flow shows two decimals in English, three in Metric, and a
+        // typed one every decimal the user typed: the next rating reads that
+        // flow. A flow a rating worked out shows in those decimals, whether
+        // it is a result, the input a list switch left there or a stored
+        // design's (its code says which), held unrounded: the next rating
+        // reads that number. A flow beside its list that a rating at the
+        // default conditions computed is a result and shows as one.
         // Two decimals in Metric, one in English; a value below 1 keeps its
         // leading zero (an altitude of 0 shows "0.0", not ".0").
         const std::string p = shell::displayPattern(shell::Display::Fmt, units);
-        const std::string enteredFlow = shell::fluidFlowPattern(units, true, 2, true);
-        const std::string computedFlow = shell::fluidFlowPattern(units, false, 2, true);
+        const std::string flowPattern = shell::fluidFlowPattern(units, false, 2, true);
         const bool coolingComputed = std::exchange(coolingAtDefaults_, false);
         const bool heatingComputed = std::exchange(heatingAtDefaults_, false);
         // Each box in its decimals, the row's number held behind it; what the
         // user typed, which the rating read, as typed.
-        const auto show = [this, units](int box, std::string_view name, std::string_view pattern) {
-            shell::showNumber(txtMACTL(box), column(name), units, std::string(pattern));
+        const auto show = [this, units](int box, std::string_view name, std::string_view pattern, bool typed = false) {
+            shell::showNumber(txtMACTL(box), column(name), units, std::string(pattern), typed);
         };
         const auto showGiven = [&](bool flowGiven, bool atDefaults, int given, int computed, const char* diff,
-                                   const char* flowColumn) {
+                                   const char* flowColumn, const char* code) {
             if (flowGiven) {
                 show(computed, diff, p);
                 // Computed, even where it equals what the box held.
                 const std::string& flow = column(flowColumn);
                 if (atDefaults && !flow.empty())
-                    shell::showHeld(txtMACTL(given), textToNumber(flow), units, computedFlow);
+                    shell::showHeld(txtMACTL(given), textToNumber(flow), units, flowPattern);
                 else
-                    show(given, flowColumn, enteredFlow);
+                    show(given, flowColumn, flowPattern, flowTyped(column(code)));
             } else {
                 show(given, diff, p);
-                show(computed, flowColumn, computedFlow);
+                show(computed, flowColumn, flowPattern);
             }
         };
-        showGiven(heatingFlowGiven(), heatingComputed, 12, 22, "HDT", "HGPM");
-        showGiven(coolingFlowGiven(), coolingComputed, 9, 18, "CDT", "CGPM");
+        showGiven(heatingFlowGiven(), heatingComputed, 12, 22, "HDT", "HGPM", "H_G_D");
+        showGiven(coolingFlowGiven(), coolingComputed, 9, 18, "CDT", "CGPM", "C_G_D");
         if (heatingFluid()) {
             show(11, "HWE", p);
             show(21, "HPD", p);
@@ -189,12 +200,15 @@ void FrmAirHandler::showGivenQuantity(bool heating) {
     const bool flow = heating ? heatingFlowGiven() : coolingFlowGiven();
     const char* name = heating ? (flow ? "HGPM" : "HDT") : (flow ? "CGPM" : "CDT");
     // A flow the last rating computed shows as its result box showed it,
-    // held unrounded.
+    // held unrounded; one the user typed, which that rating read, whole.
+    const UnitSystem units = ctx().units();
     const std::string pattern =
-        flow ? shell::fluidFlowPattern(ctx().units(), false, 2, true) : shell::displayPattern(shell::Display::Fmt, ctx().units());
+        flow ? shell::fluidFlowPattern(units, false, 2, true) : shell::displayPattern(shell::Display::Fmt, units);
     const std::string& value = column(name);
+    const bool typed = flow && flowTyped(column(heating ? "H_G_D" : "C_G_D"));
     if (value.empty()) given->clear();
-    else shell::showHeld(given, textToNumber(value), ctx().units(), pattern);
+    else if (typed) shell::showTyped(given, textToNumber(value), units, pattern);
+    else shell::showHeld(given, textToNumber(value), units, pattern);
 }
 
 } // namespace vanto::airhandler

@@ -34,7 +34,7 @@ double mixedWetBulb(double mixedEnthalpy, double wb1F, double h1, double wb2F, d
 
 } // namespace
 
-MixedAir MixingBox(const MixingInputs& in) {
+MixedAir MixedAirOf(const MixingInputs& in) {
     // No mixing box takes more than all of its air from outside, nor air of
     // an impossible state.
     for (const double share : {in.cfmrPct, in.hcfmrPct})
@@ -59,6 +59,12 @@ MixedAir MixingBox(const MixingInputs& in) {
                                     : mixedWetBulb(m.mixedEnthalpy, in.owbeF, outsideEnthalpy, in.rwbeF,
                                                    returnEnthalpy, p);
     m.hdbeF = checked::single(mixed(in.hodbeF, winterOutside, in.hrdbeF, winterReturn));
+    return m;
+}
+
+MixedAir MixingBox(const MixingInputs& in) {
+    const MixedAir m = MixedAirOf(in);
+    if (m.fogs()) throw Error(kAppError, "MixingBox", kMixedAirFogs);
     return m;
 }
 

@@ -8,6 +8,10 @@
 namespace vanto::airhandler {
 
 inline constexpr const char* kShareOutOfRange = "Outside Air share must lie between 0 and 100 %";
+inline constexpr const char* kMixedAirFogs =
+    "Mixed Air fogs: the outside air and the return air mixed hold more water than air at the mixed dry bulb "
+    "can hold (the mixed wet bulb lies above the mixed dry bulb). Change the outside-air share or the air "
+    "temperatures of the mixing box";
 
 struct MixingInputs {
     double cfm = 0;                  // supply air flow (only shares of it matter)
@@ -24,7 +28,17 @@ struct MixedAir {
     double cwbeF = 0;                // summer mixed wet bulb, at site pressure
     float hdbeF = 0;                 // winter mixed dry bulb, single precision
     double mixedEnthalpy = 0;        // summer mixed air, Btu/lb, at the site's pressure
+
+    // Two airs that each may be can mix into one that cannot: its water
+    // more than air at the mixed dry bulb holds, the rest a fog (a cold
+    // outside air mixed with a humid return air). No coil is rated on it.
+    bool fogs() const { return cwbeF > cdbeF; }
 };
+
+// The airs mixed as MixingBox mixes them, its refusals of a share and of an
+// air included, but a mixed air that fogs given back as it is: what a window
+// names before it asks for a rating.
+MixedAir MixedAirOf(const MixingInputs& in);
 
 // The enthalpy of saturated air at each wet bulb under the site's pressure
 // (sea level at altitude 0), mixed by the air flows, back to the wet bulb of
@@ -33,7 +47,8 @@ struct MixedAir {
 // with the altitude and the shares. A zero air flow divides by zero. A share
 // outside 0-100 % (a negative return or outside air flow) ends it with
 // kShareOutOfRange, a summer wet bulb above its dry bulb with
-// engine::kWetBulbAboveDryBulbMessage; both kAppError, source "MixingBox".
+// engine::kWetBulbAboveDryBulbMessage, a summer mix that fogs with
+// kMixedAirFogs; all kAppError, source "MixingBox".
 MixedAir MixingBox(const MixingInputs& in);
 
 } // namespace vanto::airhandler

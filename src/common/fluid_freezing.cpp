@@ -60,10 +60,15 @@ bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double 
 
 std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
                                  UnitSystem units) {
+    return fluidFreezingMessage("Entering Fluid Temperature", system, fluidCode, concentrationPct, units);
+}
+
+std::string fluidFreezingMessage(std::string_view caption, std::string_view system, std::string_view fluidCode,
+                                 double concentrationPct, UnitSystem units) {
     const std::optional<double> lowest = lowestFluidTemperature(fluidCode, concentrationPct, units);
     std::string fluid = fluidName(fluidCode);
     if (fluidCode != "WTR") fluid += " " + formatPattern(concentrationPct, "0.##") + " %";
-    return "Entering Fluid Temperature for " + std::string(system) + " System has to be at least " +
+    return std::string(caption) + " for " + std::string(system) + " System has to be at least " +
            shown(lowest.value_or(0.0)) + (units == UnitSystem::Metric ? " °C: " : " °F: ") + fluid +
            " freezes below it";
 }

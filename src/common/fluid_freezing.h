@@ -34,4 +34,10 @@ bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double 
 std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
                                  UnitSystem units);
 
+// The same naming the temperature as a window's caption of its box does:
+// "Entering Water Temp for Heating System has to be at least 32.0 °F: Water
+// freezes below it".
+std::string fluidFreezingMessage(std::string_view caption, std::string_view system, std::string_view fluidCode,
+                                 double concentrationPct, UnitSystem units);
+
 } // namespace vanto

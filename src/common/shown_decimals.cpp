@@ -1,6 +1,7 @@
 #include "common/shown_decimals.h"
 
 #include "common/error.h"
+#include "common/given_quantity.h"
 #include "common/text_pieces.h"
 
 #include <span>
@@ -101,7 +102,7 @@ std::string typedPattern(std::string_view pattern) {
     return typed;
 }
 
-bool flowTyped(std::string_view givenQuantity) { return givenQuantity == "GPM"; }
+bool flowTyped(std::string_view givenQuantity) { return givenQuantity == kTypedFlowGiven; }
 
 std::string flowPattern(std::string_view pattern, std::string_view givenQuantity) {
     return flowTyped(givenQuantity) ? typedPattern(pattern) : std::string(pattern);

@@ -43,8 +43,9 @@ std::string shownPattern(Family family, std::string_view column, UnitSystem unit
 std::string typedPattern(std::string_view pattern);
 
 // Whether a coil's fluid flow is the one the user typed: the design's
-// given-quantity column (C_G_D, H_G_D) says "GPM" (the computed quantity
-// was then the temperature difference).
+// given-quantity column (C_G_D, H_G_D) says "GPM" (given_quantity.h; the
+// computed quantity was then the temperature difference). A flow a rating
+// worked out ("GPM*", or the difference given) is not.
 bool flowTyped(std::string_view givenQuantity);
 
 // A fluid flow's pattern on a page: typedPattern of the pattern for a typed

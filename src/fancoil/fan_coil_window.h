@@ -126,13 +126,18 @@ private:
     // A quantity list's box: the quantity it holds, what it stood for in
     // each quantity (the user's text, or a number shown with its unrounded
     // value behind it), and a rating's value a switch showed in it (no
-    // entry of the user's while the box still shows it).
+    // entry of the user's while the box still shows it). A rating's value
+    // kept as the entry of the quantity a switch left (rated) stays the
+    // design's only while nothing changes: the window's change count when
+    // the list last switched (unchangedAt) tells.
     struct QuantityBox {
         explicit QuantityBox(const char* name) : box(name) {}
         const char* box;
         int shown = 0;
         std::array<std::optional<shell::BoxEntry>, 2> entered{};
+        std::array<bool, 2> rated{};
         QString computed;
+        int unchangedAt = -1;
     };
 
     // Model tab handlers (model_tab.cpp).
@@ -200,8 +205,11 @@ private:
     void LstHGPMDT_Click();
     // The list beside a fluid's box chose another quantity: the box shows
     // what the user entered in it, else the rating's value while the
-    // results are current, else nothing.
+    // results are current or nothing changed since a switch showed it,
+    // else nothing.
     void switchQuantity(QuantityBox& quantityBox, int chosen, bool fluid);
+    // A quantity list's click: the switch, then the results emptied.
+    void quantityListClicked(QuantityBox& quantityBox, const char* list, bool fluid);
     // The boxes forget what was entered in them (the standard conditions).
     void forgetQuantityEntries();
     void refreshCaptions();

@@ -7,6 +7,7 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/given_quantity.h"
 #include "common/metric_units.h"
 #include "common/project_tables.h"
 #include "shell/field_binding.h"
@@ -101,8 +102,13 @@ void FrmFanCoil::InitializeOutputs() {
     DesignForm::InitializeOutputs();
     moveValues([this] {
         DesignValues& v = record();
-        if (coolingOption() == 0) at(v, fd::C_G_D) = holds(CoolingFlowGiven) ? "GPM" : "CDT";
-        if (heatingOption() == 0) at(v, fd::H_G_D) = holds(HeatingFlowGiven) ? "GPM" : "HDT";
+        // A given flow: the user's, or the one a rating worked out and the
+        // list kept (common/given_quantity.h).
+        const auto flowCode = [this](const char* box) {
+            return std::string(givenFlowCode(shell::typedByUser(text(box))));
+        };
+        if (coolingOption() == 0) at(v, fd::C_G_D) = holds(CoolingFlowGiven) ? flowCode("TxtCGPMDTSuct") : "CDT";
+        if (heatingOption() == 0) at(v, fd::H_G_D) = holds(HeatingFlowGiven) ? flowCode("TxtHGPMDT") : "HDT";
     });
 }
 
@@ -111,9 +117,9 @@ void FrmFanCoil::LoadPerformance() {
         DesignValues& v = record();
         // The quantity lists first: which box shows which quantity follows them.
         const std::string& cooling = at(v, fd::C_G_D);
-        if (cooling == "CDT" || cooling == "GPM") coolingQuantity_->select(cooling == "GPM" ? kFlowEntered : 0);
+        if (cooling == "CDT" || givesFlow(cooling)) coolingQuantity_->select(givesFlow(cooling) ? kFlowEntered : 0);
         const std::string& heating = at(v, fd::H_G_D);
-        if (heating == "HDT" || heating == "GPM") heatingQuantity_->select(heating == "GPM" ? kFlowEntered : 0);
+        if (heating == "HDT" || givesFlow(heating)) heatingQuantity_->select(givesFlow(heating) ? kFlowEntered : 0);
         // The speed before the air flow: choosing a speed empties it.
         const int speed = list("CmbCFM")->findText(QString::fromStdString(at(v, fd::SPD)));
         if (speed >= 0) speed_->select(speed);
@@ -124,6 +130,7 @@ void FrmFanCoil::LoadPerformance() {
         for (QuantityBox* q : {&coolingQuantityBox_, &heatingQuantityBox_}) {
             q->computed.clear();
             q->entered[static_cast<std::size_t>(1 - q->shown)].reset();
+            q->rated = {};
         }
         rememberConditions();
         // The static-pressure list stands on the step it shows: leaving it
@@ -138,15 +145,16 @@ void FrmFanCoil::LoadPerformance() {
 // value of that quantity the user entered, never the number of the one
 // before under the new caption, nor a result of inputs changed since.
 void FrmFanCoil::LstCGPMDT_Click() {
-    refreshCaptions();
-    switchQuantity(coolingQuantityBox_, list("LstCGPMDT")->currentIndex(), coolingOption() == 0);  // DX: the suction
-    ClearOutput(false);
+    quantityListClicked(coolingQuantityBox_, "LstCGPMDT", coolingOption() == 0);  // DX: the suction
 }
 
-void FrmFanCoil::LstHGPMDT_Click() {
+void FrmFanCoil::LstHGPMDT_Click() { quantityListClicked(heatingQuantityBox_, "LstHGPMDT", heatingOption() == 0); }
+
+void FrmFanCoil::quantityListClicked(QuantityBox& q, const char* quantities, bool fluid) {
     refreshCaptions();
-    switchQuantity(heatingQuantityBox_, list("LstHGPMDT")->currentIndex(), heatingOption() == 0);
+    switchQuantity(q, list(quantities)->currentIndex(), fluid);
     ClearOutput(false);
+    q.unchangedAt = changeCount();
 }
 
 void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
@@ -154,13 +162,27 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     const int left = std::exchange(q.shown, chosen);
     if (!fluid) return;
     QLineEdit* box = text(q.box);
-    // What the box held for the quantity it leaves: the user's entry,
-    // unless it is the rating's value a switch showed there.
+    // Nothing changed since this list last switched: a rating's value a
+    // switch showed is still the design's.
+    const bool unchanged = changeCount() == q.unchangedAt;
+    // What the box held for the quantity it leaves: the user's entry, or
+    // the rating's value a switch showed there while it is the design's.
     const UnitSystem units = ctx().units();
-    if (box->text().trimmed().isEmpty()) q.entered[static_cast<std::size_t>(left)].reset();
-    else if (box->text() != q.computed) q.entered[static_cast<std::size_t>(left)] = shell::boxEntry(box, units);
+    const auto l = static_cast<std::size_t>(left);
+    if (box->text().trimmed().isEmpty()) {
+        q.entered[l].reset();
+    } else if (box->text() != q.computed) {
+        q.entered[l] = shell::boxEntry(box, units);
+        q.rated[l] = false;
+    } else if (unchanged) {
+        q.entered[l] = shell::boxEntry(box, units);
+        q.rated[l] = true;
+    }
     q.computed.clear();
-    std::optional<shell::BoxEntry>& entry = q.entered[static_cast<std::size_t>(chosen)];
+    const auto c = static_cast<std::size_t>(chosen);
+    std::optional<shell::BoxEntry>& entry = q.entered[c];
+    // A rating's value kept before a change is a result older than the change.
+    if (q.rated[c] && !unchanged) entry.reset();
     if (resultsCurrent()) {
         // The results are the rating of the inputs shown: its value of this
         // quantity is the design's, and replaces an older entry.
@@ -177,11 +199,14 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     const bool flow = chosen == kFlowEntered;
     shell::showEntry(box, *entry, flow ? Quantity::FluidFlow : Quantity::TemperatureDifference, units,
                      shell::displayPattern(flow ? shell::Display::WaterFlow : shell::Display::Fmt, units));
+    // A rating's value shown again stays the rating's.
+    if (q.rated[c]) q.computed = box->text();
 }
 
 void FrmFanCoil::forgetQuantityEntries() {
     for (QuantityBox* q : {&coolingQuantityBox_, &heatingQuantityBox_}) {
         q->entered = {};
+        q->rated = {};
         q->computed.clear();
     }
 }

@@ -56,11 +56,12 @@ void FrmFanCoil::showSubmittal() {
     (unscaled ? box : stretched)->setPixmap(QPixmap::fromImage(picture));
 }
 
-// A rated design only; the window's values (inputs and shown results), then
-// the job's fields: an invalid job date stops here, before the sheet shown
-// before is closed.
+// A rated design only, whose inputs the checks accept; the window's values
+// (inputs and shown results), then the job's fields: an invalid job date
+// stops here, before the sheet shown before is closed.
 // The sheet stays above the main window, so it outlives this one.
 void FrmFanCoil::CmdReport_Click() {
+    if (!acceptsInputsForDataSheet()) return;
     showFanCoilDataSheet(ctx().mainWindow(), this, dataSheet_, resultsCurrent(), [this] {
         InitializeInputs();
         InitializeOutputs();

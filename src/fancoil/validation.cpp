@@ -111,9 +111,10 @@ QString FrmFanCoil::staticPressureCheck() {
 // A glycol outside the tables is CheckModelInput's to refuse.
 QString FrmFanCoil::fluidFreezingCheck() {
     QString refused;
-    if (holds(FluidCooling)) refused = refuseFrozenListedFluid("TxtCWE", "CmbCFluid", "TxtCFPerc", "Cooling");
+    if (holds(FluidCooling))
+        refused = refuseFrozenListedFluid("TxtCWE", "Label41", "CmbCFluid", "TxtCFPerc", "Cooling");
     if (refused.isEmpty() && holds(FluidHeating))
-        refused = refuseFrozenListedFluid("TxtHWESTMP", "CmbHFluid", "TxtHFPerc", "Heating");
+        refused = refuseFrozenListedFluid("TxtHWESTMP", "Label32", "CmbHFluid", "TxtHFPerc", "Heating");
     return refused;
 }
 

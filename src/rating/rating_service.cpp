@@ -1,7 +1,9 @@
 #include "rating/rating_service.h"
 
 #include "airhandler_engine/design_calculations.h"
+#include "airhandler_engine/mixing_box.h"
 #include "common/error.h"
+#include "common/metric_units.h"
 #include "common/text_pieces.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
@@ -131,6 +133,25 @@ bool RatingService::LoadTechDatafromDB(std::string_view key) {
 
 std::optional<techdata::TerminalAirFlows> RatingService::terminalAirFlows(std::string_view key) {
     return techdata::SqlTechDataSource(connectionOf(ctx_, "TechData")).findTerminalAirFlows(key);
+}
+
+RatingService::SummerMix RatingService::summerMix(double rdbe, double rwbe, double odbe, double owbe,
+                                                 double outsidePct, double altitude) const {
+    const UnitSystem units = ctx_.units();
+    const auto fahrenheit = [units](double t) {
+        return convertQuantity(t, Quantity::Temperature, units, UnitSystem::English);
+    };
+    airhandler::MixingInputs in;
+    in.cfm = 1;  // only the shares matter
+    in.cfmrPct = outsidePct;
+    in.rdbeF = fahrenheit(rdbe);
+    in.rwbeF = fahrenheit(rwbe);
+    in.odbeF = fahrenheit(odbe);
+    in.owbeF = fahrenheit(owbe);
+    in.altFt = convertQuantity(altitude, Quantity::Length, units, UnitSystem::English);
+    const airhandler::MixedAir mixed = airhandler::MixedAirOf(in);
+    return {convertQuantity(mixed.cdbeF, Quantity::Temperature, UnitSystem::English, units),
+            convertQuantity(mixed.cwbeF, Quantity::Temperature, UnitSystem::English, units), mixed.fogs()};
 }
 
 void RatingService::DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices) {

@@ -78,6 +78,20 @@ public:
     // engine's: the application error with the source "Design Calculations".
     void DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices);
 
+    // The summer air an air handler's mixing box would mix (the return and
+    // outside air's temperatures and the site's altitude in the job's
+    // units, the outside-air share in percent), as the rating mixes it: the
+    // mixed dry bulb and wet bulb in the job's units and whether the mix
+    // fogs, which the rating refuses. Failures are the mixing box's (a share
+    // outside 0-100 %, an air whose wet bulb lies above its dry bulb).
+    struct SummerMix {
+        double dryBulb = 0;
+        double wetBulb = 0;
+        bool fogs = false;
+    };
+    SummerMix summerMix(double rdbe, double rwbe, double odbe, double owbe, double outsidePct,
+                        double altitude) const;
+
     // The engine's state between calculations.
     const engine::EngineState& engineState() const { return engineState_; }
 

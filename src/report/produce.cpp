@@ -3,8 +3,10 @@
 #include "common/number_pattern.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace vanto::report {
@@ -165,6 +167,28 @@ Font fittedFont(const Item& i, const std::string& text, const TextFlow& flow) {
     if (!flow || i.grow || i.stretch) return font;
     while (font.points - 0.5 >= kSmallestPoints && !fitsBox(text, font, i.wrap, i.width, i.height, flow))
         font.points -= 0.5;
+    return font;
+}
+
+// A printed number: digits, with only signs, separators and a percent sign
+// beside them ("1,234.5", "-0.75", "12%").
+bool isNumberText(std::string_view text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '.' && c != ',' && c != '-' && c != '+' && c != '%') return false;
+    }
+    return digit;
+}
+
+// A number too wide for its box even at the smallest size keeps every
+// digit: it takes the box's padding, then a smaller size still, in half
+// points, until it fits the box's whole width.
+Font wholeNumberFont(const std::string& text, Font font, Twips width, const TextFlow& flow) {
+    const double wide = flow.width(text, font);
+    if (wide <= width || wide <= 0) return font;
+    font.points = std::max(0.5, std::floor(font.points * width / wide * 2) / 2);
+    while (font.points > 0.5 && flow.width(text, font) > width) font.points -= 0.5;
     return font;
 }
 
@@ -491,11 +515,13 @@ private:
             case ItemKind::PageNumber: {
                 std::string text = i.kind == ItemKind::PageNumber ? i.text + std::to_string(pageNumber) : i.text;
                 if (text.empty()) break;
-                const Font font = fittedFont(i, text, flow_);
+                Font font = fittedFont(i, text, flow_);
                 // Where even the smallest size is too wide for one line, the
-                // cut shows.
-                if (flow_ && !i.wrap && !fitsBox(text, font, false, i.width, i.height, flow_))
-                    text = elided(std::move(text), font, i.width, flow_);
+                // cut shows; a number is never cut.
+                if (flow_ && !i.wrap && !fitsBox(text, font, false, i.width, i.height, flow_)) {
+                    if (isNumberText(text)) font = wholeNumberFont(text, font, i.width, flow_);
+                    else text = elided(std::move(text), font, i.width, flow_);
+                }
                 page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), font,
                                       i.align, i.wrap});
                 break;

@@ -28,7 +28,10 @@
 //   prints line by line in its own font, and its band grows in place (a band
 //   that holds one stays in one piece);
 // - a one-line text that does not fit even at the smallest size ends in "…",
-//   so that no text is ever cut unseen at its box's edges.
+//   so that no text is ever cut unseen at its box's edges; a number (digits
+//   with signs, separators and a percent sign) is never cut: it takes the
+//   box's padding and, where it must, a size below the smallest, so that
+//   every digit prints within the box.
 // Without one, a growing text prints as a wrapped text of its box and every
 // text in its own font.
 #pragma once

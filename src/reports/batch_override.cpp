@@ -3,6 +3,7 @@
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
+#include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "rating/rating_service.h"
@@ -38,9 +39,10 @@ constexpr std::string_view kWater = "Water";
 constexpr const char* kRunSource = "Batch Override";
 
 // Which quantity of a fluid coil its designer entered: the flow when the
-// design says "GPM", else the temperature difference when one is stored.
+// design gives it (typed or as a rating worked it out), else the temperature
+// difference when one is stored.
 bool flowEntered(const DesignValues& design, std::size_t given, std::size_t difference) {
-    return design[given] == "GPM" || textToNumber(design[difference]) == 0;
+    return givesFlow(design[given]) || textToNumber(design[difference]) == 0;
 }
 
 void keepEnteredQuantity(DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference) {

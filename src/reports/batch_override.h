@@ -82,7 +82,7 @@ void ApplyOverrides(std::span<const Override> overrides, DesignValues& design);
 
 // Prepares a stored design to be rated with the quantities its designer
 // entered, as its design window would: of a chilled-fluid cooling coil and
-// a hot-water coil, the flow when C_G_D / H_G_D say "GPM", else the
+// a hot-water coil, the flow when C_G_D / H_G_D give it ("GPM", "GPM*"), else the
 // temperature difference when one is stored; the other quantity, which the
 // rating computes, is emptied.
 void RateWithEnteredQuantities(DesignValues& design);

@@ -237,18 +237,21 @@ void addColumnHeadings(Band& band, std::span<const SummaryColumn> columns) {
 }
 
 void addDetailCells(Band& band, std::span<const SummaryColumn> columns, Family family, UnitSystem units) {
+    // The row's lines and cells take the band's whole height: the grid runs
+    // on from one row into the next.
+    const Twips height = band.height;
     Twips left = 0;
-    band.items.push_back(line("LineDetail", 0, 0, 0, kRowHeight));
+    band.items.push_back(line("LineDetail", 0, 0, 0, height));
     for (const SummaryColumn& c : columns) {
-        Item cell = field(c.cell, left, 0, c.width, kRowHeight, c.dataField,
+        Item cell = field(c.cell, left, 0, c.width, height, c.dataField,
                           *c.shown ? summaryPattern(family, c.shown, units, c.print) : std::string());
         cell.font.points = kCellPoints;
         cell.align = Align::Center;
         band.items.push_back(std::move(cell));
         left += c.width;
-        band.items.push_back(line("lineAfter" + std::string(c.cell), left, 0, left, kRowHeight));
+        band.items.push_back(line("lineAfter" + std::string(c.cell), left, 0, left, height));
     }
-    band.items.push_back(line("LineBottom", 0, kRowHeight, left, kRowHeight));
+    band.items.push_back(line("LineBottom", 0, height, left, height));
 }
 
 void stretchDetailLines(Band& detail) {

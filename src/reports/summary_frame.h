@@ -99,8 +99,10 @@ struct SummaryColumn {
 void addColumnHeadings(report::Band& band, std::span<const SummaryColumn> columns);
 
 // The detail cells, framed: "LineDetail" at x 0, a separator at every column
-// boundary and a line under the row. Each cell prints with the decimals the
-// window of the project's family shows its shown column with.
+// boundary and a line under the row, each cell and line the band's whole
+// height, so that the grid runs unbroken from the headings to the last row.
+// Each cell prints with the decimals the window of the project's family
+// shows its shown column with.
 void addDetailCells(report::Band& band, std::span<const SummaryColumn> columns, Family family, UnitSystem units);
 
 // Total width of the columns.

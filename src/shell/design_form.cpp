@@ -3,7 +3,9 @@
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
+#include "common/given_quantity.h"
 #include "common/numtext.h"
+#include "common/shown_decimals.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -194,10 +196,23 @@ void DesignForm::InitializeInputs() {
 
 void DesignForm::rememberInputs() {
     const DesignValues& values = record();
-    std::vector<std::pair<std::size_t, std::string>> written;
+    std::vector<WrittenInput> written;
     for (std::size_t position : binder_->inputPositions(conditions()))
-        written.emplace_back(position, position < values.size() ? values[position] : std::string());
+        written.push_back({position, position < values.size() ? values[position] : std::string(),
+                           binder_->typedInput(position, conditions())});
     writtenInputs_ = std::move(written);
+}
+
+bool DesignForm::storedAsTyped(std::size_t position) {
+    const DesignValues& values = record();
+    const auto columns = columnsOf(layout_.table);
+    if (position >= columns.size()) return true;
+    // A fluid flow is the user's when its code says so; a flow a rating
+    // worked out is not (common/given_quantity.h).
+    const std::string_view code = givenQuantityColumn(columns[position].name);
+    if (code.empty()) return true;
+    const auto at = static_cast<std::size_t>(std::ranges::find(columns, code, &Column::name) - columns.begin());
+    return at < values.size() && flowTyped(values[at]);
 }
 
 FieldBinder::Entered DesignForm::enteredValues() {
@@ -206,10 +221,10 @@ FieldBinder::Entered DesignForm::enteredValues() {
         const std::string& now = position < values.size() ? values[position] : std::string();
         if (!writtenInputs_) {
             const std::vector<std::size_t> inputs = binder_->inputPositions(conditions());
-            return std::ranges::find(inputs, position) != inputs.end();
+            return std::ranges::find(inputs, position) != inputs.end() && storedAsTyped(position);
         }
-        return std::ranges::any_of(*writtenInputs_, [&](const auto& written) {
-            return written.first == position && written.second == now;
+        return std::ranges::any_of(*writtenInputs_, [&](const WrittenInput& written) {
+            return written.position == position && written.text == now && written.typed;
         });
     };
 }
@@ -270,6 +285,7 @@ bool DesignForm::ExecuteDesign() {
 
 void DesignForm::ClearOutput(bool bSetDefault) {
     if (bLoading_ || bCalculating_ || bConverting_) return;
+    ++changes_;
     bNeedsRecalc_ = true;
     ProjectState& state = ctx_.state();
     if (bSetDefault) {
@@ -366,6 +382,17 @@ void DesignForm::refuseChecked(const QString& message) {
     refuseEnteredValue(message);
 }
 
+bool DesignForm::acceptsInputsForDataSheet() {
+    // A design not rated is the sheet's to refuse.
+    if (!bResultsCurrent_) return true;
+    const QString message = checkedModelInput();
+    if (!message.isEmpty()) {
+        refuseChecked(message);
+        return false;
+    }
+    return enteredValuesAccepted(false);
+}
+
 bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
     const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
@@ -414,19 +441,20 @@ QString DesignForm::refuseAt(QWidget* box, const QString& message) {
     return message;
 }
 
-QString DesignForm::refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
-                                      std::string_view system) {
+QString DesignForm::refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
+                                      double concentrationPct, std::string_view system) {
     auto* line = qobject_cast<QLineEdit*>(controls_.widget(box));
     const std::string typed = line ? ss(line->text().trimmed()) : std::string();
     if (!isNumber(typed) || !fluidFreezesAt(fluidCode, concentrationPct, strictNumber(typed), ctx_.units())) return {};
-    return refuseAt(line, qs(fluidFreezingMessage(system, fluidCode, concentrationPct, ctx_.units())));
+    const std::string named = ss(controls_.label(caption)->text().trimmed());
+    return refuseAt(line, qs(fluidFreezingMessage(named, system, fluidCode, concentrationPct, ctx_.units())));
 }
 
-QString DesignForm::refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
-                                            std::string_view system) {
+QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
+                                            const char* percentBox, std::string_view system) {
     const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
     const double concentrationPct = textToNumber(ss(controls_.text(percentBox)->text()));
-    return refuseFrozenFluid(box, fluidCode, concentrationPct, system);
+    return refuseFrozenFluid(box, caption, fluidCode, concentrationPct, system);
 }
 
 void DesignForm::showTab(int tab) {
@@ -455,7 +483,7 @@ void DesignForm::SSTMain_Click(int previousTab) {
         const QString refused = checked([this, previousTab] { return checkLeavingTab(previousTab); });
         if (!refused.isEmpty()) {
             showTab(previousTab);
-            refuseEnteredValue(refused);
+            refuseChecked(refused);
             return;
         }
     }

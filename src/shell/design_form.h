@@ -35,7 +35,11 @@
 //   failed rating disables them, so neither a failed rating nor inputs
 //   changed since the rating are ever stored; an input a check refuses
 //   empties the results too (a stored design may have been stored with
-//   values the checks now refuse);
+//   values the checks now refuse), whichever gesture refused it: every
+//   refusal leaves the window alike, results emptied, the saves disabled
+//   and no data sheet to show;
+// - the data sheet's button checks the inputs as a rating does before a
+//   rated design's sheet is built (acceptsInputsForDataSheet);
 // - Save, by the held key (the design the window was opened on or last
 //   added), and Save As New, which first lets the window fix the project
 //   standard values, adds a row and holds its key; both check the input as
@@ -147,6 +151,12 @@ public:
     // Rates the design; whether it was rated (false: the model gate, or a
     // failure the window's calculation box has shown).
     bool ExecuteDesign();
+    // Before a data sheet of the rated design is built: its inputs checked
+    // as a rating checks them (CheckModelInput, then the entered values); a
+    // refusal is shown as every gesture shows it (results emptied, the saves
+    // disabled, the focus in the box named) and gives false. A design
+    // without current results passes: the sheet refuses it itself.
+    bool acceptsInputsForDataSheet();
     // The record afresh from the In bindings (positions of the design table,
     // all else empty); failures in "Wrong Data", and the caller goes on.
     virtual void InitializeInputs();
@@ -177,6 +187,9 @@ public:
     bool isLoading() const { return bLoading_; }
     bool isCalculating() const { return bCalculating_; }
     bool needsRecalc() const { return bNeedsRecalc_; }
+    // How many changes have emptied the results so far (every effective
+    // ClearOutput): equal counts say nothing changed in between.
+    int changeCount() const { return changes_; }
     // The results shown are the rating of the inputs shown (the Save
     // buttons are enabled).
     bool resultsCurrent() const { return bResultsCurrent_; }
@@ -257,16 +270,16 @@ protected:
     // refusal makes the box's tab current and puts the focus in it.
     QString refuseAt(QWidget* box, const QString& message);
     // A fluid typed below its freezing point (common/fluid_freezing.h) into
-    // a temperature box: the refusal naming the fluid, its concentration and
-    // the lowest temperature in the job's units, with the box; "" when the
-    // box holds no number (firstMissing names it) or the fluid does not
-    // freeze there.
-    QString refuseFrozenFluid(const char* box, std::string_view fluidCode, double concentrationPct,
-                              std::string_view system);
+    // a temperature box: the refusal naming the box by its caption (the
+    // label `caption`), the fluid, its concentration and the lowest
+    // temperature in the job's units, with the box; "" when the box holds no
+    // number (firstMissing names it) or the fluid does not freeze there.
+    QString refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
+                              double concentrationPct, std::string_view system);
     // The same for the fluid chosen in a fluid list (water, ethylene glycol,
     // propylene glycol) at the concentration in its percent box.
-    QString refuseFrozenListedFluid(const char* box, const char* fluidList, const char* percentBox,
-                                    std::string_view system);
+    QString refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
+                                    const char* percentBox, std::string_view system);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;
@@ -288,11 +301,13 @@ protected:
     // bindings) in the box's decimals, held unrounded (an entered fluid flow
     // whole), or nothing while the record holds no value of this design.
     void showSwitchedQuantity(const char* box);
-    // Whether the record's value at a position is one the user entered: a
-    // value the last move of inputs wrote (InitializeInputs) and no rating
-    // changed since, or, for a stored design not rated since it opened, a
-    // value of the quantities its inputs hold. What LoadPerformance passes
-    // to the binder: an entered fluid flow shows whole.
+    // Whether the record's value at a position is one the user typed: a
+    // value the last move of inputs wrote (InitializeInputs) from what the
+    // user typed and no rating changed since, or, for a stored design not
+    // rated since it opened, a value of the quantities its inputs hold (a
+    // fluid flow only when its given-quantity code says the user typed it).
+    // What LoadPerformance passes to the binder: a typed fluid flow shows
+    // whole.
     FieldBinder::Entered enteredValues();
     // Runs a step of moving values (InitializeInputs, InitializeOutputs,
     // LoadPerformance): a failure shows "Wrong Data" ("Make sure all values
@@ -346,11 +361,22 @@ private:
     bool bNeedsRecalc_ = false;
     bool bResultsCurrent_ = false;
     int failedMoves_ = 0;             // moves of values that failed, counted
+    int changes_ = 0;                 // effective ClearOutputs, counted
     QPointer<QWidget> refusedBox_;    // the box the last check named
     std::optional<UnitSystem> recordUnits_;  // the units of the design the record holds
-    // The positions and texts the last InitializeInputs wrote; none while
-    // the record is a stored design as it was opened.
-    std::optional<std::vector<std::pair<std::size_t, std::string>>> writtenInputs_;
+    // A value the last InitializeInputs wrote, and whether its box held
+    // what the user typed.
+    struct WrittenInput {
+        std::size_t position;
+        std::string text;
+        bool typed;
+    };
+    // Whether a stored design's value at a position is one the user typed
+    // (a fluid flow by its given-quantity code).
+    bool storedAsTyped(std::size_t position);
+    // The values the last InitializeInputs wrote; none while the record is
+    // a stored design as it was opened.
+    std::optional<std::vector<WrittenInput>> writtenInputs_;
 };
 
 } // namespace vanto::shell

@@ -94,6 +94,16 @@ std::vector<std::size_t> FieldBinder::inputPositions(const Condition& holds) con
     return positions;
 }
 
+bool FieldBinder::typedInput(std::size_t position, const Condition& holds) const {
+    bool typed = true;
+    for (const Bound& b : bound_)
+        if ((b.binding->directions & bind::In) && b.binding->position == position && holds(b.binding->when)) {
+            const auto* box = qobject_cast<const QLineEdit*>(b.control);
+            typed = !box || typedByUser(box);
+        }
+    return typed;
+}
+
 void FieldBinder::write(unsigned direction, std::vector<std::string>& record, const Condition& holds) const {
     for (const Bound& b : bound_) {
         if (!(b.binding->directions & direction) || !holds(b.binding->when)) continue;
@@ -114,10 +124,12 @@ void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, U
         setControlText(b.control, displayText(text, b.binding->display, units));
         return;
     }
-    // An entered flow shows whole, a computed one as a result.
-    Display display = b.binding->display;
-    if (entered && b.input && !entered(position)) display = resultDisplay(display);
-    showNumber(box, text, units, displayPattern(display, units));
+    // An entered flow the user typed shows whole, one a rating worked out
+    // as a result; a box that stands for the number keeps it as it is.
+    const Display display = b.binding->display;
+    const bool typed =
+        display == Display::EnteredWaterFlow && (!entered || !b.input || entered(position));
+    showNumber(box, text, units, displayPattern(resultDisplay(display), units), typed);
 }
 
 void FieldBinder::show(const std::vector<std::string>& record, UnitSystem units, const Condition& holds,

@@ -49,8 +49,8 @@ enum class Display {
     TwoDecimals,     // "#0.00" in either unit system
     WaterFlow,       // a computed fluid flow: "#0.0" in English (GPM), "#0.000" in Metric (litres
                      // per second are small: a fan coil's 0.175 L/s, not 0.18)
-    EnteredWaterFlow,  // an entered fluid flow: as WaterFlow, and every further decimal the record
-                       // holds, as the design list and the sheets show a typed flow
+    EnteredWaterFlow,  // an entered fluid flow: as WaterFlow; one the user typed with every further
+                       // decimal typed, as the design list and the sheets show a typed flow
 };
 
 // Directions of a binding, or-ed together.
@@ -96,11 +96,13 @@ class FieldBinder {
 public:
     // Whether a condition of the window holds now.
     using Condition = std::function<bool(int when)>;
-    // Whether the record's value at a position is the one the user entered
-    // (not one a rating computed). An input box (a control that an In entry
-    // writes to the same position) of an entered fluid flow shows an entered
-    // flow whole and a computed one in WaterFlow's decimals. Without it,
-    // every entry shows its display as declared.
+    // Whether the record's value at a position is one the user typed (not
+    // one a rating worked out). An input box (a control that an In entry
+    // writes to the same position) of an entered fluid flow that does not
+    // stand for the record's number yet shows a typed flow whole and held as
+    // the user's, any other in WaterFlow's decimals; a box that stands for
+    // it keeps it as it is (held_values.h: showNumber). Without it, an
+    // entered flow counts as typed.
     using Entered = std::function<bool(std::size_t position)>;
 
     // Every named control and label must be in controls (else the
@@ -125,6 +127,10 @@ public:
               const Condition& holds, const Entered& entered = {}) const;
     // The positions the In entries whose condition holds write, in table order.
     std::vector<std::size_t> inputPositions(const Condition& holds) const;
+    // Whether the number the last In entry whose condition holds writes to
+    // the position is the user's (a text box's typedByUser; a list's text
+    // and an empty position count as typed).
+    bool typedInput(std::size_t position, const Condition& holds) const;
     // The unit captions of the entries whose condition holds.
     void setUnitCaptions(UnitSystem units, const Condition& holds) const;
     // The job's units switched: each control whose entries name a quantity

@@ -6,7 +6,11 @@
 // rating of a reopened design reads the stored values and a Save without a
 // change stores the row as it was. A number the user typed holds nothing:
 // it is its text, and shows as typed (every digit typed, in at least the
-// box's decimals: "26.675" stays, "60" shows "60.0").
+// box's decimals: "26.675" stays, "60" shows "60.0"). A number the user
+// typed that the program shows again (a stored design's typed fluid flow)
+// shows so too, held, and stays the user's: a rating and a save know a
+// typed number from one the program worked out (typedByUser), and a flow
+// is stored and printed as the one or the other.
 //
 // A switch of the job's units converts either kind: the box shows the
 // converted number rounded and holds it unrounded; back in the units the
@@ -34,24 +38,36 @@ namespace vanto::shell {
 // What a box stands for, taken out to be put back later (a quantity list
 // switched the box to its other quantity and back): the text typed or first
 // shown, the units of that text, and the number behind it when the program
-// showed it (none: the user typed it).
+// showed it (none: the user typed it), with whether that shown number is one
+// the user typed (showTyped).
 struct BoxEntry {
     QString text;
     UnitSystem units = UnitSystem::English;
     std::optional<double> value;
+    bool typed = false;
 };
 
-// The program shows a number: in the pattern's decimals (number_pattern.h;
-// "" shows it as the one number format writes it), held.
+// The program shows a number it worked out (a rating's, a conversion's, a
+// standard condition, a stored design's): in the pattern's decimals
+// (number_pattern.h; "" shows it as the one number format writes it), held.
 void showHeld(QLineEdit* box, double value, UnitSystem units, const std::string& pattern);
 
-// A record's number into a box, in the pattern. A box that stands for that
-// number already keeps it: what the user typed stays typed, every digit of
-// it shown (typedPattern of the pattern); a number held keeps its origin (a
-// switch back to the units it was typed in still shows the typed text),
-// shown again in the pattern when held in these units. Any other box shows
-// the number held (showHeld). An empty record text empties the box.
-void showNumber(QLineEdit* box, const std::string& recordText, UnitSystem units, const std::string& pattern);
+// The program shows a number the user typed (a stored design's typed flow):
+// every digit, in at least the pattern's decimals (typedPattern), held, and
+// the user's (typedByUser).
+void showTyped(QLineEdit* box, double value, UnitSystem units, const std::string& pattern);
+
+// A record's number into a box whose decimals the pattern gives. A box that
+// stands for that number already keeps it as it is: what the user typed
+// stays typed, every digit of it shown (typedPattern of the pattern); a
+// number held keeps its origin (a switch back to the units it was typed in
+// still shows the typed text) and, held in these units, shows again as it
+// was shown: a number the program worked out in the pattern, one the user
+// typed whole. Any other box shows the number held: whole and the user's
+// when `typed` says the record's number is one the user typed (showTyped),
+// else in the pattern (showHeld). An empty record text empties the box.
+void showNumber(QLineEdit* box, const std::string& recordText, UnitSystem units, const std::string& pattern,
+                bool typed = false);
 
 // The number behind the box's text while it shows what the program put
 // there (unedited); none for a text the user typed.
@@ -61,13 +77,19 @@ std::optional<double> heldValue(const QLineEdit* box);
 // the number its text begins with (0 for none), in the one number format.
 std::string boxNumber(const QLineEdit* box);
 
+// Whether the number the box stands for is the user's: a text typed (or any
+// text the program did not show as a number), or a typed number the program
+// shows again; not a number the program worked out, converted or showed
+// from its own record.
+bool typedByUser(const QLineEdit* box);
+
 // What the box stands for now, in the units it is shown in.
 BoxEntry boxEntry(const QLineEdit* box, UnitSystem units);
 
 // An entry into a box shown in `units`: in its own units its text (and its
 // number held, if the program showed it), else its number converted and
-// shown in the pattern, held; a switch back to its units then shows its
-// text again.
+// shown in the pattern, held and no longer the user's; a switch back to its
+// units then shows its text again, the user's if it was.
 void showEntry(QLineEdit* box, const BoxEntry& entry, Quantity quantity, UnitSystem units,
                const std::string& pattern);
 

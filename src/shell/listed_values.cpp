@@ -1,5 +1,6 @@
 #include "shell/listed_values.h"
 
+#include "common/given_quantity.h"
 #include "common/number_pattern.h"
 #include "common/project_tables.h"
 #include "common/shown_decimals.h"
@@ -10,13 +11,6 @@
 
 namespace vanto::shell {
 namespace {
-
-// The column that says whether the user typed a fluid flow.
-std::string_view givenQuantityOf(std::string_view flowColumn) {
-    if (flowColumn == "CGPM") return "C_G_D";
-    if (flowColumn == "HGPM") return "H_G_D";
-    return {};
-}
 
 // A stored text as the list shows it: whole, or, past what any column could
 // show, its beginning and "…", so that a text of any length that a work file
@@ -41,7 +35,7 @@ QString listedText(Family family, UnitSystem units, const DesignValues& row, std
     if (!shownDecimals(family, name)) return shownText(stored);
     // A fluid flow: typed, every digit typed; computed, the flow's decimals.
     bool typed = false;
-    if (const std::string_view given = givenQuantityOf(name); !given.empty()) {
+    if (const std::string_view given = givenQuantityColumn(name); !given.empty()) {
         const auto at = static_cast<std::size_t>(std::ranges::find(names, given, &Column::name) - names.begin());
         typed = at < row.size() && flowTyped(row[at]);
     }

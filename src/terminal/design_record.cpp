@@ -8,8 +8,10 @@
 
 #include "catalog/terminal_catalog.h"
 #include "common/error.h"
+#include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
+#include "shell/held_values.h"
 #include "shell/list_selection.h"
 #include "shell/text_convert.h"
 
@@ -52,17 +54,19 @@ void FrmTerminal::InitializeInputs() {
     v[flowGiven() ? fd::HDT : fd::HGPM] = "0";
 }
 
-// Water: which quantity was entered ("GPM" the flow, "HDT" the difference).
+// Water: which quantity was entered ("HDT" the difference; the flow "GPM"
+// as the user typed it, "GPM*" as a rating worked it out).
 void FrmTerminal::InitializeOutputs() {
     DesignForm::InitializeOutputs();
-    if (waterHeat()) record()[fd::H_G_D] = flowGiven() ? "GPM" : "HDT";
+    if (waterHeat())
+        record()[fd::H_G_D] = flowGiven() ? std::string(givenFlowCode(shell::typedByUser(box("TxtHGPMDT")))) : "HDT";
 }
 
 // The heating quantity list first: it decides which box shows the flow.
 // The quantity the box does not show is the rating's now.
 void FrmTerminal::LoadPerformance() {
     const std::string& given = at(record(), fd::H_G_D);
-    if (given == "GPM") quantity_->select(1);
+    if (givesFlow(given)) quantity_->select(1);
     else if (given == "HDT") quantity_->select(0);
     DesignForm::LoadPerformance();
     quantityEntries_ = {};

@@ -105,7 +105,7 @@ QString FrmTerminal::heatingCheck(bool forSave) {
 
 // The reheat coil's fluid is water.
 QString FrmTerminal::fluidFreezingCheck() {
-    return waterHeat() ? refuseFrozenFluid("TxtHWE", "WTR", 0, "Heating") : QString();
+    return waterHeat() ? refuseFrozenFluid("TxtHWE", "lblHWE", "WTR", 0, "Heating") : QString();
 }
 
 } // namespace vanto::terminal

@@ -1,6 +1,7 @@
 // "Technical Data" on the Submittal tab: the terminal data sheet of the
 // design as the window shows it at the click, saved or not, with the job's
-// fields; a design not rated is refused with a message. The window holds
+// fields; a design not rated is refused with a message, and one whose
+// inputs the checks refuse as every gesture refuses them. The window holds
 // one sheet: the next click replaces it and closing the window closes it.
 #include "terminal/frm_terminal.h"
 
@@ -14,6 +15,7 @@
 namespace vanto::terminal {
 
 void FrmTerminal::CmdReport_Click() {
+    if (!acceptsInputsForDataSheet()) return;
     shell::showUnitDataSheet(
         ctx().mainWindow(), this, dataSheet_, resultsCurrent(),
         [this] {

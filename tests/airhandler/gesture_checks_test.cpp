@@ -1,17 +1,24 @@
 // Every gesture that rates or stores a design, or leaves its Performance
-// tab, checks the same things: Recalculate, the return to the Performance
-// tab after the Model tab, leaving the Performance tab for the Model or the
-// Submittal tab, Save and Save As New refuse an implausible entry with one
-// message, the focus on the control it names, nothing rated and nothing
-// stored. A refusal of the air flow or the static pressure names the box on
-// the tab the user acted on.
+// tab, or shows its data sheet, checks the same things: Recalculate, the
+// return to the Performance tab after the Model tab, leaving the
+// Performance tab for the Model or the Submittal tab, Save, Save As New and
+// "Selected Design Data" refuse an implausible entry with one message, the
+// focus on the control it names, nothing rated and nothing stored, and
+// leave the window alike: results emptied, neither save button enabled, no
+// data sheet. A refusal of the air flow or the static pressure names the
+// box on the tab the user acted on.
 #include "air_handler_fixture.h"
 
+#include "airhandler/air_handler_data_sheet.h"
+#include "airhandler/mixed_air_dialog.h"
 #include "engine/core/calculation_error.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <tuple>
@@ -30,11 +37,11 @@ struct Implausible {
     const char* message;
 };
 
-enum class Gesture { Recalculate, BackToPerformance, LeaveForModel, LeaveForSubmittal, Save, SaveAsNew };
+enum class Gesture { Recalculate, BackToPerformance, LeaveForModel, LeaveForSubmittal, Save, SaveAsNew, DataSheet };
 
 const char* gestureName(Gesture g) {
-    static const char* const kNames[] = {"Recalculate", "BackToPerformance", "LeaveForModel",
-                                         "LeaveForSubmittal", "Save", "SaveAsNew"};
+    static const char* const kNames[] = {"Recalculate", "BackToPerformance", "LeaveForModel", "LeaveForSubmittal",
+                                         "Save",        "SaveAsNew",         "DataSheet"};
     return kNames[int(g)];
 }
 
@@ -67,6 +74,9 @@ protected:
     std::vector<DesignValues> stored;
 };
 
+void PrintTo(const Implausible& c, std::ostream* os) { *os << c.name; }
+void PrintTo(Gesture g, std::ostream* os) { *os << gestureName(g); }
+
 class OneSetOfChecks : public ImplausibleDesign,
                        public ::testing::WithParamInterface<std::tuple<Implausible, Gesture>> {};
 
@@ -76,7 +86,8 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     const char* named = c.named;
     const QString typed = shown(named);
     const DesignValues before = window->mAHrs();
-    if (gesture != Gesture::BackToPerformance) toPerformance();
+    if (gesture == Gesture::DataSheet) clickTab(DesignForm::kSubmittalTab);  // from the list straight on
+    else if (gesture != Gesture::BackToPerformance) toPerformance();
     messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     switch (gesture) {
     case Gesture::Recalculate: click("CmdRefresh"); break;
@@ -88,6 +99,7 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     case Gesture::LeaveForSubmittal: clickTab(DesignForm::kSubmittalTab); break;
     case Gesture::Save: click("CmdSave"); break;
     case Gesture::SaveAsNew: click("CmdSaveasNew"); break;
+    case Gesture::DataSheet: click("CmdReport"); break;
     }
     ASSERT_FALSE(messages.shown().empty());  // the box announced came (strict mode)
     EXPECT_EQ(messages.shown().back().icon, platform::Icon::Critical);
@@ -96,6 +108,13 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     EXPECT_EQ(shown(named), typed);
     EXPECT_EQ(window->mAHrs(), before);  // nothing rated
     EXPECT_EQ(storedDesigns(), stored);  // nothing stored
+    // The window alike whichever gesture refused: no results, no save, no sheet.
+    for (int result : {13, 14, 19, 30}) EXPECT_EQ(box(result), "") << result;
+    EXPECT_FALSE(window->controls().button("CmdSave")->isEnabled());
+    EXPECT_FALSE(window->controls().button("CmdSaveasNew")->isEnabled());
+    EXPECT_EQ(airHandlerDataSheet(*window), nullptr);
+    messages.expect("Error in Generating Report");
+    EXPECT_EQ(showAirHandlerDataSheet(*window), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
             Implausible{"FreshWetBulbAboveDryBulb",
                         "RDBE = 80, RWBE = 67, ODBE = 72.5, OWBE = 72.75, CFMR = 0", "cmdMixingAir_1",
                         "Fresh Air Wet Bulb Temperature higher than Fresh Air Dry Bulb Temperature"},
+            // Two airs that may each be mix into one that fogs.
+            Implausible{"MixedAirFogs", "RDBE = 80, RWBE = 80, ODBE = 40, OWBE = 40, CFMR = 50", "cmdMixingAir_1",
+                        "Mixed Air fogs: 50 % Fresh Air at 40.0 / 40.0 °F (dry bulb / wet bulb) mixed with Return Air "
+                        "at 80.0 / 80.0 °F would enter the coil with a wet bulb of 64.2 °F above its dry bulb of "
+                        "60.0 °F. Change the %Fresh Air, or the Return Air or Fresh Air temperatures in Edit Mixed "
+                        "Air"},
             // 1200 CFM on 1.75 GPM: 686 CFM per GPM.
             Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", "txtMACTL_9",
                         "Cooling Fluid Flow Rate Too Low"},
@@ -132,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "Heating Fluid Flow Rate Too Low"},
             // Below the freezing point of the fluid (-7.1 °C, 19.2 °F).
             Implausible{"CoolingGlycolBelowFreezing", "CFluid = 'PG', CFluidP = 20, CWE = 12", "txtMACTL_8",
-                        "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol "
+                        "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol "
                         "20 % freezes below it"},
             Implausible{"HotWaterBelowFreezing", "HWE = 31.9, HDBE = 20, HDT = 5", "txtMACTL_11",
-                        "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
+                        "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes "
                         "below it"}),
         ::testing::Values(Gesture::Recalculate, Gesture::BackToPerformance, Gesture::LeaveForModel,
-                          Gesture::LeaveForSubmittal, Gesture::Save, Gesture::SaveAsNew)),
+                          Gesture::LeaveForSubmittal, Gesture::Save, Gesture::SaveAsNew, Gesture::DataSheet)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
@@ -166,6 +191,45 @@ TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
     click("CmdRefresh");
     EXPECT_FALSE(box(13).isEmpty());
     EXPECT_GT(box(7).toDouble(), 50.5);  // the mixed wet bulb the coil sees
+}
+
+// The mixed-air dialog's OK refuses a summer mix that fogs, naming it and
+// what to change, the focus in the fresh-air share; a share that mixes
+// clear is taken and rated.
+TEST_F(AirHandlerTest, TheMixedAirDialogRefusesAMixThatFogs) {
+    ratedDesign(UnitSystem::English);
+    tick(2);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        const auto set = [dialog](int box, const char* text) {
+            dialog->controls().text(qPrintable(QStringLiteral("txtMACTL_%1").arg(box)))->setText(QLatin1String(text));
+        };
+        set(0, "80");
+        set(1, "80");
+        set(2, "40");
+        set(3, "40");
+        set(4, "50");
+        messages.expect("Error in Calculation",
+                        QStringLiteral("Mixed Air fogs: 50 % Fresh Air at 40.0 / 40.0 °F (dry bulb / wet bulb) mixed "
+                                       "with Return Air at 80.0 / 80.0 °F would enter the coil with a wet bulb of "
+                                       "64.2 °F above its dry bulb of 60.0 °F. Change the %Fresh Air, or the Return "
+                                       "Air or Fresh Air temperatures"));
+        dialog->controls().button("cmdOK")->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), dialog->controls().text("txtMACTL_4"));
+        set(4, "0");
+        dialog->controls().button("cmdOK")->click();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    click("cmdMixingAir_1");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(window->column("CFMR"), "0");
+    click("CmdRefresh");
+    EXPECT_FALSE(box(13).isEmpty());
+    EXPECT_EQ(box(7), "80.0");
 }
 
 // ---- a fluid below its freezing point --------------------------------------------
@@ -232,13 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
                      8,
                      "12",
                      "19.2",
-                     "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                     "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
                      "freezes below it"},
         FreezingCase{"CoolingWaterMetric", true, {}, {}, 8, "-0.1", "0",
-                     "Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it"},
+                     "Entering Fluid Temp for Cooling System has to be at least 0.0 °C: Water freezes below it"},
         // Air colder still, so that the water can heat it.
         FreezingCase{"HotWater", false, {}, {{10, "20"}, {12, "5"}}, 11, "31.9", "32",
-                     "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below "
+                     "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes below "
                      "it"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <functional>
+
 namespace vanto::airhandler {
 namespace {
 
@@ -31,8 +33,9 @@ protected:
         for (int i : {13, 14, 15, 16, 17, 18}) r << box(i);
         return r;
     }
-    // "Edit Mixed Air" with the mixing box ticked: the starting values, OK.
-    void acceptMixedAir() {
+    // "Edit Mixed Air" with the mixing box ticked: the starting values,
+    // what `inside` types, OK.
+    void acceptMixedAir(const std::function<void(FrmMixAir&)>& inside = {}) {
         tick(2);
         window->controls().button("cmdMixingAir_0")->setEnabled(true);
         bool shown = false;
@@ -40,6 +43,7 @@ protected:
             auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             shown = true;
+            if (inside) inside(*dialog);
             dialog->controls().button("cmdOK")->click();
         });
         click("cmdMixingAir_0");
@@ -170,6 +174,19 @@ TEST_F(AirHandlerUnits, TheMixingTemperaturesFollowTheSwitch) {
     EXPECT_EQ(window->column("RDBE"), "80");
     EXPECT_EQ(window->column("RWBE"), "67");
     EXPECT_EQ(window->column("ODBE"), "95");
+}
+
+// A mixing temperature the user typed comes back as typed from a switch of
+// the units and back; in the other units it is the converted one in the
+// dialog's decimals.
+TEST_F(AirHandlerUnits, ATypedMixingTemperatureComesBackAsTypedFromASwitch) {
+    ratedDesign(UnitSystem::English);
+    acceptMixedAir([](FrmMixAir& dialog) { dialog.controls().text("txtMACTL_0")->setText(QStringLiteral("80.55")); });
+    EXPECT_EQ(window->column("RDBE"), "80.55");
+    job()->selectUnits(indexOf(UnitSystem::Metric));
+    EXPECT_EQ(window->column("RDBE"), "26.97");
+    job()->selectUnits(indexOf(UnitSystem::English));
+    EXPECT_EQ(window->column("RDBE"), "80.55");
 }
 
 // The mixing box's starting conditions are the English ones converted: the

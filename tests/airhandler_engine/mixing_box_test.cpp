@@ -194,5 +194,35 @@ TEST(Mixing, ImpossibleSharesAndStatesAreRefused) {
     }
 }
 
+// Two airs that each may be, a humid return air and a cold outside air,
+// mix into a fog: more water than air at the mixed dry bulb holds. The mix
+// is given back as it is (MixedAirOf, for the windows to name it) and
+// refused by the mixing box; a drier return air mixes, and so does either
+// air alone.
+TEST(Mixing, AMixThatFogsIsRefused) {
+    MixingInputs in;
+    in.cfm = 1200;
+    in.cfmrPct = 50;
+    in.rdbeF = 80;
+    in.rwbeF = 80;
+    in.odbeF = 40;
+    in.owbeF = 40;
+    const MixedAir fog = MixedAirOf(in);
+    EXPECT_NEAR(fog.cdbeF, 60, 1e-9);
+    EXPECT_GT(fog.cwbeF, fog.cdbeF);
+    EXPECT_TRUE(fog.fogs());
+    const auto raised = raisedBy([&] { MixingBox(in); });
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description, kMixedAirFogs);
+
+    for (const auto& [share, returnWetBulb] : {std::pair{50.0, 67.0}, std::pair{0.0, 80.0}, std::pair{100.0, 80.0}}) {
+        MixingInputs clear = in;
+        clear.cfmrPct = share;
+        clear.rwbeF = returnWetBulb;
+        EXPECT_FALSE(MixedAirOf(clear).fogs()) << share << " % at " << returnWetBulb;
+        EXPECT_FALSE(raisedBy([&] { MixingBox(clear); })) << share << " % at " << returnWetBulb;
+    }
+}
+
 } // namespace
 } // namespace vanto::airhandler

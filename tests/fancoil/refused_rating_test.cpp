@@ -288,7 +288,7 @@ struct StoredFault {
     const char* message;                                      // in "Error in Calculation"
 };
 
-enum class Gesture4 { TabChange, LeavingThePerformanceTab, Recalculate, Save, SaveAsNew };
+enum class Gesture4 { TabChange, LeavingThePerformanceTab, Recalculate, Save, SaveAsNew, DataSheet };
 
 const char* gestureName(Gesture4 gesture) {
     switch (gesture) {
@@ -297,6 +297,7 @@ const char* gestureName(Gesture4 gesture) {
     case Gesture4::Recalculate: return "Recalculate";
     case Gesture4::Save: return "Save";
     case Gesture4::SaveAsNew: return "SaveAsNew";
+    case Gesture4::DataSheet: return "DataSheet";
     }
     return "";
 }
@@ -305,8 +306,10 @@ class EveryGesture : public RefusedRatingTest,
                      public ::testing::WithParamInterface<std::tuple<StoredFault, Gesture4>> {};
 
 // Each gesture applies the same checks: the same message, the focus in the
-// box it names on the Performance tab, nothing rated or stored, and every
-// input box as it was.
+// box it names on the Performance tab, nothing rated or stored, every input
+// box as it was, and the window alike: no results, neither save, no data
+// sheet ("Selected Design Data" from the Submittal tab, reached from the
+// list without the Performance tab, checks as well).
 TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
     const auto& [fault, gesture] = GetParam();
     storedDesign();
@@ -332,15 +335,30 @@ TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
         for (const char* name : inputs) after << shown(name);
         EXPECT_EQ(after, before);
         EXPECT_EQ(shown("TxtCTL"), "");
+        EXPECT_FALSE(control("CmdSave")->isEnabled());
+        EXPECT_FALSE(control("CmdSaveasNew")->isEnabled());
+        EXPECT_EQ(window->dataSheet(), nullptr);
     };
 
-    // The way to the Performance tab is the tab-change gesture.
     messages.expect("Error in Calculation", message);
-    toTab(DesignForm::kPerformanceTab);
+    if (gesture == Gesture4::DataSheet) {
+        // Leaving the Model tab checks the model's own values on the way.
+        toTab(DesignForm::kSubmittalTab);
+        if (messages.shown().empty()) press("CmdReport");
+    } else {
+        // The way to the Performance tab is the tab-change gesture.
+        toTab(DesignForm::kPerformanceTab);
+    }
     ASSERT_FALSE(messages.shown().empty());
     expectRefusedAtTheBox();
     switch (gesture) {
     case Gesture4::TabChange: break;
+    case Gesture4::DataSheet:
+        // Refused again: the design has no rating now.
+        messages.expect("Error in Generating Report");
+        window->CmdReport_Click();
+        EXPECT_EQ(window->dataSheet(), nullptr);
+        break;
     case Gesture4::LeavingThePerformanceTab:
         // Neither way out: the user stays where the value is corrected.
         for (int tab : {DesignForm::kModelTab, DesignForm::kSubmittalTab}) {
@@ -386,19 +404,19 @@ INSTANTIATE_TEST_SUITE_P(
             StoredFault{"CoolingFluidAboveTheWetBulb", {{fd::CWE, "68.5"}}, "TxtCWE",
                         "Cooling mode: Entering Water Temperature Too High"},
             StoredFault{"CoolingWaterBelowFreezing", {{fd::CWE, "31.5"}}, "TxtCWE",
-                        "Entering Fluid Temperature for Cooling System has to be at least 32.0 °F: Water freezes "
+                        "Entering Fluid Temp for Cooling System has to be at least 32.0 °F: Water freezes "
                         "below it"},
             StoredFault{"HotWaterBelowFreezing",
                         {{fd::HDBE, "20"}, {fd::HWE, "31.9"}, {fd::HDT, "5"}},
                         "TxtHWESTMP",
-                        "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes "
+                        "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes "
                         "below it"},
             StoredFault{"HeatingFluidBelowTheAir", {{fd::HWE, "65.5"}}, "TxtHWESTMP",
                         "Heating mode: Entering Water Temperature Too Low"},
             StoredFault{"WetBulbAboveTheDryBulb", {{fd::CWBE, "80.5"}}, "TxtCWBE",
                         "Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"}),
         ::testing::Values(Gesture4::TabChange, Gesture4::LeavingThePerformanceTab, Gesture4::Recalculate,
-                          Gesture4::Save, Gesture4::SaveAsNew)),
+                          Gesture4::Save, Gesture4::SaveAsNew, Gesture4::DataSheet)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
@@ -461,18 +479,18 @@ INSTANTIATE_TEST_SUITE_P(
     Fluids, FluidBelowFreezing,
     ::testing::Values(
         FreezingCase{"CoolingPropyleneGlycol20", UnitSystem::English, kPropyleneGlycol20, {}, "TxtCWE", "12", "19.2",
-                     "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                     "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
                      "freezes below it"},
         FreezingCase{"CoolingPropyleneGlycol20Metric", UnitSystem::Metric, kPropyleneGlycol20, {}, "TxtCWE", "-7.2",
                      "-7.1",
-                     "Entering Fluid Temperature for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
+                     "Entering Fluid Temp for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
                      "freezes below it"},
         FreezingCase{"CoolingWaterMetric", UnitSystem::Metric, {}, {}, "TxtCWE", "-0.1", "0",
-                     "Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it"},
+                     "Entering Fluid Temp for Cooling System has to be at least 0.0 °C: Water freezes below it"},
         // Air colder still, so that the water can heat it.
         FreezingCase{"HotWater", UnitSystem::English, {}, {{"TxtHDBE", "20"}, {"TxtHGPMDT", "5"}}, "TxtHWESTMP",
                      "31.9", "32",
-                     "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below "
+                     "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes below "
                      "it"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -386,5 +386,37 @@ TEST(Produce, AOneLineTextThatCannotFitShowsItsCut) {
     EXPECT_EQ(produce(r).pages.at(0).named("cell")->text, "208/240 1Ph");
 }
 
+// A number is never cut: too wide at the smallest size it takes its box's
+// padding, then a smaller size in half points, and every digit prints in
+// the box. A number that fits at the smallest size keeps its padding.
+struct WholeNumber {
+    const char* text;
+    double points;
+};
+
+class NumberInANarrowCell : public ::testing::TestWithParam<WholeNumber> {};
+
+TEST_P(NumberInANarrowCell, PrintsEveryDigitInsideItsBox) {
+    // 450 twips, 390 inside the padding: 60 twips a byte at 6 points.
+    Report r;
+    r.bands.push_back(
+        makeBand(BandKind::Detail, "Detail", 300, {label("cell", 0, 0, 450, 270, GetParam().text)}));
+    r.rows.emplace_back();
+    const TextFlow flow = wordPerLine();
+    const PlacedText* cell = produce(r, flow).pages.at(0).named("cell");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text, GetParam().text);
+    EXPECT_EQ(cell->font.points, GetParam().points);
+    EXPECT_LE(flow.width(cell->text, cell->font), 450);
+}
+
+INSTANTIATE_TEST_SUITE_P(Produce, NumberInANarrowCell,
+                         ::testing::Values(WholeNumber{"5.40", 8},            // 4 x 80 = 320: fits as it is
+                                           WholeNumber{"5.4016", 6.5},        // 6 x 65 = 390 within the padding
+                                           WholeNumber{"7.31256", 6},         // 7 x 60 = 420: the padding taken
+                                           WholeNumber{"1,234.567", 5},       // 9 x 50 = 450 at 5 points
+                                           WholeNumber{"-12.3456789", 4},     // 11 x 40 = 440
+                                           WholeNumber{"12.5%", 7.5}));        // 5 x 75 = 375
+
 } // namespace
 } // namespace vanto::report

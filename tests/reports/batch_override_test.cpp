@@ -37,6 +37,39 @@ struct ApplyCase {
     const char* heating = "HW";
 };
 
+// ---- the quantity each fluid coil is rated with ------------------------------------
+
+// The quantity its designer's list gave stays, the other is the rating's: a
+// flow typed ("GPM") or worked out and kept as the input ("GPM*") is kept,
+// a temperature difference likewise.
+struct GivenCase {
+    const char* code;
+    bool flowKept;
+};
+
+class EnteredQuantity : public ::testing::TestWithParam<GivenCase> {};
+
+TEST_P(EnteredQuantity, IsTheOneTheDesignGives) {
+    DesignValues design = baseDesign();
+    design[fd::C_G_D] = GetParam().code;
+    design[fd::H_G_D] = std::string(GetParam().code) == "CDT" ? "HDT" : GetParam().code;
+    for (const auto& [position, value] : {std::pair{fd::CGPM, "2.417351"}, std::pair{fd::CDT, "10.5"},
+                                          std::pair{fd::HGPM, "5.401579"}, std::pair{fd::HDT, "30"}})
+        design[position] = value;
+    RateWithEnteredQuantities(design);
+    EXPECT_EQ(design[fd::CGPM], GetParam().flowKept ? "2.417351" : "");
+    EXPECT_EQ(design[fd::CDT], GetParam().flowKept ? "" : "10.5");
+    EXPECT_EQ(design[fd::HGPM], GetParam().flowKept ? "5.401579" : "");
+    EXPECT_EQ(design[fd::HDT], GetParam().flowKept ? "" : "30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, EnteredQuantity,
+                         ::testing::Values(GivenCase{"GPM", true}, GivenCase{"GPM*", true}, GivenCase{"CDT", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.flowKept ? "Flow" : "Difference") +
+                                    (std::string(info.param.code) == "GPM*" ? "WorkedOut" : "");
+                         });
+
 class ApplyOverridesTest : public ::testing::TestWithParam<ApplyCase> {};
 
 TEST_P(ApplyOverridesTest, OnlyTheTickedOnesReachTheirPositions) {

@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         SheetFlowCase{Layout::FanCoilSheet, E, "CGPM", "C_G_D", "7.3125", "GPM", "7.3125"},
         SheetFlowCase{Layout::FanCoilSheet, E, "CGPM", "C_G_D", "7.3125", "CDT", "7.313"},
         SheetFlowCase{Layout::FanCoilSheet, M, "HGPM", "H_G_D", "0.5047", "GPM", "0.5047"},
-        SheetFlowCase{Layout::FanCoilSheet, M, "HGPM", "H_G_D", "0.5047", "HDT", "0.505"}));
+        SheetFlowCase{Layout::FanCoilSheet, M, "HGPM", "H_G_D", "0.5047", "HDT", "0.505"},
+        // A flow a rating worked out that the list kept as the input.
+        SheetFlowCase{Layout::AirHandlerSheet, E, "HGPM", "H_G_D", "5.40158", "GPM*", "5.402"},
+        SheetFlowCase{Layout::FanCoilSheet, E, "CGPM", "C_G_D", "7.3125", "GPM*", "7.313"},
+        SheetFlowCase{Layout::TerminalSheet, M, "HGPM", "H_G_D", "0.5047", "GPM*", "0.505"}));
 
 // ---- the summaries' columns keep the window's decimals in every row -----------------
 
@@ -243,6 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"2", "1", {{"Alt", "304.8"}}, "txtAlt", "304.80"},
         DecimalCase{"2", "1", {{"CGPM", "0.5047"}, {"C_G_D", "GPM"}}, "txtCGPM", "0.5047"},
         DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HGPM", "6.5"}, {"H_G_D", "HDT"}}, "txtHGPM", "6.50"},
+        // A flow a rating worked out that the list kept as the input.
+        DecimalCase{"2", "0", {{"HFluid", "WTR"}, {"HGPM", "5.40158"}, {"H_G_D", "GPM*"}}, "txtHGPM", "5.40"},
+        DecimalCase{"0", "0", {{"System1", "CW"}, {"CGPM", "6.423653"}, {"C_G_D", "GPM*"}}, "txtCGPM", "6.4"},
+        DecimalCase{"1", "1", {{"System2", "HW"}, {"HGPM", "0.0947"}, {"H_G_D", "GPM*"}}, "txtHGPM", "0.095"},
         DecimalCase{"2", "1", {{"RDBE", "26.67"}, {"RWBE", "19.44"}, {"ODBE", "35"}, {"OWBE", "23.9"}}, "txtODBE",
                     "35.00"}));
 

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Listed{FC, EN, "QTY", "3", "3"},
         // An air handler: GPM with two decimals, the blower's speed whole.
         Listed{AH, EN, "CGPM", "12.3456", "12.35", "CDT"}, Listed{AH, EN, "CGPM", "12.3456", "12.3456", "GPM"},
+        Listed{AH, EN, "HGPM", "5.40158", "5.40", "GPM*"}, Listed{FC, EN, "CGPM", "2.75", "2.8", "GPM*"},
         Listed{AH, MT, "HGPM", "0.78912", "0.789", "HDT"}, Listed{AH, MT, "CDBE", "26.66667", "26.67"},
         Listed{AH, MT, "RDBE", "19.44444", "19.44"}, Listed{AH, EN, "CFM", "2000.4", "2000"},
         Listed{AH, MT, "CFM", "943.8", "943.80"}, Listed{AH, EN, "RPM", "1234.56", "1235"},

@@ -1,7 +1,8 @@
-// One set of checks for every gesture that rates or stores a design: each
-// refused input is named in "Error in Calculation" with the focus in its
-// box, leaves no results, and neither save button stores anything. An
-// electric design is never checked against a water temperature.
+// One set of checks for every gesture that rates or stores a design or
+// shows its data sheet: each refused input is named in "Error in
+// Calculation" with the focus in its box, leaves no results and no data
+// sheet, and neither save button stores anything. An electric design is
+// never checked against a water temperature.
 #include "terminal_fixture.h"
 
 #include <QComboBox>
@@ -98,7 +99,7 @@ struct Check {
     friend void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
 };
 
-enum class Gesture { Recalculate, LeavingTheModelTab, LeavingThePerformanceTab, Save, SaveAsNew };
+enum class Gesture { Recalculate, LeavingTheModelTab, LeavingThePerformanceTab, Save, SaveAsNew, DataSheet };
 
 std::string gestureName(Gesture g);
 void PrintTo(Gesture g, std::ostream* os) { *os << gestureName(g); }
@@ -132,7 +133,15 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
     const auto& [c, gesture] = GetParam();
     ratedDesign(c.water);
     const bool saving = gesture == Gesture::Save || gesture == Gesture::SaveAsNew;
-    if (saving) {
+    if (gesture == Gesture::DataSheet) {
+        // Stored, broken, opened again: from the list straight to the
+        // Submittal tab, whose "Technical Data" checks as a rating does.
+        click("CmdSaveasNew");
+        DesignValues row = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
+        c.breakStored(*this, row);
+        ctx.store().saveDesign(ProjectTable::FileData, row, window->designKey());
+        ASSERT_TRUE(closeAndReopen());
+    } else if (saving) {
         // Stored, broken in the row or the data, and opened again.
         click("CmdSaveasNew");
         DesignValues row = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
@@ -162,11 +171,17 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
     case Gesture::LeavingThePerformanceTab: clickTab(kSubmittal); break;
     case Gesture::Save: window->CmdSave_Click(); break;
     case Gesture::SaveAsNew: window->CmdSaveasNew_Click(); break;
+    case Gesture::DataSheet:
+        // A value of the Model tab is refused on the way there.
+        clickTab(kSubmittal);
+        if (window->currentTab() == kSubmittal) window->CmdReport_Click();
+        break;
     }
     EXPECT_EQ(window->currentTab(), c.tab);
     EXPECT_EQ(window->focusWidget(), window->controls().widget(c.box));
     EXPECT_EQ(ctx.state().designValues, before);  // nothing rated, nothing written
     expectNoResults();
+    EXPECT_EQ(window->dataSheet(), nullptr);
     EXPECT_EQ(rows(ProjectTable::FileData), rowsBefore);
     if (saving) {
         EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), stored);
@@ -180,6 +195,7 @@ std::string gestureName(Gesture g) {
     case Gesture::LeavingThePerformanceTab: return "LeavingThePerformanceTab";
     case Gesture::Save: return "Save";
     case Gesture::SaveAsNew: return "SaveAsNew";
+    case Gesture::DataSheet: return "DataSheet";
     }
     return {};
 }
@@ -227,10 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                       setRow(row, fd::HDT, "5");
                       setRow(row, fd::HWE, "31.9");
                   },
-                  "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+                  "Entering Water Temp for Heating System has to be at least 32.0 °F: Water freezes below it",
                   "TxtHWE", kPerformance}),
         ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab, Gesture::LeavingThePerformanceTab,
-                          Gesture::Save, Gesture::SaveAsNew)),
+                          Gesture::Save, Gesture::SaveAsNew, Gesture::DataSheet)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "By" + gestureName(std::get<1>(info.param));
     });
@@ -288,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
     Units, FrozenWater,
     ::testing::Values(
         Freezing{"English", UnitSystem::English, "31.9", "32",
-                 "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it"},
+                 "Entering Water Temp for Heating System has to be at least 32.0 °F: Water freezes below it"},
         Freezing{"Metric", UnitSystem::Metric, "-0.06", "0",
-                 "Entering Fluid Temperature for Heating System has to be at least 0.0 °C: Water freezes below it"}),
+                 "Entering Water Temp for Heating System has to be at least 0.0 °C: Water freezes below it"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
