@@ -143,14 +143,15 @@ double towards(double a, double b, double w) { return a + w * (b - a); }
 // The results of a condensing coil held to its dry rating: the total is the
 // dry rating's moved toward the wet analysis's by w (the share of the way
 // the coil has gone into condensing), at least the dry total; the sensible
-// capacity and leaving dry bulb move likewise; the leaving wet bulb moves
-// toward the one the wet coil's leaving air has at that total, and the
-// fluid side is the wet coil's at that total with the heat the fluid carries
-// per GPM and °F, and its pressure drop, moved likewise from the dry
-// rating's (the two take their fluid's properties at their own mean
-// temperatures): at w = 0 the flow, rise and pressure drop are the dry
-// rating's own, so that a given rise's flow passes continuously into
-// condensation. The wet state s is left at that total.
+// capacity and leaving dry bulb move likewise; the leaving wet bulb is the
+// one the wet coil's leaving air has at that total, so that the water taken
+// out follows the total, shifted by (1 − w) of what sets the dry rating's
+// own apart from the one of the dry total; the fluid side is the wet coil's
+// at that total with the heat the fluid carries per GPM and °F, and its
+// pressure drop, moved likewise from the dry rating's (the two take their
+// fluid's properties at their own mean temperatures): at w = 0 every result
+// is the dry rating's own, so that a given rise's flow passes continuously
+// into condensation. The wet state s is left at that total.
 CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w) {
     const double total = std::max(dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w));
     const double dryFlowHeat = dry.gpm * dry.dtF;
@@ -161,7 +162,7 @@ CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const Coolin
     r.sensibleBtuh = std::min(total, towards(dry.sensibleBtuh, wet.sensibleBtuh, w));
     r.leavingDryBulbF = towards(dry.leavingDryBulbF, wet.leavingDryBulbF, w);
     if (dry.leavingWetBulbF && r.leavingWetBulbF)
-        r.leavingWetBulbF = towards(*dry.leavingWetBulbF, *r.leavingWetBulbF, w);
+        r.leavingWetBulbF = *r.leavingWetBulbF + (1.0 - w) * (*dry.leavingWetBulbF - LeavingWetBulbAt(s, dry.totalBtuh));
     r.airPDInWater = towards(dry.airPDInWater, wet.airPDInWater, w);
     return r;
 }

@@ -191,6 +191,9 @@ void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBul
 // leaving dry bulb, sensible capacity and air pressure drop are left as they
 // are.
 void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF);
+// The wet bulb of the wet coil's leaving air at a total (at the site
+// pressure away from sea level).
+double LeavingWetBulbAt(const State& s, double totalBtuh);
 // More than the dry coil can rate: its sensible capacity with no inside
 // resistance and a fluid of unbounded capacity rate.
 double DryCapacityBound(const State& s);

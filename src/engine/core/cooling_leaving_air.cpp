@@ -324,6 +324,10 @@ double DryCapacityBound(const State& s) {
     return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
 }
 
+double LeavingWetBulbAt(const State& s, double totalBtuh) {
+    return leavingWetBulbOf(s, s.leavingEnthalpyOf(totalBtuh)).wetBulbF;
+}
+
 void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF) {
     s.TotalCapacity = totalBtuh;
     s.LeavingAirEnthalpy = s.leavingEnthalpyOf(totalBtuh);
