@@ -75,7 +75,7 @@ struct State {
     double MeanFluidTemp = 0;
     double WorkingLeavingFluidTemp = 0;
     FluidProperties fluid;
-    std::optional<float> propertiesMeanF;  // the mean fluid's properties were taken at
+    std::optional<float> propertiesMeanF;  // the mean temperature the properties were last taken at
     TubeSideValues tube;              // a refrigerant coil's film coefficient too
     double FluidVelocity = 0;
 
