@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
                      {fd::CPD, 5.416258}, {fd::CGPM, 4.189908}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::CFM, 600},
                      {fd::FAV, 200}}},
     IndependentCase{"WetFlowGivenEthyleneGlycolAt5000Ft", &kWetFlowGivenEthyleneGlycolAt5000Ft,
-                    {{fd::CTL, 14297.69}, {fd::CSL, 9342.578}, {fd::CDBL, 58.44004}, {fd::CWBL, 57.11668},
+                    {{fd::CTL, 14297.69}, {fd::CSL, 9337.491}, {fd::CDBL, 58.45178}, {fd::CWBL, 57.11668},
                      {fd::CPD, 4.712195}, {fd::CGPM, 3}, {fd::CDT, 10.28059}, {fd::CWL, 55.28059},
                      {fd::CFM, 480}, {fd::FAV, 160}}},
     IndependentCase{"PartlyDryFlowGiven", &kPartlyDryFlowGiven,
@@ -115,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingDesign, ::testing::Values(
     // The cooling coil cuts the 12 in. height to 11.25 in. of whole tubes;
     // the hot-water coil rates on that face.
     IndependentCase{"FullyWetPropyleneGlycolThenHotWater", &kFullyWetPropyleneGlycolThenHotWater,
-                    {{fd::CTL, 17238.85}, {fd::CSL, 13315.87}, {fd::CDBL, 73.00594}, {fd::CWBL, 70.69489},
+                    {{fd::CTL, 17238.85}, {fd::CSL, 13195.05}, {fd::CDBL, 73.20548}, {fd::CWBL, 70.69489},
                      {fd::CPD, 0.6888002}, {fd::CGPM, 3.116888}, {fd::CDT, 12}, {fd::CWL, 57},
                      {fd::HSL, 40828.8707}, {fd::HDBL, 137.468897}, {fd::HPD, 2.1108629}, {fd::HDPAJ, 0.0302929012},
                      {fd::CFM, 558}, {fd::FAV, 186}}},
     IndependentCase{"ColdEthyleneGlycolSolvedSurface", &kColdEthyleneGlycolSolvedSurface,
-                    {{fd::CTL, 23609.74}, {fd::CSL, 16836.97}, {fd::CDBL, 47.19006}, {fd::CWBL, 46.61226},
+                    {{fd::CTL, 23609.74}, {fd::CSL, 16859.3}, {fd::CDBL, 47.15318}, {fd::CWBL, 46.61226},
                      {fd::CPD, 2.439711}, {fd::CGPM, 4}, {fd::CDT, 13.71309}, {fd::CWL, 41.71309}}},
     // 0.92 of the converged capacity, and the flow that carries it at the
     // given rise; the electric heat reports the cooling coil's air pressure drop.
     IndependentCase{"LowProfileSeriesThenElectric", &kLowProfileSeriesThenElectric,
-                    {{fd::CTL, 21714.95}, {fd::CSL, 15137.61}, {fd::CDBL, 56.74714}, {fd::CWBL, 55.56766},
+                    {{fd::CTL, 21714.95}, {fd::CSL, 15142.92}, {fd::CDBL, 56.73899}, {fd::CWBL, 55.56766},
                      {fd::CPD, 5.782243}, {fd::CGPM, 4.336322}, {fd::CDT, 10}, {fd::CWL, 55}, {fd::HSL, 10236},
                      {fd::HDPAJ, 0.0542359948}}},
     IndependentCase{"MetricNewDesign", &kMetricNewDesign,

@@ -8,10 +8,17 @@
 // surface lies above 80 °F, a fan coil on glycol below 25 °F that stops
 // condensing, fan coils whose surface or leaving air passes where the
 // saturation fits switch) move only the way the physics goes and by well
-// under 0.5 % a step; brine at 10 °F condenses as at 11 °F.
+// under 0.5 % a step; brine at 10 °F condenses as at 11 °F. Along the wet
+// bulb the leaving air stays physical, and with the flow given the sensible
+// capacity never rises nor passes the dry rating: three designs that once
+// reported all their heat as sensible where they began to condense, and a
+// refrigerant fan coil.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
+#include "engine/core/coil_geometry.h"
+#include "engine/core/psychrometrics.h"
+#include "engine/wet_bulb_sweep_checks.h"
 #include "techdata_data/shipped_data.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +27,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,8 +57,11 @@ struct SweepCase {
     friend std::ostream& operator<<(std::ostream& os, const SweepCase& c) { return os << c.name; }
 };
 
+// A rating's cooling results as written, and the air flow and site.
 struct Capacities {
     double total, sensible;
+    double leavingDryBulb, leavingWetBulb;
+    double cfm, altitudeFt;
 };
 
 class CoolingAlongAnInput : public ::testing::TestWithParam<SweepCase> {
@@ -64,7 +75,8 @@ protected:
             const SweepRating rated = RateAirHandlerRecord(rs, {}, airHandlers);
             error = rated.error;
             if (!error.empty() || !rated.finite) return std::nullopt;
-            return Capacities{textToNumber(*rs.get("CTL")), textToNumber(*rs.get("CSL"))};
+            const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
+            return Capacities{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CFM"), v("Alt")};
         }
         ProjectState project;
         DesignValues& dv = project.designValues;
@@ -80,16 +92,23 @@ protected:
         const SweepRating rated = RateFanCoilDesign(project, fanCoils);
         error = rated.error;
         if (!error.empty() || !rated.finite) return std::nullopt;
-        return Capacities{textToNumber(dv[fd::CTL]), textToNumber(dv[fd::CSL])};
+        const auto v = [&](std::size_t p) { return textToNumber(dv[p]); };
+        return Capacities{v(fd::CTL), v(fd::CSL), v(fd::CDBL), v(fd::CWBL), v(fd::CFM), v(fd::Alt)};
     }
 
     ShippedAirHandlerData airHandlers{kConnection};
     ShippedData fanCoils;
 };
 
+// Along the wet bulb the leaving air stays physical too
+// (wet_bulb_sweep_checks.h), and with the flow given the sensible capacity
+// stays at or below the coil's dry rating: the rating at the first wet bulb
+// below the sweep's, whole degrees apart, that gives the same sensible
+// capacity as the one above it, all of it sensible.
 TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<Capacities> previous;
+    std::vector<engine::test::WetBulbPoint> points;
     for (double x = c.from; x <= c.to * (1 + 1e-9); x += c.along == Along::Flow ? x * c.step : c.step) {
         std::string error;
         const std::optional<Capacities> r = rate(c, x, error);
@@ -103,7 +122,28 @@ TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
             moves(previous->sensible, r->sensible, c.sensible, "sensible");
         }
         previous = r;
+        points.push_back({x, r->total, r->sensible, r->leavingDryBulb, r->leavingWetBulb});
     }
+    if (c.along != Along::WetBulb) return;
+    std::optional<double> drySensible;
+    for (const auto& [column, text] : c.design)
+        if (std::string_view(column) == "CGPM") {
+            std::optional<Capacities> above;
+            for (double twbF = std::floor(c.from); !drySensible && twbF > c.from - 30; twbF -= 1) {
+                std::string error;
+                const std::optional<Capacities> r = rate(c, twbF, error);
+                ASSERT_TRUE(r) << twbF << ": " << error;
+                if (r->sensible == r->total && above && above->sensible == r->sensible) drySensible = r->sensible;
+                above = r;
+            }
+            ASSERT_TRUE(drySensible) << "no dry rating below " << c.from << " °F wet bulb";
+        }
+    const double altitudeFt = previous->altitudeFt;
+    const double stdCfm = previous->cfm * (altitudeFt == 0 ? 1.0 : engine::BaroPressureAt(altitudeFt) / engine::kSeaLevelPsia);
+    double tdbF = 0;
+    for (const auto& [column, text] : c.design)
+        if (std::string_view(column) == "CDBE") tdbF = textToNumber(text);
+    engine::test::ExpectSensibleAndLeavingAirHold({tdbF, altitudeFt, stdCfm}, points, drySensible, c.name);
 }
 
 // The QQG06 5-row coil at low speed, 1 600 ft, 82.3/58.7 °F air and 45 %
@@ -166,7 +206,32 @@ const Columns kLaminarGlycolAirHandler{{"Model", "YUN08C2600R"}, {"CFM", "850"},
                                        {"CRow", "6"}, {"CDBE", "93.9"}, {"CWBE", "89.5"}, {"CWE", "32.6"},
                                        {"CGPM", "6.6"}};
 
+// Where they start to condense, the three designs that once reported all
+// their heat as sensible, the sensible capacity rising with the wet bulb as
+// the leaving dry bulb fell: a size-16 air handler's 6-row coil at 1 626
+// CFM, 87.1 °F air over 30 % propylene glycol at 46.8 °F and 10.73 GPM; a
+// QNT06 fan coil's 2-row cooling coil at high speed, 80 °F air over water at
+// 45 °F and 2 GPM; a size-12 air handler's 4-row coil at 1 200 CFM, 80 °F
+// air over water at 45 °F and 8 GPM. And a QNT08 fan coil's 3-row coil with
+// R-22 at 45 °F suction and 100 °F liquid, 80 °F air. All at sea level.
+const Columns kGlycolOnsetAirHandler{{"Model", "ZUN16C462PR"}, {"CFM", "1626"}, {"ESP", "0.5"},
+                                     {"Filter", "2in Flat"}, {"Alt", "0"}, {"CFluid", "PG"}, {"CFluidP", "30"},
+                                     {"CRow", "6"}, {"CDBE", "87.1"}, {"CWE", "46.8"}, {"CGPM", "10.73"}};
+const Columns kOnsetFanCoil{{"Model", "QNT06-A-R-A"}, {"SPD", "High"}, {"CRow", "2"}, {"System1", "CW"},
+                            {"CFluid", "WTR"}, {"Alt", "0"}, {"CDBE", "80"}, {"CWE", "45"}, {"CGPM", "2"},
+                            {"Filter", "STD"}};
+const Columns kOnsetAirHandler{{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
+                               {"Alt", "0"}, {"CFluid", "WTR"}, {"CFluidP", "0"}, {"CRow", "4"}, {"CDBE", "80"},
+                               {"CWE", "45"}, {"CGPM", "8"}};
+const Columns kRefrigerantFanCoil{{"Model", "QNT08-3-R-W"}, {"SPD", "High"}, {"CRow", "3"}, {"System1", "DX"},
+                                  {"REFTYP", "R-22"}, {"DXSuct", "45"}, {"CWE", "100"}, {"Alt", "0"},
+                                  {"CDBE", "80"}, {"Filter", "STD"}};
+
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
+    SweepCase{"GlycolOnsetAirHandlerWetBulb", true, kGlycolOnsetAirHandler, Along::WetBulb, 64, 71, 0.02, +1, -1},
+    SweepCase{"OnsetFanCoilWetBulb", false, kOnsetFanCoil, Along::WetBulb, 61, 66, 0.02, +1, -1},
+    SweepCase{"OnsetAirHandlerWetBulb", true, kOnsetAirHandler, Along::WetBulb, 59, 66, 0.02, +1, -1},
+    SweepCase{"RefrigerantFanCoilWetBulb", false, kRefrigerantFanCoil, Along::WetBulb, 58, 66, 0.02, +1, -1},
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
     SweepCase{"ColdGlycolFanCoilWetBulb", false, kColdGlycolFanCoil, Along::WetBulb, 57.7, 59.7, 0.02, +1, 0},
     SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},

@@ -1,5 +1,6 @@
 // The cooling coil's rating: the steps in their order, the choice between a
-// wet, a dry and a just-condensing coil made on the matched state, a
+// wet, a dry and a just-condensing coil made on the matched state, the hold
+// of a condensing coil's total and sensible heat to its dry rating, a
 // refrigerant coil's circuits and evaporating temperature, the flow of a
 // given rise, and the refusals' descriptions.
 #include "engine/core/cooling_coil.h"
@@ -62,8 +63,13 @@ double State::heatPerGpmF() const {
 
 void State::evaluateProperties() {
     const std::string& code = in.fluidCode;
-    if (code == "WTR" || code == "EG" || code == "PG")
-        fluid = SetFluidProperties(code, checked::single(MeanFluidTemp), in.fluidPct);
+    if (!(code == "WTR" || code == "EG" || code == "PG")) return;
+    // The properties are taken at the mean in single precision: a mean that
+    // rounds to the last one's has its properties already.
+    const float meanF = checked::single(MeanFluidTemp);
+    if (propertiesMeanF && *propertiesMeanF == meanF) return;
+    fluid = SetFluidProperties(code, meanF, in.fluidPct);
+    propertiesMeanF = meanF;
 }
 
 void State::evaluateTubeSide() {
@@ -137,14 +143,15 @@ double towards(double a, double b, double w) { return a + w * (b - a); }
 // The results of a condensing coil held to its dry rating: the total is the
 // dry rating's moved toward the wet analysis's by w (the share of the way
 // the coil has gone into condensing), at least the dry total; the sensible
-// capacity and leaving dry bulb move likewise; the leaving wet bulb moves
-// toward the one the wet coil's leaving air has at that total, and the
-// fluid side is the wet coil's at that total with the heat the fluid carries
-// per GPM and °F, and its pressure drop, moved likewise from the dry
-// rating's (the two take their fluid's properties at their own mean
-// temperatures): at w = 0 the flow, rise and pressure drop are the dry
-// rating's own, so that a given rise's flow passes continuously into
-// condensation. The wet state s is left at that total.
+// capacity and leaving dry bulb move likewise; the leaving wet bulb is the
+// one the wet coil's leaving air has at that total, so that the water taken
+// out follows the total, shifted by (1 − w) of what sets the dry rating's
+// own apart from the one of the dry total; the fluid side is the wet coil's
+// at that total with the heat the fluid carries per GPM and °F, and its
+// pressure drop, moved likewise from the dry rating's (the two take their
+// fluid's properties at their own mean temperatures): at w = 0 every result
+// is the dry rating's own, so that a given rise's flow passes continuously
+// into condensation. The wet state s is left at that total.
 CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w) {
     const double total = std::max(dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w));
     const double dryFlowHeat = dry.gpm * dry.dtF;
@@ -155,9 +162,27 @@ CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const Coolin
     r.sensibleBtuh = std::min(total, towards(dry.sensibleBtuh, wet.sensibleBtuh, w));
     r.leavingDryBulbF = towards(dry.leavingDryBulbF, wet.leavingDryBulbF, w);
     if (dry.leavingWetBulbF && r.leavingWetBulbF)
-        r.leavingWetBulbF = towards(*dry.leavingWetBulbF, *r.leavingWetBulbF, w);
+        r.leavingWetBulbF = *r.leavingWetBulbF + (1.0 - w) * (*dry.leavingWetBulbF - LeavingWetBulbAt(s, dry.totalBtuh));
     r.airPDInWater = towards(dry.airPDInWater, wet.airPDInWater, w);
     return r;
+}
+
+// Water condensing on part of a coil never cools its air more: the matched
+// coil s's sensible heat is held to what the coil (set up as setUpState)
+// takes dry with its fluid at the same flow, where it rates dry at all. One
+// dry pass shows that in most coils; the dry passes run only where it does
+// not.
+void holdSensibleToDryCoil(State& s, const State& setUpState) {
+    State probe = setUpState;
+    try {
+        if (DrySensibleAtLeast(probe, s.SensibleCapacity, s.CoolingFlow, s.heatPerGpmF())) return;
+        State atFlow = setUpState;
+        atFlow.dtGiven = false;
+        atFlow.CoolingFlow = s.CoolingFlow;
+        RateDrySensible(atFlow);
+        if (atFlow.SensibleCapacity > 0) HoldSensibleToDry(s, atFlow.SensibleCapacity, atFlow.LeavingDryBulb);
+    } catch (const Error&) {
+    }
 }
 
 // A rating and whether its flow and rise follow from its capacity alone (a
@@ -180,6 +205,7 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
         RateDryCoil(s);
         return Rated{resultOf(s, true), false};
     }
+    const State setUpState = s;
     double seed = seedBtuh > 0 ? seedBtuh : SeedCapacity(s);
     LoopBound bound;
     for (;;) {
@@ -216,23 +242,28 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
         }
         break;
     }
-    const CoolingCoilResult wet = resultOf(s, false);
     // Between the dry rating and the wet analysis where the coil only begins
     // to condense, and never below the dry rating.
     const double w = std::min(1.0, s.WetShare / kCondensingOnsetShare);
     const bool wetFactorBelowDry = rules.coolingCapacityFactor < rules.coolingDrySensibleFactor;
     const bool mayFallBelowDry =
-        (s.WetShare < kDryFloorShare || wetFactorBelowDry) && wet.totalBtuh < DryCapacityBound(s);
+        (s.WetShare < kDryFloorShare || wetFactorBelowDry) && s.TotalCapacity < DryCapacityBound(s);
+    std::optional<CoolingCoilResult> dry;
     if (w < 1.0 || mayFallBelowDry) {
         // Air too near saturation to be cooled dry has no dry rating to hold
         // the condensing coil to.
-        std::optional<CoolingCoilResult> dry;
         try {
             dry = ratedDry(in, feed, rules);
         } catch (const Error&) {
         }
-        if (dry && (w < 1.0 || wet.totalBtuh < dry->totalBtuh)) return Rated{heldToDry(s, *dry, wet, w), false};
     }
+    const bool heldToDryRating = dry && (w < 1.0 || s.TotalCapacity < dry->totalBtuh);
+    // A total held up to the dry rating's keeps the wet analysis's sensible
+    // heat ratio.
+    if (heldToDryRating && dry->totalBtuh > s.TotalCapacity) SensibleAtTotal(s, dry->totalBtuh);
+    holdSensibleToDryCoil(s, setUpState);
+    const CoolingCoilResult wet = resultOf(s, false);
+    if (heldToDryRating) return Rated{heldToDry(s, *dry, wet, w), false};
     return Rated{wet, !s.CapacityLimited};
 }
 

@@ -11,12 +11,17 @@
 // dry or dry is read from the matched state: with no wet part there it is
 // rated dry by effectiveness and NTU (no water condenses, so its total is
 // its sensible capacity and its air leaves at the entering humidity ratio);
-// with one, the leaving air (bypass-factor method), the fluid side, the
-// sensible capacity and the air pressure drop follow from the matched
-// capacity. A coil that only begins to condense (up to a fifth of its
-// surface wet) is rated between its dry rating and its wet analysis, in
-// proportion, and a condensing coil never rates below its dry rating, so
-// that the rating passes continuously, and rising, into condensation. A
+// with one, the leaving air, the fluid side, the sensible capacity and the
+// air pressure drop follow from the matched capacity (the leaving dry bulb
+// by the bypass-factor method over the wet part, after the dry part has
+// cooled the air at its entering humidity ratio). A coil that only begins to
+// condense (up to a fifth of its surface wet) is rated between its dry
+// rating and its wet analysis, in proportion; a condensing coil never rates
+// below its dry rating, and where its total is held up to it keeps the wet
+// analysis's sensible heat ratio; and its air is never cooled more than the
+// same coil at the same flow cools it dry: so the total passes continuously,
+// and rising, into condensation, and the sensible capacity continuously,
+// and not rising, as the air gets wetter. A
 // refrigerant coil takes the refrigerant's film coefficient in place of the
 // fluid's, adds a circuit while its refrigerant pressure drop at the
 // matched capacity passes 10 psi, and moves its refrigerant temperature to

@@ -46,7 +46,8 @@ struct State {
     const RefrigerantFeed* const feed;  // a refrigerant coil's; none for chilled fluid
     const CoilGeometryValues& g;
     const bool seaLevel;              // altitude exactly 0
-    const bool dtGiven;               // the rise is given and the flow solved
+    bool dtGiven;                     // the rise is given and the flow solved (a dry rating at a
+                                      // wet coil's flow takes that flow as given)
 
     // Coil.
     float CoilHeight;                 // cut to whole tubes by the set-up
@@ -74,6 +75,7 @@ struct State {
     double MeanFluidTemp = 0;
     double WorkingLeavingFluidTemp = 0;
     FluidProperties fluid;
+    std::optional<float> propertiesMeanF;  // the mean temperature the properties were last taken at
     TubeSideValues tube;              // a refrigerant coil's film coefficient too
     double FluidVelocity = 0;
 
@@ -87,6 +89,7 @@ struct State {
     double InsideResistance = 0, AirSideResistance = 0;
     double WetPotentialRatio = 0;
     double WetShare = 0;              // share of the required surface that runs wet
+    double DryShare = 0;              // share of the air's enthalpy drop the dry inlet part takes
 
     // Results.
     double TotalCapacity = 0, SensibleCapacity = 0;
@@ -153,6 +156,7 @@ struct WetAnalysis {
     bool feasible = false;
     double requiredSurface = 0;   // ft²
     double wetShare = 0;          // of the required surface; 0: no wet part
+    double dryShare = 0;          // of the air's enthalpy drop, taken by the dry inlet part; 1: no wet part
 };
 WetAnalysis AnalyseWetCoil(State& s);
 
@@ -163,8 +167,23 @@ WetAnalysis AnalyseWetCoil(State& s);
 bool MatchSurface(State& s, double seedBtuh);
 
 // The matched wet coil's results: capacity factors and limits, leaving air,
-// fluid side, sensible capacity, air pressure drop.
+// fluid side, sensible capacity, air pressure drop. The leaving dry bulb
+// follows the analysis's split: the dry inlet part cools the air at its
+// entering humidity ratio by its share of the enthalpy drop, and the wet
+// part moves it from there toward its own apparatus dew point by the bypass
+// factor of its own surface (over a fully wet coil, the whole coil's); the
+// sensible capacity is at most the total.
 void LeavingAirConditions(State& s);
+// The matched wet coil's sensible capacity at its sensible heat ratio and
+// another total, and the leaving dry bulb it gives; the total itself, and
+// the air pressure drop, are left as they are.
+void SensibleAtTotal(State& s, double totalBtuh);
+// Water condensing on part of a coil never cools its air more than the
+// same coil does dry: the matched wet coil's sensible capacity held to at
+// most the dry rating's and its leaving dry bulb to at least the dry
+// rating's, the air pressure drop taken at the sensible heat ratio that
+// leaves.
+void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBulbF);
 // The wet coil's leaving air and fluid side at another total than its
 // matched one: the leaving enthalpy and wet bulb of that total, the flow or
 // rise, leaving fluid and pressure drop it gives with the fluid carrying
@@ -172,6 +191,9 @@ void LeavingAirConditions(State& s);
 // leaving dry bulb, sensible capacity and air pressure drop are left as they
 // are.
 void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF);
+// The wet bulb of the wet coil's leaving air at a total (at the site
+// pressure away from sea level).
+double LeavingWetBulbAt(const State& s, double totalBtuh);
 // More than the dry coil can rate: its sensible capacity with no inside
 // resistance and a fluid of unbounded capacity rate.
 double DryCapacityBound(const State& s);
@@ -180,9 +202,20 @@ double DryCapacityBound(const State& s);
 // evenly between. The dry rating and the dry part of the wet-coil analysis
 // both take it, so that the two agree where a coil starts to condense.
 double ColdFluidDryFactor(double enteringFluidF);
-// The dry coil by effectiveness and NTU at its own flow, properties and film,
-// then its leaving air at the entering humidity ratio; its total is its
-// sensible capacity.
+// The dry coil's sensible capacity and leaving dry bulb by effectiveness and
+// NTU at its own flow, properties and film: what the coil takes from air dry
+// enough never to reach saturation.
+void RateDrySensible(State& s);
+// Whether the set-up coil s, rated dry with its fluid flowing at gpm,
+// surely takes at least sensibleBtuh: one pass at the mean fluid
+// temperature (the fluid carrying about fluidHeatPerGpmF) or refrigerant
+// flow with which the dry coil would take just that. The dry capacity rises
+// with either more slowly than the heat it stands for, so a pass there that
+// takes as much places the dry rating's own, and its capacity, higher.
+// False where the pass does not show it. The state is left at that pass.
+bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidHeatPerGpmF);
+// The dry coil: RateDrySensible, then its leaving air at the entering
+// humidity ratio (held off saturation); its total is its sensible capacity.
 void RateDryCoil(State& s);
 
 } // namespace vanto::engine::cooling

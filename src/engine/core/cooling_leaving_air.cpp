@@ -1,10 +1,12 @@
 // The cooling coil's end: the leaving air, fluid side, sensible capacity and
-// air pressure drop of a matched wet coil; the dry coil rated by
-// effectiveness and NTU until its passes settle; and the dry coil's leaving
-// wet bulb at the entering humidity ratio, its total capacity its sensible
-// one. Where a rule limits a result (the leaving wet bulb above the fluid,
-// the dry leaving air off saturation) the result is the one at the limit,
-// solved, so that it moves continuously with the inputs.
+// air pressure drop of a matched wet coil, its sensible heat taken from the
+// analysis's split into a dry and a wet part and held to what the coil takes
+// dry; the dry coil rated by effectiveness and NTU until its passes settle
+// (and a one-pass test of whether it takes at least a given heat); and the
+// dry coil's leaving wet bulb at the entering humidity ratio, its total
+// capacity its sensible one. Where a rule limits a result (the leaving wet
+// bulb above the fluid, the dry leaving air off saturation) the result is the
+// one at the limit, solved, so that it moves continuously with the inputs.
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "engine/core/bracketed_root.h"
@@ -198,6 +200,58 @@ LeavingWetBulb leavingWetBulbOf(const State& s, double enthalpy) {
     return {site, std::fmin(seaLevel, site) - limit};
 }
 
+// The apparatus dew point of an air enthalpy: at sea level the saturation
+// fit; at the site the sea-level quadratic (its saturation inverse below
+// where the two meet) less the site's pressure correction.
+double apparatusDewPointF(const State& s, double adpEnthalpy) {
+    if (s.seaLevel) return SaturatedAirTemperature(adpEnthalpy);
+    const double seaLevelAdp =
+        adpEnthalpy < kQuadraticLowestEnthalpy
+            ? SaturatedAirTemperature(adpEnthalpy)
+            : (kQuadraticA1 +
+               checked::sqrt(kQuadraticA1 * kQuadraticA1 - 4.0 * kQuadraticA2 * (kQuadraticA0 - adpEnthalpy))) /
+                  (2.0 * kQuadraticA2);
+    return seaLevelAdp - (kStandardInHg - BaroPressureInHg(s.g.BaroPressure)) *
+                             (kSiteDewPointBase + kSiteDewPointSlope * adpEnthalpy);
+}
+
+// The leaving dry bulb of the matched coil as its analysis splits it, at the
+// rated total (whose enthalpy drop the two parts share as at the match). The
+// dry inlet part takes its share all as sensible heat (1.085 Btu/h per CFM
+// and °F), so the air reaches the wet part at the entering humidity ratio and
+// that much cooler; the wet part moves it along its condition line toward its
+// apparatus dew point by its own bypass factor, 1 / e^(wet surface × 60 /
+// (14.58 × air resistance × 4.5 × CFM)), and takes no more than its own heat
+// as sensible heat; sea level adds 0.25 °F over the wet part's share. A fully
+// wet coil's wet part is the whole coil from the entering air: the
+// bypass-factor method over the whole coil. A coil that barely condenses
+// leaves its air as its dry part does, so that the sensible heat passes
+// continuously from the dry rating's into condensation.
+double splitLeavingDryBulb(const State& s) {
+    const double dryDrop = s.DryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
+    const double boundaryEnthalpy = s.EnteringEnthalpy - dryDrop;
+    const double boundaryDryBulbF = s.in.tdbF - dryDrop * kAirMassPerCfm / kSensibleHeatFactor;
+    const double transferUnits = div(s.WetShare * s.AvailableSurface * kBypassMinutes,
+                                     kBypassDivisor * s.AirSideResistance * kAirMassPerCfm * s.g.StdCFM);
+    const double bypass = std::exp(-transferUnits);
+    const double adpEnthalpy =
+        boundaryEnthalpy - div(boundaryEnthalpy - s.LeavingAirEnthalpy, -std::expm1(-transferUnits));
+    const double adp = apparatusDewPointF(s, adpEnthalpy);
+    const double seaLevelAdd = s.seaLevel ? kSeaLevelLeavingDryBulbF * (1.0 - s.DryShare) : 0.0;
+    // The wet part takes at most its heat as sensible heat: air is not
+    // wetted on its way through a condensing coil.
+    const double allSensibleF =
+        boundaryDryBulbF - (boundaryEnthalpy - s.LeavingAirEnthalpy) * kAirMassPerCfm / kSensibleHeatFactor;
+    return std::fmax(adp + (boundaryDryBulbF - adp) * bypass + seaLevelAdd, allSensibleF);
+}
+
+// The wet coil's air pressure drop at its sensible heat ratio.
+void wetAirPressureDrop(State& s) {
+    const double shr = div(s.SensibleCapacity, s.TotalCapacity);
+    s.CoolingAirPD = WetCoilAirPressureDrop(s.in.coil.TubeCode, s.g.FaceVelocity, s.in.coil.FPI, s.in.designRows, shr,
+                                            s.rules.coolingWetAirPDFactors);
+}
+
 } // namespace
 
 double ColdFluidDryFactor(double enteringFluidF) {
@@ -208,7 +262,6 @@ double ColdFluidDryFactor(double enteringFluidF) {
 
 void LeavingAirConditions(State& s) {
     const CoolingCoilInput& in = s.in;
-    const double he = s.EnteringEnthalpy;
     const double stdCfm = s.g.StdCFM;
     s.TotalCapacity = s.WorkingCapacity * s.rules.coolingCapacityFactor;
     s.CapacityLimited = false;
@@ -235,24 +288,7 @@ void LeavingAirConditions(State& s) {
     }
     s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
     s.LeavingWetBulb = leaving.wetBulbF;
-
-    const double bypass = div(1.0, checked::exp(div(s.AvailableSurface * kBypassMinutes,
-                                                     kBypassDivisor * s.AirSideResistance * kAirMassPerCfm * stdCfm)));
-    const double adpEnthalpy = he - div(he - s.LeavingAirEnthalpy, 1.0 - bypass);
-    if (!s.seaLevel) {
-        const double seaLevelAdp =
-            adpEnthalpy < kQuadraticLowestEnthalpy
-                ? SaturatedAirTemperature(adpEnthalpy)
-                : (kQuadraticA1 +
-                   checked::sqrt(kQuadraticA1 * kQuadraticA1 - 4.0 * kQuadraticA2 * (kQuadraticA0 - adpEnthalpy))) /
-                      (2.0 * kQuadraticA2);
-        const double adp = seaLevelAdp - (kStandardInHg - BaroPressureInHg(s.g.BaroPressure)) *
-                                             (kSiteDewPointBase + kSiteDewPointSlope * adpEnthalpy);
-        s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass;
-    } else {
-        const double adp = SaturatedAirTemperature(adpEnthalpy);
-        s.LeavingDryBulb = adp + (in.tdbF - adp) * bypass + kSeaLevelLeavingDryBulbF;
-    }
+    s.LeavingDryBulb = splitLeavingDryBulb(s);
 
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
@@ -265,9 +301,19 @@ void LeavingAirConditions(State& s) {
         s.SensibleCapacity = s.TotalCapacity;
         s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, stdCfm * kSensibleHeatFactor);
     }
-    const double shr = div(s.SensibleCapacity, s.TotalCapacity);
-    s.CoolingAirPD = WetCoilAirPressureDrop(in.coil.TubeCode, s.g.FaceVelocity, in.coil.FPI, in.designRows, shr,
-                                            s.rules.coolingWetAirPDFactors);
+    wetAirPressureDrop(s);
+}
+
+void SensibleAtTotal(State& s, double totalBtuh) {
+    s.SensibleCapacity *= div(totalBtuh, s.TotalCapacity);
+    s.LeavingDryBulb = s.in.tdbF - div(s.SensibleCapacity, s.g.StdCFM * kSensibleHeatFactor);
+}
+
+void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBulbF) {
+    if (!(s.SensibleCapacity > drySensibleBtuh) && !(s.LeavingDryBulb < dryLeavingDryBulbF)) return;
+    s.SensibleCapacity = std::fmin(s.SensibleCapacity, drySensibleBtuh);
+    s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, dryLeavingDryBulbF);
+    wetAirPressureDrop(s);
 }
 
 double DryCapacityBound(const State& s) {
@@ -276,6 +322,10 @@ double DryCapacityBound(const State& s) {
     const double outside = g.AirFilmResistance + g.FinWallResistance + in.airSideFoulingResistance;
     const double ntu = div(g.OutsideSurface * in.designRows * s.FaceArea, airHeat(s) * outside);
     return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
+}
+
+double LeavingWetBulbAt(const State& s, double totalBtuh) {
+    return leavingWetBulbOf(s, s.leavingEnthalpyOf(totalBtuh)).wetBulbF;
 }
 
 void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF) {
@@ -358,9 +408,8 @@ void dryLeavingState(State& s) {
 
 } // namespace
 
-void RateDryCoil(State& s) {
+void RateDrySensible(State& s) {
     const CoolingCoilInput& in = s.in;
-    const CoilGeometryValues& g = s.g;
     // The passes start from the seed's flow where the rise is given, from
     // the given flow's film otherwise; they end where the two agree.
     if (s.feed) {
@@ -390,6 +439,30 @@ void RateDryCoil(State& s) {
             rateDryPass(s, enteringDifference, 0.0);
         }
     }
+}
+
+bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidHeatPerGpmF) {
+    const double enteringDifference = s.in.tdbF - s.EnteringFluidTemp;
+    if (s.feed) {
+        s.evaluateRefrigerantFlow(sensibleBtuh);
+        rateDryPass(s, enteringDifference, 0.0);
+        // The refrigerant's temperature may move to its mean evaporating
+        // temperature, which lies no lower than the suction.
+        const double coldest = ColdFluidDryFactor(s.feed->suctionF) / ColdFluidDryFactor(s.EnteringFluidTemp);
+        return !(s.SensibleCapacity * std::fmin(1.0, coldest) < sensibleBtuh);
+    }
+    s.CoolingFlow = gpm;
+    s.MeanFluidTemp = s.EnteringFluidTemp + div(sensibleBtuh, 2.0 * gpm * fluidHeatPerGpmF);
+    s.evaluateProperties();
+    s.evaluateTubeSide();
+    rateDryPass(s, enteringDifference, div(airHeat(s), gpm * s.heatPerGpmF()));
+    return !(s.SensibleCapacity < sensibleBtuh);
+}
+
+void RateDryCoil(State& s) {
+    const CoolingCoilInput& in = s.in;
+    RateDrySensible(s);
+    const CoilGeometryValues& g = s.g;
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
 
     dryLeavingState(s);

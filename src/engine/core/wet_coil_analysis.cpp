@@ -123,7 +123,7 @@ WetAnalysis dryOnly(State& s) {
     if (!(leavingDifference > 0) || !(enteringDifference > 0)) return {};
     const double resistance = s.InsideResistance + s.AirSideResistance + s.g.FinWallResistance;
     const double lmtd = logMean(enteringDifference, leavingDifference) * ColdFluidDryFactor(s.EnteringFluidTemp);
-    return {true, div(capacity * resistance, lmtd), 0.0};
+    return {true, div(capacity * resistance, lmtd), 0.0, 1.0};
 }
 
 WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double fluidRiseRatio) {
@@ -166,7 +166,7 @@ WetAnalysis partlyDry(State& s, bool coldFluid, double boundaryEnthalpy, double 
     const double wetLmed = logMean(wetBoundary - boundarySurface, s.LeavingEnthalpy - *leavingSurface);
     const double wetSurface = div(kAirSpecificHeat * s.AirSideResistance * wetPartCapacity, wetLmed);
     const double required = wetSurface + drySurface;
-    return {true, required, div(wetSurface, required)};
+    return {true, required, div(wetSurface, required), div(dryPartCapacity, s.WorkingCapacity)};
 }
 
 WetAnalysis fullyWet(State& s, bool coldFluid) {
@@ -176,7 +176,7 @@ WetAnalysis fullyWet(State& s, bool coldFluid) {
         wetSurfaceEnthalpy(s, coldFluid, s.EnteringFluidTemp, s.LeavingEnthalpy);
     if (!enteringSurface || !leavingSurface) return {};
     const double wetLmed = logMean(he - *enteringSurface, s.LeavingEnthalpy - *leavingSurface);
-    return {true, div(kAirSpecificHeat * s.AirSideResistance * s.WorkingCapacity, wetLmed), 1.0};
+    return {true, div(kAirSpecificHeat * s.AirSideResistance * s.WorkingCapacity, wetLmed), 1.0, 0.0};
 }
 
 // The analysis by the cold fluid's rules or the warm fluid's.
@@ -232,7 +232,7 @@ WetAnalysis AnalyseWetCoil(State& s) {
     if (!cold.feasible || !warm.feasible) return {};
     const double w = (fluidF - kWetFinTopOfSolvedFluidF) / (kWarmFluidFromF - kWetFinTopOfSolvedFluidF);
     return {true, cold.requiredSurface + w * (warm.requiredSurface - cold.requiredSurface),
-            cold.wetShare + w * (warm.wetShare - cold.wetShare)};
+            cold.wetShare + w * (warm.wetShare - cold.wetShare), cold.dryShare + w * (warm.dryShare - cold.dryShare)};
 }
 
 bool MatchSurface(State& s, double seedBtuh) {
@@ -248,6 +248,7 @@ bool MatchSurface(State& s, double seedBtuh) {
         AtCapacity(s, std::exp(x));
         const WetAnalysis a = AnalyseWetCoil(s);
         s.WetShare = a.wetShare;
+        s.DryShare = a.dryShare;
         lastX = x;
         Point p{x, std::nullopt};
         if (a.feasible && a.requiredSurface > 0) p.f = std::log(a.requiredSurface / available);

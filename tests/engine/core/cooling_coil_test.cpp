@@ -6,14 +6,17 @@
 // hand-off and the circuits its pressure drop takes. And the rating as one
 // function of its inputs: along each input in small steps it moves the
 // right way and by small steps, across the start of condensation, the
-// brine temperatures and the cold-fluid band too; the first estimate only
-// seeds it; a given rise and the flow it leaves rate the same coil.
+// brine temperatures and the cold-fluid band too, and along the wet bulb
+// its sensible capacity and leaving air stay physical (a refrigerant coil's
+// and the engines' capacity factors too); the first estimate only seeds it;
+// a given rise and the flow it leaves rate the same coil.
 #include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/cooling_coil.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/refrigerant.h"
 #include "engine/core/wet_surface.h"
+#include "engine/wet_bulb_sweep_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vanto::engine {
 namespace {
@@ -362,18 +366,39 @@ struct SweepCase {
     Along along;
     double from, to, step;   // °F, or for the flow a share of it per step
     int total, sensible;     // +1: rises along the sweep, -1: falls, 0: either
+    CoilRatingRules rules = {};
+    const RefrigerantFeed* feed = nullptr;  // a refrigerant coil's; none: chilled fluid
     friend std::ostream& operator<<(std::ostream& os, const SweepCase& c) { return os << c.name; }
 };
+
+CoolingCoilResult rated(const SweepCase& c, const CoolingCoilInput& in) {
+    return c.feed ? RateRefrigerantCoil(in, *c.feed, c.rules) : RateChilledFluidCoil(in, c.rules);
+}
+
+// The coil of a sweep along the wet bulb rated dry at its dry bulb: at the
+// first wet bulb below the sweep's where it runs dry.
+double drySensible(const SweepCase& c) {
+    CoolingCoilInput in = c.design();
+    for (in.twbF = c.from; in.twbF > c.from - 30; in.twbF -= 1) {
+        const CoolingCoilResult r = rated(c, in);
+        if (r.dry) return r.sensibleBtuh;
+    }
+    ADD_FAILURE() << "no dry rating below " << c.from << " °F wet bulb";
+    return 0;
+}
 
 class RatingAlongAnInput : public ::testing::TestWithParam<SweepCase> {};
 
 // Rated along one input in steps of 0.02 °F or 0.02 % of the flow, the
 // total and the sensible capacity move only the way the physics goes (a
 // millionth of slack) and by well under 0.5 % a step, across the start of
-// condensation and the fluid-temperature bands too.
+// condensation and the fluid-temperature bands too. Along the wet bulb the
+// leaving air stays physical (wet_bulb_sweep_checks.h), and with the flow
+// held the sensible capacity stays at or below the dry rating's.
 TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<CoolingCoilResult> previous;
+    std::vector<test::WetBulbPoint> points;
     for (double x = c.from; x <= c.to + 1e-9; x += c.along == Along::Flow ? x * c.step : c.step) {
         CoolingCoilInput in = c.design();
         double& input = c.along == Along::WetBulb   ? in.twbF
@@ -381,7 +406,7 @@ TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
                         : c.along == Along::Fluid   ? in.ewtF
                                                     : in.gpm;
         input = x;
-        const CoolingCoilResult r = RateChilledFluidCoil(in, {});
+        const CoolingCoilResult r = rated(c, in);
         ASSERT_TRUE(std::isfinite(r.totalBtuh) && std::isfinite(r.sensibleBtuh)) << x;
         if (previous) {
             const auto moves = [&](double before, double now, int direction, const char* what) {
@@ -392,7 +417,14 @@ TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
             moves(previous->sensibleBtuh, r.sensibleBtuh, c.sensible, "sensible");
         }
         previous = r;
+        ASSERT_TRUE(r.leavingWetBulbF) << x;
+        points.push_back({x, r.totalBtuh, r.sensibleBtuh, r.leavingDryBulbF, *r.leavingWetBulbF});
     }
+    if (c.along != Along::WetBulb) return;
+    const CoolingCoilInput in = c.design();
+    const bool flowHeld = in.dtF == 0;
+    test::ExpectSensibleAndLeavingAirHold({in.tdbF, in.altitudeFt, in.geometry.StdCFM}, points,
+                                          flowHeld ? std::optional(drySensible(c)) : std::nullopt, c.name);
 }
 
 // The fixture coil at 4 GPM, 80 °F air: condensing from about 60 °F wet
@@ -420,11 +452,25 @@ CoolingCoilInput dryOverColdGlycol() {
 }
 CoolingCoilInput partlyDry() { return wetBulbOf(atFourGpm(), 63); }
 CoolingCoilInput riseGivenPartlyDry() { return wetBulbOf(coil(), 63); }
+CoolingCoilInput r22Coil() { return refrigerantCoil(); }
+
+// The engine factors of a low-profile fan coil (0.92 on the wet capacity),
+// a 6-row air handler (1.05 × 1.1 wet, 1.05 dry) and a refrigerant coil
+// (0.95 wet).
+constexpr CoilRatingRules kLowProfile{.coolingCapacityFactor = 0.92};
+constexpr CoilRatingRules kSixRowAirHandler{.coolingCapacityFactor = 1.05 * 1.1, .coolingDrySensibleFactor = 1.05};
+constexpr CoilRatingRules kRefrigerant{.coolingCapacityFactor = 0.95};
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, RatingAlongAnInput, ::testing::Values(
-    SweepCase{"WetBulbAcrossCondensing", atFourGpm, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
-    SweepCase{"WetBulbAcrossCondensingAt5000Ft", atFourGpmAt5000Ft, Along::WetBulb, 57.5, 61.5, 0.02, +1, 0},
-    SweepCase{"WetBulbFullyWet", atFourGpm, Along::WetBulb, 66, 68, 0.02, +1, 0},
+    SweepCase{"WetBulbAcrossCondensing", atFourGpm, Along::WetBulb, 58.5, 62.5, 0.02, +1, -1},
+    SweepCase{"WetBulbAcrossCondensingAt5000Ft", atFourGpmAt5000Ft, Along::WetBulb, 57.5, 61.5, 0.02, +1, -1},
+    SweepCase{"WetBulbPartlyDry", atFourGpm, Along::WetBulb, 62.5, 66, 0.02, +1, -1},
+    SweepCase{"WetBulbFullyWet", atFourGpm, Along::WetBulb, 66, 68, 0.02, +1, -1},
+    SweepCase{"WetBulbAcrossCondensingLowProfile", atFourGpm, Along::WetBulb, 58.5, 64.5, 0.02, +1, -1, kLowProfile},
+    SweepCase{"WetBulbAcrossCondensingSixRowFactors", atFourGpm, Along::WetBulb, 58.5, 64.5, 0.02, +1, -1,
+              kSixRowAirHandler},
+    SweepCase{"RefrigerantWetBulbAcrossCondensing", r22Coil, Along::WetBulb, 58, 65.5, 0.02, +1, -1, kRefrigerant,
+              &kR22},
     SweepCase{"WetBulbRiseGiven", riseGivenPartlyDry, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
     SweepCase{"DryBulbPartlyDry", partlyDry, Along::DryBulb, 79, 81, 0.02, 0, +1},
     SweepCase{"FluidPartlyDry", partlyDry, Along::Fluid, 44, 46, 0.02, -1, -1},
