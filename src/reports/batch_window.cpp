@@ -297,7 +297,7 @@ void FrmBatch::RunBatchOverride() {
     // Lines reach the list in groups, with the window repainted between
     // them: a run of a large project shows how far it has come.
     const auto addLine = [&](const BatchResult& r) {
-        lines_->add(shell::qs(r.tag), shell::qs(r.result), r.result != kSuccessful);
+        lines_->add(r.tag, r.result, r.result != kSuccessful);
         count = r.count;
         if (r.number == 0) stored = false;
         else if (r.result == kSuccessful) ++successful;

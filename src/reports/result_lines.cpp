@@ -51,8 +51,18 @@ std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double
 
 // ---- lines -------------------------------------------------------------------
 
-void ResultLines::add(const QString& tag, const QString& result, bool failed) {
-    lines_.push_back({tag + QStringLiteral("\t\t") + result, tag.size(), failed});
+void ResultLines::add(std::string_view tag, std::string_view result, bool failed) {
+    // Most lines share their result with the line before.
+    if (result != lastResult_) {
+        lastResult_.assign(result);
+        lastResultText_ = QString::fromUtf8(result.data(), qsizetype(result.size()));
+    }
+    QString text = QString::fromUtf8(tag.data(), qsizetype(tag.size()));
+    const qsizetype tagLength = text.size();
+    text.reserve(tagLength + 2 + lastResultText_.size());
+    text += QLatin1String("\t\t");
+    text += lastResultText_;
+    lines_.push_back({std::move(text), tagLength, failed});
 }
 
 void ResultLines::show() {
@@ -66,6 +76,8 @@ void ResultLines::show() {
 void ResultLines::clear() {
     beginResetModel();
     lines_.clear();
+    lastResult_.clear();
+    lastResultText_.clear();
     shown_ = 0;
     endResetModel();
 }

@@ -24,6 +24,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QListView;
@@ -47,8 +49,9 @@ class ResultLines : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Adds a line; it is listed at the next show().
-    void add(const QString& tag, const QString& result, bool failed);
+    // Adds a design's line (tag and result in UTF-8); it is listed at the
+    // next show().
+    void add(std::string_view tag, std::string_view result, bool failed);
     // Lists the lines added since the last call, in one insertion.
     void show();
     // Drops every line.
@@ -71,6 +74,8 @@ private:
     };
     std::vector<Line> lines_;
     int shown_ = 0;
+    std::string lastResult_;  // the result of the line added last, and its text
+    QString lastResultText_;
 };
 
 // The columns of lines of tab-separated pieces in a font, widened line by
