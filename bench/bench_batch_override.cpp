@@ -2,7 +2,9 @@
 // written back, against the floor of any write-back: a prepared update of
 // the same 1,000 rows, values bound as stored, in one transaction. And the
 // run as the user waits for it, from the click on "Batch Override" in its
-// window to the last line listed, on projects of 10,000 and 100,000 designs.
+// window to the last line listed, on projects of 10,000 and 100,000 designs,
+// against an update of the columns it changes; the same run without its
+// window beside it.
 #include "qt_bench_main.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
@@ -147,13 +149,6 @@ std::vector<QVariantList> storedRows(shell::ProjectStore& store) {
     return rows;
 }
 
-QString updateSql() {
-    const auto columns = columnsOf(ProjectTable::FileData);
-    QStringList sets;
-    for (std::size_t i = 1; i < columns.size(); ++i) sets << QString::fromStdString(std::string(columns[i].name)) + "=?";
-    return QStringLiteral("update FileData set %1 where ID=?").arg(sets.join(','));
-}
-
 // The processor time this thread has used, in seconds: on a shared machine
 // it counts what the code does, not the turns other programs take.
 double threadSeconds() {
@@ -162,45 +157,75 @@ double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Each iteration runs the batch, then writes the same rows again with
-// nothing but a prepared update in one transaction; the time is the batch's,
-// the counters give both and their ratio, by the clock and by the processor
-// time of the thread (cpu_ratio).
-void BM_BatchVersusRawUpdate(benchmark::State& s) {
+// Writes the given columns (FileData positions) of rows as storedRows gives
+// them, with nothing but a prepared update in one transaction; false when a
+// write fails.
+bool rawUpdate(shell::ProjectStore& store, const std::vector<std::size_t>& written,
+               const std::vector<QVariantList>& rows) {
+    const auto columns = columnsOf(ProjectTable::FileData);
+    QStringList sets;
+    for (std::size_t c : written) sets << QString::fromStdString(std::string(columns[c].name)) + "=?";
+    shell::ProjectStore::Transaction transaction(store, "bench");
+    QSqlQuery update(store.database());
+    update.prepare(QStringLiteral("update FileData set %1 where ID=?").arg(sets.join(',')));
+    for (const QVariantList& row : rows) {
+        for (std::size_t c : written) update.addBindValue(row[qsizetype(c) - 1]);
+        update.addBindValue(row.back());
+        if (!update.exec()) return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+// Each iteration runs (run() says whether every design rated as it
+// should), then writes rows() again (read untimed) with rawUpdate of the
+// columns written; the iteration's time is the run's. The counters give
+// both mean times (runName and raw_update_ms) and their ratio, by the clock
+// and by the processor time of the thread (cpu_ratio).
+template <class Run, class Rows>
+void againstRawUpdate(benchmark::State& s, const char* runName, std::int64_t designs, shell::ProjectStore& store,
+                      const std::vector<std::size_t>& written, Run run, Rows rows) {
     using Clock = std::chrono::steady_clock;
-    Project& p = project();
-    const std::vector<QVariantList> rows = storedRows(p.ctx.store());
-    double batchSeconds = 0, updateSeconds = 0, batchCpu = 0, updateCpu = 0;
-    bool warmer = false;
+    double runSeconds = 0, updateSeconds = 0, runCpu = 0, updateCpu = 0;
     for (auto _ : s) {
-        warmer = !warmer;
         const auto start = Clock::now();
         const double startCpu = threadSeconds();
-        if (runBatch(p, warmer) != kDesigns) s.SkipWithError("a design failed");
-        const auto batched = Clock::now();
-        const double batchedCpu = threadSeconds();
-        {
-            shell::ProjectStore::Transaction transaction(p.ctx.store(), "bench");
-            QSqlQuery update(p.ctx.store().database());
-            update.prepare(updateSql());
-            for (const QVariantList& row : rows) {
-                for (const QVariant& v : row) update.addBindValue(v);
-                if (!update.exec()) s.SkipWithError("the update failed");
-            }
-            transaction.commit();
-        }
-        updateSeconds += std::chrono::duration<double>(Clock::now() - batched).count();
-        updateCpu += threadSeconds() - batchedCpu;
-        batchCpu += batchedCpu - startCpu;
-        const double batchTime = std::chrono::duration<double>(batched - start).count();
-        batchSeconds += batchTime;
-        s.SetIterationTime(batchTime);
+        if (!run()) s.SkipWithError("a design did not rate as it should");
+        const auto ran = Clock::now();
+        const double ranCpu = threadSeconds();
+        const std::vector<QVariantList> toWrite = rows();
+        const auto updating = Clock::now();
+        const double updatingCpu = threadSeconds();
+        if (!rawUpdate(store, written, toWrite)) s.SkipWithError("the update failed");
+        updateSeconds += std::chrono::duration<double>(Clock::now() - updating).count();
+        updateCpu += threadSeconds() - updatingCpu;
+        runCpu += ranCpu - startCpu;
+        const double runTime = std::chrono::duration<double>(ran - start).count();
+        runSeconds += runTime;
+        s.SetIterationTime(runTime);
     }
-    s.counters["batch_ms"] = benchmark::Counter(batchSeconds * 1000, benchmark::Counter::kAvgIterations);
+    s.counters[runName] = benchmark::Counter(runSeconds * 1000, benchmark::Counter::kAvgIterations);
     s.counters["raw_update_ms"] = benchmark::Counter(updateSeconds * 1000, benchmark::Counter::kAvgIterations);
-    s.counters["ratio"] = batchSeconds / updateSeconds;
-    s.counters["cpu_ratio"] = batchCpu / updateCpu;
-    s.SetItemsProcessed(s.iterations() * kDesigns);
+    s.counters["ratio"] = runSeconds / updateSeconds;
+    s.counters["cpu_ratio"] = runCpu / updateCpu;
+    s.SetItemsProcessed(s.iterations() * designs);
+}
+
+// The batch, then the same rows written again whole: every column of every
+// row, as stored before the first run.
+void BM_BatchVersusRawUpdate(benchmark::State& s) {
+    Project& p = project();
+    const std::vector<QVariantList> rows = storedRows(p.ctx.store());
+    std::vector<std::size_t> everyColumn;
+    for (std::size_t c = 1; c < columnsOf(ProjectTable::FileData).size(); ++c) everyColumn.push_back(c);
+    bool warmer = false;
+    againstRawUpdate(
+        s, "batch_ms", kDesigns, p.ctx.store(), everyColumn,
+        [&] {
+            warmer = !warmer;
+            return runBatch(p, warmer) == kDesigns;
+        },
+        [&] { return rows; });
 }
 BENCHMARK(BM_BatchVersusRawUpdate)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
@@ -294,58 +319,6 @@ WindowedProject& windowedProject(int designs) {
     return *p;
 }
 
-// Writes the given columns of the rows as they are stored now, with nothing
-// but a prepared update in one transaction; false when a write fails.
-bool rawUpdate(shell::ProjectStore& store, const std::vector<std::size_t>& written,
-               const std::vector<QVariantList>& rows) {
-    const auto columns = columnsOf(ProjectTable::FileData);
-    QStringList sets;
-    for (std::size_t c : written) sets << QString::fromStdString(std::string(columns[c].name)) + "=?";
-    shell::ProjectStore::Transaction transaction(store, "bench");
-    QSqlQuery update(store.database());
-    update.prepare(QStringLiteral("update FileData set %1 where ID=?").arg(sets.join(',')));
-    for (const QVariantList& row : rows) {
-        for (std::size_t c : written) update.addBindValue(row[qsizetype(c) - 1]);
-        update.addBindValue(row.back());
-        if (!update.exec()) return false;
-    }
-    transaction.commit();
-    return true;
-}
-
-// Times a run, then the raw update of the columns a rated run writes, of
-// every row as stored after the run; reports both, their ratio and the ratio
-// of the thread's processor times (cpu_ratio). run() runs once and says
-// whether it went as it should.
-template <class Run>
-void versusRawUpdate(benchmark::State& s, WindowedProject& p, int designs, Run run) {
-    using Clock = std::chrono::steady_clock;
-    double runSeconds = 0, updateSeconds = 0, runCpu = 0, updateCpu = 0;
-    for (auto _ : s) {
-        const auto start = Clock::now();
-        const double startCpu = threadSeconds();
-        if (!run()) s.SkipWithError("the run did not rate as it should");
-        const auto ran = Clock::now();
-        const double ranCpu = threadSeconds();
-        const std::vector<QVariantList> rows = storedRows(p.project.ctx.store());
-        const auto updating = Clock::now();
-        const double updatingCpu = threadSeconds();
-        if (!rawUpdate(p.project.ctx.store(), p.written, rows)) s.SkipWithError("the update failed");
-        updateSeconds += std::chrono::duration<double>(Clock::now() - updating).count();
-        updateCpu += threadSeconds() - updatingCpu;
-        runCpu += ranCpu - startCpu;
-        const double runTime = std::chrono::duration<double>(ran - start).count();
-        runSeconds += runTime;
-        s.SetIterationTime(runTime);
-    }
-    s.counters["run_ms"] = benchmark::Counter(runSeconds * 1000, benchmark::Counter::kAvgIterations);
-    s.counters["raw_update_ms"] = benchmark::Counter(updateSeconds * 1000, benchmark::Counter::kAvgIterations);
-    s.counters["ratio"] = runSeconds / updateSeconds;
-    s.counters["cpu_ratio"] = runCpu / updateCpu;
-    s.counters["columns"] = double(p.written.size());
-    s.SetItemsProcessed(s.iterations() * designs);
-}
-
 // The run as the user waits for it: "Batch Override" clicked in the window
 // on a project of range(0) designs, until the click returns with every line
 // listed, the columns set and the window repainted; against a raw update of
@@ -361,12 +334,16 @@ void BM_BatchWindowVersusRawUpdate(benchmark::State& s) {
     WindowedProject& p = windowedProject(designs);
     auto* button = p.window->findChild<QPushButton*>(QStringLiteral("cmdBut_0"));
     const QString expected = QStringLiteral("%1 of %2 designs successful").arg(refused ? 0 : designs).arg(designs);
-    versusRawUpdate(s, p, designs, [&] {
-        if (refused) p.overrideOnly(2, QStringLiteral("20"));
-        else p.overrideOnly(0, QString::fromLatin1(p.otherDryBulb()));
-        button->click();
-        return p.progress() == expected;
-    });
+    againstRawUpdate(
+        s, "run_ms", designs, p.project.ctx.store(), p.written,
+        [&] {
+            if (refused) p.overrideOnly(2, QStringLiteral("20"));
+            else p.overrideOnly(0, QString::fromLatin1(p.otherDryBulb()));
+            button->click();
+            return p.progress() == expected;
+        },
+        [&] { return storedRows(p.project.ctx.store()); });
+    s.counters["columns"] = double(p.written.size());
 }
 BENCHMARK(BM_BatchWindowVersusRawUpdate)
     ->ArgNames({"designs", "refused"})
@@ -383,14 +360,17 @@ BENCHMARK(BM_BatchWindowVersusRawUpdate)
 void BM_BatchRunVersusRawUpdate(benchmark::State& s) {
     const int designs = int(s.range(0));
     WindowedProject& p = windowedProject(designs);
-    versusRawUpdate(s, p, designs, [&] {
-        const std::vector<reports::Override> dry{{0, true, p.otherDryBulb(), ""}};
-        int successful = 0;
-        reports::RunBatchOverride(p.project.ctx, p.project.rating, dry, [&](const reports::BatchResult& r) {
-            if (r.result == reports::kSuccessful) ++successful;
-        });
-        return successful == designs;
-    });
+    againstRawUpdate(
+        s, "run_ms", designs, p.project.ctx.store(), p.written,
+        [&] {
+            const std::vector<reports::Override> dry{{0, true, p.otherDryBulb(), ""}};
+            int successful = 0;
+            reports::RunBatchOverride(p.project.ctx, p.project.rating, dry, [&](const reports::BatchResult& r) {
+                if (r.result == reports::kSuccessful) ++successful;
+            });
+            return successful == designs;
+        },
+        [&] { return storedRows(p.project.ctx.store()); });
 }
 BENCHMARK(BM_BatchRunVersusRawUpdate)
     ->ArgNames({"designs"})
