@@ -86,8 +86,8 @@ private:
 //
 // A piece is set (shaped, kerned) and measured only when the advances of its
 // characters could make it the widest of its column: kerning and ligatures
-// narrow text, so a piece whose advances come to no more than the widest
-// piece measured is no wider. The tags of a large project ("FC-1" to
+// narrow Latin text, so a piece whose advances come to no more than the
+// widest piece measured is no wider. The tags of a large project ("FC-1" to
 // "FC-100000") are then measured a few times, not once each; a piece that
 // repeats (one refusal for many designs) is measured once. Characters beyond
 // the Latin ranges, and control characters, are always set whole.
@@ -100,9 +100,9 @@ public:
 
     // As tabStopsOf the lines added.
     std::vector<int> stops() const { return stopsOf(widths_); }
-    // How far the widest line reaches with these stops, in pixels, rounded
-    // up: its last piece drawn from the stop before it (pixelsPerPoint) and a
-    // space of gap pixels after it.
+    // How far the widest line reaches at stops(), in pixels, rounded up: its
+    // last piece drawn from the stop before it (pixelsPerPoint), a space of
+    // gap pixels after the stop.
     int reach(double pixelsPerPoint, int gap) const;
     // Pieces set and measured so far.
     int measured() const { return measured_; }
