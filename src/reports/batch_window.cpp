@@ -15,16 +15,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QWindow>
-
-#include <cmath>
-#include <optional>
 
 namespace vanto::reports {
 namespace {
@@ -87,75 +82,6 @@ double pointsPerPixel(const QWidget* w) { return 72.0 / w->logicalDpiX(); }
 
 // How often a run shows its new lines and lets the window repaint.
 constexpr int kShowEveryMs = 150;
-
-// Draws a line's tab-separated pieces from the list's tab stops on, as a
-// list box with tab stops shows them. A line is as wide as its pieces so
-// laid out, so that the list scrolls sideways to the end of a long one.
-class TabStopDelegate : public QStyledItemDelegate {
-public:
-    TabStopDelegate(QListWidget* list, const std::vector<int>& stops)
-        : QStyledItemDelegate(list), list_(list), stops_(stops) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QStringList pieces = opt.text.split(QLatin1Char('\t'));
-        opt.text.clear();
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-
-        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
-        painter->save();
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                             : QPalette::Text));
-        const std::vector<int> lefts = piecesLeft(pieces, opt.fontMetrics);
-        for (qsizetype j = 0; j < pieces.size(); ++j) {
-            const int left = text.left() + lefts[std::size_t(j)];
-            const QRect piece(left, text.top(), std::max(0, text.right() - left), text.height());
-            painter->drawText(piece, Qt::AlignLeft | Qt::AlignVCenter, pieces[j]);
-        }
-        painter->restore();
-    }
-
-    // Every line is one line of text: the style's height and padding are
-    // measured once, the width of the pieces laid out for each line.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!frame_) {
-            QStyleOptionViewItem opt = option;
-            initStyleOption(&opt, index);
-            opt.text = QStringLiteral("X");
-            const QSize one = QStyledItemDelegate::sizeHint(opt, index);
-            frame_ = QSize(one.width() - opt.fontMetrics.horizontalAdvance(opt.text), one.height());
-        }
-        const QStringList pieces = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
-        const QFontMetrics& metrics = option.fontMetrics;
-        const int laidOut = piecesLeft(pieces, metrics).back() + metrics.horizontalAdvance(pieces.back());
-        return {frame_->width() + laidOut, frame_->height()};
-    }
-
-private:
-    // Where each piece starts, in pixels from the line's text.
-    std::vector<int> piecesLeft(const QStringList& pieces, const QFontMetrics& metrics) const {
-        const double pixelsPerPoint = 1.0 / pointsPerPixel(list_);
-        const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
-        std::vector<int> lefts;
-        int left = 0;
-        for (qsizetype j = 0; j < pieces.size(); ++j) {
-            if (j > 0) {
-                const std::size_t stop = std::size_t(j - 1);
-                // Past the last stop a tab moves one space on, as in a list box without stops.
-                left = stop < stops_.size() ? int(std::lround(stops_[stop] * pixelsPerPoint)) + gap : left + gap;
-            }
-            lefts.push_back(left);
-            left += metrics.horizontalAdvance(pieces[j]);
-        }
-        return lefts;
-    }
-
-    QListWidget* list_;
-    const std::vector<int>& stops_;
-    mutable std::optional<QSize> frame_;  // a line's height, and its width less the text's
-};
 
 // While a run goes on, the program takes no input: every click, key and
 // wheel turn, in any window, and a close asked for by the window system
@@ -225,9 +151,6 @@ private:
     }
 };
 
-// The list's line of a result: the tag, two tabs and the result.
-QString lineOf(const BatchResult& r) { return shell::qs(r.tag) + QStringLiteral("\t\t") + shell::qs(r.result); }
-
 // The window while a run goes on: a wait cursor, the "Batch Override"
 // button unavailable; as before however the run ends.
 class RunningLook {
@@ -249,41 +172,20 @@ private:
 
 } // namespace
 
-void widenColumns(std::vector<int>& widths, const QStringList& lines,
-                  const std::function<double(const QString&)>& widthOf) {
-    if (widths.empty()) widths.push_back(0);
-    for (const QString& line : lines) {
-        const QStringList pieces = line.split(QLatin1Char('\t'));
-        if (std::size_t(pieces.size()) > widths.size()) widths.resize(std::size_t(pieces.size()), 0);
-        for (qsizetype j = 0; j < pieces.size(); ++j) {
-            const double width = widthOf(pieces[j]);
-            if (width > widths[std::size_t(j)]) widths[std::size_t(j)] = int(std::lround(width));
-        }
-    }
-}
-
-std::vector<int> stopsOf(const std::vector<int>& widths) {
-    std::vector<int> stops;
-    int sum = 0;
-    for (std::size_t j = 0; j + 1 < widths.size(); ++j) stops.push_back(sum += widths[j]);
-    return stops;
-}
-
-std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf) {
-    std::vector<int> widths;
-    widenColumns(widths, lines, widthOf);
-    return stopsOf(widths);
-}
-
 FrmBatch::FrmBatch(shell::ShellContext& ctx, rating::RatingService& rating, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), rating_(rating) {
+    : QWidget(parent), ctx_(ctx), rating_(rating), columns_(font(), pointsPerPixel(this)) {
     controls_ = buildForm(this, kForm);
     const shell::Controls& controls = controls_;
     controls.label("Label1")->setWordWrap(true);
     results_ = controls.listBox("lstResult");
+    lines_ = new ResultLines(results_);
+    results_->setModel(lines_);
+    // Every line is one line of text high and as wide as the widest: the
+    // list lays out a large project's lines without measuring each.
+    results_->setUniformItemSizes(true);
     results_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     progress_ = controls.label("lblProgress");
-    results_->setItemDelegate(new TabStopDelegate(results_, tabStops_));
+    results_->setItemDelegate(new TabStopDelegate(results_, tabStops_, columns_));
     ctx_.openForms().track(this);
 
     for (int i : {0, 1, 2, 3, 5, 6, 7})
@@ -356,10 +258,12 @@ void FrmBatch::cmdBatchOverride_Click() {
                          [this] {
                              // From the click on; a refusal's message comes after it.
                              const InputHold hold;
-                             results_->clear();
+                             lines_->clear();
                              progress_->clear();
                              tabStops_.clear();
-                             columnWidths_.clear();
+                             // Measured in the window's font as it is now.
+                             columns_ = LineColumns(font(), pointsPerPixel(this));
+                             linesMeasured_ = 0;
                              // The previous run's lines go from the screen before anything else happens.
                              showPending();
                              ValidateForm();
@@ -393,9 +297,7 @@ void FrmBatch::RunBatchOverride() {
     // Lines reach the list in groups, with the window repainted between
     // them: a run of a large project shows how far it has come.
     const auto addLine = [&](const BatchResult& r) {
-        auto item = std::make_unique<QListWidgetItem>(lineOf(r));
-        if (r.result != kSuccessful) item->setToolTip(shell::qs(r.tag.empty() ? r.result : r.tag + ": " + r.result));
-        pending_.push_back(std::move(item));
+        lines_->add(r.tag, r.result, r.result != kSuccessful);
         count = r.count;
         if (r.number == 0) stored = false;
         else if (r.result == kSuccessful) ++successful;
@@ -415,11 +317,7 @@ void FrmBatch::RunBatchOverride() {
                                    .arg(count)
                                    .arg(count == 1 ? QString() : QStringLiteral("s")));
         // The first design that needs a look, if any.
-        for (int i = 0; i < results_->count(); ++i)
-            if (!results_->item(i)->toolTip().isEmpty()) {
-                results_->scrollToItem(results_->item(i));
-                break;
-            }
+        if (const int failed = lines_->firstFailed(); failed >= 0) results_->scrollTo(lines_->index(failed));
     };
     const InputHold hold;
     RunningLook look(controls_.button("cmdBut_0"));
@@ -438,20 +336,11 @@ void FrmBatch::RunBatchOverride() {
 }
 
 void FrmBatch::showPending() {
-    const bool atEnd = results_->count() == 0 || results_->verticalScrollBar()->value() ==
-                                                     results_->verticalScrollBar()->maximum();
+    const QScrollBar* down = results_->verticalScrollBar();
+    const bool atEnd = lines_->rowCount() == 0 || down->value() == down->maximum();
+    lines_->show();
     // The columns widen to the new lines; the lines already listed are not measured again.
-    QStringList lines;
-    for (std::unique_ptr<QListWidgetItem>& item : pending_) {
-        lines << item->text();
-        results_->addItem(item.release());
-    }
-    pending_.clear();
-    widenColumns(columnWidths_, lines, pointsOf());
-    if (std::vector<int> stops = stopsOf(columnWidths_); stops != tabStops_) {
-        tabStops_ = std::move(stops);
-        results_->doItemsLayout();
-    }
+    AutoSetListBoxColumns(results_);
     if (atEnd) results_->scrollToBottom();
     // Repaints and the like. The caller holds the user's input (InputHold),
     // which is dropped here rather than left waiting: no command starts in
@@ -459,21 +348,16 @@ void FrmBatch::showPending() {
     QCoreApplication::processEvents();
 }
 
-std::function<double(const QString&)> FrmBatch::pointsOf() const {
-    return [metrics = QFontMetricsF(font()), toPoints = pointsPerPixel(this)](const QString& piece) {
-        return metrics.horizontalAdvance(piece) * toPoints;
-    };
-}
-
-void FrmBatch::AutoSetListBoxColumns(QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    columnWidths_.clear();
-    widenColumns(columnWidths_, lines, pointsOf());
-    tabStops_ = stopsOf(columnWidths_);
-    // The lines' widths follow the stops.
-    list->doItemsLayout();
-    list->viewport()->update();
+void FrmBatch::AutoSetListBoxColumns(QListView* list) {
+    const QAbstractItemModel* lines = list->model();
+    const int count = lines->rowCount();
+    for (; linesMeasured_ < count; ++linesMeasured_) columns_.add(lines->index(linesMeasured_, 0).data().toString());
+    if (std::vector<int> stops = columns_.stops(); stops != tabStops_) {
+        tabStops_ = std::move(stops);
+        // The lines' width follows the stops.
+        list->doItemsLayout();
+        list->viewport()->update();
+    }
 }
 
 } // namespace vanto::reports

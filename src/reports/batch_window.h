@@ -17,20 +17,17 @@
 #pragma once
 
 #include "reports/batch_override.h"
+#include "reports/result_lines.h"
 #include "shell/control_table.h"
 
-#include <QStringList>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QLineEdit;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 
 namespace vanto::shell {
 class ListSelection;
@@ -41,16 +38,6 @@ class RatingService;
 }
 
 namespace vanto::reports {
-
-// Tab stops for lines of tab-separated columns: each column as wide as its
-// widest piece (widthOf, rounded to whole units), the stops the running sums
-// of the widths, one fewer than the columns.
-std::vector<int> tabStopsOf(const QStringList& lines, const std::function<double(const QString&)>& widthOf);
-// The column widths of tabStopsOf, widened to the pieces of more lines.
-void widenColumns(std::vector<int>& widths, const QStringList& lines,
-                  const std::function<double(const QString&)>& widthOf);
-// The tab stops of column widths: their running sums, one fewer.
-std::vector<int> stopsOf(const std::vector<int>& widths);
 
 class FrmBatch : public QWidget {
 public:
@@ -73,10 +60,14 @@ public:
     // the designs are read, then how far the run has come ("Design n of N") and, at
     // the end, how many designs succeeded. A failed design's line shows its
     // whole text as a tooltip; the list scrolls sideways to long lines.
+    // The list takes the lines in groups, a few times a second, and the
+    // window repaints only then.
     void RunBatchOverride();
     // Sets the result list's tab stops to the widths of its columns, in
-    // points of the window's font.
-    void AutoSetListBoxColumns(QListWidget* list);
+    // points of the window's font. Each line is measured once: the lines
+    // measured before (a run measures each group as it is listed) keep
+    // their widths.
+    void AutoSetListBoxColumns(QListView* list);
 
     // The result list's tab stops, in points.
     const std::vector<int>& tabStops() const { return tabStops_; }
@@ -89,22 +80,21 @@ private:
     QCheckBox* tickBox(int index) const;    // chkOpt_<index>
     QLineEdit* valueBox(int index) const;   // txtOpt_<index>
     shell::ListSelection* fluids(int index) const;  // CmbOpt_<index>
-    // Adds the lines that wait, sets the columns, follows the last line when
-    // the list showed it, and lets the window repaint.
+    // Lists the lines that wait, sets the columns, follows the last line
+    // when the list showed it, and lets the window repaint.
     void showPending();
-    // A piece's width in points of the window's font.
-    std::function<double(const QString&)> pointsOf() const;
 
     shell::ShellContext& ctx_;
     rating::RatingService& rating_;
     shell::Controls controls_;
     shell::ListSelection* coolingFluids_ = nullptr;
     shell::ListSelection* heatingFluids_ = nullptr;
-    QListWidget* results_ = nullptr;
+    QListView* results_ = nullptr;
+    ResultLines* lines_ = nullptr;  // results_'s lines
     QLabel* progress_ = nullptr;
-    std::vector<std::unique_ptr<QListWidgetItem>> pending_;  // lines not yet in the list
     std::vector<int> tabStops_;
-    std::vector<int> columnWidths_;  // of the lines listed, in points
+    LineColumns columns_;  // of the lines measured
+    int linesMeasured_ = 0;     // lines of results_ measured
 };
 
 } // namespace vanto::reports

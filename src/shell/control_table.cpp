@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,7 +48,7 @@ QWidget* make(const ControlSpec& c, QWidget* parent) {
         list->setEditable(c.kind == ControlKind::EditableList);
         return list;
     }
-    case ControlKind::ListBox: return new QListWidget(parent);
+    case ControlKind::ListBox: return new QListView(parent);
     case ControlKind::OptionButton: return new QRadioButton(caption, parent);
     case ControlKind::CheckBox: return new QCheckBox(caption, parent);
     case ControlKind::Button: return new QPushButton(caption, parent);
@@ -251,7 +251,7 @@ QLabel* Controls::label(const char* name) const { return typed<QLabel>(name); }
 QLineEdit* Controls::text(const char* name) const { return typed<QLineEdit>(name); }
 QPlainTextEdit* Controls::textArea(const char* name) const { return typed<QPlainTextEdit>(name); }
 QComboBox* Controls::list(const char* name) const { return typed<QComboBox>(name); }
-QListWidget* Controls::listBox(const char* name) const { return typed<QListWidget>(name); }
+QListView* Controls::listBox(const char* name) const { return typed<QListView>(name); }
 QRadioButton* Controls::option(const char* name) const { return typed<QRadioButton>(name); }
 QCheckBox* Controls::check(const char* name) const { return typed<QCheckBox>(name); }
 QPushButton* Controls::button(const char* name) const { return typed<QPushButton>(name); }

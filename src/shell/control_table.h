@@ -42,7 +42,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -61,7 +61,7 @@ enum class ControlKind {
     TextArea,      // a multi-line text box with a vertical scroll bar; Tab moves on
     List,          // a drop-down list (nothing selected until code or the user selects)
     EditableList,  // a drop-down list with its own edit box
-    ListBox,       // a list of text lines, one selectable at a time
+    ListBox,       // a list of text lines, one selectable at a time (the window gives it its model)
     OptionButton,  // one option of a group (the buttons of one container exclude each other)
     CheckBox,
     Button,
@@ -124,7 +124,7 @@ public:
     QLineEdit* text(const char* name) const;
     QPlainTextEdit* textArea(const char* name) const;
     QComboBox* list(const char* name) const;
-    QListWidget* listBox(const char* name) const;
+    QListView* listBox(const char* name) const;
     QRadioButton* option(const char* name) const;
     QCheckBox* check(const char* name) const;
     QPushButton* button(const char* name) const;

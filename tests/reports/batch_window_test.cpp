@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,12 +57,14 @@ protected:
     QComboBox* list(const char* name) const { return window->findChild<QComboBox*>(QLatin1String(name)); }
     QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(QLatin1String(name)); }
     QWidget* control(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
+    QListView* results() const { return window->findChild<QListView*>(QStringLiteral("lstResult")); }
     QStringList lines() const {
         QStringList all;
-        auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
-        for (int i = 0; i < results->count(); ++i) all << results->item(i)->text();
+        const QAbstractItemModel* listed = results()->model();
+        for (int i = 0; i < listed->rowCount(); ++i) all << listed->index(i, 0).data().toString();
         return all;
     }
+    QString toolTip(int line) const { return results()->model()->index(line, 0).data(Qt::ToolTipRole).toString(); }
 
     FrmBatch* window = nullptr;
 };
@@ -189,15 +191,15 @@ TEST_F(BatchWindowTest, ListsEveryDesignWithItsResultInColumnsAndStartsAfreshEac
 // Records how many lines the result list held each time it was painted.
 class PaintedLines : public QObject {
 public:
-    explicit PaintedLines(QListWidget* list) : list_(list) { list->viewport()->installEventFilter(this); }
+    explicit PaintedLines(QListView* list) : list_(list) { list->viewport()->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) counts.push_back(list_->count());
+        if (event->type() == QEvent::Paint) counts.push_back(list_->model()->rowCount());
         return false;
     }
     std::vector<int> counts;
 
 private:
-    QListWidget* list_;
+    QListView* list_;
 };
 
 TEST_F(BatchWindowTest, ShowsTheRunAsItGoesAndHowItEnded) {
@@ -206,7 +208,7 @@ TEST_F(BatchWindowTest, ShowsTheRunAsItGoesAndHowItEnded) {
     ASSERT_TRUE(open());
     tick("chkOpt_0");
     type("txtOpt_0", "78");
-    auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
+    QListView* results = this->results();
     auto* button = qobject_cast<QPushButton*>(control("cmdBut_0"));
     button->click();
     ASSERT_EQ(lines().size(), 2);
@@ -227,8 +229,8 @@ TEST_F(BatchWindowTest, ShowsTheRunAsItGoesAndHowItEnded) {
     auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
     EXPECT_EQ(progress->text(), "1 of 2 designs successful");
     // The failed design's whole line as a tooltip; none on a successful one.
-    EXPECT_TRUE(results->item(0)->toolTip().isEmpty());
-    EXPECT_EQ(results->item(1)->toolTip(), "FC-22: ERROR :Technical data does not exist for this Model");
+    EXPECT_TRUE(toolTip(0).isEmpty());
+    EXPECT_EQ(toolTip(1), "FC-22: ERROR :Technical data does not exist for this Model");
 }
 
 // ---- input while a run goes on ------------------------------------------------
@@ -346,11 +348,12 @@ INSTANTIATE_TEST_SUITE_P(
 // time the label was painted, and how many lines a list then held.
 class PaintedProgress : public QObject {
 public:
-    PaintedProgress(QLabel* label, QWidget* button, QListWidget* list) : label_(label), button_(button), list_(list) {
+    PaintedProgress(QLabel* label, QWidget* button, QListView* list) : label_(label), button_(button), list_(list) {
         label->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) seen.push_back({label_->text(), button_->isEnabled(), list_->count()});
+        if (event->type() == QEvent::Paint)
+            seen.push_back({label_->text(), button_->isEnabled(), list_->model()->rowCount()});
         return false;
     }
     struct Seen {
@@ -363,7 +366,7 @@ public:
 private:
     QLabel* label_;
     QWidget* button_;
-    QListWidget* list_;
+    QListView* list_;
 };
 
 // From the click on the window shows that the run has begun: before any
@@ -374,7 +377,7 @@ TEST_F(BatchWindowTest, SaysTheRunHasBegunBeforeTheDesignsAreRead) {
     tick("chkOpt_0");
     type("txtOpt_0", "78");
     auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
-    PaintedProgress painted(progress, control("cmdBut_0"), window->findChild<QListWidget*>(QStringLiteral("lstResult")));
+    PaintedProgress painted(progress, control("cmdBut_0"), results());
     // A picture of the window as the run begins, for a reviewer.
     bool pictured = false;
     QTimer picture;
@@ -409,9 +412,9 @@ TEST_F(BatchWindowTest, ALongErrorCanBeReadWhole) {
     type("txtOpt_5", "65");
     qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
 
-    auto* results = window->findChild<QListWidget*>(QStringLiteral("lstResult"));
-    ASSERT_EQ(results->count(), 1);
-    EXPECT_NE(results->item(0)->toolTip().indexOf(QString::fromStdString(reason)), -1);
+    QListView* results = this->results();
+    ASSERT_EQ(results->model()->rowCount(), 1);
+    EXPECT_NE(toolTip(0).indexOf(QString::fromStdString(reason)), -1);
     // The list scrolls sideways to the end of the line.
     QScrollBar* sideways = results->horizontalScrollBar();
     QApplication::processEvents();
@@ -421,6 +424,53 @@ TEST_F(BatchWindowTest, ALongErrorCanBeReadWhole) {
               metrics.horizontalAdvance(QString::fromStdString(reason)));
     sideways->setValue(sideways->maximum());
     EXPECT_TRUE(qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_long_error.png")));
+}
+
+// Every line is as high and as wide as the others: the widest decides how
+// far the list scrolls sideways, wherever it stands, and the tag column is
+// as wide as the widest tag.
+TEST_F(BatchWindowTest, ListsEveryDesignOfALargeProjectAndScrollsToTheWidestLineWhereverItStands) {
+    constexpr int kDesigns = 1500;
+    const QString longTag = QStringLiteral("AHU-12 serving the east wing of the third floor, after the revised "
+                                           "drawings of the mechanical contractor");
+    storeRated("FC-1");
+    {
+        shell::ProjectStore::Transaction stored(ctx.store(), "test");
+        for (int i = 2; i <= kDesigns; ++i)
+            storeUnrated(i == 900 ? qPrintable(longTag) : qPrintable(QStringLiteral("FC-%1").arg(i)));
+        stored.commit();
+    }
+    ASSERT_TRUE(open());
+    tick("chkOpt_5");
+    type("txtOpt_5", "65");
+    qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
+
+    const QStringList listed = lines();
+    ASSERT_EQ(listed.size(), kDesigns);
+    const QString refusal = QStringLiteral("ERROR :Technical data does not exist for this Model");
+    EXPECT_EQ(listed[0], "FC-1\t\tSuccessful");
+    EXPECT_EQ(listed[1], "FC-2\t\t" + refusal);
+    EXPECT_EQ(listed[899], longTag + "\t\t" + refusal);
+    EXPECT_EQ(listed[kDesigns - 1], QStringLiteral("FC-%1\t\t").arg(kDesigns) + refusal);
+    EXPECT_EQ(toolTip(899), longTag + ": " + refusal);
+    EXPECT_TRUE(toolTip(0).isEmpty());
+
+    const QFontMetricsF metrics(window->font());
+    const int tagPoints = int(std::lround(metrics.horizontalAdvance(longTag) * 72.0 / window->logicalDpiX()));
+    EXPECT_EQ(window->tabStops(), (std::vector<int>{tagPoints, tagPoints}));
+    // The long line shows whole at the end of the sideways scroll.
+    QListView* list = results();
+    list->scrollTo(list->model()->index(899, 0));
+    QScrollBar* sideways = list->horizontalScrollBar();
+    QApplication::processEvents();
+    const QFontMetrics shown(list->font());
+    const int lineWidth = int(std::lround(tagPoints * window->logicalDpiX() / 72.0)) +
+                          shown.horizontalAdvance(QLatin1Char(' ')) + shown.horizontalAdvance(refusal);
+    EXPECT_GE(sideways->maximum() + list->viewport()->width(), lineWidth);
+    EXPECT_LE(sideways->maximum() + list->viewport()->width(), lineWidth + shown.averageCharWidth() * 3);
+    sideways->setValue(sideways->maximum());
+    EXPECT_TRUE(
+        qobject_cast<QWidget*>(window->parent())->grab().save(testing::screenshotPath("batch_large_project.png")));
 }
 
 TEST(BatchTabStops, EachColumnAsWideAsItsWidestPiece) {
