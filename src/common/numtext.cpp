@@ -40,6 +40,44 @@ std::size_t numberPrefixLength(std::string_view s) {
     return i;
 }
 
+// The exact powers of ten a double holds, 10^0 to 10^22.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The number at the start of s when it is a plain decimal (sign, digits, at
+// most one ".", no blank, no exponent) whose digits, without the point, make
+// an integer of at most 2^53 and whose decimals are at most 22: the digits
+// and the power of ten are then exact doubles, and their one division is the
+// correctly rounded value, as the library's conversion gives it. False for
+// any other text, which the general rule reads.
+bool plainDecimal(std::string_view s, double& value) {
+    std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    std::uint64_t digits = 0;
+    std::size_t count = 0, decimals = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            if (digits > (std::uint64_t(1) << 53) / 10) return false;
+            digits = digits * 10 + std::uint64_t(c - '0');
+            ++count;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c == 'e' || c == 'E' || isSkippedBlank(c)) {
+            return false;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || digits > (std::uint64_t(1) << 53) || decimals > 22) return false;
+    const double magnitude = static_cast<double>(digits) / kExactTens[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Parses exactly s (a number as numberPrefixLength accepts it).
 double parseNumber(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -118,6 +156,44 @@ bool sevenDigits(float single, std::uint32_t& digits, int& exponent) {
     return false;
 }
 
+// sevenDigits for the magnitudes written without an exponent, 1e-4 up to
+// 1e7 (false for the others): there the single times 10^(6 - exponent) is
+// an exact double (24 bits of the single times at most 24 of a power of
+// five), so that its whole part and the remainder, rounded halves to even,
+// are the digits exactly, with no wide integers.
+bool fixedSevenDigits(float single, std::uint32_t& digits, int& exponent) {
+    const double magnitude = std::fabs(static_cast<double>(single));
+    if (!(magnitude >= 1e-4 && magnitude < 1e7)) return false;
+    // The decimal exponent from the binary one, low by at most one:
+    // floor(e · log10 2) as e · 78913 / 2^18, exact for these exponents.
+    const int binary = static_cast<int>(std::bit_cast<std::uint32_t>(std::fabs(single)) >> 23) - 127;
+    int x = (binary * 78913) >> 18;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (x < -4 || x > 6) return false;
+        const double scaled = magnitude * kExactTens[6 - x];
+        if (scaled < 1e6) {
+            --x;
+            continue;
+        }
+        if (scaled >= 1e7) {
+            ++x;
+            continue;
+        }
+        auto whole = static_cast<std::uint32_t>(scaled);  // its floor: scaled is positive
+        const double remainder = scaled - whole;
+        if (remainder > 0.5 || (remainder == 0.5 && (whole & 1u))) ++whole;
+        if (whole == 10000000u) {
+            whole = 1000000u;
+            ++x;
+            if (x > 6) return false;
+        }
+        digits = whole;
+        exponent = x;
+        return true;
+    }
+    return false;
+}
+
 // The general form of seven digits at a decimal exponent, as the standard
 // library writes it with precision 7: fixed for exponents -4 to 6, else
 // d.dddddE+xx; no trailing zeros.
@@ -160,6 +236,8 @@ std::string_view trimBlanks(std::string_view s) {
 } // namespace
 
 double textToNumber(std::string_view text) {
+    double plain = 0;
+    if (plainDecimal(text, plain)) return plain;
     // Most texts hold no blank: read them as they are.
     if (std::none_of(text.begin(), text.end(), isSkippedBlank)) {
         const std::size_t len = numberPrefixLength(text);
@@ -187,7 +265,8 @@ std::string formatNumber(double value) {
     if (single == 0.0f) return "0";  // never "-0"
     std::uint32_t digits = 0;
     int exponent = 0;
-    if (sevenDigits(single, digits, exponent)) return generalText(single < 0, digits, exponent);
+    if (fixedSevenDigits(single, digits, exponent) || sevenDigits(single, digits, exponent))
+        return generalText(single < 0, digits, exponent);
     std::array<char, 32> buf{};
     auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), single,
                                    std::chars_format::general, 7);

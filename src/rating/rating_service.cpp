@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/metric_units.h"
 #include "common/text_pieces.h"
+#include "common/vector_state.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "shell/design_window.h"
@@ -118,12 +119,15 @@ RatingService::KeptTechData::KeptTechData(RatingService& service) : service_(ser
 RatingService::KeptTechData::~KeptTechData() { service_.kept_.reset(); }
 
 void RatingService::DesignCalculations(WindowChoicesUse use) {
+    const engine::CalculationContext context = contextOf(ctx_, use);
+    // The engine's arithmetic runs at its own speed whatever Qt ran before.
+    clearUpperVectorState();
     if (kept_) {
-        engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_, use), *kept_);
+        engine::DesignCalculations(ctx_.state(), engineState_, context, *kept_);
         return;
     }
     const techdata::SqlTechDataSource techData(connectionOf(ctx_, "Design Calculations"));
-    engine::DesignCalculations(ctx_.state(), engineState_, contextOf(ctx_, use), techData);
+    engine::DesignCalculations(ctx_.state(), engineState_, context, techData);
 }
 
 bool RatingService::LoadTechDatafromDB(std::string_view key) {
@@ -158,6 +162,7 @@ void RatingService::DesignCalculationsMA(DesignValues& row, airhandler::AirHandl
     const techdata::SqlMATechDataSource techData(connectionOf(ctx_, "Design Calculations"));
     choices.CmbSIUnit = ctx_.units() == UnitSystem::Metric ? "Metric" : "English";
     RowRecord record(row);
+    clearUpperVectorState();
     airhandler::DesignCalculationsMA(record, airHandlerState_, choices, techData);
 }
 

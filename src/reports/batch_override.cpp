@@ -6,6 +6,7 @@
 #include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
+#include "common/vector_state.h"
 #include "rating/rating_service.h"
 #include "shell/project_store.h"
 #include "shell/shell_context.h"
@@ -163,40 +164,59 @@ bool uses(const DesignValues& entered, Uses what) {
     return false;
 }
 
-// The row to store for a rated design: of each column the design keeps,
-// its value after the rating (the entered ones as the rating read them, a
-// result the rating left empty empty, never 0); every other column as it
-// went into the rating: as stored, or as an override left it. `entered` is
-// the design before the quantity that the rating computes was emptied.
-DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered) {
-    DesignValues row = entered;
+// The columns a design keeps from its rating (bit p for position p): those
+// of kKeptColumns that its systems use.
+quint64 keptColumns(const DesignValues& entered) {
+    quint64 kept = 0;
     for (const KeptColumn& c : kKeptColumns)
-        if (uses(entered, c.uses)) row[c.position] = rated[c.position];
+        if (uses(entered, c.uses)) kept |= quint64(1) << c.position;
+    return kept;
+}
+
+// A column of the row to store for a rated design: of a column the design
+// keeps, its value after the rating (the entered ones as the rating read
+// them, a result the rating left empty empty, never 0); of every other
+// column, its value as it went into the rating: as stored, or as an
+// override left it. `entered` is the design before the quantity that the
+// rating computes was emptied.
+const std::string& toStore(std::size_t position, quint64 kept, const DesignValues& rated,
+                           const DesignValues& entered) {
+    return (kept >> position & 1) ? rated[position] : entered[position];
+}
+
+// The whole row to store.
+DesignValues rowToStore(const DesignValues& rated, const DesignValues& entered) {
+    const quint64 kept = keptColumns(entered);
+    DesignValues row(entered.size());
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = toStore(i, kept, rated, entered);
     return row;
 }
 
 // What storing a design changes in its row: the values (positions 1 on)
 // of the columns whose value changes, and those columns (bit p for position
 // p); they alone are written. A column whose text is the text of its stored
-// value keeps that value as it is.
+// value keeps that value as it is. The list of values is the run's, kept
+// from one design to the next: only the changed columns' values are set.
 struct RowChanges {
     QVariantList values;
     quint64 columns = 0;
 };
 
-RowChanges changesToStore(const DesignValues& toStore, std::span<const std::string> asStored) {
+void changesToStore(const DesignValues& rated, const DesignValues& entered, std::span<const std::string> asStored,
+                    RowChanges& changes) {
     const auto columns = columnsOf(ProjectTable::FileData);
-    RowChanges changes;
+    const quint64 kept = keptColumns(entered);
     changes.values.resize(qsizetype(columns.size()) - 1);
+    changes.columns = 0;
     for (std::size_t i = 1; i < columns.size(); ++i) {
-        if (toStore[i] == asStored[i]) continue;
-        QVariant next = shell::storedValue(std::string_view(toStore[i]), columns[i].kind);
+        const std::string& text = toStore(i, kept, rated, entered);
+        if (text == asStored[i]) continue;
+        QVariant next = shell::storedValue(std::string_view(text), columns[i].kind);
         if (sameValue(shell::storedValue(std::string_view(asStored[i]), columns[i].kind), next, columns[i].kind))
             continue;
         changes.values[qsizetype(i) - 1] = std::move(next);
         changes.columns |= quint64(1) << i;
     }
-    return changes;
 }
 
 // The key of a stored design, from its record's text.
@@ -301,16 +321,7 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
     // unlocks the family); other families' designs take no fan-coil overrides.
     if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
     shell::ProjectStore& store = ctx.store();
-    // The designs as they are now, as the texts of their records, one row
-    // after another in one array (a list for each row would cost the
-    // allocator more than the reading does); each is then written by its key.
-    const auto columns = columnsOf(ProjectTable::FileData);
-    std::vector<std::string> storedTexts;
-    storedTexts.reserve(std::size_t(store.rowCount(ProjectTable::FileData)) * columns.size());
-    store.forEachDesignRecord(ProjectTable::FileData, [&](std::span<const std::string> texts) {
-        storedTexts.insert(storedTexts.end(), texts.begin(), texts.end());
-    });
-    const std::size_t designs = storedTexts.size() / columns.size();
+    const auto designs = std::size_t(store.rowCount(ProjectTable::FileData));
 
     ProjectState& state = ctx.state();
     RunFlags flags(state);
@@ -318,15 +329,21 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
     // design that cannot be written holds up none of the others.
     shell::ProjectStore::Transaction transaction(store, kRunSource);
     shell::ProjectStore::DesignUpdater updater(store, ProjectTable::FileData, kRunSource);
+    // The designs as they are now, read a few at a time as the run goes, as
+    // the texts of their records; each is then written by its key. Designs
+    // that cannot be read at all fail the run before anything is rated.
+    shell::ProjectStore::DesignRecords records(store, ProjectTable::FileData, kRunSource);
+    std::span<const std::string> asStored = records.next();
     // The designs of a project share a few models: each model's technical data is read once.
     rating::RatingService::KeptTechData keptTechData(rating);
     const auto nothingStored = [&](const Error& e) {
         sink({"", std::string(kNothingStored) + " (" + e.description() + ").", 0, designs});
     };
     bool changed = false;
-    DesignValues first;  // the first design as it is stored after the run
-    for (std::size_t n = 0; n < designs; ++n) {
-        const std::span<const std::string> asStored(storedTexts.data() + n * columns.size(), columns.size());
+    DesignValues first;    // the first design as it is stored after the run
+    DesignValues entered;  // the design as it goes into the rating
+    RowChanges changes;
+    for (std::size_t n = 0; !asStored.empty(); ++n) {
         DesignValues& design = state.designValues;
         design.assign(asStored.begin(), asStored.end());
         ApplyOverrides(overrides, design);
@@ -335,7 +352,7 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         if (design[fd::CFluid] != asStored[fd::CFluid] || design[fd::HFluid] != asStored[fd::HFluid])
             design[fd::Model] = catalog::WithFluidLetter(
                 design[fd::Model], {design[fd::System1], design[fd::CFluid], design[fd::System2], design[fd::HFluid]});
-        const DesignValues entered = design;
+        entered = design;
         // A design the overrides leave as it is keeps its row: its results
         // are those its window stored for it. It is rated all the same, so
         // that one the calculation refuses is listed.
@@ -344,11 +361,9 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         BatchResult result{design[fd::Tag], kSuccessful, n + 1, designs};
         bool written = false;
         std::optional<Error> diskFull;
-        DesignValues toStore;
         try {
             rating.DesignCalculations(rating::WindowChoicesUse::None);
-            toStore = rowToStore(design, entered);
-            const RowChanges changes = changesToStore(toStore, asStored);
+            changesToStore(design, entered, asStored, changes);
             if (overridden && changes.columns != 0) {
                 updater.update(changes.values, designKey(asStored), changes.columns);
                 written = changed = true;
@@ -357,8 +372,11 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
             result.result = e.description();
             if (e.number() == kErrDiskFull) diskFull = e;
         }
-        if (n == 0) first = written ? toStore : DesignValues(asStored.begin(), asStored.end());
+        if (n == 0) first = written ? rowToStore(design, entered) : DesignValues(asStored.begin(), asStored.end());
         sink(result);
+        // The list's text measures ran on Qt: the next design's reading and
+        // arithmetic run at their own speed.
+        clearUpperVectorState();
         if (diskFull) {
             // No design can be stored now: the run stops and its writes are
             // undone, every row as it was.
@@ -368,6 +386,13 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         if (updater.transactionLost()) {
             // The database undid every write of the run: nothing more is rated.
             nothingStored(Error(kAppError, kRunSource, "it ended the run's transaction"));
+            return;
+        }
+        try {
+            asStored = records.next();
+        } catch (const Error& e) {
+            // The rest of the designs cannot be read: nothing of the run is stored.
+            nothingStored(e);
             return;
         }
     }

@@ -121,7 +121,9 @@ using ResultSink = std::function<void(const BatchResult&)>;
 // When a stored row changed, the project is marked unsaved and the standard
 // values follow the first design as stored, as opening the saved work file
 // would fix them. Fails, with nothing rated, when the project is not a
-// fan-coil project or its designs cannot be read.
+// fan-coil project or its designs cannot be read; designs are read a few at
+// a time as the run goes, and when the later ones cannot be read the run
+// stops there, every row as it was, with the closing line.
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink);
 

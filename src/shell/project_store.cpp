@@ -63,17 +63,6 @@ QString updateSql(ProjectTable table, std::size_t first) {
     return QStringLiteral("update %1 set %2").arg(sqlName(table), sets.join(','));
 }
 
-// "update T set c=?,... where ID=?" for the columns whose bit is set in
-// columns (bit p for position p; the key is never set).
-// Its placeholders are named: ":c" and the position, ":key".
-QString updateByKeySql(ProjectTable table, quint64 columns) {
-    const auto all = columnsOf(table);
-    QStringList sets;
-    for (std::size_t i = 1; i < all.size(); ++i)
-        if (columns >> i & 1) sets << qs(all[i].name) + QStringLiteral("=:c%1").arg(i);
-    return QStringLiteral("update %1 set %2 where ID=:key").arg(sqlName(table), sets.join(','));
-}
-
 // "select c0,c1,... from T" in column order.
 QString selectSql(ProjectTable table) {
     return QStringLiteral("select %1 from %2").arg(columnList(table), sqlName(table));
@@ -483,32 +472,6 @@ void ProjectStore::forEachStoredDesign(ProjectTable table,
     }
 }
 
-void ProjectStore::forEachDesignRecord(ProjectTable table,
-                                       const std::function<void(std::span<const std::string>)>& visit) const {
-    const char* source = "DesignRows";
-    const auto columns = columnsOf(table);
-    QStringList names;
-    for (const Column& c : columns)
-        names << (c.kind == ColumnKind::Text ? QStringLiteral("cast(%1 as blob)").arg(qs(c.name)) : qs(c.name));
-    QSqlQuery q(requireOpen(source));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select %1 from %2 order by ID").arg(names.join(','), sqlName(table))))
-        raiseSql(source, q.lastError());
-    std::vector<std::string> texts(columns.size());
-    while (q.next()) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QVariant value = q.value(int(i));
-            if (columns[i].kind != ColumnKind::Text || value.isNull()) {
-                texts[i] = columnString(value, columns[i].kind);
-            } else {
-                const QByteArray bytes = value.toByteArray();
-                texts[i].assign(bytes.constData(), std::size_t(bytes.size()));
-            }
-        }
-        visit(texts);
-    }
-}
-
 std::vector<DesignValues> ProjectStore::readDesigns(ProjectTable table) const {
     std::vector<DesignValues> designs;
     forEachStoredDesign(table, [&](const StoredRow& row) { designs.push_back(rowTexts(row, table)); });
@@ -560,104 +523,6 @@ ProjectStore::RowInserter::~RowInserter() = default;
 void ProjectStore::RowInserter::insert(const QVariantList& values) {
     for (const QVariant& v : values) query_->addBindValue(v);
     if (!query_->exec()) store_.raiseSql(source_, query_->lastError());
-}
-
-// ---- updates by key, each in its own savepoint ------------------------------
-
-ProjectStore::DesignUpdater::DesignUpdater(ProjectStore& store, ProjectTable table, const char* source)
-    : store_(store), table_(table), source_(source) {
-    const std::size_t columns = columnsOf(table).size();
-    static_assert(kMAFieldDataColumns <= 64 && kFileDataColumns <= 64, "a column set is one 64-bit word");
-    everyColumn_ = (columns == 64 ? kEveryColumn : (quint64(1) << columns) - 1) & ~quint64(1);
-    // Bound by name: Qt makes the name of a place it is given by number
-    // anew for every value it binds, a cost a run of many rows feels.
-    for (std::size_t i = 0; i < columns; ++i) placeholders_ << QStringLiteral(":c%1").arg(i);
-    const QSqlDatabase db = store.requireOpen(source);
-    const auto prepared = [&](const QString& sql) {
-        auto q = std::make_unique<QSqlQuery>(db);
-        if (!q->prepare(sql)) store_.raiseSql(source_, q->lastError());
-        return q;
-    };
-    // A write of one row by its key is all or nothing in SQLite (a refused
-    // value refuses the row; a full disk ends the whole transaction): only a
-    // trigger can leave half of one, keeping what its own statements wrote
-    // before it failed. So each write gets a savepoint of its own only on a
-    // table with triggers; the run's savepoint tells, after a failed write,
-    // whether the database has ended the transaction.
-    QSqlQuery triggers(db);
-    triggers.prepare(QStringLiteral("select count(*) from (select type, tbl_name from sqlite_master union all "
-                                    "select type, tbl_name from sqlite_temp_master) where type = 'trigger' and "
-                                    "lower(tbl_name) = lower(?)"));
-    triggers.addBindValue(sqlName(table));
-    if (!triggers.exec() || !triggers.next()) store_.raiseSql(source_, triggers.lastError());
-    if (triggers.value(0).toLongLong() > 0) {
-        begin_ = prepared(QStringLiteral("savepoint design_update"));
-        release_ = prepared(QStringLiteral("release design_update"));
-        rollback_ = prepared(QStringLiteral("rollback to design_update"));
-    }
-    runMark_ = prepared(QStringLiteral("savepoint design_run"));
-    runCheck_ = prepared(QStringLiteral("release design_run"));
-    if (!runMark_->exec()) store_.raiseSql(source_, runMark_->lastError());
-    quint64 every = everyColumn_;
-    statementFor(every);
-}
-
-ProjectStore::DesignUpdater::~DesignUpdater() = default;
-
-QSqlQuery& ProjectStore::DesignUpdater::statementFor(quint64& columns) {
-    // A run's rows fall into a few sets (the columns of a cooling and a
-    // heating system that an override changes); a prepared update costs as
-    // much as a few writes.
-    constexpr std::size_t kKeptSets = 16;
-    columns &= everyColumn_;
-    if (columns == 0 || (updates_.size() > kKeptSets && !updates_.contains(columns))) columns = everyColumn_;
-    auto& update = updates_[columns];
-    if (!update) {
-        update = std::make_unique<QSqlQuery>(store_.requireOpen(source_));
-        if (!update->prepare(updateByKeySql(table_, columns))) {
-            const QSqlError error = update->lastError();
-            updates_.erase(columns);
-            store_.raiseSql(source_, error);
-        }
-    }
-    return *update;
-}
-
-// After a failed write: back to its savepoint and out of it, or, without
-// one, out of the run's savepoint and into a new one. Without the savepoint
-// the database has ended the transaction itself.
-void ProjectStore::DesignUpdater::undo() {
-    if (begin_) {
-        if (!rollback_->exec() || !release_->exec()) lost_ = true;
-    } else if (!runCheck_->exec() || !runMark_->exec()) {
-        lost_ = true;
-    }
-}
-
-void ProjectStore::DesignUpdater::update(const QVariantList& values, qint64 designKey, quint64 columns) {
-    if (lost_) throw Error(kAppError, source_, "The project database ended the transaction of this run.");
-    if (std::size_t(values.size()) + 1 != columnsOf(table_).size()) raiseSubscriptOutOfRange(source_);
-    QSqlQuery& update = statementFor(columns);
-    if (begin_ && !begin_->exec()) store_.raiseSql(source_, begin_->lastError());
-    try {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            if (columns >> (i + 1) & 1) update.bindValue(placeholders_[i + 1], values[i]);
-        update.bindValue(QStringLiteral(":key"), designKey);
-        if (!update.exec()) store_.raiseSql(source_, update.lastError());
-        if (update.numRowsAffected() != 1)
-            throw Error(kAppError, source_,
-                        QStringLiteral("The design to update (key %1) is no longer in the project.")
-                            .arg(designKey)
-                            .toStdString());
-    } catch (...) {
-        undo();
-        throw;
-    }
-    if (begin_ && !release_->exec()) {
-        const QSqlError error = release_->lastError();
-        undo();
-        store_.raiseSql(source_, error);
-    }
 }
 
 } // namespace vanto::shell

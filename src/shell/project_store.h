@@ -1,6 +1,7 @@
 // The project store: the one database connection and the scratch tables that
 // hold the open project (JobData, FileData, MAFieldData). Every SQL text of
-// the shell lives here or in the work file; windows, the design lists and the
+// the shell lives here (project_store.cpp, and design_rows.cpp for the many
+// rows of a batch run) or in the work file; windows, the design lists and the
 // reports use the reads and writes below. Every statement binds its values.
 // Failures are raised as the application error with the operation's name as
 // source; a write the disk has no room for as kErrDiskFull, whose description
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +31,11 @@
 class QLockFile;
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
 
 namespace vanto::shell {
+
+class SqliteStatement;
 
 class ProjectStore {
 public:
@@ -100,11 +105,6 @@ public:
     // Each design of a table in key order, as stored; the row lives for the
     // visit (a copy keeps its values).
     void forEachStoredDesign(ProjectTable table, const std::function<void(const StoredRow&)>& visit) const;
-    // Each design of a table in key order as the texts of its record
-    // (columnString), read for that: a text column comes as its bytes, not
-    // through Qt's text, for the many rows of a batch run.
-    void forEachDesignRecord(ProjectTable table,
-                             const std::function<void(std::span<const std::string>)>& visit) const;
     // The designs of a table in key order, as texts (columnText), the key at
     // position 0.
     std::vector<DesignValues> readDesigns(ProjectTable table) const;
@@ -154,13 +154,44 @@ public:
         const char* source_;
     };
 
+    // The designs of a table in key order as the texts of their records
+    // (columnString; a text column comes as its bytes), read a few hundred
+    // rows at a time: a run that rewrites each design after reading it
+    // holds a few rows in memory, not the project, and no read is open while
+    // it writes. Reads through SQLite itself (design_rows.cpp).
+    class DesignRecords {
+    public:
+        DesignRecords(const ProjectStore& store, ProjectTable table, const char* source);
+        ~DesignRecords();
+        DesignRecords(const DesignRecords&) = delete;
+        DesignRecords& operator=(const DesignRecords&) = delete;
+        // The next design's texts in column order, its key at position 0;
+        // empty after the last. They stay as they are until the next call.
+        // Fails with the database's text.
+        std::span<const std::string> next();
+
+    private:
+        void readRows();
+
+        const ProjectStore& store_;
+        std::span<const Column> columns_;
+        const char* source_;
+        std::unique_ptr<SqliteStatement> select_;
+        std::vector<std::string> texts_;  // the rows read, one after another
+        std::size_t rows_ = 0;            // rows in texts_
+        std::size_t at_ = 0;              // the next row to hand out
+        qint64 lastKey_;                  // of the last row read
+        bool last_ = false;               // no row after those in texts_
+    };
+
     // Rewrites designs of a table by key through prepared statements, inside
     // a Transaction: a write that fails leaves its row and every earlier
     // write as they were (on a table with triggers, whose statements a
     // failure may leave half done, each write has a savepoint of its own),
     // and the run may go on. When the database undid the whole transaction
     // instead (a trigger's rollback, a full disk), transactionLost() turns
-    // true: the earlier writes are gone too.
+    // true: the earlier writes are gone too. Writes through SQLite itself
+    // (design_rows.cpp), each value bound as Qt's driver binds it.
     class DesignUpdater {
     public:
         // Every column of a row; bit p stands for position p.
@@ -182,19 +213,24 @@ public:
     private:
         // The prepared update of a set of columns; columns becomes the set
         // it writes.
-        QSqlQuery& statementFor(quint64& columns);
+        SqliteStatement& statementFor(quint64& columns);
         void undo();
 
         const ProjectStore& store_;
         ProjectTable table_;
         const char* source_;
+        sqlite3* db_ = nullptr;
         quint64 everyColumn_;  // the bits of positions 1 on
-        QStringList placeholders_;  // of each position
-        // The update of each set of columns written so far, up to a few
-        // sets; any other set is written with every column.
-        std::map<quint64, std::unique_ptr<QSqlQuery>> updates_;
+        // The update of each set of columns written lately, up to a few
+        // sets, and the write that used it last.
+        struct KeptUpdate {
+            std::unique_ptr<SqliteStatement> statement;
+            std::uint64_t lastWrite;
+        };
+        std::map<quint64, KeptUpdate> updates_;
+        std::uint64_t writes_ = 0;
         // A write's savepoint (none on a table without triggers) and the run's.
-        std::unique_ptr<QSqlQuery> begin_, release_, rollback_, runMark_, runCheck_;
+        std::unique_ptr<SqliteStatement> begin_, release_, rollback_, runMark_, runCheck_;
         bool lost_ = false;
     };
 
@@ -202,6 +238,12 @@ public:
 
 private:
     QSqlDatabase requireOpen(const char* source) const;
+    // The SQLite connection under the store's Qt connection, for the many
+    // rows of DesignRecords and DesignUpdater; fails when Qt's driver runs
+    // on a copy of SQLite other than the program's.
+    sqlite3* sqliteConnection(const char* source) const;
+    // A statement prepared on that connection; a failure raised under source.
+    std::unique_ptr<SqliteStatement> prepareSqlite(sqlite3* db, const QString& sql, const char* source) const;
     // Raises the failure of a statement under source; a write refused by a
     // read-only database, or by a full disk (kErrDiskFull), says so and
     // names the file.

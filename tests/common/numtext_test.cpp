@@ -32,6 +32,16 @@ INSTANTIATE_TEST_SUITE_P(Rule, TextToNumber, ::testing::Values(
     LenientCase{"- 3", -3}, LenientCase{"-", 0}, LenientCase{".", 0}, LenientCase{"1e", 1},
     LenientCase{"1e+", 1}, LenientCase{"2x3", 2}, LenientCase{"1e-400", 0}));
 
+// The nearest double, exactly, whether the text is a short decimal or not.
+TEST(TextToNumber, ReadsADecimalAsTheNearestDouble) {
+    EXPECT_EQ(textToNumber("0.1"), 0.1);
+    EXPECT_EQ(textToNumber("000123.4500"), 123.45);
+    EXPECT_EQ(textToNumber("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(textToNumber("123456789012345678901234"), 123456789012345678901234.0);
+    EXPECT_EQ(textToNumber("0.00000000000000000000000123"), 1.23e-24);
+    EXPECT_TRUE(std::signbit(textToNumber("-0")));
+}
+
 TEST(TextToNumber, HugeExponentIsAnOverflow) {
     try {
         textToNumber("1e999");
@@ -58,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Form, FormatNumber, ::testing::Values(
     FormatCase{0.1, "0.1"}, FormatCase{57.2, "57.2"}, FormatCase{1234567.8, "1234568"},
     FormatCase{-2.25, "-2.25"}, FormatCase{0, "0"}, FormatCase{-0.0, "0"},
     FormatCase{12345678, "1.234568E+07"}, FormatCase{0.00001, "1E-05"},
-    FormatCase{0.0001, "0.0001"}, FormatCase{17060.4, "17060.4"}, FormatCase{3413, "3413"}));
+    FormatCase{0.0001, "0.0001"}, FormatCase{17060.4, "17060.4"}, FormatCase{3413, "3413"},
+    // Where the fixed form ends, and halves of the seventh digit.
+    FormatCase{9999999.6, "1E+07"}, FormatCase{999999.96, "999999.9"}, FormatCase{0.00009999999, "9.999999E-05"},
+    FormatCase{0.000123456789, "0.0001234568"}, FormatCase{0.0009765625, "0.0009765625"},
+    FormatCase{1234567.5, "1234568"}, FormatCase{1234568.5, "1234568"}, FormatCase{-0.00015, "-0.00015"}));
 
 TEST(FormatNumber, NonFiniteAndOutOfSingleRangeAreOverflows) {
     for (double v : {double(INFINITY), -double(INFINITY), double(NAN), 1e39}) {

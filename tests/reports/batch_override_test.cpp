@@ -490,6 +490,75 @@ TEST_P(StableRerating, ARunThatChangesNothingUsedGivesEveryResultAgain) {
 INSTANTIATE_TEST_SUITE_P(Units, StableRerating, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
                          [](const auto& info) { return info.param == UnitSystem::Metric ? "Metric" : "English"; });
 
+// ---- many designs ---------------------------------------------------------------
+
+// Forty designs of one unit, each stored with its own set of stale cooling
+// results, so that a run writes forty different sets of columns, more than
+// the run keeps prepared: each design is written with its own columns alone
+// and afterwards all forty rows are the same design, their tags apart. (A
+// run once wrote every column of the sets beyond those it kept, emptying
+// each design's tag, model and systems.)
+TEST_F(BatchRunTest, EachDesignKeepsTheColumnsItsRunDoesNotChangeHoweverManySetsOfColumnsTheRunWrites) {
+    const char* stale[] = {"CTL", "CSL", "CDBL", "CWBL", "CPD", "FAV"};
+    std::vector<qint64> keys;
+    for (int i = 1; i <= 40; ++i) {
+        keys.push_back(storeRated(("FC-" + std::to_string(i)).c_str()));
+        for (std::size_t c = 0; c < std::size(stale); ++c)
+            if (i >> c & 1)
+                execSql(QStringLiteral("update FileData set %1 = 0.0947 where ID = %2")
+                            .arg(QLatin1String(stale[c]))
+                            .arg(keys.back()));
+    }
+
+    const Results results = run({{5, true, "68.5", ""}});
+    ASSERT_EQ(results.size(), keys.size());
+    const DesignValues first = stored(keys.front());
+    EXPECT_EQ(first[fd::HDBE], "68.5");
+    EXPECT_EQ(first[fd::Model], "QNT08-B-1-B");
+    for (std::size_t d = 0; d < keys.size(); ++d) {
+        EXPECT_EQ(results[d].second, kSuccessful);
+        DesignValues row = stored(keys[d]);
+        EXPECT_EQ(row[fd::Tag], "FC-" + std::to_string(d + 1));
+        row[fd::ID] = first[fd::ID];
+        row[fd::Tag] = first[fd::Tag];
+        EXPECT_EQ(row, first) << "FC-" << d + 1;
+    }
+}
+
+// Designs are read a few at a time as the run goes: one that cannot be
+// read (a value no single holds) after others were rated stops the run
+// there, and nothing of it is stored.
+TEST_F(BatchRunTest, ADesignThatCannotBeReadStopsTheRunWithEveryRowAsItWas) {
+    {
+        shell::ProjectStore::Transaction stores(ctx.store(), "test");
+        for (int i = 1; i <= 600; ++i) storeRated(("FC-" + std::to_string(i)).c_str());
+        stores.commit();
+    }
+    execSql("update FileData set CTL = 1e300 where ID = (select max(ID) from FileData)");
+    QSqlQuery rows(ctx.store().database());
+    const auto allRows = [&] {
+        std::vector<std::vector<QVariant>> all;
+        EXPECT_TRUE(rows.exec("select * from FileData order by ID"));
+        while (rows.next()) {
+            std::vector<QVariant> row;
+            for (int c = 0; c < int(kFileDataColumns); ++c) row.push_back(rows.value(c));
+            all.push_back(row);
+        }
+        return all;
+    };
+    const auto rowsBefore = allRows();
+    ctx.state().ProjectUnsaved = false;
+
+    const Results results = run({{0, true, "77.5", ""}});
+    ASSERT_GE(results.size(), 2u);
+    EXPECT_LT(results.size(), 600u);
+    EXPECT_EQ(results.front().second, kSuccessful);
+    EXPECT_EQ(results.back().first, "");
+    EXPECT_EQ(results.back().second, std::string(kNothingStored) + " (Overflow).");
+    EXPECT_EQ(allRows(), rowsBefore);
+    EXPECT_FALSE(ctx.state().ProjectUnsaved);
+}
+
 // ---- one transaction ------------------------------------------------------------
 
 // The second of three designs is refused by the database after a trigger

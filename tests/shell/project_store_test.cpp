@@ -101,6 +101,34 @@ TEST_F(StoreFixture, QuotesAndCommentMarksInTextsAreStoredVerbatim) {
     EXPECT_EQ(q.value(1).toString(), "");
 }
 
+// The rows a batch run reads through SQLite itself, a few hundred at a time,
+// are the texts of the store's reads through Qt, whatever a column holds:
+// numbers of every size, a text or bytes in a number column, text beyond
+// ASCII, an empty text, Null; in key order, keys with gaps.
+TEST_F(StoreFixture, DesignRecordsAreTheTextsOfTheReadsThroughQt) {
+    {
+        ProjectStore::Transaction adding(store, "test");
+        for (int i = 1; i <= 700; ++i)
+            addDesign(design({{fd::Tag, "FC"}, {fd::CFM, "400"}, {fd::CDBE, "80"}, {fd::CTL, "21635.88"}}));
+        adding.commit();
+    }
+    exec("update FileData set Tag = 'FC-' || ID, CFM = ID * 2.75, CTL = -ID / 0.0947");
+    exec("delete from FileData where ID between 100 and 400");
+    exec("update FileData set CDBE = 'abc', CWBE = x'00ff', Tag = 'Δ Ω ü' where ID = 5");
+    exec("update FileData set Tag = '', Model = x'4142', CTL = 1e-30, CDBE = -0.0, CWE = 3.4e38 where ID = 6");
+    exec("update FileData set CTL = 123456789.125, CDBE = 0.00001234, CWE = 1e-45 where ID = 7");
+
+    const std::vector<DesignValues> throughQt = store.readDesigns(ProjectTable::FileData);
+    ProjectStore::DesignRecords records(store, ProjectTable::FileData, "test");
+    std::size_t n = 0;
+    for (std::span<const std::string> texts = records.next(); !texts.empty(); texts = records.next(), ++n) {
+        ASSERT_LT(n, throughQt.size());
+        EXPECT_EQ(DesignValues(texts.begin(), texts.end()), throughQt[n]) << "row " << n;
+    }
+    EXPECT_EQ(n, throughQt.size());
+    EXPECT_EQ(n, 399u);
+}
+
 TEST_F(StoreFixture, SaveUpdatesTheDesignByItsKeyNotByListPosition) {
     const qint64 first = addDesign(design({{fd::Tag, "A"}}));
     const qint64 second = addDesign(design({{fd::Tag, "B"}}));

@@ -1,6 +1,7 @@
 // Water and glycol properties from fitted curves. A curve is a polynomial in
-// the temperature t (°F), a0 + a1·t + ... + a5·t⁵; its powers come from the
-// general power function and the terms are summed in double precision.
+// the temperature t (°F), a0 + a1·t + ... + a5·t⁵; its powers are those of
+// the general power function (CurvePowersOf) and the terms are summed in
+// double precision.
 #include "engine/core/fluid_properties.h"
 
 #include "common/checked_math.h"
@@ -9,8 +10,10 @@
 #include "common/number_pattern.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace vanto::engine {
 namespace {
@@ -108,15 +111,59 @@ constexpr std::array<Curve, kEgRows> kEgDensity{{
 // The cold viscosity set holds up to and including this temperature.
 constexpr double kEgViscositySetSwitchF = 60.0;
 
-// Powers t⁰ .. t⁵ of one temperature, computed once per call.
-using Powers = std::array<double, 6>;
+using Powers = CurvePowers;
 
-Powers powersOf(double tF) {
+// The double nearest the exact value hi + lo (|lo| at most half a unit in
+// the last place of hi, as an exact product's error is), when that value
+// lies clearly inside hi's rounding interval; false when it lies within a
+// fiftieth of a unit of the interval's edge, or hi is a power of two (whose
+// interval is lopsided), where only the library's own rounding can say
+// which double its pow() returns.
+bool clearlyRoundsTo(double hi, double lo) {
+    constexpr double kMargin = 0.02;  // of a unit in the last place
+    constexpr std::uint64_t kFraction = (std::uint64_t(1) << 52) - 1;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
+    if ((bits & kFraction) == 0) return false;
+    // A unit in hi's last place: hi's exponent less 52 (hi is far from
+    // the smallest normal numbers here).
+    const double unit = std::bit_cast<double>(((bits >> 52 & 0x7FF) - 52) << 52);
+    return std::fabs(lo) < (0.5 - kMargin) * unit;
+}
+
+// The powers come from exact products within these magnitudes: no product
+// or error term under- or overflows there.
+constexpr double kSmallestExact = 0x1p-60;
+constexpr double kLargestExact = 0x1p60;
+
+} // namespace
+
+CurvePowers CurvePowersOf(float tempF) {
+    const double t = tempF;
     Powers p{};
     p[0] = 1.0;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = checked::pow(tF, static_cast<double>(k));
+    // A single has 24 bits: t·t is exact, and so the library's pow(t, 2).
+    p[1] = t;
+    p[2] = checked::finite(t * t);
+    const double magnitude = std::fabs(t);
+    if (!(magnitude >= kSmallestExact && magnitude <= kLargestExact)) {
+        for (std::size_t k = 3; k < p.size(); ++k) p[k] = checked::pow(t, static_cast<double>(k));
+        return p;
+    }
+    // t³ = t²·t and t⁴ = t²·t² are exact as a double and its error (fma);
+    // t⁵ = t⁴·t with t⁴'s error carried on.
+    const double t3 = p[2] * t;
+    const double e3 = std::fma(p[2], t, -t3);
+    const double t4 = p[2] * p[2];
+    const double e4 = std::fma(p[2], p[2], -t4);
+    const double t5 = t4 * t;
+    const double e5 = std::fma(t4, t, -t5) + e4 * t;
+    p[3] = clearlyRoundsTo(t3, e3) ? t3 : checked::pow(t, 3.0);
+    p[4] = clearlyRoundsTo(t4, e4) ? t4 : checked::pow(t, 4.0);
+    p[5] = clearlyRoundsTo(t5, e5) ? t5 : checked::pow(t, 5.0);
     return p;
 }
+
+namespace {
 
 double evaluate(const Curve& a, const Powers& p) {
     double sum = a[0];
@@ -215,7 +262,7 @@ FluidProperties ethyleneGlycol(const Powers& p, double tF, double concentration)
 FluidProperties SetFluidProperties(std::string_view fluidCode, float tempF, float concentrationPct) {
     try {
         const double t = tempF;
-        const Powers p = powersOf(t);
+        const Powers p = CurvePowersOf(tempF);
         if (fluidCode == "WTR") return water(p);
         const double concentration = checked::finite(concentrationPct);
         if (fluidCode == "PG") return propyleneGlycol(p, concentration);

@@ -8,6 +8,7 @@
 #include "common/glycol_range.h"
 #include "common/unit_system.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,16 @@ struct FluidProperties {
     float FluidConductivity = 0;  // Btu/h·ft·°F
     float FluidViscosity = 0;     // dynamic viscosity, cP (coil formulas × 2.42 for lb/ft·h)
 };
+
+// The powers t⁰ .. t⁵ of a temperature that the property curves take, each
+// bit for bit the C library's pow(t, k): t·t of a single is exact, and the
+// higher powers are exact products rounded once, except where the exact
+// power lies so near halfway between two doubles that the library's own
+// rounding decides (about one power in twenty), or the temperature is
+// beyond 2^±60 °F; pow() gives those. pow() itself costs as much as the rest
+// of a property evaluation. A non-finite power raises Overflow.
+using CurvePowers = std::array<double, 6>;
+CurvePowers CurvePowersOf(float tempF);
 
 // Properties of fluidCode at tempF and concentrationPct (20 means 20 %).
 //   "WTR": water; the concentration is ignored and FluidCp is exactly 1.

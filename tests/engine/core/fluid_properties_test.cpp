@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -192,6 +194,48 @@ INSTANTIATE_TEST_SUITE_P(Codes, GlycolConcentration, ::testing::Values(
     ConcentrationCase{"EG", 60.01f, false}, ConcentrationCase{"EG", 101, false}, ConcentrationCase{"EG", 150, false},
     ConcentrationCase{"PG", 150, false}, ConcentrationCase{"PG", -0.25f, false},
     ConcentrationCase{"WTR", 150, true}, ConcentrationCase{"BRINE", 150, true}));
+
+} // namespace
+} // namespace vanto::engine
+
+namespace vanto::engine {
+namespace {
+
+// The curves' powers are the library's pow(t, k), bit for bit, for singles
+// spread over every magnitude and both signs (every 4093rd bit pattern, the
+// near-halfway cases pow() decides included), and for temperatures a coil
+// meets, 0.01 °F apart from -60 to 400 °F.
+TEST(CurvePowers, AreTheLibrarysPowerOfTheTemperature) {
+    const auto expectPow = [](float t) {
+        const CurvePowers p = CurvePowersOf(t);
+        EXPECT_EQ(p[0], 1.0);
+        for (int k = 1; k < 6; ++k) {
+            const double expected = std::pow(double(t), double(k));
+            EXPECT_EQ(std::memcmp(&p[std::size_t(k)], &expected, sizeof expected), 0)
+                << std::hexfloat << double(t) << "^" << k << ": " << p[std::size_t(k)] << " against " << expected;
+        }
+    };
+    for (std::uint32_t bits = 0; bits < 0x7F800000u; bits += 4093) {
+        for (const std::uint32_t sign : {0u, 0x80000000u}) {
+            float t = 0;
+            const std::uint32_t pattern = bits | sign;
+            std::memcpy(&t, &pattern, sizeof t);
+            expectPow(t);
+        }
+    }
+    for (int centi = -6000; centi <= 40000; ++centi) expectPow(static_cast<float>(centi) / 100.0f);
+}
+
+TEST(CurvePowers, ANonFiniteTemperatureIsAnOverflow) {
+    for (const float t : {INFINITY, -INFINITY, NAN}) {
+        try {
+            CurvePowersOf(t);
+            ADD_FAILURE() << t;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), kErrOverflow) << t;
+        }
+    }
+}
 
 } // namespace
 } // namespace vanto::engine
