@@ -32,14 +32,15 @@ std::optional<SummerAir> impossibleSummerAir(double rdbe, double rwbe, double od
 }
 
 std::string mixedAirFogsMessage(const SummerAirs& a, UnitSystem units, bool fromWindow) {
-    const bool metric = units == UnitSystem::Metric;
-    const std::string pattern = metric ? "#0.00" : "#0.0";
-    const std::string unit = metric ? " °C" : " °F";
-    const auto t = [&](double value) { return formatPattern(value, pattern); };
-    return "Mixed Air fogs: " + formatPattern(a.outsidePct, "0.##") + " % Fresh Air at " + t(a.odbe) + " / " +
-           t(a.owbe) + unit + " (dry bulb / wet bulb) mixed with Return Air at " + t(a.rdbe) + " / " + t(a.rwbe) +
-           unit + " would enter the coil with a wet bulb of " + t(a.mixedWetBulb) + unit + " above its dry bulb of " +
-           t(a.mixedDryBulb) + unit + ". Change the %Fresh Air, or the Return Air or Fresh Air temperatures" +
+    const auto t = [units](double value) { return temperatureText(value, units); };
+    // An air's two temperatures with their unit once: "40.0 / 40.0 °F".
+    const auto pair = [&](double dryBulb, double wetBulb) {
+        return formatPattern(dryBulb, temperaturePattern(units)) + " / " + t(wetBulb);
+    };
+    return "Mixed Air fogs: " + formatPattern(a.outsidePct, "0.##") + " % Fresh Air at " + pair(a.odbe, a.owbe) +
+           " (dry bulb / wet bulb) mixed with Return Air at " + pair(a.rdbe, a.rwbe) +
+           " would enter the coil with a wet bulb of " + t(a.mixedWetBulb) + " above its dry bulb of " +
+           t(a.mixedDryBulb) + ". Change the %Fresh Air, or the Return Air or Fresh Air temperatures" +
            (fromWindow ? " in Edit Mixed Air" : "");
 }
 

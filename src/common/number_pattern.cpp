@@ -194,4 +194,11 @@ std::string formatTextPattern(std::string_view text, std::string_view pattern) {
     return formatPattern(strictNumber(text), pattern);
 }
 
+std::string_view temperaturePattern(UnitSystem units) { return units == UnitSystem::Metric ? "0.00" : "0.0"; }
+
+std::string temperatureText(double value, UnitSystem units) {
+    return formatPattern(value, temperaturePattern(units)) +
+           (units == UnitSystem::Metric ? " \u00B0C" : " \u00B0F");
+}
+
 } // namespace vanto

@@ -17,6 +17,8 @@
 // formatTextPattern for values held as text.
 #pragma once
 
+#include "common/unit_system.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,11 @@ std::string formatPattern(double value, std::string_view pattern);
 // text unchanged when the pattern is empty or the text is not a number (an
 // empty text stays empty), otherwise the number formatted by the pattern.
 std::string formatTextPattern(std::string_view text, std::string_view pattern);
+
+// A temperature (or a difference of two) in the job's units, as a message
+// shows it: °F with one decimal, °C with two (temperaturePattern), then its
+// unit ("67.0 °F", "19.44 °C").
+std::string_view temperaturePattern(UnitSystem units);
+std::string temperatureText(double value, UnitSystem units);
 
 } // namespace vanto

@@ -40,10 +40,6 @@ std::size_t numberPrefixLength(std::string_view s) {
     return i;
 }
 
-// The exact powers of ten a double holds, 10^0 to 10^22.
-constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The number at the start of s when it is a plain decimal (sign, digits, at
 // most one ".", no blank, no exponent) whose digits, without the point, make
 // an integer of at most 2^53 and whose decimals are at most 22: the digits
@@ -73,7 +69,7 @@ bool plainDecimal(std::string_view s, double& value) {
         }
     }
     if (count == 0 || digits > (std::uint64_t(1) << 53) || decimals > 22) return false;
-    const double magnitude = static_cast<double>(digits) / kExactTens[decimals];
+    const double magnitude = static_cast<double>(digits) / kExactDoublePowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -170,7 +166,7 @@ bool fixedSevenDigits(float single, std::uint32_t& digits, int& exponent) {
     int x = (binary * 78913) >> 18;
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (x < -4 || x > 6) return false;
-        const double scaled = magnitude * kExactTens[6 - x];
+        const double scaled = magnitude * kExactDoublePowersOfTen[6 - x];
         if (scaled < 1e6) {
             --x;
             continue;

@@ -275,14 +275,12 @@ namespace {
 // Temperatures, and differences of them, as a refusal shows them: °F with
 // one decimal, °C with two.
 struct ShownTemperature {
-    explicit ShownTemperature(UnitSystem units) : metric(units == UnitSystem::Metric) {}
-    double shown(double f) const { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
-    std::string operator()(double f) const { return withUnit(shown(f)); }
-    std::string difference(double dF) const { return withUnit(metric ? dF * 5.0 / 9.0 : dF); }
-    std::string withUnit(double shownValue) const {
-        return formatPattern(shownValue, metric ? "0.00" : "0.0") + (metric ? " \u00B0C" : " \u00B0F");
-    }
-    bool metric;
+    explicit ShownTemperature(UnitSystem units) : units(units) {}
+    bool metric() const { return units == UnitSystem::Metric; }
+    double shown(double f) const { return metric() ? (f - 32.0) * 5.0 / 9.0 : f; }
+    std::string operator()(double f) const { return temperatureText(shown(f), units); }
+    std::string difference(double dF) const { return temperatureText(metric() ? dF * 5.0 / 9.0 : dF, units); }
+    UnitSystem units;
 };
 
 } // namespace
@@ -311,8 +309,8 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
     const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
-    const double scale = text.metric ? 100.0 : 10.0;
-    const std::string lowest = text.withUnit((std::floor(text.shown(lowestWetBulbF) * scale) + 1.0) / scale);
+    const double scale = text.metric() ? 100.0 : 10.0;
+    const std::string lowest = temperatureText((std::floor(text.shown(lowestWetBulbF) * scale) + 1.0) / scale, units);
     return "The entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
            " wet bulb cannot exist: at that dry bulb even perfectly dry air has a higher wet bulb. Enter an " +
            "Entering Wet Bulb Temperature of at least " + lowest + ".";
