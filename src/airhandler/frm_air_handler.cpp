@@ -387,14 +387,15 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     const bool cooling = forSave || !bCDefault;
     const bool heating = heatingFluid() && (forSave || !bHDefault);
     const bool electric = !heatingFluid() && electricHeat() && (forSave || !bEDefault);
+    // Each box named as its frame names it: the coil's system.
     const RequiredValue values[] = {
-        {"txtMACTL_6", "lblCDBE", cooling && !bMixingAir},
-        {"txtMACTL_7", "lblCWBE", cooling && !bMixingAir},
-        {"txtMACTL_8", "lblCWE", cooling},
-        {"txtMACTL_9", "LstCGPMDT", cooling},
-        {"txtMACTL_10", "lblHDBE", (heating || electric) && !bMixingAir},
-        {"txtMACTL_11", "Label32", heating},
-        {"txtMACTL_12", "LstHGPMDT", heating},
+        {"txtMACTL_6", "lblCDBE", cooling && !bMixingAir, false, "Cooling"},
+        {"txtMACTL_7", "lblCWBE", cooling && !bMixingAir, false, "Cooling"},
+        {"txtMACTL_8", "lblCWE", cooling, false, "Cooling"},
+        {"txtMACTL_9", "LstCGPMDT", cooling, false, "Cooling"},
+        {"txtMACTL_10", "lblHDBE", (heating || electric) && !bMixingAir, false, "Heating"},
+        {"txtMACTL_11", "Label32", heating, false, "Heating"},
+        {"txtMACTL_12", "LstHGPMDT", heating, false, "Heating"},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
     // The mixing box's airs are read by every rating, its default conditions
@@ -408,23 +409,23 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
     // A given fluid flow: more than 0, and enough for the air it cools or
     // heats (CFM per GPM within the coil's limit).
-    const auto flowRefused = [&](bool applies, int box, const char* list, double maxCfmPerGpm,
+    const auto flowRefused = [&](bool applies, int box, const char* list, const char* system, double maxCfmPerGpm,
                                  const char* tooLow) -> QString {
         if (!applies) return {};
         QLineEdit* flowBox = txtMACTL(box);
         const double gpm = checked::div(valueOf(flowBox), fluidFlowFactor(isMetric));
         if (gpm <= 0)
-            return refuseAt(flowBox,
-                            controls().list(list)->currentText() + QStringLiteral(" has to be greater than 0"));
+            return refuseAt(flowBox, QStringLiteral("%1 for %2 System has to be greater than 0")
+                                         .arg(controls().list(list)->currentText(), QLatin1String(system)));
         if (checked::div(cfm, gpm) > maxCfmPerGpm) return refuseAt(flowBox, QLatin1String(tooLow));
         return {};
     };
-    if (const QString m = flowRefused(cooling && coolingFlowGiven(), CoolingGiven, "LstCGPMDT", kMaxCoolingCfmPerGpm,
-                                      "Cooling Fluid Flow Rate Too Low");
+    if (const QString m = flowRefused(cooling && coolingFlowGiven(), CoolingGiven, "LstCGPMDT", "Cooling",
+                                      kMaxCoolingCfmPerGpm, "Cooling Fluid Flow Rate Too Low");
         !m.isEmpty())
         return m;
-    if (const QString m = flowRefused(heating && heatingFlowGiven(), HeatingGiven, "LstHGPMDT", kMaxHeatingCfmPerGpm,
-                                      "Heating Fluid Flow Rate Too Low");
+    if (const QString m = flowRefused(heating && heatingFlowGiven(), HeatingGiven, "LstHGPMDT", "Heating",
+                                      kMaxHeatingCfmPerGpm, "Heating Fluid Flow Rate Too Low");
         !m.isEmpty())
         return m;
 

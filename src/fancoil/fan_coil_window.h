@@ -128,8 +128,7 @@ private:
     // value behind it), and a rating's value a switch showed in it (no
     // entry of the user's while the box still shows it). A rating's value
     // kept as the entry of the quantity a switch left (rated) stays the
-    // design's only while nothing changes: the window's change count when
-    // the list last switched (unchangedAt) tells.
+    // design's only while the rating is kept (ratingKept).
     struct QuantityBox {
         explicit QuantityBox(const char* name) : box(name) {}
         const char* box;
@@ -137,7 +136,6 @@ private:
         std::array<std::optional<shell::BoxEntry>, 2> entered{};
         std::array<bool, 2> rated{};
         QString computed;
-        int unchangedAt = -1;
     };
 
     // Model tab handlers (model_tab.cpp).
@@ -205,11 +203,15 @@ private:
     void LstHGPMDT_Click();
     // The list beside a fluid's box chose another quantity: the box shows
     // what the user entered in it, else the rating's value while the
-    // results are current or nothing changed since a switch showed it,
-    // else nothing.
-    void switchQuantity(QuantityBox& quantityBox, int chosen, bool fluid);
+    // rating is kept (kept: ratingKept before the switch), else nothing.
+    void switchQuantity(QuantityBox& quantityBox, int chosen, bool fluid, bool kept);
     // A quantity list's click: the switch, then the results emptied.
     void quantityListClicked(QuantityBox& quantityBox, const char* list, bool fluid);
+    // Whether the last rating (or the stored design opened) is still the
+    // design's: its results are shown, or nothing changed since it but
+    // quantity lists switching. A list switch never makes it a result
+    // older than the inputs: the other coil's box keeps what it worked out.
+    bool ratingKept() const;
     // The boxes forget what was entered in them (the standard conditions).
     void forgetQuantityEntries();
     void refreshCaptions();
@@ -291,6 +293,10 @@ private:
     bool heatlessDesign_ = false;
     QuantityBox coolingQuantityBox_{"TxtCGPMDTSuct"};
     QuantityBox heatingQuantityBox_{"TxtHGPMDT"};
+    // The change count (DesignForm::changeCount) up to which the last
+    // rating is kept: set by the rating, moved on by each list switch while
+    // it is kept.
+    int ratingKeptAt_ = -1;
 };
 
 } // namespace vanto::fancoil

@@ -132,6 +132,8 @@ void FrmFanCoil::LoadPerformance() {
             q->entered[static_cast<std::size_t>(1 - q->shown)].reset();
             q->rated = {};
         }
+        // The rating's values are the design's from here on.
+        ratingKeptAt_ = changeCount();
         rememberConditions();
         // The static-pressure list stands on the step it shows: leaving it
         // (which makes an editable list take the step its text names) is
@@ -151,20 +153,28 @@ void FrmFanCoil::LstCGPMDT_Click() {
 void FrmFanCoil::LstHGPMDT_Click() { quantityListClicked(heatingQuantityBox_, "LstHGPMDT", heatingOption() == 0); }
 
 void FrmFanCoil::quantityListClicked(QuantityBox& q, const char* quantities, bool fluid) {
+    // The switch empties the results (the texts it puts into the box
+    // count as changes too), but changes no input a rating reads: the box
+    // shows the rating's value of the quantity now entered, and the
+    // rating's values of both coils stay the design's.
+    const bool kept = ratingKept();
     refreshCaptions();
-    switchQuantity(q, list(quantities)->currentIndex(), fluid);
+    switchQuantity(q, list(quantities)->currentIndex(), fluid, kept);
     ClearOutput(false);
-    q.unchangedAt = changeCount();
+    if (kept) ratingKeptAt_ = changeCount();
 }
 
-void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
+bool FrmFanCoil::ratingKept() const {
+    // While a rating's results are shown nothing has emptied them since:
+    // the counts are equal then too.
+    return changeCount() == ratingKeptAt_ && recordHoldsDesign();
+}
+
+void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid, bool kept) {
     if (chosen < 0 || chosen == q.shown) return;
     const int left = std::exchange(q.shown, chosen);
     if (!fluid) return;
     QLineEdit* box = text(q.box);
-    // Nothing changed since this list last switched: a rating's value a
-    // switch showed is still the design's.
-    const bool unchanged = changeCount() == q.unchangedAt;
     // What the box held for the quantity it leaves: the user's entry, or
     // the rating's value a switch showed there while it is the design's.
     const UnitSystem units = ctx().units();
@@ -174,7 +184,7 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     } else if (box->text() != q.computed) {
         q.entered[l] = shell::boxEntry(box, units);
         q.rated[l] = false;
-    } else if (unchanged) {
+    } else if (kept) {
         q.entered[l] = shell::boxEntry(box, units);
         q.rated[l] = true;
     }
@@ -182,11 +192,11 @@ void FrmFanCoil::switchQuantity(QuantityBox& q, int chosen, bool fluid) {
     const auto c = static_cast<std::size_t>(chosen);
     std::optional<shell::BoxEntry>& entry = q.entered[c];
     // A rating's value kept before a change is a result older than the change.
-    if (q.rated[c] && !unchanged) entry.reset();
-    if (resultsCurrent()) {
-        // The results are the rating of the inputs shown: its value of this
-        // quantity is the design's, and replaces an older entry.
-        entry.reset();
+    if (q.rated[c] && !kept) entry.reset();
+    if (kept && !entry) {
+        // The rating's value of this quantity is the design's. (An entry
+        // kept while the rating is kept is that value too: the one the
+        // rating read, or the one a switch showed.)
         showSwitchedQuantity(q.box);
         q.computed = box->text();
         return;

@@ -123,15 +123,16 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
     if (QString refused = staticPressureCheck(); !refused.isEmpty()) return refused;
     // A rating at the standard conditions reads none of the entered ones.
     const bool entered = forSave || !ctx().state().NewDesign;
+    // Each box named as its frame names it: the coil's system.
     const RequiredValue values[] = {
-        {"TxtCDBE", "lblCDBE", entered && holds(AnyCooling)},
-        {"TxtCWBE", "lblCWBE", entered && holds(AnyCooling)},
-        {"TxtCWE", "Label41", entered && holds(FluidCooling)},
-        {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling), true},
-        {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling)},
-        {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating)},
-        {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating))},
-        {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating), true},
+        {"TxtCDBE", "lblCDBE", entered && holds(AnyCooling), false, "Cooling"},
+        {"TxtCWBE", "lblCWBE", entered && holds(AnyCooling), false, "Cooling"},
+        {"TxtCWE", "Label41", entered && holds(FluidCooling), false, "Cooling"},
+        {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling), true, "Cooling"},
+        {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling), false, "Cooling"},
+        {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating), false, "Heating"},
+        {"TxtHWESTMP", "Label32", entered && (holds(FluidHeating) || holds(SteamHeating)), false, "Heating"},
+        {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating), true, "Heating"},
     };
     if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
     return entered ? fluidFreezingCheck() : QString();

@@ -315,11 +315,14 @@ void RateWithEnteredQuantities(DesignValues& design) {
     if (design.at(fd::System2) == "HW") keepEnteredQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT);
 }
 
+void RequireFanCoilProject(const shell::ShellContext& ctx) {
+    // Other families' designs take no fan-coil overrides.
+    if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
+}
+
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink) {
-    // The window may outlive the family it was opened for (Clear Project
-    // unlocks the family); other families' designs take no fan-coil overrides.
-    if (ctx.family() != Family::FanCoil) throw Error(kRoutineError, "Batch Override", std::string(kFanCoilsOnly));
+    RequireFanCoilProject(ctx);
     shell::ProjectStore& store = ctx.store();
     const auto designs = std::size_t(store.rowCount(ProjectTable::FileData));
 

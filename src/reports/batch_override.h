@@ -127,4 +127,10 @@ using ResultSink = std::function<void(const BatchResult&)>;
 void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
                       std::span<const Override> overrides, const ResultSink& sink);
 
+// Fails with kFanCoilsOnly when the open project is not a fan-coil project:
+// the batch window may outlive the family it was opened for (Clear Project
+// unlocks the family). RunBatchOverride checks it first; the window checks
+// it before it says that a run begins.
+void RequireFanCoilProject(const shell::ShellContext& ctx);
+
 } // namespace vanto::reports

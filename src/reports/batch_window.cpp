@@ -73,6 +73,7 @@ constexpr shell::FormSpec kForm{"frmBatch", "Process Batch", 8145, 7650, kContro
 
 constexpr const char* kTitle = "Batch Override";
 constexpr const char* kReadingDesigns = "Reading designs\u2026";
+constexpr const char* kNoDesigns = "No design to recalculate";
 constexpr const char* kValidateSource = "ValidateForm";
 constexpr QLatin1StringView kWater("Water");
 
@@ -316,19 +317,25 @@ void FrmBatch::RunBatchOverride() {
                                    .arg(successful)
                                    .arg(count)
                                    .arg(count == 1 ? QString() : QStringLiteral("s")));
+        else progress_->setText(QString::fromLatin1(kNoDesigns));
         // The first design that needs a look, if any.
         if (const int failed = lines_->firstFailed(); failed >= 0) results_->scrollTo(lines_->index(failed));
     };
     const InputHold hold;
+    // A project the run does not take is refused before the window says
+    // that a run begins.
+    RequireFanCoilProject(ctx_);
     RunningLook look(controls_.button("cmdBut_0"));
     // Reading a large project's designs takes a while: the window says the
     // run has begun before it starts on them.
     progress_->setText(QString::fromUtf8(kReadingDesigns));
     showPending();
     // The designs listed so far keep their columns when the run stops early.
+    // A run that fails stores nothing: its transaction is undone.
     try {
         reports::RunBatchOverride(ctx_, rating_, all, addLine);
     } catch (...) {
+        stored = false;
         finish();
         throw;
     }

@@ -58,7 +58,10 @@ public:
     // Rates every design under the ticked overrides and lists the results
     // as they come: "Reading designs…" with the button unavailable before
     // the designs are read, then how far the run has come ("Design n of N") and, at
-    // the end, how many designs succeeded. A failed design's line shows its
+    // the end, how many designs succeeded ("No design to recalculate" for a
+    // project without designs, "No design was changed" for a run that stored
+    // nothing or failed). A project that is no fan-coil project is refused
+    // before the window says a run begins. A failed design's line shows its
     // whole text as a tooltip; the list scrolls sideways to long lines.
     // The list takes the lines in groups, a few times a second, and the
     // window repaints only then.

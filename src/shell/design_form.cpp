@@ -428,6 +428,7 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         if (const auto* label = qobject_cast<QLabel*>(named)) caption = label->text();
         else if (const auto* list = qobject_cast<QComboBox*>(named)) caption = list->currentText();
         caption = caption.trimmed();
+        if (value.system) caption += QStringLiteral(" for %1 System").arg(QLatin1String(value.system));
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
         if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
         if (value.positive && !(strictNumber(ss(text)) > 0))

@@ -254,17 +254,22 @@ protected:
     // control whose text names it (a label, or the list that says which
     // quantity the box holds), and whether it applies now.
     // positive: a quantity the rating divides by (a flow, a temperature
-    // difference), which must be above 0.
+    // difference), which must be above 0. system: of a window with a
+    // cooling and a heating coil, the coil's system ("Cooling", "Heating")
+    // whose frame holds the box; none where the caption alone names it.
     struct RequiredValue {
         const char* box;
         const char* caption;
         bool applies = true;
         bool positive = false;
+        const char* system = nullptr;
     };
     // The first applying box that holds no number: "<caption> is not
     // entered" when it is empty, "<caption> has to be a number" otherwise,
     // "<caption> has to be greater than 0" for a positive quantity of 0 or
-    // less; "" when each holds a number it may hold.
+    // less; "" when each holds a number it may hold. A box of a coil's
+    // system is named as its frame names it: "<caption> for Cooling System
+    // is not entered".
     QString firstMissing(std::span<const RequiredValue> values);
     // The message of a check, with the box the user has to correct: the
     // refusal makes the box's tab current and puts the focus in it.

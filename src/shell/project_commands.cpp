@@ -62,6 +62,21 @@ private:
     bool ended_ = false;
 };
 
+// Writes the work file. The writer reads each design through DesignValues;
+// the design an open design window holds there stays its own, so what the
+// window shows again (a quantity list switched back) is its own design's.
+void writeWorkFile(ShellContext& ctx, const QString& path, Family family) {
+    ProjectState& state = ctx.state();
+    const DesignValues open = state.designValues;
+    try {
+        ctx.workFile().WriteDatatoTextFromDB(path, family);
+    } catch (...) {
+        state.designValues = open;
+        throw;
+    }
+    state.designValues = open;
+}
+
 } // namespace
 
 QString MDIFrmAppVanto::projectsFolder() { return QDir(platform::programFolder()).filePath(QStringLiteral("FC Projects")); }
@@ -177,7 +192,7 @@ MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
             if (!chosen) return SaveOutcome::Cancelled;
             path = *chosen;
         }
-        ctx_.workFile().WriteDatatoTextFromDB(path, job->GetFamilyType());
+        writeWorkFile(ctx_, path, job->GetFamilyType());
         state.ProjectUnsaved = false;
         if (named) {
             filename_ = path;
@@ -208,7 +223,7 @@ void MDIFrmAppVanto::SaveJobAs() {
         storeJobRecord(job);
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
         if (!chosen) return;
-        ctx_.workFile().WriteDatatoTextFromDB(*chosen, job->GetFamilyType());
+        writeWorkFile(ctx_, *chosen, job->GetFamilyType());
         ctx_.state().ProjectUnsaved = false;
         filename_ = *chosen;
         job->setProjectCaption(*chosen);

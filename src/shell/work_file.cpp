@@ -4,12 +4,16 @@
 #include "common/error.h"
 #include "common/numtext.h"
 #include "platform/command.h"
+#include "platform/whole_file.h"
 #include "shell/job_rules.h"
 #include "shell/text_convert.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -44,6 +48,39 @@ QString linePrefix(int lineNumber) {
 [[noreturn]] void raiseRefusedLine(const Error& e, int lineNumber) {
     if (e.number() == kErrDiskFull) throw e.rethrownAs(kAppError, kLineSource);
     raise(kLineSource, linePrefix(lineNumber) + qs(e.description()));
+}
+
+// A work file that could not be written, named with what kept it from
+// being written and what to do: the project stays unsaved.
+QString cannotWrite(const QString& path, const platform::WriteFault& fault) {
+    const QString lead = QStringLiteral("Cannot write the file '%1': ").arg(path);
+    const QString notSaved = QStringLiteral(". The project was not saved; ");
+    switch (fault.number) {
+#if defined(Q_OS_UNIX)
+    case ENOSPC:
+    case EDQUOT:
+        return lead + QStringLiteral("the disk is full (%1)").arg(fault.reason) + notSaved +
+               QStringLiteral("free some space on the disk, or save the project on another disk.");
+    case EFBIG:
+        return lead +
+               QStringLiteral("a limit on the size of the files the program may write is set (%1)").arg(fault.reason) +
+               notSaved +
+               QStringLiteral("start the program without that limit (in a shell: ulimit -f unlimited), then save again.");
+    case EACCES:
+    case EPERM:
+        return lead + QStringLiteral("the folder is not writable (%1)").arg(fault.reason) + notSaved +
+               QStringLiteral("save it in a folder where you may write.");
+    case EROFS:
+        return lead + QStringLiteral("the disk is read-only (%1)").arg(fault.reason) + notSaved +
+               QStringLiteral("save it on a disk that can be written.");
+    case ENOENT:
+    case ENOTDIR:
+        return lead + QStringLiteral("the folder does not exist (%1)").arg(fault.reason) + notSaved +
+               QStringLiteral("save it in a folder that exists.");
+#endif
+    default:
+        return lead + fault.reason + QStringLiteral(". The project was not saved.");
+    }
 }
 
 bool isYesNoText(const QString& t) {
@@ -236,11 +273,8 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
             content += "\r\n";
         });
 
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            raise(kWriterSource, QStringLiteral("Cannot write the file '%1': %2").arg(path, file.errorString()));
-        if (file.write(content) != content.size() || !file.commit())
-            raise(kWriterSource, QStringLiteral("Cannot write the file '%1': %2").arg(path, file.errorString()));
+        if (const platform::WriteFault fault = platform::writeWholeFile(path, content))
+            raise(kWriterSource, cannotWrite(path, fault));
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, kWriterSource);
     }

@@ -7,12 +7,15 @@
 //
 // The work file owns every read of its format: Open Project takes the job
 // line's family and units from ReadData, never parses the line again.
-// Writing replaces the old file only once the new one is complete. Reading
-// runs in one transaction: a file that fails, whatever the failure, leaves
-// the project tables and the project state as they were. A file that ends
-// inside its last design line (no line end, fewer values than a design has)
-// was cut off and is refused; the job line's Units and Product must each be
-// the number of one of the window's choices.
+// Writing replaces the old file only once the new one is complete and on the
+// disk; a file that cannot be written (a full disk, a folder that is not
+// writable, a file-size limit) is refused naming the file and the cause, and
+// the old file stays as it was. Reading runs in one transaction: a file that
+// fails, whatever the failure, leaves the project tables and the project
+// state as they were. A file that ends inside its last design line (no line
+// end, fewer values than a design has) was cut off and is refused; the job
+// line's Units and Product must each be the number of one of the window's
+// choices.
 #pragma once
 
 #include "common/project_kinds.h"

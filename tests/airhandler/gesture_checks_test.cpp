@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", "txtMACTL_9",
                         "Cooling Fluid Flow Rate Too Low"},
             Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", "txtMACTL_9",
-                        "Water Flow Rate has to be greater than 0"},
+                        "Water Flow Rate for Cooling System has to be greater than 0"},
             // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
             Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", "txtMACTL_12",
                         "Heating Fluid Flow Rate Too Low"},

@@ -191,7 +191,7 @@ const RecalculateCase kRecalculations[] = {
          t.choose("LstCGPMDT", "Water Flow Rate");
          t.type(9, QStringLiteral("0"));
      },
-     "Water Flow Rate has to be greater than 0"},
+     "Water Flow Rate for Cooling System has to be greater than 0"},
     {"HeatingFlowTooLow",
      [](AirHandlerTest& t) {
          t.choose("LstHGPMDT", "Water Flow Rate");

@@ -130,16 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, EmptyCondition,
     ::testing::Combine(
         ::testing::Values(
-            EmptyCase{"CoolingDryBulb", true, false, 6, "Entering Dry Bulb Temp is not entered"},
-            EmptyCase{"CoolingWetBulb", true, false, 7, "Entering Wet Bulb Temp is not entered"},
-            EmptyCase{"CoolingFluidTemp", true, false, 8, "Entering Fluid Temp is not entered"},
-            EmptyCase{"CoolingDifference", true, false, 9, "Water Temp Diff is not entered"},
-            EmptyCase{"CoolingFlow", true, true, 9, "Water Flow Rate is not entered"},
-            EmptyCase{"HeatingDryBulb", true, false, 10, "Entering Dry Bulb Temp is not entered"},
-            EmptyCase{"HeatingFluidTemp", true, false, 11, "Entering Fluid Temp is not entered"},
-            EmptyCase{"HeatingDifference", true, false, 12, "Water Temp Diff is not entered"},
-            EmptyCase{"HeatingFlow", true, true, 12, "Water Flow Rate is not entered"},
-            EmptyCase{"ElectricHeatDryBulb", false, false, 10, "Entering Dry Bulb Temp is not entered"}),
+            EmptyCase{"CoolingDryBulb", true, false, 6, "Entering Dry Bulb Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingWetBulb", true, false, 7, "Entering Wet Bulb Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingFluidTemp", true, false, 8, "Entering Fluid Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingDifference", true, false, 9, "Water Temp Diff for Cooling System is not entered"},
+            EmptyCase{"CoolingFlow", true, true, 9, "Water Flow Rate for Cooling System is not entered"},
+            EmptyCase{"HeatingDryBulb", true, false, 10, "Entering Dry Bulb Temp for Heating System is not entered"},
+            EmptyCase{"HeatingFluidTemp", true, false, 11, "Entering Fluid Temp for Heating System is not entered"},
+            EmptyCase{"HeatingDifference", true, false, 12, "Water Temp Diff for Heating System is not entered"},
+            EmptyCase{"HeatingFlow", true, true, 12, "Water Flow Rate for Heating System is not entered"},
+            EmptyCase{"ElectricHeatDryBulb", false, false, 10,
+                      "Entering Dry Bulb Temp for Heating System is not entered"}),
         ::testing::Values(Gesture::Recalculate, Gesture::LeavingThePerformanceTab)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +

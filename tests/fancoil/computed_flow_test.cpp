@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <map>
+
 namespace vanto::fancoil {
 namespace {
 
@@ -135,6 +137,139 @@ TEST_F(FanCoilTest, ARatingsFlowComesBackWithASwitchOnlyWhileNothingChanged) {
     type("TxtCWE", QStringLiteral("44.5"));
     choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
     EXPECT_EQ(shown("TxtCGPMDTSuct"), "");
+}
+
+// The unit of a rating whose two coils were given a temperature difference
+// each: QNT04, 3-row cooling and 1-row heating.
+constexpr UnitChoice kFourPipeSize4{"Horizontal Basic Series", "QNT", "4", "4-Pipe", "3-Row Cooling & 1-Row Heating",
+                                    "Right"};
+
+// What a rating shows of both coils: every result box but the two that show
+// the quantity the rating worked out.
+QString bothCoilsResults(const FanCoilTest& t) {
+    QStringList shown;
+    for (const char* box : {"TxtCTL", "TxtCSL", "TxtCDBL", "TxtWBL", "TxtCPD", "TxtHSL", "TxtHDBL", "TxtPDSTML"})
+        shown << t.shown(box);
+    return shown.join(' ');
+}
+
+struct BothLists {
+    const char* name;
+    Coil first;
+    Coil second;
+};
+void PrintTo(const BothLists& c, std::ostream* os) { *os << c.name; }
+
+class BothListsSwitched : public FanCoilTest, public ::testing::WithParamInterface<BothLists> {
+protected:
+    // A new QNT04 rated with 10.5 °F on the cooling coil and 30.5 °F on the
+    // heating coil; each coil's worked-out flow as its box shows a flow.
+    void rateWithBothDifferences() {
+        newDesign();
+        choose(kFourPipeSize4);
+        toTab(DesignForm::kPerformanceTab);
+        type(kCooling.givenBox, QString::fromLatin1(kCooling.typedDifference));
+        type(kHeating.givenBox, QString::fromLatin1(kHeating.typedDifference));
+        press("CmdRefresh");
+        ASSERT_TRUE(window->resultsCurrent());
+        for (const Coil& c : {kCooling, kHeating}) {
+            const std::string flow = ctx.state().designValues.at(c.flow);
+            flows[c.flow] = QString::fromStdString(formatPattern(textToNumber(flow), "#0.0"));
+            ASSERT_NE(QString::fromStdString(flow), flows[c.flow]) << "a flow with more digits than the box shows";
+        }
+        results = bothCoilsResults(*this);
+    }
+    std::map<std::size_t, QString> flows;
+    QString results;
+};
+
+// A rated design's two lists switched to "Water Flow Rate" one after the
+// other: the second switch keeps the flow the rating worked out for the
+// first coil and shows the one it worked out for its own, each in the box's
+// decimals, and Recalculate rates those flows to the results the
+// differences gave. Stored, each is a flow the rating worked out.
+TEST_P(BothListsSwitched, EachShowsTheRatingsFlowAndRecalculateRatesThemAlike) {
+    const BothLists& p = GetParam();
+    rateWithBothDifferences();
+
+    choose(p.first.list, QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(shown(p.first.givenBox), flows[p.first.flow]);
+    choose(p.second.list, QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(shown(p.second.givenBox), flows[p.second.flow]);
+    EXPECT_EQ(shown(p.first.givenBox), flows[p.first.flow]);
+    EXPECT_EQ(bothCoilsResults(*this), QString(7, QLatin1Char(' '))) << "the switches empty the results";
+
+    press("CmdRefresh");
+    ASSERT_TRUE(window->resultsCurrent());
+    EXPECT_EQ(bothCoilsResults(*this), results);
+    for (const Coil& c : {kCooling, kHeating}) {
+        EXPECT_EQ(shown(c.givenBox), flows[c.flow]) << c.list;
+        // The differences the rated flows give are those typed.
+        EXPECT_EQ(shown(c.list == kCooling.list ? "TxtCGPMDTO" : "TxtHGPMDTO"), QLatin1String(c.typedDifference));
+    }
+    press("CmdSaveasNew");
+    EXPECT_EQ(storedRow()[fd::C_G_D], "GPM*");
+    EXPECT_EQ(storedRow()[fd::H_G_D], "GPM*");
+
+    // Back to the differences, and to the flows again: still the rating's.
+    choose(p.first.list, QStringLiteral("Water Temp Diff"));
+    choose(p.second.list, QStringLiteral("Water Temp Diff"));
+    EXPECT_EQ(shown(p.first.givenBox), QLatin1String(p.first.typedDifference));
+    EXPECT_EQ(shown(p.second.givenBox), QLatin1String(p.second.typedDifference));
+    choose(p.second.list, QStringLiteral("Water Flow Rate"));
+    choose(p.first.list, QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(shown(p.first.givenBox), flows[p.first.flow]);
+    EXPECT_EQ(shown(p.second.givenBox), flows[p.second.flow]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, BothListsSwitched,
+                         ::testing::Values(BothLists{"CoolingThenHeating", kCooling, kHeating},
+                                           BothLists{"HeatingThenCooling", kHeating, kCooling}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An input changed between the two switches: the rating's flows are results
+// older than the change. The second coil's box waits for the user's flow,
+// and Recalculate names that coil's box as its frame does.
+TEST_P(BothListsSwitched, AfterAChangeTheSecondBoxWaitsAndItsCoilIsNamed) {
+    const BothLists& p = GetParam();
+    rateWithBothDifferences();
+    choose(p.first.list, QStringLiteral("Water Flow Rate"));
+    choose("CmbCFM", QStringLiteral("Medium"));  // less air through both coils
+    choose(p.second.list, QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(shown(p.second.givenBox), "");
+    const QString system = p.second.list == kCooling.list ? QStringLiteral("Cooling") : QStringLiteral("Heating");
+    messages.expect("Error in Calculation", "Water Flow Rate for " + system + " System is not entered");
+    press("CmdRefresh");
+    EXPECT_EQ(window->focusWidget(), box(p.second.givenBox));
+}
+
+// A rated design opened from the list, the project saved (its writer reads
+// every design through the record the window rates in): a switch shows the
+// flow the window's own rating worked out, not the last design written's.
+TEST_F(FanCoilTest, AProjectSaveLeavesTheWindowsRatingItsOwn) {
+    for (const char* difference : {"10.5", "6.5"}) {
+        ctx.designWindows().discard(Family::FanCoil);
+        newDesign();
+        choose(kFourPipeSize4);
+        toTab(DesignForm::kPerformanceTab);
+        type("TxtCGPMDTSuct", QString::fromLatin1(difference));
+        press("CmdRefresh");
+        press("CmdSaveasNew");
+    }
+    main->Refresh_DataGrid();
+    ctx.designWindows().discard(Family::FanCoil);
+    job()->DGFileData()->selectRow(0);
+    job()->DGFileData_DblClick();
+    ASSERT_TRUE(window);
+    toTab(DesignForm::kPerformanceTab);
+    ASSERT_EQ(shown("TxtCGPMDTSuct"), "10.5");
+    const QString flow = QString::fromStdString(formatPattern(textToNumber(storedRow()[fd::CGPM]), "#0.0"));
+
+    dialogs.answer(projectsPath("p"));
+    messages.expect("Status", "Project has been saved");
+    main->MnuProjectSAve_Click();
+    choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
+    EXPECT_EQ(shown("TxtCGPMDTSuct"), flow);
 }
 
 // A flow the user typed stays the user's through a save, a reopening, a

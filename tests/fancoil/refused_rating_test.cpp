@@ -160,16 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, EmptyCondition,
     ::testing::Combine(
         ::testing::Values(
-            EmptyCase{"CoolingFluidTemp", {}, "", "TxtCWE", "Entering Fluid Temp is not entered"},
-            EmptyCase{"CoolingDryBulb", {}, "", "TxtCDBE", "Entering Dry Bulb Temp is not entered"},
-            EmptyCase{"CoolingWetBulb", {}, "", "TxtCWBE", "Entering Wet Bulb Temp is not entered"},
-            EmptyCase{"CoolingDifference", {}, "", "TxtCGPMDTSuct", "Water Temp Diff is not entered"},
-            EmptyCase{"CoolingFlow", {}, "LstCGPMDT", "TxtCGPMDTSuct", "Water Flow Rate is not entered"},
-            EmptyCase{"SuctionTemp", kDX, "", "TxtCGPMDTSuct", "Suction Temp is not entered"},
-            EmptyCase{"HeatingDryBulb", {}, "", "TxtHDBE", "Entering Dry Bulb Temp is not entered"},
-            EmptyCase{"HeatingFluidTemp", {}, "", "TxtHWESTMP", "Entering Fluid Temp is not entered"},
-            EmptyCase{"HeatingDifference", {}, "", "TxtHGPMDT", "Water Temp Diff is not entered"},
-            EmptyCase{"HeatingFlow", {}, "LstHGPMDT", "TxtHGPMDT", "Water Flow Rate is not entered"}),
+            EmptyCase{"CoolingFluidTemp", {}, "", "TxtCWE", "Entering Fluid Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingDryBulb", {}, "", "TxtCDBE", "Entering Dry Bulb Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingWetBulb", {}, "", "TxtCWBE", "Entering Wet Bulb Temp for Cooling System is not entered"},
+            EmptyCase{"CoolingDifference", {}, "", "TxtCGPMDTSuct",
+                      "Water Temp Diff for Cooling System is not entered"},
+            EmptyCase{"CoolingFlow", {}, "LstCGPMDT", "TxtCGPMDTSuct",
+                      "Water Flow Rate for Cooling System is not entered"},
+            EmptyCase{"SuctionTemp", kDX, "", "TxtCGPMDTSuct", "Suction Temp for Cooling System is not entered"},
+            EmptyCase{"HeatingDryBulb", {}, "", "TxtHDBE", "Entering Dry Bulb Temp for Heating System is not entered"},
+            EmptyCase{"HeatingFluidTemp", {}, "", "TxtHWESTMP",
+                      "Entering Fluid Temp for Heating System is not entered"},
+            EmptyCase{"HeatingDifference", {}, "", "TxtHGPMDT", "Water Temp Diff for Heating System is not entered"},
+            EmptyCase{"HeatingFlow", {}, "LstHGPMDT", "TxtHGPMDT",
+                      "Water Flow Rate for Heating System is not entered"}),
         ::testing::Values(Gesture::Recalculate, Gesture::LeavingTheModelTab)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
@@ -182,7 +186,7 @@ TEST_F(RefusedRatingTest, APictureOfARefusedCondition) {
     main->showMaximized();
     storedDesign();
     type("TxtCWE", "");
-    messages.expect("Error in Calculation", "Entering Fluid Temp is not entered");
+    messages.expect("Error in Calculation", "Entering Fluid Temp for Cooling System is not entered");
     recalculate();
     settle();
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -389,16 +393,17 @@ INSTANTIATE_TEST_SUITE_P(
             StoredFault{"ZeroHeatingFlow",
                         {{fd::H_G_D, "GPM"}, {fd::HGPM, "0"}},
                         "TxtHGPMDT",
-                        "Water Flow Rate has to be greater than 0"},
+                        "Water Flow Rate for Heating System has to be greater than 0"},
             StoredFault{"ZeroHeatingDifference", {{fd::HDT, "0"}}, "TxtHGPMDT",
-                        "Water Temp Diff has to be greater than 0"},
+                        "Water Temp Diff for Heating System has to be greater than 0"},
             StoredFault{"ZeroCoolingDifference", {{fd::CDT, "0"}}, "TxtCGPMDTSuct",
-                        "Water Temp Diff has to be greater than 0"},
+                        "Water Temp Diff for Cooling System has to be greater than 0"},
             StoredFault{"NegativeCoolingFlow",
                         {{fd::C_G_D, "GPM"}, {fd::CGPM, "-2.75"}},
                         "TxtCGPMDTSuct",
-                        "Water Flow Rate has to be greater than 0"},
-            StoredFault{"EmptyCondition", {{fd::CWBE, ""}}, "TxtCWBE", "Entering Wet Bulb Temp is not entered"},
+                        "Water Flow Rate for Cooling System has to be greater than 0"},
+            StoredFault{"EmptyCondition", {{fd::CWBE, ""}}, "TxtCWBE",
+                        "Entering Wet Bulb Temp for Cooling System is not entered"},
             StoredFault{"StaticPressureBeyondTheSteps", {{fd::ESP, "0.75"}}, "CmbESP",
                         "External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"},
             StoredFault{"CoolingFluidAboveTheWetBulb", {{fd::CWE, "68.5"}}, "TxtCWE",
@@ -500,7 +505,7 @@ TEST_F(RefusedRatingTest, AZeroTypedIsNamedAndTheInputsStay) {
     storedDesign();
     choose("LstHGPMDT", "Water Flow Rate");
     type("TxtHGPMDT", "0");
-    messages.expect("Error in Calculation", "Water Flow Rate has to be greater than 0");
+    messages.expect("Error in Calculation", "Water Flow Rate for Heating System has to be greater than 0");
     recalculate();
     EXPECT_EQ(window->focusWidget(), box("TxtHGPMDT"));
     EXPECT_EQ(shown("TxtHGPMDT"), "0");

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStyleOptionTitleBar>
@@ -398,6 +399,39 @@ TEST_F(BatchWindowTest, SaysTheRunHasBegunBeforeTheDesignsAreRead) {
     EXPECT_FALSE(reading->buttonEnabled);
     EXPECT_EQ(reading->lines, 0);
     EXPECT_EQ(progress->text(), "1 of 1 design successful");
+}
+
+// Clear Project with the window open, then Batch Override: a run over no
+// design says so, and with another family chosen the refusal comes before
+// the window says that a run begins. The label never says that designs are
+// read when no run goes.
+TEST_F(BatchWindowTest, AfterClearProjectTheLabelSaysWhatHappened) {
+    storeRated("FC-1");
+    ASSERT_TRUE(open());
+    tick("chkOpt_0");
+    type("txtOpt_0", "78.25");
+    auto* run = qobject_cast<QPushButton*>(control("cmdBut_0"));
+    auto* progress = window->findChild<QLabel*>(QStringLiteral("lblProgress"));
+    run->click();
+    ASSERT_EQ(progress->text(), "1 of 1 design successful");
+
+    messages.expect("Alert", "Please Save Project.Click OK to Proceed and Lose Data");
+    job()->CmdClear()->click();
+    ASSERT_EQ(main->batchWindow(), window);
+    PaintedProgress painted(progress, run, results());
+    run->click();
+    EXPECT_EQ(progress->text(), "No design to recalculate");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(run->isEnabled());
+
+    job()->optFamily(1)->click();  // Terminal
+    painted.seen.clear();
+    messages.expect("Batch Override", QString::fromLatin1(kFanCoilsOnly));
+    run->click();
+    EXPECT_EQ(progress->text(), "");
+    EXPECT_TRUE(lines().isEmpty());
+    for (const auto& s : painted.seen) EXPECT_NE(s.text, QString::fromUtf8("Reading designs\u2026"));
+    EXPECT_TRUE(run->isEnabled());
 }
 
 TEST_F(BatchWindowTest, ALongErrorCanBeReadWhole) {

@@ -20,6 +20,12 @@
 #include <QInputMethodEvent>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace vanto::shell {
 namespace {
 
@@ -280,6 +286,111 @@ TEST_F(SavedProjectTest, SavesOnAFullDiskSaySoAndChangeNothing) {
     }
     EXPECT_EQ(rows(ProjectTable::FileData), 1);
 }
+
+// A disk of the test's own, mounted over a folder for the main thread (a
+// mount namespace of its own, so nothing of it reaches the system), where
+// the saves write. Taken away again at the end.
+class OwnDisk {
+public:
+    explicit OwnDisk(const QString& folder) : path_(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", path_.constData(), "tmpfs", 0, "size=64k") != 0) {
+            why_ = std::string("no disk of its own can be mounted here (") + std::strerror(errno) + ")";
+            return;
+        }
+        mounted_ = true;
+    }
+    ~OwnDisk() {
+        if (mounted_) umount2(path_.constData(), MNT_DETACH);
+    }
+    // Empty when the disk is mounted, else why not.
+    const std::string& why() const { return why_; }
+    // Its free space taken by a file of its own.
+    void fill() {
+        QFile filler(QDir(QFile::decodeName(path_)).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {}
+    }
+    void makeReadOnly() {
+        ASSERT_EQ(mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    }
+    QStringList names() const {
+        return QDir(QFile::decodeName(path_)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+private:
+    QByteArray path_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+enum class Fault { FullDisk, ReadOnlyDisk };
+struct RefusedSave {
+    const char* name;
+    bool saveAs;  // Save Project As to a new file there; else Save Project over the project's file there
+    Fault fault;
+    const char* cause;  // what follows the file's name
+    friend std::ostream& operator<<(std::ostream& os, const RefusedSave& c) { return os << c.name; }
+};
+
+class SaveOnADiskThatRefuses : public SavedProjectTest, public ::testing::WithParamInterface<RefusedSave> {};
+
+// Save Project As onto a full or read-only disk, or Save Project of a file
+// there: a box names the file and the cause, and nothing changes: the
+// project's file name, the window's caption and the unsaved mark stay, the
+// file there keeps its bytes and no file is left beside it.
+TEST_P(SaveOnADiskThatRefuses, NamesTheFileAndTheCauseAndChangesNothing) {
+    const RefusedSave& c = GetParam();
+    FrmJob* w = saveTower();
+    const QString folder = QDir(this->folder.path()).filePath(QStringLiteral("Other Disk"));
+    OwnDisk disk(folder);
+    if (!disk.why().empty()) GTEST_SKIP() << disk.why();
+    const QString file = QDir(folder).filePath(QStringLiteral("x.vwf"));
+    if (!c.saveAs) {
+        dialogs.answer(file);
+        main->mnuProjectSaveAs_Click();
+        ASSERT_EQ(main->Filename(), file);
+    }
+    const QByteArray bytes = fileBytes(file);
+    const QString caption = w->windowTitle();
+    const QString name = main->Filename();
+    w->TxtJobName()->setText(QStringLiteral("Tower B"));
+    ctx.state().ProjectUnsaved = true;
+
+    if (c.fault == Fault::FullDisk) disk.fill();
+    else disk.makeReadOnly();
+    const QStringList names = disk.names();
+    messages.clear();
+    if (c.saveAs) {
+        dialogs.answer(file);
+        main->mnuProjectSaveAs_Click();
+    } else {
+        main->MnuProjectSAve_Click();
+    }
+    EXPECT_EQ(shownTitles(), QStringList{"Error Saving Data: Cannot write the file '" + file + "': " +
+                                         QString::fromLatin1(c.cause)});
+    EXPECT_EQ(main->Filename(), name);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(disk.names(), names);
+    EXPECT_EQ(fileBytes(file), bytes);
+}
+
+constexpr const char* kDiskFull = "the disk is full (No space left on device). The project was not saved; free some "
+                                  "space on the disk, or save the project on another disk.";
+constexpr const char* kReadOnlyDisk =
+    "the disk is read-only (Read-only file system). The project was not saved; save it on a disk that can be written.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveOnADiskThatRefuses,
+    ::testing::Values(RefusedSave{"SaveAsOnAFullDisk", true, Fault::FullDisk, kDiskFull},
+                      RefusedSave{"SaveOnAFullDisk", false, Fault::FullDisk, kDiskFull},
+                      RefusedSave{"SaveAsOnAReadOnlyDisk", true, Fault::ReadOnlyDisk, kReadOnlyDisk},
+                      RefusedSave{"SaveOnAReadOnlyDisk", false, Fault::ReadOnlyDisk, kReadOnlyDisk}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, OpenProjectOfAMetricAirHandlerFile) {
     const QString path = writeFile(
