@@ -7,6 +7,10 @@
 // without root's rights; where that cannot be done here the case is skipped.
 #include "platform/whole_file.h"
 
+#include "common/error.h"
+#include "platform/report/report_files.h"
+#include "support/sample_documents.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -176,6 +180,38 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     std::to_string(EACCES) + " p.vwf kept"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pages of a report saved on a full disk: the save says so, naming the
+// file and the system's reason, and leaves no file, whole or cut, behind
+// (a full disk used to be taken for a saved file).
+TEST(WholeFile, APageFileOnAFullDiskIsNamedAndNotLeft) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"sheet.rtf", "summary.pdf"}) {
+        const std::string said = saidByChild([&] {
+            if (std::string skip = ownDisk(dir.path(), "size=64k"); !skip.empty()) return skip;
+            if (!fill(dir.path(), 0)) return std::string("(not filled)");
+            const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+            std::string left;
+            try {
+                if (QString::fromLatin1(name).endsWith(QLatin1String(".pdf")))
+                    writePdf(testing::twoPages(), path, {});
+                else
+                    writeRichText(testing::twoPages(), path, {});
+                left = "saved";
+            } catch (const Error& e) {
+                left = e.description();
+            }
+            return left + " | " +
+                   QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                       .join(',')
+                       .toStdString();
+        });
+        if (said.starts_with(kSkip)) GTEST_SKIP() << said;
+        const std::string path = QDir(dir.path()).filePath(QString::fromLatin1(name)).toStdString();
+        EXPECT_EQ(said, "Cannot write " + path + ": " + std::strerror(ENOSPC) + " | filler,p.vwf") << name;
+    }
+}
 
 // Written: the file holds the bytes and nothing else is left beside it; a
 // file that was there keeps its permissions, a new one gets the user's.

@@ -1,13 +1,13 @@
 #include "platform/report/report_files.h"
 
 #include "common/error.h"
+#include "platform/whole_file.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -101,11 +101,17 @@ QByteArray lineShape(const report::PlacedLine& l, int id) {
     return rtf;
 }
 
-void saveWhole(const QString& path, const std::function<void(QSaveFile&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) raiseWriteError(path, file.errorString());
-    write(file);
-    if (!file.commit()) raiseWriteError(path, file.errorString());
+// The pages go to memory first and then to the disk whole: a file is written
+// entirely or not at all, and a full disk or a folder that cannot be written
+// is named with the system's reason (QSaveFile reports a full disk at its
+// commit as a success).
+void saveWhole(const QString& path, const std::function<void(QIODevice&)>& write) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    buffer.close();
+    if (const WriteFault fault = writeWholeFile(path, bytes)) raiseWriteError(path, fault.reason);
 }
 
 } // namespace
@@ -143,13 +149,11 @@ QByteArray richTextOf(const report::Document& doc, const PictureSet& pictures) {
 
 void writeRichText(const report::Document& doc, const QString& path, const PictureSet& pictures) {
     const QByteArray rtf = richTextOf(doc, pictures);
-    saveWhole(path, [&](QSaveFile& file) {
-        if (file.write(rtf) != rtf.size()) raiseWriteError(path, file.errorString());
-    });
+    saveWhole(path, [&](QIODevice& file) { file.write(rtf); });
 }
 
 void writePdf(const report::Document& doc, const QString& path, const PictureSet& pictures) {
-    saveWhole(path, [&](QSaveFile& file) {
+    saveWhole(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setTitle(QString::fromStdString(doc.title));
