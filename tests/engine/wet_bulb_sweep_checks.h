@@ -85,4 +85,20 @@ inline void ExpectSensibleAndLeavingAirHold(const HeldAir& air, const std::vecto
     }
 }
 
+// Checks the points, in the order of their rising wet bulb: where the coil
+// takes water out at two neighbouring points (total less sensible capacity
+// above 0.1 % of the total at both), the total rises from the one to the
+// other. Condensing adds its latent heat to what the coil takes; it never
+// takes all of it from the sensible heat.
+inline void ExpectTotalRisesWhereWaterComesOut(const std::vector<WetBulbPoint>& points, const std::string& where) {
+    const auto takesWaterOut = [](const WetBulbPoint& p) { return p.totalBtuh - p.sensibleBtuh > 1e-3 * p.totalBtuh; };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const WetBulbPoint& before = points[i - 1];
+        const WetBulbPoint& p = points[i];
+        if (!takesWaterOut(before) || !takesWaterOut(p)) continue;
+        EXPECT_GT(p.totalBtuh, before.totalBtuh)
+            << where << " at " << std::to_string(p.twbF) << " °F wet bulb: the total does not rise as water comes out";
+    }
+}
+
 } // namespace vanto::engine::test

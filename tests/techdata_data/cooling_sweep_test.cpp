@@ -9,10 +9,13 @@
 // condensing, fan coils whose surface or leaving air passes where the
 // saturation fits switch) move only the way the physics goes and by well
 // under 0.5 % a step; brine at 10 °F condenses as at 11 °F. Along the wet
-// bulb the leaving air stays physical, and with the flow given the sensible
-// capacity never rises nor passes the dry rating: three designs that once
-// reported all their heat as sensible where they began to condense, and a
-// refrigerant fan coil.
+// bulb the leaving air stays physical, and with the flow given (or a
+// refrigerant's temperatures) the sensible capacity never rises nor passes
+// the dry rating: three designs that once reported all their heat as
+// sensible where they began to condense, and refrigerant fan coils, one
+// whose total once stayed at the dry rating's while it took water out and
+// two whose sensible capacity once rose where they became wholly wet; a
+// refrigerant coil's total rises wherever it takes water out.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -101,10 +104,12 @@ protected:
 };
 
 // Along the wet bulb the leaving air stays physical too
-// (wet_bulb_sweep_checks.h), and with the flow given the sensible capacity
-// stays at or below the coil's dry rating: the rating at the first wet bulb
-// below the sweep's, whole degrees apart, that gives the same sensible
-// capacity as the one above it, all of it sensible.
+// (wet_bulb_sweep_checks.h), and with the flow given (a refrigerant coil's
+// is its temperatures') the sensible capacity stays at or below the coil's
+// dry rating: the rating at the first wet bulb below the sweep's, whole
+// degrees apart, that gives the same sensible capacity as the one above it,
+// all of it sensible. A refrigerant coil's total rises wherever it takes
+// water out.
 TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<Capacities> previous;
@@ -125,25 +130,31 @@ TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
         points.push_back({x, r->total, r->sensible, r->leavingDryBulb, r->leavingWetBulb});
     }
     if (c.along != Along::WetBulb) return;
+    const auto holds = [&](std::string_view name, std::optional<std::string_view> value = std::nullopt) {
+        for (const auto& [column, text] : c.design)
+            if (column == name && (!value || text == *value)) return true;
+        return false;
+    };
+    const bool refrigerant = holds("System1", "DX");
     std::optional<double> drySensible;
-    for (const auto& [column, text] : c.design)
-        if (std::string_view(column) == "CGPM") {
-            std::optional<Capacities> above;
-            for (double twbF = std::floor(c.from); !drySensible && twbF > c.from - 30; twbF -= 1) {
-                std::string error;
-                const std::optional<Capacities> r = rate(c, twbF, error);
-                ASSERT_TRUE(r) << twbF << ": " << error;
-                if (r->sensible == r->total && above && above->sensible == r->sensible) drySensible = r->sensible;
-                above = r;
-            }
-            ASSERT_TRUE(drySensible) << "no dry rating below " << c.from << " °F wet bulb";
+    if (refrigerant || holds("CGPM")) {
+        std::optional<Capacities> above;
+        for (double twbF = std::floor(c.from); !drySensible && twbF > c.from - 30; twbF -= 1) {
+            std::string error;
+            const std::optional<Capacities> r = rate(c, twbF, error);
+            ASSERT_TRUE(r) << twbF << ": " << error;
+            if (r->sensible == r->total && above && above->sensible == r->sensible) drySensible = r->sensible;
+            above = r;
         }
+        ASSERT_TRUE(drySensible) << "no dry rating below " << c.from << " °F wet bulb";
+    }
     const double altitudeFt = previous->altitudeFt;
     const double stdCfm = previous->cfm * (altitudeFt == 0 ? 1.0 : engine::BaroPressureAt(altitudeFt) / engine::kSeaLevelPsia);
     double tdbF = 0;
     for (const auto& [column, text] : c.design)
         if (std::string_view(column) == "CDBE") tdbF = textToNumber(text);
     engine::test::ExpectSensibleAndLeavingAirHold({tdbF, altitudeFt, stdCfm}, points, drySensible, c.name);
+    if (refrigerant) engine::test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
 }
 
 // The QQG06 5-row coil at low speed, 1 600 ft, 82.3/58.7 °F air and 45 %
@@ -213,7 +224,9 @@ const Columns kLaminarGlycolAirHandler{{"Model", "YUN08C2600R"}, {"CFM", "850"},
 // QNT06 fan coil's 2-row cooling coil at high speed, 80 °F air over water at
 // 45 °F and 2 GPM; a size-12 air handler's 4-row coil at 1 200 CFM, 80 °F
 // air over water at 45 °F and 8 GPM. And a QNT08 fan coil's 3-row coil with
-// R-22 at 45 °F suction and 100 °F liquid, 80 °F air. All at sea level.
+// R-22 at 45 °F suction and 100 °F liquid, 80 °F air, whose total once
+// stayed at the dry rating's from 62.3 to 63.3 °F wet bulb while it took
+// water out. All at sea level.
 const Columns kGlycolOnsetAirHandler{{"Model", "ZUN16C462PR"}, {"CFM", "1626"}, {"ESP", "0.5"},
                                      {"Filter", "2in Flat"}, {"Alt", "0"}, {"CFluid", "PG"}, {"CFluidP", "30"},
                                      {"CRow", "6"}, {"CDBE", "87.1"}, {"CWE", "46.8"}, {"CGPM", "10.73"}};
@@ -226,12 +239,28 @@ const Columns kOnsetAirHandler{{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP"
 const Columns kRefrigerantFanCoil{{"Model", "QNT08-3-R-W"}, {"SPD", "High"}, {"CRow", "3"}, {"System1", "DX"},
                                   {"REFTYP", "R-22"}, {"DXSuct", "45"}, {"CWE", "100"}, {"Alt", "0"},
                                   {"CDBE", "80"}, {"Filter", "STD"}};
+// Two refrigerant fan coils whose sensible capacity once rose (by up to
+// 0.55 %) as their leaving dry bulb fell where they became wholly wet: a
+// ZNT12's 2-row coil at high speed with the washable filter, 4 000 ft, 70.2
+// °F air, R-22 at 49.2 °F suction and 94.3 °F liquid (wholly wet from about
+// 61.4 °F wet bulb); a QNY10's 2-row coil at low speed, 5 800 ft, 75 °F air,
+// R-410A at 40.3 °F suction and 100 °F liquid (near 60.5 °F).
+const Columns kWhollyWetRefrigerantFanCoil{{"Model", "ZNT12-2-1-J"}, {"SPD", "High"}, {"CRow", "2"},
+                                           {"System1", "DX"}, {"REFTYP", "R-22"}, {"DXSuct", "49.2"},
+                                           {"CWE", "94.3"}, {"Alt", "4000"}, {"CDBE", "70.2"},
+                                           {"Filter", "Washable"}};
+const Columns kR410AFanCoil{{"Model", "QNY10-2-4-J"}, {"SPD", "Low"}, {"CRow", "2"}, {"System1", "DX"},
+                            {"REFTYP", "R-410A"}, {"DXSuct", "40.3"}, {"CWE", "100"}, {"Alt", "5800"},
+                            {"CDBE", "75"}, {"Filter", "STD"}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"GlycolOnsetAirHandlerWetBulb", true, kGlycolOnsetAirHandler, Along::WetBulb, 64, 71, 0.02, +1, -1},
     SweepCase{"OnsetFanCoilWetBulb", false, kOnsetFanCoil, Along::WetBulb, 61, 66, 0.02, +1, -1},
     SweepCase{"OnsetAirHandlerWetBulb", true, kOnsetAirHandler, Along::WetBulb, 59, 66, 0.02, +1, -1},
     SweepCase{"RefrigerantFanCoilWetBulb", false, kRefrigerantFanCoil, Along::WetBulb, 58, 66, 0.02, +1, -1},
+    SweepCase{"WhollyWetRefrigerantFanCoilWetBulb", false, kWhollyWetRefrigerantFanCoil, Along::WetBulb, 59, 62.5,
+              0.02, +1, -1},
+    SweepCase{"R410AFanCoilWetBulb", false, kR410AFanCoil, Along::WetBulb, 58.5, 61.5, 0.02, +1, -1},
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
     SweepCase{"ColdGlycolFanCoilWetBulb", false, kColdGlycolFanCoil, Along::WetBulb, 57.7, 59.7, 0.02, +1, 0},
     SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},

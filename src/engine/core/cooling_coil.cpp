@@ -1,8 +1,9 @@
 // The cooling coil's rating: the steps in their order, the choice between a
 // wet, a dry and a just-condensing coil made on the matched state, the hold
-// of a condensing coil's total and sensible heat to its dry rating, a
-// refrigerant coil's circuits and evaporating temperature, the flow of a
-// given rise, and the refusals' descriptions.
+// of a condensing coil's total and sensible heat to its dry rating (a
+// refrigerant coil's own, whose wet capacity is derated against its dry
+// one), a refrigerant coil's circuits and evaporating temperature, the flow
+// of a given rise, and the refusals' descriptions.
 #include "engine/core/cooling_coil.h"
 
 #include "common/checked_math.h"
@@ -130,10 +131,23 @@ CoolingCoilResult resultOf(const State& s, bool dry) {
     return r;
 }
 
-CoolingCoilResult ratedDry(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules) {
+// The dry coil's sensible capacity and leaving dry bulb by effectiveness and
+// NTU, before its leaving air is held off saturation.
+struct DrySensible {
+    double btuh = 0;
+    double leavingDryBulbF = 0;
+};
+
+// The coil rated dry; drySensible, where given, receives its sensible
+// capacity by effectiveness and NTU (also where the leaving air then
+// refuses the rating).
+CoolingCoilResult ratedDry(const CoolingCoilInput& in, const RefrigerantFeed* feed, const CoilRatingRules& rules,
+                           std::optional<DrySensible>* drySensible = nullptr) {
     State s(in, rules, feed);
     setUp(s);
-    RateDryCoil(s);
+    RateDrySensible(s);
+    if (drySensible) *drySensible = DrySensible{s.SensibleCapacity, s.LeavingDryBulb};
+    CompleteDryCoil(s);
     return resultOf(s, true);
 }
 
@@ -151,9 +165,11 @@ double towards(double a, double b, double w) { return a + w * (b - a); }
 // pressure drop, moved likewise from the dry rating's (the two take their
 // fluid's properties at their own mean temperatures): at w = 0 every result
 // is the dry rating's own, so that a given rise's flow passes continuously
-// into condensation. The wet state s is left at that total.
-CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w) {
-    const double total = std::max(dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w));
+// into condensation. The total is at least leastTotalBtuh too. The wet
+// state s is left at that total.
+CoolingCoilResult heldToDry(State& s, const CoolingCoilResult& dry, const CoolingCoilResult& wet, double w,
+                            double leastTotalBtuh) {
+    const double total = std::max({dry.totalBtuh, towards(dry.totalBtuh, wet.totalBtuh, w), leastTotalBtuh});
     const double dryFlowHeat = dry.gpm * dry.dtF;
     const double dryHeatPerGpmF = dryFlowHeat > 0 ? dry.totalBtuh / dryFlowHeat : s.heatPerGpmF();
     WetLeavingAtTotal(s, total, towards(dryHeatPerGpmF, s.heatPerGpmF(), w));
@@ -191,6 +207,43 @@ struct Rated {
     CoolingCoilResult result;
     bool followsFromFlow = false;
 };
+
+// The matched refrigerant coil s (set up as setUpState), condensing. Its
+// sensible heat comes from the shares of its surface where the dry coil's
+// is known (SensibleBySurfaceShares), else it is held to the dry coil's. Its
+// total never lies below the heat its surface takes dry (by effectiveness
+// and NTU, whether or not air that humid could leave a dry coil that cold:
+// held off saturation, a dry rating would take less as the air gets
+// wetter). The wet analysis's capacity is derated against a dry one
+// (coolingCapacityFactor against coolingDrySensibleFactor), so that a coil
+// just condensing would rate below that heat; there the coil keeps it, and
+// what condensing costs its sensible heat comes back as latent heat undone
+// of the derate: its total lies above the dry heat by (dry factor / wet
+// factor − 1) times the sensible heat lost. So the total rises as the coil
+// takes water out, continuously, until the wet analysis's passes it. w is
+// the share of the way into condensing, as heldToDry reads it.
+Rated refrigerantCondensing(State& s, const State& setUpState, const std::optional<CoolingCoilResult>& dry,
+                            const std::optional<DrySensible>& drySensible, double w) {
+    if (drySensible)
+        SensibleBySurfaceShares(s, drySensible->btuh, drySensible->leavingDryBulbF);
+    else
+        holdSensibleToDryCoil(s, setUpState);
+    CoolingCoilResult wet = resultOf(s, false);
+    if (dry) {
+        const CoilRatingRules& rules = s.rules;
+        const double derateUndone =
+            std::max(0.0, checked::div(rules.coolingDrySensibleFactor, rules.coolingCapacityFactor) - 1.0);
+        const double dryHeat = drySensible ? drySensible->btuh : dry->totalBtuh;
+        const double leastTotal = dryHeat + derateUndone * std::max(0.0, dryHeat - wet.sensibleBtuh);
+        if (w < 1.0 || wet.totalBtuh < leastTotal) return Rated{heldToDry(s, *dry, wet, w, leastTotal), false};
+    }
+    // No more sensible heat than the coil takes.
+    if (wet.sensibleBtuh > wet.totalBtuh) {
+        wet.sensibleBtuh = wet.totalBtuh;
+        wet.leavingDryBulbF = s.in.tdbF - checked::div(wet.totalBtuh, s.g.StdCFM * kSensibleHeatFactor);
+    }
+    return Rated{wet, !s.CapacityLimited};
+}
 
 // Rates the coil. With the rise given the analysis works with analysisDtF
 // (the rise the capacity before the engine's factor leaves); nothing where
@@ -248,22 +301,27 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
     const bool wetFactorBelowDry = rules.coolingCapacityFactor < rules.coolingDrySensibleFactor;
     const bool mayFallBelowDry =
         (s.WetShare < kDryFloorShare || wetFactorBelowDry) && s.TotalCapacity < DryCapacityBound(s);
+    // A refrigerant coil's sensible heat is taken from the shares of its
+    // surface, its dry share's from the dry coil.
+    const bool partlyDryRefrigerant = s.feed && s.WetShare < 1.0;
     std::optional<CoolingCoilResult> dry;
-    if (w < 1.0 || mayFallBelowDry) {
+    std::optional<DrySensible> drySensible;
+    if (w < 1.0 || mayFallBelowDry || partlyDryRefrigerant) {
         // Air too near saturation to be cooled dry has no dry rating to hold
         // the condensing coil to.
         try {
-            dry = ratedDry(in, feed, rules);
+            dry = ratedDry(in, feed, rules, &drySensible);
         } catch (const Error&) {
         }
     }
+    if (s.feed) return refrigerantCondensing(s, setUpState, dry, drySensible, w);
     const bool heldToDryRating = dry && (w < 1.0 || s.TotalCapacity < dry->totalBtuh);
     // A total held up to the dry rating's keeps the wet analysis's sensible
     // heat ratio.
     if (heldToDryRating && dry->totalBtuh > s.TotalCapacity) SensibleAtTotal(s, dry->totalBtuh);
     holdSensibleToDryCoil(s, setUpState);
     const CoolingCoilResult wet = resultOf(s, false);
-    if (heldToDryRating) return Rated{heldToDry(s, *dry, wet, w), false};
+    if (heldToDryRating) return Rated{heldToDry(s, *dry, wet, w, dry->totalBtuh), false};
     return Rated{wet, !s.CapacityLimited};
 }
 

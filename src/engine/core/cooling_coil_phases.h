@@ -171,13 +171,26 @@ bool MatchSurface(State& s, double seedBtuh);
 // follows the analysis's split: the dry inlet part cools the air at its
 // entering humidity ratio by its share of the enthalpy drop, and the wet
 // part moves it from there toward its own apparatus dew point by the bypass
-// factor of its own surface (over a fully wet coil, the whole coil's); the
-// sensible capacity is at most the total.
+// factor of its own surface (over a fully wet coil, the whole coil's); a
+// refrigerant coil's is the whole coil's (its surface shares follow, in
+// SensibleBySurfaceShares); the sensible capacity is at most the total.
 void LeavingAirConditions(State& s);
 // The matched wet coil's sensible capacity at its sensible heat ratio and
 // another total, and the leaving dry bulb it gives; the total itself, and
 // the air pressure drop, are left as they are.
 void SensibleAtTotal(State& s, double totalBtuh);
+// A refrigerant coil's sensible capacity and leaving dry bulb by the shares
+// of its surface: its dry share cools the air as the coil does dry (its
+// sensible capacity and leaving dry bulb by effectiveness and NTU, given),
+// its wet share as the whole coil wet does (the bypass-factor method over
+// the whole coil at the matched total, as LeavingAirConditions leaves it),
+// never more than dry; the leaving dry bulb stays 0.35 °F above the wet
+// bulb. Each of the two moves one way as the air gets wetter (the dry
+// coil's not at all, the wet coil's toward less sensible heat as its
+// apparatus dew point rises), and so does the wet share: so does their
+// blend. The air pressure drop is taken at the sensible heat ratio that
+// leaves.
+void SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF);
 // Water condensing on part of a coil never cools its air more than the
 // same coil does dry: the matched wet coil's sensible capacity held to at
 // most the dry rating's and its leaving dry bulb to at least the dry
@@ -195,7 +208,8 @@ void WetLeavingAtTotal(State& s, double totalBtuh, double heatPerGpmF);
 // pressure away from sea level).
 double LeavingWetBulbAt(const State& s, double totalBtuh);
 // More than the dry coil can rate: its sensible capacity with no inside
-// resistance and a fluid of unbounded capacity rate.
+// resistance and a fluid of unbounded capacity rate (a refrigerant at its
+// suction temperature).
 double DryCapacityBound(const State& s);
 // The share of its heat a dry surface transfers with fluid (or refrigerant)
 // entering at enteringFluidF: 1 from 25 °F up, 0.935 at 15 °F and below,
@@ -214,8 +228,11 @@ void RateDrySensible(State& s);
 // takes as much places the dry rating's own, and its capacity, higher.
 // False where the pass does not show it. The state is left at that pass.
 bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidHeatPerGpmF);
-// The dry coil: RateDrySensible, then its leaving air at the entering
-// humidity ratio (held off saturation); its total is its sensible capacity.
+// The dry coil: RateDrySensible, then CompleteDryCoil.
 void RateDryCoil(State& s);
+// The dry coil after RateDrySensible: its air pressure drop, its leaving air
+// at the entering humidity ratio (held off saturation), its total (its
+// sensible capacity) and its fluid side.
+void CompleteDryCoil(State& s);
 
 } // namespace vanto::engine::cooling

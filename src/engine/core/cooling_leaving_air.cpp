@@ -1,7 +1,7 @@
 // The cooling coil's end: the leaving air, fluid side, sensible capacity and
 // air pressure drop of a matched wet coil, its sensible heat taken from the
-// analysis's split into a dry and a wet part and held to what the coil takes
-// dry; the dry coil rated by effectiveness and NTU until its passes settle
+// analysis's split into a dry and a wet part (a refrigerant coil's from the
+// shares of its surface) and held to what the coil takes dry; the dry coil rated by effectiveness and NTU until its passes settle
 // (and a one-pass test of whether it takes at least a given heat); and the
 // dry coil's leaving wet bulb at the entering humidity ratio, its total
 // capacity its sensible one. Where a rule limits a result (the leaving wet
@@ -216,33 +216,40 @@ double apparatusDewPointF(const State& s, double adpEnthalpy) {
 }
 
 // The leaving dry bulb of the matched coil as its analysis splits it, at the
-// rated total (whose enthalpy drop the two parts share as at the match). The
-// dry inlet part takes its share all as sensible heat (1.085 Btu/h per CFM
-// and °F), so the air reaches the wet part at the entering humidity ratio and
-// that much cooler; the wet part moves it along its condition line toward its
-// apparatus dew point by its own bypass factor, 1 / e^(wet surface × 60 /
-// (14.58 × air resistance × 4.5 × CFM)), and takes no more than its own heat
-// as sensible heat; sea level adds 0.25 °F over the wet part's share. A fully
-// wet coil's wet part is the whole coil from the entering air: the
-// bypass-factor method over the whole coil. A coil that barely condenses
-// leaves its air as its dry part does, so that the sensible heat passes
-// continuously from the dry rating's into condensation.
-double splitLeavingDryBulb(const State& s) {
-    const double dryDrop = s.DryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
+// rated total (whose enthalpy drop the two parts share as at the match):
+// dryShare of the drop taken by the dry inlet part, wetShare of the surface
+// wet. The dry inlet part takes its share all as sensible heat (1.085 Btu/h
+// per CFM and °F), so the air reaches the wet part at the entering humidity
+// ratio and that much cooler; the wet part moves it along its condition line
+// toward its apparatus dew point by its own bypass factor, 1 / e^(wet surface
+// × 60 / (14.58 × air resistance × 4.5 × CFM)); sea level adds 0.25 °F over
+// the wet part's share. A fully wet coil's wet part is the whole coil from
+// the entering air: the bypass-factor method over the whole coil.
+double bypassLeavingDryBulb(const State& s, double dryShare, double wetShare) {
+    const double dryDrop = dryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
     const double boundaryEnthalpy = s.EnteringEnthalpy - dryDrop;
     const double boundaryDryBulbF = s.in.tdbF - dryDrop * kAirMassPerCfm / kSensibleHeatFactor;
-    const double transferUnits = div(s.WetShare * s.AvailableSurface * kBypassMinutes,
+    const double transferUnits = div(wetShare * s.AvailableSurface * kBypassMinutes,
                                      kBypassDivisor * s.AirSideResistance * kAirMassPerCfm * s.g.StdCFM);
     const double bypass = std::exp(-transferUnits);
     const double adpEnthalpy =
         boundaryEnthalpy - div(boundaryEnthalpy - s.LeavingAirEnthalpy, -std::expm1(-transferUnits));
     const double adp = apparatusDewPointF(s, adpEnthalpy);
-    const double seaLevelAdd = s.seaLevel ? kSeaLevelLeavingDryBulbF * (1.0 - s.DryShare) : 0.0;
-    // The wet part takes at most its heat as sensible heat: air is not
-    // wetted on its way through a condensing coil.
+    const double seaLevelAdd = s.seaLevel ? kSeaLevelLeavingDryBulbF * (1.0 - dryShare) : 0.0;
+    return adp + (boundaryDryBulbF - adp) * bypass + seaLevelAdd;
+}
+
+// The same, where the wet part takes at most its heat as sensible heat (air
+// is not wetted on its way through a condensing coil). A coil that barely
+// condenses leaves its air as its dry part does, so that the sensible heat
+// passes continuously from the dry rating's into condensation.
+double splitLeavingDryBulb(const State& s, double dryShare, double wetShare) {
+    const double dryDrop = dryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
+    const double boundaryEnthalpy = s.EnteringEnthalpy - dryDrop;
+    const double boundaryDryBulbF = s.in.tdbF - dryDrop * kAirMassPerCfm / kSensibleHeatFactor;
     const double allSensibleF =
         boundaryDryBulbF - (boundaryEnthalpy - s.LeavingAirEnthalpy) * kAirMassPerCfm / kSensibleHeatFactor;
-    return std::fmax(adp + (boundaryDryBulbF - adp) * bypass + seaLevelAdd, allSensibleF);
+    return std::fmax(bypassLeavingDryBulb(s, dryShare, wetShare), allSensibleF);
 }
 
 // The wet coil's air pressure drop at its sensible heat ratio.
@@ -288,7 +295,10 @@ void LeavingAirConditions(State& s) {
     }
     s.LeavingAirEnthalpy = s.leavingEnthalpyOf(s.TotalCapacity);
     s.LeavingWetBulb = leaving.wetBulbF;
-    s.LeavingDryBulb = splitLeavingDryBulb(s);
+    // A refrigerant coil's air leaves as the whole coil wet would leave it
+    // (its surface shares may set its sensible heat afterwards:
+    // SensibleBySurfaceShares).
+    s.LeavingDryBulb = s.feed ? splitLeavingDryBulb(s, 0.0, 1.0) : splitLeavingDryBulb(s, s.DryShare, s.WetShare);
 
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
@@ -316,12 +326,31 @@ void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBul
     wetAirPressureDrop(s);
 }
 
+void SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF) {
+    const double lowestF = *s.LeavingWetBulb + kDryBulbAboveWetBulbF;
+    const double wholeCoilF = std::fmax(bypassLeavingDryBulb(s, 0.0, 1.0), lowestF);
+    const double wetSensible =
+        std::fmin(kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - wholeCoilF), drySensibleBtuh);
+    const double wetLeavingDryBulbF = std::fmax(wholeCoilF, dryLeavingDryBulbF);
+    s.SensibleCapacity = drySensibleBtuh + s.WetShare * (wetSensible - drySensibleBtuh);
+    s.LeavingDryBulb = dryLeavingDryBulbF + s.WetShare * (wetLeavingDryBulbF - dryLeavingDryBulbF);
+    if (s.LeavingDryBulb < lowestF) {
+        s.LeavingDryBulb = lowestF;
+        s.SensibleCapacity =
+            std::fmin(s.SensibleCapacity, kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - s.LeavingDryBulb));
+    }
+    wetAirPressureDrop(s);
+}
+
 double DryCapacityBound(const State& s) {
     const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
     const double outside = g.AirFilmResistance + g.FinWallResistance + in.airSideFoulingResistance;
     const double ntu = div(g.OutsideSurface * in.designRows * s.FaceArea, airHeat(s) * outside);
-    return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - in.ewtF) * s.rules.coolingDrySensibleFactor;
+    // The dry rating moves a refrigerant to its mean evaporating temperature,
+    // which lies no lower than the suction.
+    const double coldestF = s.feed ? std::fmin(in.ewtF, s.feed->suctionF) : in.ewtF;
+    return airHeat(s) * (1.0 - checked::exp(-ntu)) * (in.tdbF - coldestF) * s.rules.coolingDrySensibleFactor;
 }
 
 double LeavingWetBulbAt(const State& s, double totalBtuh) {
@@ -460,8 +489,12 @@ bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidH
 }
 
 void RateDryCoil(State& s) {
-    const CoolingCoilInput& in = s.in;
     RateDrySensible(s);
+    CompleteDryCoil(s);
+}
+
+void CompleteDryCoil(State& s) {
+    const CoolingCoilInput& in = s.in;
     const CoilGeometryValues& g = s.g;
     s.CoolingAirPD = DryCoilAirPressureDrop(in.coil.TubeCode, g.FaceVelocity, in.coil.FPI, in.designRows);
 

@@ -8,7 +8,8 @@
 // right way and by small steps, across the start of condensation, the
 // brine temperatures and the cold-fluid band too, and along the wet bulb
 // its sensible capacity and leaving air stay physical (a refrigerant coil's
-// and the engines' capacity factors too); the first estimate only seeds it;
+// and the engines' capacity factors too) and a refrigerant coil's total
+// rises wherever it takes water out; the first estimate only seeds it;
 // a given rise and the flow it leaves rate the same coil.
 #include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
@@ -277,8 +278,8 @@ TEST(CoolingRules, ADewPointBelowTheFluidRatesDryWithOrWithoutTheEarlyTest) {
 // circuits, its refrigerant entering 0.5 °F above the suction.
 const RefrigerantFeed kR22{"R-22", 45, 100};
 
-CoolingCoilInput refrigerantCoil(const RefrigerantFeed& feed = kR22) {
-    CoolingCoilInput in = coil();
+CoolingCoilInput refrigerantCoil(const RefrigerantFeed& feed = kR22, double altitudeFt = 0) {
+    CoolingCoilInput in = coil(altitudeFt);
     in.ewtF = feed.suctionF + 0.5;
     in.dtF = 0;
     in.fluidCode.clear();
@@ -394,7 +395,8 @@ class RatingAlongAnInput : public ::testing::TestWithParam<SweepCase> {};
 // millionth of slack) and by well under 0.5 % a step, across the start of
 // condensation and the fluid-temperature bands too. Along the wet bulb the
 // leaving air stays physical (wet_bulb_sweep_checks.h), and with the flow
-// held the sensible capacity stays at or below the dry rating's.
+// held the sensible capacity stays at or below the dry rating's; a
+// refrigerant coil's total rises wherever it takes water out.
 TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<CoolingCoilResult> previous;
@@ -425,6 +427,7 @@ TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const bool flowHeld = in.dtF == 0;
     test::ExpectSensibleAndLeavingAirHold({in.tdbF, in.altitudeFt, in.geometry.StdCFM}, points,
                                           flowHeld ? std::optional(drySensible(c)) : std::nullopt, c.name);
+    if (c.feed) test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
 }
 
 // The fixture coil at 4 GPM, 80 °F air: condensing from about 60 °F wet
@@ -453,6 +456,15 @@ CoolingCoilInput dryOverColdGlycol() {
 CoolingCoilInput partlyDry() { return wetBulbOf(atFourGpm(), 63); }
 CoolingCoilInput riseGivenPartlyDry() { return wetBulbOf(coil(), 63); }
 CoolingCoilInput r22Coil() { return refrigerantCoil(); }
+// The refrigerant coil at 4 000 ft, 70.2 °F air, R-22 at 49.2 °F suction and
+// 94.3 °F liquid: condensing from about 58.2 °F wet bulb, wholly wet from
+// about 60.3 °F.
+const RefrigerantFeed kR22WarmSuction{"R-22", 49.2, 94.3};
+CoolingCoilInput r22CoilAt4000Ft() {
+    CoolingCoilInput in = refrigerantCoil(kR22WarmSuction, 4000);
+    in.tdbF = 70.2;
+    return in;
+}
 
 // The engine factors of a low-profile fan coil (0.92 on the wet capacity),
 // a 6-row air handler (1.05 × 1.1 wet, 1.05 dry) and a refrigerant coil
@@ -471,6 +483,8 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, RatingAlongAnInput, ::testing::Values(
               kSixRowAirHandler},
     SweepCase{"RefrigerantWetBulbAcrossCondensing", r22Coil, Along::WetBulb, 58, 65.5, 0.02, +1, -1, kRefrigerant,
               &kR22},
+    SweepCase{"RefrigerantWetBulbToWhollyWetAt4000Ft", r22CoilAt4000Ft, Along::WetBulb, 58, 61, 0.02, +1, -1,
+              kRefrigerant, &kR22WarmSuction},
     SweepCase{"WetBulbRiseGiven", riseGivenPartlyDry, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
     SweepCase{"DryBulbPartlyDry", partlyDry, Along::DryBulb, 79, 81, 0.02, 0, +1},
     SweepCase{"FluidPartlyDry", partlyDry, Along::Fluid, 44, 46, 0.02, -1, -1},
