@@ -10,8 +10,8 @@
 // Every text box of a window's control table has these limits
 // (control_table.h): its own length or the toolkit's usual one. The key
 // filters of window_helpers.h drop single keys before they reach the box;
-// these limits hold for every edit, keys, pastes and drops alike. An edit
-// is cut after the box took it, so it never stops one the limits allow.
+// these limits hold for every edit, keys, pastes and drops alike: an edit is
+// checked once the box took it, and only what passes a limit is taken out.
 #pragma once
 
 #include <QString>
