@@ -24,6 +24,7 @@
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
+#include "shell/typed_edits.h"
 #include "shell/unit_labels.h"
 #include "techdata/sql_ma_tech_data.h"
 
@@ -92,7 +93,9 @@ FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& ra
     // After the shared flow's own handling of a tab change (which may send
     // the window back to Model): the tab shown is the one the user acts on.
     connect(c.tabs("SSTMain"), &QTabWidget::currentChanged, this, [this] { gestureTab_ = currentTab(); });
-    // The user's edits only: a stored tag shows as it was stored.
+    // Typing holds the tag to its length, and the hint beside it says so
+    // when an edit was cut; a stored tag shows whole, as it was stored.
+    shell::limitTypedLength(txtMACTL(UnitTag), kTagLength, [this] { showTagHint(true); });
     connect(txtMACTL(UnitTag), &QLineEdit::textEdited, this,
             [this] { platform::runCommand(this, windowTitle(), [this] { unitTagEdited(); }); });
     showTagHint(false);
@@ -485,23 +488,7 @@ QString FrmAirHandler::fluidFreezingCheck(bool cooling, bool heating) {
 }
 
 void FrmAirHandler::unitTagEdited() {
-    QLineEdit* tag = txtMACTL(UnitTag);
-    const QString text = tag->text();
-    if (text.size() <= kTagLength) {
-        if (text.size() < kTagLength) showTagHint(false);
-        return;
-    }
-    // What the edit added beyond the length goes, from its end back (the
-    // text before the cursor): the tag kept is unchanged by a key typed
-    // into a full box, and a paste keeps its beginning.
-    const int excess = int(text.size()) - kTagLength;
-    const int cursor = tag->cursorPosition();
-    const int from = std::max(0, cursor - excess);
-    QString kept = text;
-    kept.remove(from, cursor - from);
-    tag->setText(kept.left(kTagLength));
-    tag->setCursorPosition(std::min(from, kTagLength));
-    showTagHint(true);
+    if (txtMACTL(UnitTag)->text().size() < kTagLength) showTagHint(false);
 }
 
 void FrmAirHandler::showTagHint(bool cut) {

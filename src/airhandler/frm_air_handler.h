@@ -163,8 +163,8 @@ private:
     // coil) typed below the freezing point of its fluid, its box named; ""
     // otherwise.
     QString fluidFreezingCheck(bool cooling, bool heating);
-    // An edit of the Unit Tag: a tag longer than it may be is cut to its
-    // length and the hint beside it says so; a tag that fits calms it.
+    // An edit of the Unit Tag: a tag shorter than its length calms the hint
+    // (an edit cut to the length emphasised it).
     void unitTagEdited();
     void showTagHint(bool cut);
     bool heatingFluid() const;

@@ -6,6 +6,7 @@
 #include "common/text_pieces.h"
 #include "shell/held_values.h"
 #include "shell/text_convert.h"
+#include "shell/typed_edits.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -61,7 +62,7 @@ void setTags(QWidget* form, const QString& arrayName, std::span<const char* cons
 void FormToRecordset(QWidget* form, DesignValues& row, const QString& arrayName) {
     forEachBound(form, arrayName, row.size(), [&](QLineEdit* box, std::size_t column) {
         try {
-            row[column] = isNumberColumn(column) ? shell::boxNumber(box) : shell::ss(box->text().trimmed());
+            row[column] = isNumberColumn(column) ? shell::boxNumber(box) : shell::ss(shell::enteredText(box));
         } catch (const Error&) {
             // The column refuses the value and keeps its own.
         }

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "shell/form_font.h"
 #include "shell/text_convert.h"
+#include "shell/typed_edits.h"
 #include "shell/window_helpers.h"
 
 #include <QAbstractButton>
@@ -128,6 +129,9 @@ void applyLooks(QWidget* w, const ControlSpec& c) {
         if (c.looks & look::Boxed) label->setFrameShape(QFrame::Box);
     }
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        // What is typed is held to the box's length, or the usual one; what
+        // the program puts in stays whole.
+        limitTypedLength(box, c.maxLength > 0 ? c.maxLength : kTypedTextLength);
         if (c.looks & look::Locked) box->setReadOnly(true);
         if (c.looks & look::Numeric) {
             if (c.looks & look::Signed)

@@ -3,9 +3,10 @@
 // makes them. The builder parents each control by its container's name,
 // places it, gives the window its font (controls with a font of their own
 // keep it), installs the key filters of numeric and length-limited text
-// boxes and the select-all of focused ones, and sets the tab order to the
-// table's order. Windows then wire their handlers to the built controls by
-// name.
+// boxes and the select-all of focused ones, holds what is typed into every
+// text box to its length (never what the program puts in: typed_edits.h),
+// and sets the tab order to the table's order. Windows then wire their
+// handlers to the built controls by name.
 //
 // The keyboard goes through the controls in table order: a table lists each
 // frame's controls in the order the user fills them. Tab passes over what
@@ -102,7 +103,9 @@ struct ControlSpec {
     const char* parent;    // the container's name; "" for the window itself
     Twips place;           // ignored for tab pages
     unsigned looks = 0;
-    int maxLength = 0;     // text boxes: keys beyond this length are dropped (LimitTextLength); 0 no limit
+    int maxLength = 0;     // text boxes: keys beyond this length are dropped (LimitTextLength), and what
+                           // an edit adds beyond it (typed_edits.h); 0: typing stops at the usual length.
+                           // A text the program puts in is never cut.
 };
 
 struct FormSpec {

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTextDocument>
 
 #include <tuple>
 
@@ -185,10 +186,7 @@ void FrmJob::Form_Reset() {
 
 void FrmJob::ClearFields() {
     jobFields_->show(JobValues(kJobColumns), units(), FieldBinder::always);
-    {
-        const QSignalBlocker byCode(txtNotes());
-        txtNotes()->clear();
-    }
+    showNotes(QString());
     units_->clearSelection();
     ctx_.state().ProjectUnsaved = false;
     TxtJobDate()->setText(jobDateText(platform::now()));
@@ -221,7 +219,7 @@ void FrmJob::InitializeJobInfo() {
         jobFields_->write(bind::In, job, FieldBinder::always);
         job[jd::Units] = ss(QString::number(indexOf(units())));
         job[jd::Product] = ss(QString::number(indexOf(GetFamilyType())));
-        job[jd::Notes] = ss(notesToStored(txtNotes()->toPlainText()));
+        job[jd::Notes] = ss(notesToStore());
     } catch (const Error& e) {
         throw e.rethrownAs(kRoutineError, "Save job");
     } catch (const std::exception& e) {
@@ -269,11 +267,31 @@ void FrmJob::setProjectCaption(const QString& filename) { setWindowTitle(jobCapt
 void FrmJob::fillJobFields(const JobLine& job) {
     jobFields_->show(job.values, job.units, FieldBinder::always);
     units_->select(indexOf(job.units));
+    showNotes(qs(job.values.at(jd::Notes)));
+    family_->select(indexOf(job.family));
+}
+
+void FrmJob::showNotes(const QString& stored) {
+    shownNotes_ = stored;
     {
         const QSignalBlocker byCode(txtNotes());
-        txtNotes()->setPlainText(storedToNotes(qs(job.values.at(jd::Notes))));
+        txtNotes()->setPlainText(storedToNotes(stored));
     }
-    family_->select(indexOf(job.family));
+    shownNotesText_ = notesInTheBox();
+}
+
+QString FrmJob::notesInTheBox() const {
+    // The raw text keeps every character (the plain text would turn a
+    // no-break space into a blank); paragraphs and lines end in line breaks.
+    QString text = txtNotes()->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QString FrmJob::notesToStore() const {
+    const QString inTheBox = notesInTheBox();
+    return inTheBox == shownNotesText_ ? shownNotes_ : notesToStored(inTheBox);
 }
 
 // ---- data sources -----------------------------------------------------------

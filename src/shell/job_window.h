@@ -168,11 +168,21 @@ private:
     void openListedDesign(ProjectTable table);
     // The question before unsaved designs are lost; true on OK.
     bool agreesToLoseTheProject();
+    // Stored notes (line breaks as tokens) into the notes box, and the
+    // notes to store: while the box shows them, as they were stored (the box
+    // shows every line break alike); notes changed since, as the box holds
+    // them.
+    void showNotes(const QString& stored);
+    QString notesToStore() const;
+    // The box's text, every character as it holds it, lines ended by "\n".
+    QString notesInTheBox() const;
 
     ShellContext& ctx_;
     Controls controls_;
     std::unique_ptr<FieldBinder> jobFields_;
     bool loaded_ = false;
+    QString shownNotes_;      // as stored
+    QString shownNotesText_;  // as the box gave them back when shown
     bool terminalColumns_ = false;
     DesignListModel* adodcFileData_ = nullptr;
     DesignListModel* adodcFileDataMA_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/window_helpers.h"
 
+#include "shell/typed_edits.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -45,8 +47,9 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         int code = 0;
         if (key->key() == Qt::Key_Backspace) code = kBackspace;
-        else if (key->text().size() == 1 && key->text().at(0).unicode() >= 32) code = key->text().at(0).unicode();
-        else return false;  // navigation and editing keys pass
+        else if (key->text().size() == 1 && key->text().at(0).unicode() >= 32 && key->text().at(0).unicode() != 127)
+            code = key->text().at(0).unicode();
+        else return false;  // navigation and editing keys pass (Delete brings the character 127)
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         (void)watched;
         return filter_(code) == 0;
@@ -54,46 +57,6 @@ protected:
 
 private:
     std::function<int(int)> filter_;
-};
-
-// Text pasted or dropped into a numeric box keeps only the characters a key
-// could have typed; the rest of the box stays as it was (a value the program
-// showed, such as a negative temperature, keeps its sign).
-class PastedTextFilter : public QObject {
-public:
-    explicit PastedTextFilter(QLineEdit* box, bool signedNumber = false)
-        : QObject(box), before_(box->text()), signed_(signedNumber) {
-        // The box reports an edit before it reports the change: before_ still
-        // holds the text the edit started from.
-        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& now) { keepTypable(box, now); });
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = now; });
-    }
-
-private:
-    void keepTypable(QLineEdit* box, const QString& now) {
-        // The inserted part lies between what the edit left unchanged at
-        // either end.
-        qsizetype head = 0;
-        while (head < now.size() && head < before_.size() && now[head] == before_[head]) ++head;
-        qsizetype tail = 0;
-        while (tail < now.size() - head && tail < before_.size() - head &&
-               now[now.size() - 1 - tail] == before_[before_.size() - 1 - tail])
-            ++tail;
-        const QString inserted = now.mid(head, now.size() - head - tail);
-        QString kept;
-        for (const QChar c : inserted) {
-            const bool leadingMinus = signed_ && c == QLatin1Char('-') && head + kept.size() == 0 &&
-                                      !now.right(tail).contains(QLatin1Char('-'));
-            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || leadingMinus) kept += c;
-        }
-        if (kept.size() == inserted.size()) return;
-        QApplication::beep();
-        box->setText(now.left(head) + kept + now.right(tail));
-        box->setCursorPosition(int(head + kept.size()));
-    }
-
-    QString before_;
-    bool signed_;
 };
 
 class SelectOnFocus : public QObject {
@@ -195,7 +158,7 @@ int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii) {
 
 void installNumericKeyFilter(QLineEdit* box) {
     box->installEventFilter(new KeyFilter(box, [](int code) { return NumericKeyFilter(code); }));
-    new PastedTextFilter(box);
+    limitTypedCharacters(box, TypedCharacters::Number);
 }
 
 void installSignedNumericKeyFilter(QLineEdit* box) {
@@ -207,12 +170,13 @@ void installSignedNumericKeyFilter(QLineEdit* box) {
         if (start == 0 && !box->text().mid(end).contains(QLatin1Char('-'))) return code;
         return NumericKeyFilter(code);
     }));
-    new PastedTextFilter(box, true);
+    limitTypedCharacters(box, TypedCharacters::SignedNumber);
 }
 
 void installTextLengthLimit(QLineEdit* box, int maxLength) {
     box->installEventFilter(
         new KeyFilter(box, [box, maxLength](int code) { return LimitTextLength(maxLength, box, code); }));
+    limitTypedLength(box, maxLength);
 }
 
 void SelectAllText(QLineEdit* box) { box->setSelection(0, int(box->text().size())); }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -65,10 +66,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberBinding,
                                            NumberCase{"12,5", "12"}, NumberCase{"1e3", "1000"},
                                            NumberCase{"abc", "0"}, NumberCase{"-3", "-3"}));
 
-TEST_F(BindingTest, TextColumnsTakeTheTrimmedTextAndEmptyStaysEmpty) {
-    box(1)->setText(QStringLiteral("  QUN12C441PR "));
+// Typed text loses its blanks at either end; a stored text the program
+// showed and the user left alone goes back as it stands.
+TEST_F(BindingTest, TextColumnsTakeTypedTextTrimmedAndShownTextWholeAndEmptyStaysEmpty) {
+    QTest::keyClicks(box(1), QStringLiteral("  QUN12C441PR "));
     FormToRecordset(&form, row, QStringLiteral("box"));
     EXPECT_EQ(at("Model"), "QUN12C441PR");
+
+    at("Model") = " AHU-1\t ";
+    RecordsetToForm(&form, row, QStringLiteral("box"), UnitSystem::English);
+    at("Model") = "";
+    FormToRecordset(&form, row, QStringLiteral("box"));
+    EXPECT_EQ(at("Model"), " AHU-1\t ");
+
     box(1)->clear();
     FormToRecordset(&form, row, QStringLiteral("box"));
     EXPECT_EQ(at("Model"), "");

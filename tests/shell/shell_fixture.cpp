@@ -1,6 +1,8 @@
 #include "shell_fixture.h"
 
 #include "shell/text_convert.h"
+#include "shell/work_file.h"
+#include "support/kept_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +82,58 @@ QString ShellTest::writeFile(const QString& name, const QStringList& lines) cons
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     for (const QString& line : lines) f.write(toWindows1252(line) + "\r\n");
     return path;
+}
+
+void ShellTest::expectTagKept(const QString& text, bool codePage, const TagGestures& window) {
+    using testing::sameText;
+    const auto storedTags = [&] {
+        QStringList tags;
+        for (const DesignValues& row : ctx.store().readDesigns(window.table)) tags << qs(row.at(fd::Tag));
+        return tags;
+    };
+    window.addRatedDesign();
+    main->Refresh_DataGrid();
+    const QString path = projectsPath(QStringLiteral("kept.vwf"));
+    dialogs.answer(path);
+    messages.expect(QStringLiteral("Status"), QStringLiteral("Project has been saved"));
+    main->mnuProjectSaveAs_Click();
+    QStringList lines = testing::workFileLines(path);
+    ASSERT_EQ(lines.size(), 2);
+    lines[1] = testing::withValue(lines[1], fd::Tag, text);
+    ASSERT_TRUE(testing::writeUtf8WorkFile(path, lines));
+
+    dialogs.answer(path);
+    main->mnuOpenProject_Click();
+    fireRefresh();
+    ASSERT_EQ(storedTags().size(), 1);
+    EXPECT_TRUE(sameText(storedTags()[0], text)) << "Open Project";
+    DesignForm* form = window.openFirstDesign();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(sameText(form->controls().text(window.tagBox)->text(), text)) << "shown";
+    form->controls().button("CmdSave")->click();
+    EXPECT_TRUE(sameText(storedTags()[0], text)) << "Save";
+    form->controls().button("CmdSaveasNew")->click();
+    ASSERT_EQ(storedTags().size(), 2);
+    EXPECT_TRUE(sameText(storedTags()[1], text)) << "Save As New";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray opened = file.readAll();
+    if (!codePage) {
+        messages.expect(QStringLiteral("Error Saving Data"));
+        main->MnuProjectSAve_Click();
+        EXPECT_TRUE(messages.shown().back().text.contains(QStringLiteral("which a work file cannot hold")));
+        file.seek(0);
+        EXPECT_EQ(file.readAll(), opened);
+        return;
+    }
+    messages.expect(QStringLiteral("Status"), QStringLiteral("Project has been saved"));
+    main->MnuProjectSAve_Click();
+    lines = testing::workFileLines(path);
+    ASSERT_EQ(lines.size(), 3);
+    for (qsizetype design : {1, 2})
+        EXPECT_TRUE(sameText(testing::valueAt(lines[design], fd::Tag), encodeWorkFileValue(text)))
+            << "Save Project, design " << design;
 }
 
 QString ShellTest::projectsPath(const QString& name) const {

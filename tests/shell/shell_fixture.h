@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,16 @@ private:
 // command, reached all the same, is refused with the box that asks for a
 // rating first.
 void expectSavingRefused(DesignForm& window, vanto::testing::ScriptedMessages& messages);
+
+// How a design window's test reaches its window for the tag's gestures.
+struct TagGestures {
+    ProjectTable table;
+    // A rated design added through the window (Save As New).
+    std::function<void()> addRatedDesign;
+    // The list's first design opened in its window.
+    std::function<DesignForm*()> openFirstDesign;
+    const char* tagBox;
+};
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -72,6 +83,13 @@ protected:
 
     // The titles and texts of the boxes shown so far.
     QStringList shownTitles() const;
+
+    // A tag of the text kept exactly through Open Project (a work file that
+    // an editor saved as UTF-8 gave it), the design opened from the list and
+    // saved without a change, Save As New and Save Project; a text the work
+    // file cannot hold stays in the project, and the save says why it writes
+    // nothing.
+    void expectTagKept(const QString& text, bool codePage, const TagGestures& window);
 
     // Leaves the project database no room to grow, as a full disk does: its
     // free pages taken by a table of their own, and its size the most this
