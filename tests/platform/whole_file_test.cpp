@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "platform/report/report_files.h"
+#include "support/child_process.h"
 #include "support/sample_documents.h"
 
 #include <QDir>
@@ -37,26 +38,7 @@ namespace {
 constexpr const char* kSkip = "skip: ";
 const QByteArray kOldBytes = "Tower,03-05-24  14:07\r\n1,FC-1\r\n";
 
-// Runs body in a child process and returns what it said.
-std::string saidByChild(const std::function<std::string()>& body) {
-    int out[2];
-    if (pipe(out) != 0) return "(no pipe)";
-    const pid_t child = fork();
-    if (child < 0) return "(no child)";
-    if (child == 0) {
-        close(out[0]);
-        const std::string said = body();
-        const ssize_t written = write(out[1], said.data(), said.size());
-        _exit(written == ssize_t(said.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
-    close(out[0]);
-    waitpid(child, nullptr, 0);
-    return said;
-}
+using testing::saidByChild;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

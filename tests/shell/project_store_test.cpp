@@ -1,6 +1,7 @@
 #include "store_fixture.h"
 
 #include "common/error.h"
+#include "support/child_process.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -387,26 +388,7 @@ QByteArray bytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
-// Runs body in a child process and returns what it said.
-std::string saidByChild(const std::function<std::string()>& body) {
-    int out[2];
-    if (pipe(out) != 0) return "(no pipe)";
-    const pid_t child = fork();
-    if (child < 0) return "(no child)";
-    if (child == 0) {
-        close(out[0]);
-        const std::string said = body();
-        const ssize_t written = write(out[1], said.data(), said.size());
-        _exit(written == ssize_t(said.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, std::size_t(n));
-    close(out[0]);
-    waitpid(child, nullptr, 0);
-    return said;
-}
+using testing::saidByChild;
 
 // The number of a process that has ended: a child, waited for.
 qint64 endedProcess() {
