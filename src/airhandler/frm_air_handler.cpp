@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace vanto::airhandler {
@@ -401,8 +400,9 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_12", "LstHGPMDT", heating, false, "Heating"},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
-    // The mixing box's airs are read by every rating, its default conditions
-    // included; the boxes' entering air only when they are.
+    // The mixing box's values and airs are read by every rating, its default
+    // conditions included; the boxes' entering air only when they are.
+    if (const QString refused = refusedMixingValue(); !refused.isEmpty()) return refused;
     if (cooling || (bMixingAir && bMASet)) {
         if (const QString m = impossibleCoolingAir(); !m.isEmpty()) return m;
     }
@@ -435,22 +435,35 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     // The cooling coil's air: its wet bulb more than 6 F above the fluid.
     // With the mixing box that air is the mix of return and outside air,
     // whose wet bulb lies between theirs: it is refused when each air that
-    // mixes is too low, and the fluid temperature is the box to correct.
+    // mixes is too low, naming them and the button that opens the dialog
+    // where they are changed (the window's wet bulb is locked then).
     if (!cooling) return {};
-    const double lowestWetBulb =
-        valueOf(txtMACTL(CoolingFluidTemp)) + kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
-    std::vector<double> wetBulbs;
-    QLineEdit* named = txtMACTL(CoolingWetBulb);
-    if (bMixingAir && bMASet) {
-        const double outsideShare = textToNumber(column("CFMR"));
-        if (outsideShare < 100) wetBulbs.push_back(textToNumber(column("RWBE")));
-        if (outsideShare > 0) wetBulbs.push_back(textToNumber(column("OWBE")));
-        named = txtMACTL(CoolingFluidTemp);
-    } else {
-        wetBulbs.push_back(valueOf(named));
+    const double minDifference = kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
+    const double fluidTemperature = valueOf(txtMACTL(CoolingFluidTemp));
+    const double lowestWetBulb = fluidTemperature + minDifference;
+    const auto tooLow = [lowestWetBulb](double wetBulb) { return wetBulb <= lowestWetBulb; };
+    if (!(bMixingAir && bMASet)) {
+        if (!tooLow(valueOf(txtMACTL(CoolingWetBulb)))) return {};
+        return refuseAt(txtMACTL(CoolingWetBulb), QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     }
-    if (std::all_of(wetBulbs.begin(), wetBulbs.end(), [&](double wetBulb) { return wetBulb <= lowestWetBulb; }))
-        return refuseAt(named, QStringLiteral("Entering Wet Bulb Temperature Too Low"));
+    const double outsideShare = textToNumber(column("CFMR"));
+    const double rwbe = textToNumber(column("RWBE"));
+    const double owbe = textToNumber(column("OWBE"));
+    if ((outsideShare < 100 && !tooLow(rwbe)) || (outsideShare > 0 && !tooLow(owbe))) return {};
+    const std::string fluid = ss(controls().label("lblCWE")->text().trimmed()) + " for Cooling System";
+    return refuseAt(controls().button("cmdMixingAir_1"),
+                    qs(mixedWetBulbTooLowMessage(outsideShare, rwbe, owbe, fluid, fluidTemperature, minDifference,
+                                                 ctx().units())));
+}
+
+QString FrmAirHandler::refusedMixingValue() {
+    if (!(bMixingAir && bMASet)) return {};
+    const bool heats = heatingFluid() || electricHeat();
+    for (const MixedAirBox& box : kMixedAirBoxes) {
+        if (box.winter && !heats) continue;
+        if (const std::string refusal = mixedAirValueRefusal(box, column(box.column), true); !refusal.empty())
+            return refuseAt(controls().button("cmdMixingAir_1"), qs(refusal));
+    }
     return {};
 }
 

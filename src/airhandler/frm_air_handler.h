@@ -132,11 +132,12 @@ protected:
     void restoreStandardChoices() override;
     // The entering conditions a rating reads (a coil's boxes unless its
     // default conditions replace them, the entering air unless the mixing
-    // box computes it): each entered, then plausible: a cooling air whose
-    // wet bulb is not above its dry bulb, no fluid below its freezing point,
-    // a fluid flow of more than 0 that carries the air flow, a wet bulb more
-    // than 6 F above the cooling fluid. Every gesture that rates or stores
-    // runs them.
+    // box computes it): each entered, then plausible: the mixing box's
+    // values it can take, a cooling air whose wet bulb is not above its dry
+    // bulb, no fluid below its freezing point, a fluid flow of more than 0
+    // that carries the air flow, a wet bulb more than 6 F above the cooling
+    // fluid (with the mixing box, the airs it mixes: named with the button
+    // that opens the dialog). Every gesture that rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
     void showSubmittal() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
@@ -152,6 +153,11 @@ private:
     // while the record holds no value of this design.
     void showGivenQuantity(bool heating);
     void showStaticPressureRange();
+    // The first mixing value of the row (the dialog's boxes the design uses:
+    // the winter ones while the unit heats) that the mixing box cannot take,
+    // as a work file may bring it: its refusal, naming the box and the
+    // button that opens the dialog; "" when none, or without a mixing box.
+    QString refusedMixingValue();
     // The cooling coil's entering air, when its wet bulb lies above its dry
     // bulb: the message, naming the wet-bulb box, or with the mixing box the
     // return or fresh air and the button that opens the mixed-air dialog.

@@ -8,8 +8,40 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vanto::airhandler {
+namespace {
+
+// The core's instructions that send the user to the entering wet bulb box,
+// and its name of the air it rates.
+constexpr std::string_view kEnterAtLeast = "Enter an Entering Wet Bulb Temperature of at least ";
+constexpr std::string_view kEnterLower = "Enter a lower Entering Wet Bulb Temperature";
+constexpr std::string_view kOrAnother = ", or another ";
+constexpr std::pair<std::string_view, std::string_view> kEnteringAir[] = {
+    {"The entering air of ", "The Mixed Air of "},
+    {"the entering air of ", "the Mixed Air of "},
+};
+
+std::string nameOf(std::string_view column) {
+    for (const MixedAirBox& box : kMixedAirBoxes)
+        if (box.column == column) return box.name;
+    throw Error(kAppError, "MixedAir", "The mixed-air dialog has no box for " + std::string(column) + ".");
+}
+
+void replaceFirst(std::string& text, std::string_view from, std::string_view to, std::size_t start = 0) {
+    if (const auto at = text.find(from, start); at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+// The summer wet bulbs a mix of outsidePct % fresh air is made of: the
+// return air's unless all of it is fresh, the fresh air's unless none is.
+std::string mixedWetBulbs(double outsidePct, const std::string& returnAir, const std::string& freshAir) {
+    if (outsidePct <= 0) return returnAir;
+    if (outsidePct >= 100) return freshAir;
+    return returnAir + " or " + freshAir;
+}
+
+} // namespace
 
 void seedMixingColumns(DesignValues& row, UnitSystem units) {
     const auto columns = columnsOf(ProjectTable::MAFieldData);
@@ -42,6 +74,47 @@ std::string mixedAirFogsMessage(const SummerAirs& a, UnitSystem units, bool from
            " would enter the coil with a wet bulb of " + t(a.mixedWetBulb) + " above its dry bulb of " +
            t(a.mixedDryBulb) + ". Change the %Fresh Air, or the Return Air or Fresh Air temperatures" +
            (fromWindow ? " in Edit Mixed Air" : "");
+}
+
+std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow) {
+    const std::string named = std::string(box.name) + (fromWindow ? " in Edit Mixed Air" : "");
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return named + " is not entered";
+    if (!isNumber(text)) return named + " has to be a number";
+    if (box.share) {
+        const double pct = strictNumber(text);
+        if (pct < 0 || pct > 100) return named + " has to be between 0 and 100 %";
+    }
+    return {};
+}
+
+std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,
+                                      double fluidTemperature, double minDifference, UnitSystem units) {
+    const auto t = [units](double value) { return temperatureText(value, units); };
+    const std::string wetBulbs = mixedWetBulbs(outsidePct, "the " + nameOf("RWBE") + " (" + t(rwbe) + ")",
+                                               "the " + nameOf("OWBE") + " (" + t(owbe) + ")");
+    const bool both = outsidePct > 0 && outsidePct < 100;
+    return "Mixed Air Wet Bulb Too Low: " + wetBulbs + " has to be more than " + t(minDifference) + " above the " +
+           std::string(fluidName) + " (" + t(fluidTemperature) + "). Raise " + (both ? "one of them" : "it") +
+           " in Edit Mixed Air, or lower the " + std::string(fluidName);
+}
+
+std::string mixedAirRatingRefusal(std::string_view description, double outsidePct) {
+    std::string text(description);
+    const std::string wetBulbs = mixedWetBulbs(outsidePct, "the " + nameOf("RWBE"), "the " + nameOf("OWBE"));
+    if (const auto at = text.find(kEnterAtLeast); at != std::string::npos) {
+        std::string lowest = text.substr(at + kEnterAtLeast.size());
+        if (!lowest.empty() && lowest.back() == '.') lowest.pop_back();
+        text.replace(at, std::string::npos,
+                     "Raise " + wetBulbs + " in Edit Mixed Air: the Mixed Air's wet bulb has to be at least " + lowest +
+                         ".");
+    } else if (const auto lower = text.find(kEnterLower); lower != std::string::npos) {
+        text.replace(lower, kEnterLower.size(), "Lower " + wetBulbs + " in Edit Mixed Air");
+        replaceFirst(text, kOrAnother, ", or enter another ", lower);
+    } else {
+        return text;
+    }
+    for (const auto& [from, to] : kEnteringAir) replaceFirst(text, from, to);
+    return text;
 }
 
 std::string wetBulbAboveDryBulbMessage(SummerAir air) {

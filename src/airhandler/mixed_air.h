@@ -1,8 +1,10 @@
 // The mixing columns of an air-handler design row: the summer and winter
 // outside-air shares (percent of the supply air) and the return-air and
 // outside-air temperatures that the mixing box blends. What they start with
-// the first time the mixed-air dialog opens for a row, and how a share
-// positions the dialog's slider. Plain C++; the dialog is mixed_air_dialog.h.
+// the first time the mixed-air dialog opens for a row, how a share
+// positions the dialog's slider, and the refusals of mixing values and of
+// the airs they mix, named as the dialog names its boxes. Plain C++; the
+// dialog is mixed_air_dialog.h.
 #pragma once
 
 #include "common/project_state.h"
@@ -38,6 +40,37 @@ void seedMixingColumns(DesignValues& row, UnitSystem units);
 // halves to even, kept within 0 to 100.
 int sharePosition(std::string_view shareText);
 
+// A box of the mixed-air dialog: its column and its name, the captions of
+// its frame and label "for" the condition's frame, as a refusal names it
+// (the summer share's caption "%Fresh  Air" with one blank). In the order
+// the dialog shows them: each condition's share, then its return air, then
+// its fresh air.
+struct MixedAirBox {
+    const char* column;
+    const char* name;
+    bool winter;  // in "Winter Condition", which only a unit that heats uses
+    bool share;   // a percentage of the supply air, 0 to 100
+};
+inline constexpr MixedAirBox kMixedAirBoxes[] = {
+    {"CFMR", "%Fresh Air for Summer Condition", false, true},
+    {"RDBE", "Return Air Dry Bulb for Summer Condition", false, false},
+    {"RWBE", "Return Air Wet Bulb for Summer Condition", false, false},
+    {"ODBE", "Fresh Air Dry Bulb for Summer Condition", false, false},
+    {"OWBE", "Fresh Air Wet Bulb for Summer Condition", false, false},
+    {"HCFMR", "%Fresh Air for Winter Condition", true, true},
+    {"HRDBE", "Return Air Dry Bulb for Winter Condition", true, false},
+    {"HODBE", "Fresh Air Dry Bulb for Winter Condition", true, false},
+};
+
+// The refusal of a mixing value as a box of the dialog or a column of the
+// row holds it (a text; blanks around it do not count), "" when the mixing
+// box can take it: "Return Air Dry Bulb for Summer Condition is not
+// entered" for an empty text, "... has to be a number" for one that is no
+// number, "%Fresh Air for Winter Condition has to be between 0 and 100 %"
+// for a share outside them. From the window (fromWindow), where the dialog's
+// boxes are behind a button, the name is followed by " in Edit Mixed Air".
+std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow);
+
 // The summer airs the mixing box blends, as the mixed-air dialog names them.
 enum class SummerAir { Return, Fresh };
 
@@ -66,5 +99,33 @@ struct SummerAirs {
 // Return Air or Fresh Air temperatures" and, from the window, " in Edit
 // Mixed Air"; temperatures in the window's decimals.
 std::string mixedAirFogsMessage(const SummerAirs& airs, UnitSystem units, bool fromWindow);
+
+// The refusal of a mixing box whose airs are all too dry for the cooling
+// fluid: each wet bulb mixed (the return air's unless all the air is fresh,
+// the fresh air's unless none is) at most minDifference above the fluid's
+// entering temperature, so the mixed wet bulb is too. It names the dialog's
+// wet bulbs and the fluid's box (fluidName, e.g. "Entering Fluid Temp for
+// Cooling System"), in the job's units, with what to change: "Mixed Air Wet
+// Bulb Too Low: the Return Air Wet Bulb for Summer Condition (50.0 °F) has
+// to be more than 6.0 °F above the Entering Fluid Temp for Cooling System
+// (44.5 °F). Raise it in Edit Mixed Air, or lower the Entering Fluid Temp
+// for Cooling System"; with both airs "the Return Air Wet Bulb for Summer
+// Condition (50.0 °F) or the Fresh Air Wet Bulb for Summer Condition
+// (48.5 °F) has to be ... Raise one of them in Edit Mixed Air, ...".
+std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,
+                                      double fluidTemperature, double minDifference, UnitSystem units);
+
+// A rating's refusal of the coil's entering air, which the mixing box mixed
+// (outsidePct of it fresh): the core's words, which send the user to the
+// entering wet bulb the window locks, reworded to name the Mixed Air and the
+// dialog's wet bulbs to change in Edit Mixed Air. "... The entering air of
+// 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: ... Enter an Entering
+// Wet Bulb Temperature of at least 45.9 °F." becomes "... The Mixed Air of
+// 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: ... Raise the Return
+// Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet
+// bulb has to be at least 45.9 °F."; "Enter a lower Entering Wet Bulb
+// Temperature" becomes "Lower the ... in Edit Mixed Air". Any other
+// description comes back as it is.
+std::string mixedAirRatingRefusal(std::string_view description, double outsidePct);
 
 } // namespace vanto::airhandler

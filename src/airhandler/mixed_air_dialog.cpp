@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QValidator>
 
 #include <utility>
 
@@ -94,20 +93,12 @@ constexpr const char* kWinterContainers[] = {"frmWinter", "Frame5", "Frame6"};
 constexpr const char* kTags[] = {"RDBE", "RWBE", "ODBE", "OWBE", "CFMR", "HCFMR", "HRDBE", "HODBE"};
 const QString kArray = QStringLiteral("txtMACTL");
 
-// A share box takes no key that would make its number exceed 100: the
-// shares are percentages of the supply air, within the sliders' range.
-// Values the row already holds are shown as they are.
-class ShareValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        try {
-            return textToNumber(shell::ss(input)) <= 100 ? Acceptable : Invalid;
-        } catch (const Error&) {
-            return Invalid;
-        }
-    }
-};
+// The box bound to a mixing column.
+const char* boxOf(std::string_view column) {
+    for (std::size_t i = 0; i < std::size(kTags); ++i)
+        if (column == kTags[i]) return kBoxes[i];
+    throw Error(kAppError, "MixedAir", "The mixed-air dialog has no box for " + std::string(column) + ".");
+}
 
 } // namespace
 
@@ -116,6 +107,7 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, b
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(row),
       units_(units),
+      heats_(heats),
       typed_(typed),
       clearOutput_(std::move(clearOutput)),
       fogCheck_(std::move(fogCheck)),
@@ -127,7 +119,6 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, b
     for (const char* share : {"txtMACTL_4", "txtMACTL_5"}) {
         controls_.text(share)->setText(QStringLiteral("0"));
         controls_.text(share)->setAlignment(Qt::AlignCenter);
-        controls_.text(share)->setValidator(new ShareValidator(controls_.text(share)));
     }
     for (const char* slider : {"SldrSummer", "SldrWinter"}) controls_.slider(slider)->setRange(0, 100);
     // Every handler runs through the command boundary.
@@ -169,8 +160,8 @@ FrmMixAir::FrmMixAir(QWidget* mainWindow, DesignValues& row, UnitSystem units, b
     SetWinterConditionEnabled(heats);
     positionSlider("SldrSummer", "txtMACTL_4", "lblRASummer");
     positionSlider("SldrWinter", "txtMACTL_5", "lblRAWinter");
-    // Opened to correct an air the window refused: the cursor is there.
-    focusImpossibleAir();
+    // Opened to correct a value or an air the window refused: the cursor is there.
+    if (!focusRefusedValue()) focusImpossibleAir();
 }
 
 FrmMixAir::~FrmMixAir() = default;
@@ -216,7 +207,24 @@ std::optional<SummerAir> FrmMixAir::focusImpossibleAir() {
     return air;
 }
 
+std::optional<std::string> FrmMixAir::focusRefusedValue() {
+    for (const MixedAirBox& mixed : kMixedAirBoxes) {
+        if (mixed.winter && !heats_) continue;
+        QLineEdit* box = controls_.text(boxOf(mixed.column));
+        std::string refusal = mixedAirValueRefusal(mixed, shell::ss(box->text()), false);
+        if (refusal.empty()) continue;
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return refusal;
+    }
+    return std::nullopt;
+}
+
 void FrmMixAir::cmdOK_Click() {
+    if (const auto refusal = focusRefusedValue()) {
+        platform::showMessage(this, QStringLiteral("Error in Calculation"), qs(*refusal), platform::Icon::Critical);
+        return;
+    }
     if (const auto air = focusImpossibleAir()) {
         platform::showMessage(this, QStringLiteral("Error in Calculation"), qs(wetBulbAboveDryBulbMessage(*air)),
                               platform::Icon::Critical);

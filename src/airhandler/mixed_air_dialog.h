@@ -7,15 +7,16 @@
 // A share and its slider follow each other both ways, and the return-air
 // share beside them follows at once.
 // The winter conditions are open only for a unit that heats (heating fluid
-// or supplemental electric heat); otherwise they read 0. The shares stay
-// within 0 to 100 percent: the sliders' range, and a share box refuses a key
-// that would take its number above 100. A summer air whose wet bulb lies
-// above its dry bulb is refused on OK, and a row that holds one opens with
-// the focus in that wet bulb; typed values are stored as their numbers. The
-// temperatures show in the window's decimals, the row's own numbers held
-// behind them (shell/held_values.h), so OK stores what the boxes stand for;
-// what the user typed shows as typed, also at the next opening while its
-// column still holds it.
+// or supplemental electric heat); otherwise they read 0. OK refuses, naming
+// the box as the dialog's captions do, a box of the conditions in use that
+// is empty or holds no number, and a share outside 0 to 100 percent (the
+// sliders' range; a share box takes every key, so the user sees what was
+// typed); then a summer air whose wet bulb lies above its dry bulb. A row
+// that holds such a value or air opens with the focus in its box; typed
+// values are stored as their numbers. The temperatures show in the window's
+// decimals, the row's own numbers held behind them (shell/held_values.h),
+// so OK stores what the boxes stand for; what the user typed shows as
+// typed, also at the next opening while its column still holds it.
 #pragma once
 
 #include "airhandler/mixed_air.h"
@@ -63,10 +64,11 @@ public:
     const shell::Controls& controls() const { return controls_; }
 
     // OK: the boxes into the row's columns (numbers by the text-to-number
-    // rule, an empty box 0), then the dialog closes; a summer air that
-    // cannot be is named in "Error in Calculation" instead, the dialog open
-    // with the focus in its wet bulb, and so is a summer mix that fogs, with
-    // the focus in the fresh-air share. Cancel: closes.
+    // rule), then the dialog closes. Refused in "Error in Calculation"
+    // instead, the dialog open with the focus in the box: a value it cannot
+    // take (mixed_air.h, mixedAirValueRefusal; the winter boxes only for a
+    // unit that heats), a summer air that cannot be (its wet bulb), a
+    // summer mix that fogs (the fresh-air share). Cancel: closes.
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -76,6 +78,10 @@ private:
     void SetWinterConditionEnabled(bool heats);
     void positionSlider(const char* slider, const char* share, const char* returnAir);
     void sliderChanged(int position, const char* share, const char* returnAir);
+    // The refusal of the first box in use that holds a value the mixing box
+    // cannot take: the focus in that box, its text selected; nothing when
+    // none.
+    std::optional<std::string> focusRefusedValue();
     // The summer air of the boxes whose wet bulb lies above its dry bulb:
     // the focus in that wet bulb, its text selected; nothing when none.
     std::optional<SummerAir> focusImpossibleAir();
@@ -86,6 +92,7 @@ private:
 
     DesignValues& row_;
     UnitSystem units_;
+    bool heats_;
     MixedAirTyped* typed_;
     std::function<void()> clearOutput_;
     MixFogCheck fogCheck_;

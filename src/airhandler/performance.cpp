@@ -1,6 +1,7 @@
 // The air-handler window's record and its results: the window's inputs into
 // its MAFieldData row (InitializeInputs), the computed quantities the user
-// did not give (InitializeOutputs), the calculation in place, and the row
+// did not give (InitializeOutputs), the calculation in place (a refusal of
+// the air a mixing box mixed pointing to the mixed-air dialog), and the row
 // back into the Performance tab with its display patterns (LoadPerformance),
 // each number held unrounded behind its box (shell/held_values.h): the row
 // takes back the numbers the boxes stand for.
@@ -113,7 +114,14 @@ void FrmAirHandler::calculate() {
     } takeFlags{*this, choices};
     coolingAtDefaults_ = choices.bCDefault;
     heatingAtDefaults_ = choices.HeatingFluid && choices.bHDefault;
-    rating_.DesignCalculationsMA(row_, choices);
+    try {
+        rating_.DesignCalculationsMA(row_, choices);
+    } catch (const Error& e) {
+        // The coil's entering air came from the mixing box: a refusal of it
+        // sends the user to the dialog, not to the locked entering-air boxes.
+        if (!(bMixingAir && bMASet)) throw;
+        throw Error(e.number(), e.source(), mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR"))));
+    }
 }
 
 // ---- record into window ------------------------------------------------------------------

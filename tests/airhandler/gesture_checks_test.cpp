@@ -75,6 +75,20 @@ protected:
 };
 
 void PrintTo(const Implausible& c, std::ostream* os) { *os << c.name; }
+
+// Clicks "Edit Mixed Air"; `inside` runs in the dialog it opens, which it
+// has to close.
+void inMixedAirDialog(AirHandlerTest& t, const std::function<void(FrmMixAir*)>& inside) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        inside(dialog);
+    });
+    t.click("cmdMixingAir_1");
+    EXPECT_TRUE(shown);
+}
 void PrintTo(Gesture g, std::ostream* os) { *os << gestureName(g); }
 
 class OneSetOfChecks : public ImplausibleDesign,
@@ -125,10 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
             // total below its sensible load.
             Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", "txtMACTL_7",
                         "Entering Wet Bulb Temperature Too Low"},
-            // Both airs the mixing box blends: the fluid is the box to correct.
+            // Both airs the mixing box blends: their wet bulbs, changed in the
+            // dialog (the window's entering wet bulb is locked), or the fluid.
             Implausible{"MixedWetBulbNearTheFluid",
-                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", "txtMACTL_8",
-                        "Entering Wet Bulb Temperature Too Low"},
+                        "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", "cmdMixingAir_1",
+                        "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition (50.0 °F) or the "
+                        "Fresh Air Wet Bulb for Summer Condition (48.5 °F) has to be more than 6.0 °F above the "
+                        "Entering Fluid Temp for Cooling System (44.5 °F). Raise one of them in Edit Mixed Air, or "
+                        "lower the Entering Fluid Temp for Cooling System"},
+            // A mixing value the dialog would not take, as a work file brings it.
+            Implausible{"WinterShareAboveAll",
+                        "RDBE = 80, RWBE = 67, ODBE = 95, OWBE = 75, CFMR = 20, HCFMR = 150, HRDBE = 70, HODBE = 10",
+                        "cmdMixingAir_1",
+                        "%Fresh Air for Winter Condition in Edit Mixed Air has to be between 0 and 100 %"},
+            Implausible{"WinterFreshAirNotEntered",
+                        "RDBE = 80, RWBE = 67, ODBE = 95, OWBE = 75, CFMR = 20, HCFMR = 25, HRDBE = 70, HODBE = NULL",
+                        "cmdMixingAir_1", "Fresh Air Dry Bulb for Winter Condition in Edit Mixed Air is not entered"},
             // No air is in this state: the check names the box before the
             // engine refuses it.
             Implausible{"WetBulbAboveDryBulb", "CDBE = 70.5, CWBE = 70.75", "txtMACTL_7",
@@ -199,11 +225,7 @@ TEST_F(ImplausibleDesign, AMixOfALowReturnAirWithMoistOutsideAirRates) {
 TEST_F(AirHandlerTest, TheMixedAirDialogRefusesAMixThatFogs) {
     ratedDesign(UnitSystem::English);
     tick(2);
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<FrmMixAir*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
+    inMixedAirDialog(*this, [&](FrmMixAir* dialog) {
         const auto set = [dialog](int box, const char* text) {
             dialog->controls().text(qPrintable(QStringLiteral("txtMACTL_%1").arg(box)))->setText(QLatin1String(text));
         };
@@ -224,12 +246,31 @@ TEST_F(AirHandlerTest, TheMixedAirDialogRefusesAMixThatFogs) {
         dialog->controls().button("cmdOK")->click();
         EXPECT_FALSE(dialog->isVisible());
     });
-    click("cmdMixingAir_1");
-    ASSERT_TRUE(shown);
     EXPECT_EQ(window->column("CFMR"), "0");
     click("CmdRefresh");
     EXPECT_FALSE(box(13).isEmpty());
     EXPECT_EQ(box(7), "80.0");
+}
+
+// A mixed air that no air can be (its wet bulb below that of dry air at its
+// dry bulb), rated at the default conditions a ticked mixing box asks for:
+// the rating's refusal names the Mixed Air and the dialog's wet bulb to
+// raise, never the window's locked entering wet bulb.
+TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
+    ratedDesign(UnitSystem::English);
+    tick(2);
+    inMixedAirDialog(*this, [](FrmMixAir* dialog) {
+        dialog->controls().text("txtMACTL_1")->setText(QStringLiteral("30"));
+        dialog->controls().button("cmdOK")->click();
+    });
+    EXPECT_EQ(window->column("RWBE"), "30");
+    messages.expect("Design Calculation",
+                    QStringLiteral("ERROR :The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
+                                   "that dry bulb even perfectly dry air has a higher wet bulb. Raise the Return Air "
+                                   "Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet bulb has to "
+                                   "be at least 48.0 °F."));
+    click("CmdRefresh");
+    EXPECT_EQ(box(13), "");
 }
 
 // ---- a fluid below its freezing point --------------------------------------------
