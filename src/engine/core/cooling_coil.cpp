@@ -245,11 +245,12 @@ double derateFloorBtuh(const CoilRatingRules& rules, double dryHeatBtuh, double 
     return dryHeatBtuh + derateUndone * std::max(0.0, dryHeatBtuh - sensibleBtuh);
 }
 
-// The condensing coil's rating: held to its dry rating dry where it only
-// begins to condense (w below 1) or where the wet analysis's total lies below
-// leastTotalBtuh, the wet analysis's own wet otherwise. Air too near
-// saturation for a dry rating still holds its total to leastTotalBtuh, the
-// other results the wet analysis's. The wet state s is left at the total.
+// The condensing coil's rating held up: to its dry rating dry (heldToDry)
+// where it only begins to condense (w below 1) or where the wet analysis's
+// total wet lies below leastTotalBtuh; with air too near saturation for a
+// dry rating, to leastTotalBtuh alone, its other results the wet
+// analysis's. None where nothing holds it up: the wet analysis's own rating
+// stands. The wet state s is left at the total.
 std::optional<Rated> heldRating(State& s, const std::optional<CoolingCoilResult>& dry, const CoolingCoilResult& wet,
                                 double w, double leastTotalBtuh) {
     if (dry && (w < 1.0 || wet.totalBtuh < leastTotalBtuh))
