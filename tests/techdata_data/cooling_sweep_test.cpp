@@ -14,8 +14,11 @@
 // the dry rating: three designs that once reported all their heat as
 // sensible where they began to condense, and refrigerant fan coils, one
 // whose total once stayed at the dry rating's while it took water out and
-// two whose sensible capacity once rose where they became wholly wet; a
-// refrigerant coil's total rises wherever it takes water out.
+// eight whose sensible capacity once rose where they became wholly wet (six
+// of them high up); the total of a refrigerant coil or a low-profile fan
+// coil rises wherever it takes water out: four low-profile fan coils'
+// totals once fell where they started to condense (flow or rise given, at
+// sea level and high up).
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -108,8 +111,8 @@ protected:
 // is its temperatures') the sensible capacity stays at or below the coil's
 // dry rating: the rating at the first wet bulb below the sweep's, whole
 // degrees apart, that gives the same sensible capacity as the one above it,
-// all of it sensible. A refrigerant coil's total rises wherever it takes
-// water out.
+// all of it sensible. The total of a refrigerant coil or a low-profile fan
+// coil (both derated wet against dry) rises wherever it takes water out.
 TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<Capacities> previous;
@@ -136,6 +139,11 @@ TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
         return false;
     };
     const bool refrigerant = holds("System1", "DX");
+    // A low-profile fan coil's wet capacity is derated against its dry one
+    // too.
+    bool lowProfile = false;
+    for (const auto& [column, text] : c.design)
+        if (std::string_view(column) == "Model") lowProfile = text.starts_with("ZND");
     std::optional<double> drySensible;
     if (refrigerant || holds("CGPM")) {
         std::optional<Capacities> above;
@@ -154,7 +162,7 @@ TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
     for (const auto& [column, text] : c.design)
         if (std::string_view(column) == "CDBE") tdbF = textToNumber(text);
     engine::test::ExpectSensibleAndLeavingAirHold({tdbF, altitudeFt, stdCfm}, points, drySensible, c.name);
-    if (refrigerant) engine::test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
+    if (refrigerant || lowProfile) engine::test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
 }
 
 // The QQG06 5-row coil at low speed, 1 600 ft, 82.3/58.7 °F air and 45 %
@@ -253,6 +261,58 @@ const Columns kR410AFanCoil{{"Model", "QNY10-2-4-J"}, {"SPD", "Low"}, {"CRow", "
                             {"REFTYP", "R-410A"}, {"DXSuct", "40.3"}, {"CWE", "100"}, {"Alt", "5800"},
                             {"CDBE", "75"}, {"Filter", "STD"}};
 
+// Low-profile fan coils (ZND, 0.92 of the wet coil's capacity) whose total
+// once fell as they started to condense, held to a dry rating that takes
+// less as the air gets wetter: a ZND04's 3-row coil at low speed, sea
+// level, 73.8 °F air over 34 % propylene glycol at 27.7 °F rising 15 °F (by
+// 8 % from 61.0 to 61.9 °F wet bulb); a ZND02's 3-row coil (B) at high
+// speed, sea level, 80 °F air over water at 45 °F and 1 GPM (held flat from
+// 61.9 °F, below that from 64.3 °F); a ZND02's 4-row coil at high speed and
+// 0.15 in., 6 388 ft, 83.5 °F air over 23 % ethylene glycol at 37.7 °F and
+// 1.13 GPM; a ZND02's 3-row coil (B) at medium speed and 0.15 in., 6 588 ft,
+// 80.3 °F air over water at 36 °F rising 14.3 °F.
+const Columns kLowProfileRiseGiven{{"Model", "ZND04-3-1-A"}, {"SPD", "Low"}, {"CRow", "3"}, {"System1", "CW"},
+                                   {"CFluid", "PG"}, {"CFluidP", "34"}, {"Alt", "0"}, {"CDBE", "73.8"},
+                                   {"CWE", "27.7"}, {"CDT", "15"}, {"Filter", "STD"}};
+const Columns kLowProfileFlowGiven{{"Model", "ZND02-B-1-B"}, {"SPD", "High"}, {"CRow", "3"}, {"System1", "CW"},
+                                   {"CFluid", "WTR"}, {"Alt", "0"}, {"CDBE", "80"}, {"CWE", "45"}, {"CGPM", "1"},
+                                   {"Filter", "STD"}};
+const Columns kLowProfileGlycolHighUp{{"Model", "ZND02-4-1-A"}, {"SPD", "High"}, {"CRow", "4"}, {"System1", "CW"},
+                                      {"CFluid", "EG"}, {"CFluidP", "23"}, {"Alt", "6388"}, {"ESP", "0.15"},
+                                      {"CDBE", "83.5"}, {"CWE", "37.7"}, {"CGPM", "1.13"}, {"Filter", "STD"}};
+const Columns kLowProfileRiseGivenHighUp{{"Model", "ZND02-B-1-B"}, {"SPD", "Medium"}, {"CRow", "3"},
+                                         {"System1", "CW"}, {"CFluid", "WTR"}, {"Alt", "6588"}, {"ESP", "0.15"},
+                                         {"CDBE", "80.3"}, {"CWE", "36"}, {"CDT", "14.3"}, {"Filter", "STD"}};
+
+// Refrigerant fan coils high up whose sensible capacity once rose (by up to
+// 1 %) as their leaving dry bulb fell, where they became wholly wet: a
+// ZKY04's 5-row coil at medium speed, 7 676 ft, 80.3 °F air, R-22 at 47.9 °F
+// suction and 90.7 °F liquid; a ZKK10's 2-row coil at low speed, 5 971 ft,
+// 87.5 °F air, R-404A at 48.6 / 103.6 °F; a ZKK03's 3-row coil (J) at low
+// speed, 7 338 ft, 85 °F air, R-502 at 47.6 / 109.5 °F; a QNT08's 3-row coil
+// (C) at low speed, 7 532 ft, 80.1 °F air, R-404A at 43.1 / 106.4 °F; a
+// ZNT03's 2-row coil (G) at high speed and 0.20 in., 7 500 ft, 72.6 °F air,
+// R-502 at 46.5 / 100 °F; a ZKY08's 2-row coil (A) at medium speed and 0.20
+// in., 8 000 ft, 70.1 °F air, R-22 at 44.5 / 91.5 °F. Their circuits stay
+// the same along the sweeps.
+Columns refrigerantHighUp(const char* model, const char* speed, const char* rows, const char* esp, const char* alt,
+                          const char* tdbF, const char* refrigerant, const char* suctionF, const char* liquidF) {
+    return {{"Model", model},          {"SPD", speed},     {"CRow", rows},        {"System1", "DX"},
+            {"REFTYP", refrigerant},   {"DXSuct", suctionF}, {"CWE", liquidF},    {"Alt", alt},
+            {"ESP", esp},              {"CDBE", tdbF},     {"Filter", "STD"}};
+}
+const Columns kR22FiveRowsHighUp =
+    refrigerantHighUp("ZKY04-5-1-A", "Medium", "5", "0", "7676", "80.3", "R-22", "47.9", "90.7");
+const Columns kR404ATwoRowsHighUp =
+    refrigerantHighUp("ZKK10-2-1-A", "Low", "2", "0", "5971", "87.5", "R-404A", "48.6", "103.6");
+const Columns kR502StackHighUp =
+    refrigerantHighUp("ZKK03-J-1-B", "Low", "3", "0", "7338", "85", "R-502", "47.6", "109.5");
+const Columns kR404ABasicHighUp =
+    refrigerantHighUp("QNT08-C-1-B", "Low", "3", "0", "7532", "80.1", "R-404A", "43.1", "106.4");
+const Columns kR502TwoRowsHighUp =
+    refrigerantHighUp("ZNT03-G-X-L", "High", "2", "0.2", "7500", "72.6", "R-502", "46.5", "100");
+const Columns kR22At8000Ft = refrigerantHighUp("ZKY08-A-1-B", "Medium", "2", "0.2", "8000", "70.1", "R-22", "44.5", "91.5");
+
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"GlycolOnsetAirHandlerWetBulb", true, kGlycolOnsetAirHandler, Along::WetBulb, 64, 71, 0.02, +1, -1},
     SweepCase{"OnsetFanCoilWetBulb", false, kOnsetFanCoil, Along::WetBulb, 61, 66, 0.02, +1, -1},
@@ -261,6 +321,17 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"WhollyWetRefrigerantFanCoilWetBulb", false, kWhollyWetRefrigerantFanCoil, Along::WetBulb, 59, 62.5,
               0.02, +1, -1},
     SweepCase{"R410AFanCoilWetBulb", false, kR410AFanCoil, Along::WetBulb, 58.5, 61.5, 0.02, +1, -1},
+    SweepCase{"R22FiveRowsHighUpWetBulb", false, kR22FiveRowsHighUp, Along::WetBulb, 63, 64.6, 0.02, +1, -1},
+    SweepCase{"R404ATwoRowsHighUpWetBulb", false, kR404ATwoRowsHighUp, Along::WetBulb, 66, 67.4, 0.02, +1, -1},
+    SweepCase{"R502StackHighUpWetBulb", false, kR502StackHighUp, Along::WetBulb, 63.6, 65, 0.02, +1, -1},
+    SweepCase{"R404ABasicHighUpWetBulb", false, kR404ABasicHighUp, Along::WetBulb, 60.2, 61.6, 0.02, +1, -1},
+    SweepCase{"R502TwoRowsHighUpWetBulb", false, kR502TwoRowsHighUp, Along::WetBulb, 59.4, 60.6, 0.02, +1, -1},
+    SweepCase{"R22At8000FtWetBulb", false, kR22At8000Ft, Along::WetBulb, 56.6, 58.8, 0.02, +1, -1},
+    SweepCase{"LowProfileRiseGivenWetBulb", false, kLowProfileRiseGiven, Along::WetBulb, 60.6, 63, 0.02, +1, 0},
+    SweepCase{"LowProfileFlowGivenWetBulb", false, kLowProfileFlowGiven, Along::WetBulb, 61.8, 64.8, 0.02, +1, -1},
+    SweepCase{"LowProfileGlycolHighUpWetBulb", false, kLowProfileGlycolHighUp, Along::WetBulb, 61, 63, 0.02, +1, -1},
+    SweepCase{"LowProfileRiseGivenHighUpWetBulb", false, kLowProfileRiseGivenHighUp, Along::WetBulb, 59, 61, 0.02, +1,
+              0},
     SweepCase{"ColdGlycolFanCoilFlow", false, kColdGlycolFanCoil, Along::Flow, 1.2930, 1.2945, 0.00005, +1, +1},
     SweepCase{"ColdGlycolFanCoilWetBulb", false, kColdGlycolFanCoil, Along::WetBulb, 57.7, 59.7, 0.02, +1, 0},
     SweepCase{"ColdGlycolFanCoilFluid", false, kColdGlycolFanCoil, Along::Fluid, 38.3, 40.3, 0.02, -1, -1},

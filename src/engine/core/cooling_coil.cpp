@@ -1,9 +1,10 @@
 // The cooling coil's rating: the steps in their order, the choice between a
 // wet, a dry and a just-condensing coil made on the matched state, the hold
-// of a condensing coil's total and sensible heat to its dry rating (a
-// refrigerant coil's own, whose wet capacity is derated against its dry
-// one), a refrigerant coil's circuits and evaporating temperature, the flow
-// of a given rise, and the refusals' descriptions.
+// of a condensing coil's total and sensible heat to its dry rating (and of
+// a coil whose wet capacity is derated against its dry one, refrigerant or
+// low-profile, to the heat its surface takes dry), a refrigerant coil's
+// circuits and evaporating temperature, the flow of a given rise, and the
+// refusals' descriptions.
 #include "engine/core/cooling_coil.h"
 
 #include "common/checked_math.h"
@@ -201,6 +202,25 @@ void holdSensibleToDryCoil(State& s, const State& setUpState) {
     }
 }
 
+// The heat the matched chilled-fluid coil s (set up as setUpState) takes dry
+// with its fluid at the same flow, by effectiveness and NTU: with the flow
+// given the dry rating's own (drySensible), with the rise given the one at
+// the flow the wet analysis found, so that the coil rated at that flow
+// holds the same least total. None where the dry coil does not rate.
+std::optional<double> dryHeatAtFlow(const State& s, const State& setUpState,
+                                    const std::optional<DrySensible>& drySensible) {
+    if (!s.dtGiven) return drySensible ? std::optional(drySensible->btuh) : std::nullopt;
+    State atFlow = setUpState;
+    atFlow.dtGiven = false;
+    atFlow.CoolingFlow = s.CoolingFlow;
+    try {
+        RateDrySensible(atFlow);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    return atFlow.SensibleCapacity;
+}
+
 // A rating and whether its flow and rise follow from its capacity alone (a
 // wet coil no limit cut): then the coil rated at its flow rates the same.
 struct Rated {
@@ -208,20 +228,42 @@ struct Rated {
     bool followsFromFlow = false;
 };
 
+// The least total of a condensing coil whose wet capacity the engine derates
+// against its dry one (coolingCapacityFactor below
+// coolingDrySensibleFactor): the heat its surface takes dry (by
+// effectiveness and NTU, whether or not air that humid could leave a dry
+// coil that cold: held off saturation, a dry rating would take less as the
+// air gets wetter), and what condensing costs its sensible heat come back as
+// latent heat undone of the derate: (dry factor / wet factor − 1) times the
+// sensible heat lost. A coil just condensing would otherwise rate below
+// that heat; with it the total rises as the coil takes water out,
+// continuously, until the wet analysis's passes it. Without a derate the
+// least total is the dry heat.
+double derateFloorBtuh(const CoilRatingRules& rules, double dryHeatBtuh, double sensibleBtuh) {
+    const double derateUndone =
+        std::max(0.0, checked::div(rules.coolingDrySensibleFactor, rules.coolingCapacityFactor) - 1.0);
+    return dryHeatBtuh + derateUndone * std::max(0.0, dryHeatBtuh - sensibleBtuh);
+}
+
+// The condensing coil's rating held up: to its dry rating dry (heldToDry)
+// where it only begins to condense (w below 1) or where the wet analysis's
+// total wet lies below leastTotalBtuh; with air too near saturation for a
+// dry rating, to leastTotalBtuh alone, its other results the wet
+// analysis's. None where nothing holds it up: the wet analysis's own rating
+// stands. The wet state s is left at the total.
+std::optional<Rated> heldRating(State& s, const std::optional<CoolingCoilResult>& dry, const CoolingCoilResult& wet,
+                                double w, double leastTotalBtuh) {
+    if (dry && (w < 1.0 || wet.totalBtuh < leastTotalBtuh))
+        return Rated{heldToDry(s, *dry, wet, w, leastTotalBtuh), false};
+    if (wet.totalBtuh < leastTotalBtuh) return Rated{heldToDry(s, wet, wet, 1.0, leastTotalBtuh), false};
+    return std::nullopt;
+}
+
 // The matched refrigerant coil s (set up as setUpState), condensing. Its
 // sensible heat comes from the shares of its surface where the dry coil's
 // is known (SensibleBySurfaceShares), else it is held to the dry coil's. Its
-// total never lies below the heat its surface takes dry (by effectiveness
-// and NTU, whether or not air that humid could leave a dry coil that cold:
-// held off saturation, a dry rating would take less as the air gets
-// wetter). The wet analysis's capacity is derated against a dry one
-// (coolingCapacityFactor against coolingDrySensibleFactor), so that a coil
-// just condensing would rate below that heat; there the coil keeps it, and
-// what condensing costs its sensible heat comes back as latent heat undone
-// of the derate: its total lies above the dry heat by (dry factor / wet
-// factor − 1) times the sensible heat lost. So the total rises as the coil
-// takes water out, continuously, until the wet analysis's passes it. w is
-// the share of the way into condensing, as heldToDry reads it.
+// total never lies below derateFloorBtuh. w is the share of the way into
+// condensing, as heldToDry reads it.
 Rated refrigerantCondensing(State& s, const State& setUpState, const std::optional<CoolingCoilResult>& dry,
                             const std::optional<DrySensible>& drySensible, double w) {
     if (drySensible)
@@ -229,13 +271,10 @@ Rated refrigerantCondensing(State& s, const State& setUpState, const std::option
     else
         holdSensibleToDryCoil(s, setUpState);
     CoolingCoilResult wet = resultOf(s, false);
-    if (dry) {
-        const CoilRatingRules& rules = s.rules;
-        const double derateUndone =
-            std::max(0.0, checked::div(rules.coolingDrySensibleFactor, rules.coolingCapacityFactor) - 1.0);
+    if (dry || drySensible) {
         const double dryHeat = drySensible ? drySensible->btuh : dry->totalBtuh;
-        const double leastTotal = dryHeat + derateUndone * std::max(0.0, dryHeat - wet.sensibleBtuh);
-        if (w < 1.0 || wet.totalBtuh < leastTotal) return Rated{heldToDry(s, *dry, wet, w, leastTotal), false};
+        if (std::optional<Rated> held = heldRating(s, dry, wet, w, derateFloorBtuh(s.rules, dryHeat, wet.sensibleBtuh)))
+            return *held;
     }
     // No more sensible heat than the coil takes.
     if (wet.sensibleBtuh > wet.totalBtuh) {
@@ -299,29 +338,41 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
     // to condense, and never below the dry rating.
     const double w = std::min(1.0, s.WetShare / kCondensingOnsetShare);
     const bool wetFactorBelowDry = rules.coolingCapacityFactor < rules.coolingDrySensibleFactor;
+    // A derated wet capacity is held up to at most the dry capacity's bound
+    // undone of the derate (derateFloorBtuh).
+    const double dryBound = DryCapacityBound(s);
+    const double mostDryHeld = wetFactorBelowDry ? derateFloorBtuh(rules, dryBound, 0.0) : dryBound;
     const bool mayFallBelowDry =
-        (s.WetShare < kDryFloorShare || wetFactorBelowDry) && s.TotalCapacity < DryCapacityBound(s);
+        (s.WetShare < kDryFloorShare || wetFactorBelowDry) && s.TotalCapacity < mostDryHeld;
     // A refrigerant coil's sensible heat is taken from the shares of its
     // surface, its dry share's from the dry coil.
     const bool partlyDryRefrigerant = s.feed && s.WetShare < 1.0;
     std::optional<CoolingCoilResult> dry;
     std::optional<DrySensible> drySensible;
-    if (w < 1.0 || mayFallBelowDry || partlyDryRefrigerant) {
+    const bool ratesDry = w < 1.0 || mayFallBelowDry || partlyDryRefrigerant;
+    if (ratesDry) {
         // Air too near saturation to be cooled dry has no dry rating to hold
-        // the condensing coil to.
+        // the condensing coil to (its dry heat by effectiveness and NTU,
+        // drySensible, stays known).
         try {
             dry = ratedDry(in, feed, rules, &drySensible);
         } catch (const Error&) {
         }
     }
     if (s.feed) return refrigerantCondensing(s, setUpState, dry, drySensible, w);
-    const bool heldToDryRating = dry && (w < 1.0 || s.TotalCapacity < dry->totalBtuh);
     // A total held up to the dry rating's keeps the wet analysis's sensible
     // heat ratio.
-    if (heldToDryRating && dry->totalBtuh > s.TotalCapacity) SensibleAtTotal(s, dry->totalBtuh);
+    if (dry && dry->totalBtuh > s.TotalCapacity) SensibleAtTotal(s, dry->totalBtuh);
     holdSensibleToDryCoil(s, setUpState);
     const CoolingCoilResult wet = resultOf(s, false);
-    if (heldToDryRating) return Rated{heldToDry(s, *dry, wet, w, dry->totalBtuh), false};
+    // A wet capacity derated against the dry one keeps the refrigerant
+    // coil's least total too.
+    double leastTotal = dry ? dry->totalBtuh : 0.0;
+    if (ratesDry && wetFactorBelowDry) {
+        if (const std::optional<double> dryHeat = dryHeatAtFlow(s, setUpState, drySensible))
+            leastTotal = std::max(leastTotal, derateFloorBtuh(rules, *dryHeat, wet.sensibleBtuh));
+    }
+    if (std::optional<Rated> held = heldRating(s, dry, wet, w, leastTotal)) return *held;
     return Rated{wet, !s.CapacityLimited};
 }
 

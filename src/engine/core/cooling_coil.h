@@ -21,15 +21,17 @@
 // analysis's sensible heat ratio; and its air is never cooled more than the
 // same coil at the same flow cools it dry: so the total passes continuously,
 // and rising, into condensation, and the sensible capacity continuously,
-// and not rising, as the air gets wetter. A refrigerant coil, whose wet
-// capacity is derated against its dry one, takes its sensible heat from the
-// shares of its surface (the dry share's as the coil dry, the wet share's
-// as the whole coil wet by the bypass-factor method), never rates below the
-// heat its surface takes dry, and where its derated wet analysis lies below
-// that heat keeps it and adds what condensing costs its sensible heat,
-// undone of the derate: so its total rises as it takes water out. A
-// refrigerant coil takes the refrigerant's film coefficient in place of the
-// fluid's, adds a circuit while its refrigerant pressure drop at the
+// and not rising, as the air gets wetter. A coil whose wet capacity is
+// derated against its dry one (a refrigerant coil, and a chilled-fluid coil
+// whose engine takes less of its wet capacity than of its dry one, as the
+// low-profile fan coil's) never rates below the heat its surface takes dry
+// at its flow, and where its derated wet analysis lies below that heat
+// keeps it and adds what condensing costs its sensible heat, undone of the
+// derate: so its total rises as it takes water out. A refrigerant coil
+// takes its sensible heat from the shares of its surface (the dry share's
+// as the coil dry, the wet share's as the whole coil wet by the
+// bypass-factor method), takes the refrigerant's film coefficient in place
+// of the fluid's, adds a circuit while its refrigerant pressure drop at the
 // matched capacity passes 10 psi, and moves its refrigerant temperature to
 // the mean evaporating temperature that pressure drop gives when the two
 // part too far, each time matching again. English units throughout; the

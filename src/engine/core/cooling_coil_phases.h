@@ -37,6 +37,23 @@ inline constexpr double kFirstMeanAboveEnteringF = 5.0;
 // limit, is this share of the drop its capacity gives.
 inline constexpr double kReportedRefrigerantPDFactor = 0.9;
 
+// A partly dry coil whose dry part takes less than this share of the air's
+// enthalpy drop is nearly wet throughout: over that band the wet-coil
+// analysis moves the wet part's surface where it meets the dry part from
+// the air's dew-point enthalpy to the one the wet surface relation gives
+// there, reaching it where the dry part vanishes, so that it meets the
+// wholly wet coil's analysis.
+inline constexpr double kNearlyWetDryShare = 0.2;
+
+// Where a wet-coil analysis puts the surface at the air's dew point (its
+// dry part's end; beyond the entering air on a wholly wet coil): the air's
+// enthalpy there, the fluid's temperature and the surface relation's ratio.
+struct DewPointBoundary {
+    double airEnthalpy = 0;
+    double fluidF = 0;
+    double ratio = 0;
+};
+
 // The working values of one rating, English units.
 struct State {
     State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed);
@@ -90,6 +107,7 @@ struct State {
     double WetPotentialRatio = 0;
     double WetShare = 0;              // share of the required surface that runs wet
     double DryShare = 0;              // share of the air's enthalpy drop the dry inlet part takes
+    DewPointBoundary coldFluidBoundary, warmFluidBoundary;  // of the last analysis by each rule set
 
     // Results.
     double TotalCapacity = 0, SensibleCapacity = 0;
@@ -160,6 +178,13 @@ struct WetAnalysis {
 };
 WetAnalysis AnalyseWetCoil(State& s);
 
+// How far below the air's own dew-point enthalpy the wet surface relation
+// reads the surface where the last analysis puts it at the dew point
+// (DewPointBoundary), Btu/lb: the enthalpy the nearly wet band adds to the
+// wet part's potential as the dry part vanishes, and that a wholly wet
+// coil's analysis holds whole. Negative where the relation reads above it.
+double DewPointSurfaceShortfall(const State& s);
+
 // The capacity whose analysis requires the surface the coil has, within a
 // relative 1e-7 of the surface; the state is left at it. False where no
 // capacity matches (every capacity beyond the coil, or none that needs as
@@ -183,8 +208,9 @@ void SensibleAtTotal(State& s, double totalBtuh);
 // of its surface: its dry share cools the air as the coil does dry (its
 // sensible capacity and leaving dry bulb by effectiveness and NTU, given),
 // its wet share as the whole coil wet does (the bypass-factor method over
-// the whole coil at the matched total, as LeavingAirConditions leaves it),
-// never more than dry; the leaving dry bulb stays 0.35 °F above the wet
+// the whole coil at the matched total, its apparatus read back by the
+// dew-point shortfall the nearly wet band moved into that total, as
+// LeavingAirConditions leaves it), never more than dry; the leaving dry bulb stays 0.35 °F above the wet
 // bulb. Each of the two moves one way as the air gets wetter (the dry
 // coil's not at all, the wet coil's toward less sensible heat as its
 // apparatus dew point rises), and so does the wet share: so does their

@@ -224,8 +224,10 @@ double apparatusDewPointF(const State& s, double adpEnthalpy) {
 // toward its apparatus dew point by its own bypass factor, 1 / e^(wet surface
 // × 60 / (14.58 × air resistance × 4.5 × CFM)); sea level adds 0.25 °F over
 // the wet part's share. A fully wet coil's wet part is the whole coil from
-// the entering air: the bypass-factor method over the whole coil.
-double bypassLeavingDryBulb(const State& s, double dryShare, double wetShare) {
+// the entering air: the bypass-factor method over the whole coil. The
+// apparatus dew point's enthalpy is read apparatusRaise higher than the
+// total gives it.
+double bypassLeavingDryBulb(const State& s, double dryShare, double wetShare, double apparatusRaise = 0.0) {
     const double dryDrop = dryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
     const double boundaryEnthalpy = s.EnteringEnthalpy - dryDrop;
     const double boundaryDryBulbF = s.in.tdbF - dryDrop * kAirMassPerCfm / kSensibleHeatFactor;
@@ -233,7 +235,8 @@ double bypassLeavingDryBulb(const State& s, double dryShare, double wetShare) {
                                      kBypassDivisor * s.AirSideResistance * kAirMassPerCfm * s.g.StdCFM);
     const double bypass = std::exp(-transferUnits);
     const double adpEnthalpy =
-        boundaryEnthalpy - div(boundaryEnthalpy - s.LeavingAirEnthalpy, -std::expm1(-transferUnits));
+        boundaryEnthalpy - div(boundaryEnthalpy - s.LeavingAirEnthalpy, -std::expm1(-transferUnits)) +
+        apparatusRaise;
     const double adp = apparatusDewPointF(s, adpEnthalpy);
     const double seaLevelAdd = s.seaLevel ? kSeaLevelLeavingDryBulbF * (1.0 - dryShare) : 0.0;
     return adp + (boundaryDryBulbF - adp) * bypass + seaLevelAdd;
@@ -243,13 +246,30 @@ double bypassLeavingDryBulb(const State& s, double dryShare, double wetShare) {
 // is not wetted on its way through a condensing coil). A coil that barely
 // condenses leaves its air as its dry part does, so that the sensible heat
 // passes continuously from the dry rating's into condensation.
-double splitLeavingDryBulb(const State& s, double dryShare, double wetShare) {
+double splitLeavingDryBulb(const State& s, double dryShare, double wetShare, double apparatusRaise = 0.0) {
     const double dryDrop = dryShare * (s.EnteringEnthalpy - s.LeavingAirEnthalpy);
     const double boundaryEnthalpy = s.EnteringEnthalpy - dryDrop;
     const double boundaryDryBulbF = s.in.tdbF - dryDrop * kAirMassPerCfm / kSensibleHeatFactor;
     const double allSensibleF =
         boundaryDryBulbF - (boundaryEnthalpy - s.LeavingAirEnthalpy) * kAirMassPerCfm / kSensibleHeatFactor;
-    return std::fmax(bypassLeavingDryBulb(s, dryShare, wetShare), allSensibleF);
+    return std::fmax(bypassLeavingDryBulb(s, dryShare, wetShare, apparatusRaise), allSensibleF);
+}
+
+// How much higher a refrigerant coil reads the whole coil wet's apparatus
+// dew point enthalpy than its matched total gives it: the share of the
+// surface relation's shortfall at the dew point (DewPointSurfaceShortfall)
+// that the nearly wet band has moved into that total, the whole of it on a
+// wholly wet coil. High up the relation lies tenths of a Btu/lb below the
+// air's dew-point enthalpy, and over the band the total of a nearly
+// isothermal refrigerant coil can climb faster than the entering air's
+// enthalpy: an apparatus read from the total alone then falls as the air
+// gets wetter, and the wet share's sensible heat rises (by up to 1 % at
+// 7 500 ft). Read back by that shortfall, the apparatus rises with the air.
+// Nothing where the relation reads above the dew point: the reading never
+// gains sensible heat by it.
+double wholeCoilApparatusRaise(const State& s) {
+    const double bandShare = std::clamp(1.0 - s.DryShare / kNearlyWetDryShare, 0.0, 1.0);
+    return bandShare * std::fmax(0.0, DewPointSurfaceShortfall(s));
 }
 
 // The wet coil's air pressure drop at its sensible heat ratio.
@@ -298,7 +318,8 @@ void LeavingAirConditions(State& s) {
     // A refrigerant coil's air leaves as the whole coil wet would leave it
     // (its surface shares may set its sensible heat afterwards:
     // SensibleBySurfaceShares).
-    s.LeavingDryBulb = s.feed ? splitLeavingDryBulb(s, 0.0, 1.0) : splitLeavingDryBulb(s, s.DryShare, s.WetShare);
+    s.LeavingDryBulb = s.feed ? splitLeavingDryBulb(s, 0.0, 1.0, wholeCoilApparatusRaise(s))
+                              : splitLeavingDryBulb(s, s.DryShare, s.WetShare);
 
     if (s.feed)
         s.CoolingFluidPD = s.refrigerantPressureDrop(s.TotalCapacity, kReportedRefrigerantPDFactor);
@@ -328,7 +349,7 @@ void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBul
 
 void SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF) {
     const double lowestF = *s.LeavingWetBulb + kDryBulbAboveWetBulbF;
-    const double wholeCoilF = std::fmax(bypassLeavingDryBulb(s, 0.0, 1.0), lowestF);
+    const double wholeCoilF = std::fmax(bypassLeavingDryBulb(s, 0.0, 1.0, wholeCoilApparatusRaise(s)), lowestF);
     const double wetSensible =
         std::fmin(kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - wholeCoilF), drySensibleBtuh);
     const double wetLeavingDryBulbF = std::fmax(wholeCoilF, dryLeavingDryBulbF);

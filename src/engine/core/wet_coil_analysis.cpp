@@ -44,9 +44,6 @@ constexpr double kQuadraticTopF = 80.54459454494;
 constexpr double kSurfaceToleranceF = 1e-10;
 // A boundary at or below the dew-point enthalpy moves 0.5 Btu/lb above it.
 constexpr double kBoundaryAboveDewPoint = 0.5;
-// A partly dry coil whose dry part takes less than this share of the air's
-// enthalpy drop is nearly wet throughout (see partlyDry).
-constexpr double kNearlyWetDryShare = 0.2;
 // A dry part whose air would leave it at or below its fluid is taken with
 // its air 1 °F above the fluid.
 constexpr double kBoundaryAirAboveFluidF = 1.0;
@@ -65,12 +62,12 @@ constexpr int kSearchSteps = 200;
 // seed gives up: no capacity matches.
 constexpr double kSmallestShareOfSeed = 1e-6;
 
-double surfaceEnthalpy(const State& s, double startF, double fluidF, double airEnthalpy) {
+double surfaceEnthalpy(const State& s, double startF, double fluidF, double airEnthalpy, double ratio) {
     WetSurfaceInput w;
     w.startF = startF;
     w.fluidF = fluidF;
     w.airEnthalpy = airEnthalpy;
-    w.ratio = s.WetPotentialRatio;
+    w.ratio = ratio;
     w.altitudeFt = s.in.altitudeFt;
     w.baroPsia = s.g.BaroPressure;
     return SolveWetSurface(w);
@@ -104,7 +101,7 @@ double seaLevelSurfaceF(double ratio, double fluidF, double airEnthalpy) {
 std::optional<double> wetSurfaceEnthalpy(const State& s, bool coldFluid, double fluidF, double airEnthalpy) {
     double h = 0;
     if (!s.seaLevel || coldFluid)
-        h = surfaceEnthalpy(s, fluidF + kSurfaceStartAboveFluidF, fluidF, airEnthalpy);
+        h = surfaceEnthalpy(s, fluidF + kSurfaceStartAboveFluidF, fluidF, airEnthalpy, s.WetPotentialRatio);
     else
         h = SaturatedAirEnthalpy(seaLevelSurfaceF(s.WetPotentialRatio, fluidF, airEnthalpy));
     if (!(airEnthalpy > h)) return std::nullopt;
@@ -217,6 +214,8 @@ WetAnalysis analyse(State& s, bool coldFluid) {
     }
     s.WetPotentialRatio = div(wetFinWallResistance + s.InsideResistance, airPotential);
     boundary = boundaryAt(s.WetPotentialRatio);
+    (coldFluid ? s.coldFluidBoundary : s.warmFluidBoundary) = {
+        boundary, s.WorkingLeavingFluidTemp - fluidRiseRatio * (he - boundary), s.WetPotentialRatio};
     return boundary >= he ? fullyWet(s, coldFluid) : partlyDry(s, coldFluid, boundary, fluidRiseRatio);
 }
 
@@ -233,6 +232,26 @@ WetAnalysis AnalyseWetCoil(State& s) {
     const double w = (fluidF - kWetFinTopOfSolvedFluidF) / (kWarmFluidFromF - kWetFinTopOfSolvedFluidF);
     return {true, cold.requiredSurface + w * (warm.requiredSurface - cold.requiredSurface),
             cold.wetShare + w * (warm.wetShare - cold.wetShare), cold.dryShare + w * (warm.dryShare - cold.dryShare)};
+}
+
+double DewPointSurfaceShortfall(const State& s) {
+    // The relation solved from the dew point itself, near its root (the
+    // analysis starts its own above the fluid), so that the shortfall moves
+    // smoothly with the air.
+    const auto shortfall = [&](bool coldFluid) {
+        const DewPointBoundary& b = coldFluid ? s.coldFluidBoundary : s.warmFluidBoundary;
+        const double surface =
+            !s.seaLevel || coldFluid
+                ? surfaceEnthalpy(s, s.DewPoint, b.fluidF, b.airEnthalpy, b.ratio)
+                : SaturatedAirEnthalpy(seaLevelSurfaceF(b.ratio, b.fluidF, b.airEnthalpy));
+        return s.DewPointEnthalpy - surface;
+    };
+    const double fluidF = s.EnteringFluidTemp;
+    if (fluidF <= kWetFinTopOfSolvedFluidF) return shortfall(true);
+    if (fluidF >= kWarmFluidFromF) return shortfall(false);
+    const double w = (fluidF - kWetFinTopOfSolvedFluidF) / (kWarmFluidFromF - kWetFinTopOfSolvedFluidF);
+    const double cold = shortfall(true);
+    return cold + w * (shortfall(false) - cold);
 }
 
 bool MatchSurface(State& s, double seedBtuh) {

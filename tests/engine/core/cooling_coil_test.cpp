@@ -8,8 +8,9 @@
 // right way and by small steps, across the start of condensation, the
 // brine temperatures and the cold-fluid band too, and along the wet bulb
 // its sensible capacity and leaving air stay physical (a refrigerant coil's
-// and the engines' capacity factors too) and a refrigerant coil's total
-// rises wherever it takes water out; the first estimate only seeds it;
+// and the engines' capacity factors too) and the total of a coil whose wet
+// capacity is derated (refrigerant, low profile) rises wherever it takes
+// water out; the first estimate only seeds it;
 // a given rise and the flow it leaves rate the same coil.
 #include "common/error.h"
 #include "engine/core/coil_air_pressure_drop.h"
@@ -395,8 +396,10 @@ class RatingAlongAnInput : public ::testing::TestWithParam<SweepCase> {};
 // millionth of slack) and by well under 0.5 % a step, across the start of
 // condensation and the fluid-temperature bands too. Along the wet bulb the
 // leaving air stays physical (wet_bulb_sweep_checks.h), and with the flow
-// held the sensible capacity stays at or below the dry rating's; a
-// refrigerant coil's total rises wherever it takes water out.
+// held the sensible capacity stays at or below the dry rating's; the total
+// of a coil whose wet capacity is derated against its dry one (a
+// refrigerant coil, a low-profile fan coil) rises wherever it takes water
+// out.
 TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<CoolingCoilResult> previous;
@@ -427,7 +430,8 @@ TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const bool flowHeld = in.dtF == 0;
     test::ExpectSensibleAndLeavingAirHold({in.tdbF, in.altitudeFt, in.geometry.StdCFM}, points,
                                           flowHeld ? std::optional(drySensible(c)) : std::nullopt, c.name);
-    if (c.feed) test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
+    const bool derated = c.rules.coolingCapacityFactor < c.rules.coolingDrySensibleFactor;
+    if (c.feed || derated) test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
 }
 
 // The fixture coil at 4 GPM, 80 °F air: condensing from about 60 °F wet
@@ -486,6 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, RatingAlongAnInput, ::testing::Values(
     SweepCase{"RefrigerantWetBulbToWhollyWetAt4000Ft", r22CoilAt4000Ft, Along::WetBulb, 58, 61, 0.02, +1, -1,
               kRefrigerant, &kR22WarmSuction},
     SweepCase{"WetBulbRiseGiven", riseGivenPartlyDry, Along::WetBulb, 58.5, 62.5, 0.02, +1, 0},
+    SweepCase{"WetBulbRiseGivenLowProfile", riseGivenPartlyDry, Along::WetBulb, 58.5, 64.5, 0.02, +1, 0, kLowProfile},
     SweepCase{"DryBulbPartlyDry", partlyDry, Along::DryBulb, 79, 81, 0.02, 0, +1},
     SweepCase{"FluidPartlyDry", partlyDry, Along::Fluid, 44, 46, 0.02, -1, -1},
     SweepCase{"FluidAcross30F", glycolAt30F, Along::Fluid, 29, 33, 0.02, -1, 0},
