@@ -147,12 +147,16 @@ void DesignForm::Form_Load() {
         }
         recordUnits_ = ctx_.units();
         save_->setVisible(true);
-        // What the window's preparations changed is the stored design's own:
-        // it is rated again once the user changes it.
-        bNeedsRecalc_ = false;
     }
-    // A stored design shows its stored rating; a new one has none yet.
-    setResultsCurrent(ctx_.state().EditDesign);
+    // A stored design shows its stored rating, and what the window's
+    // preparations changed is its own: it is rated again once the user
+    // changes it. One stored without results (a work file may hold its
+    // inputs alone) has no rating to show: it is rated as a changed design
+    // is, by Recalculate or on the way to the Performance tab. A new design
+    // has no rating yet.
+    const bool rated = ctx_.state().EditDesign && showsRating();
+    if (ctx_.state().EditDesign) bNeedsRecalc_ = !rated;
+    setResultsCurrent(rated);
     finishOpening();
     focusFirstInput();
 }
@@ -299,6 +303,17 @@ void DesignForm::ClearOutput(bool bSetDefault) {
 }
 
 bool DesignForm::recordHoldsDesign() const { return recordUnits_ == ctx_.units(); }
+
+bool DesignForm::showsResults(std::initializer_list<const char*> except) const {
+    const auto shows = [&](const QLineEdit* box) {
+        return !box->isHidden() && !box->text().trimmed().isEmpty() &&
+               std::ranges::none_of(except, [&](const char* name) { return box->objectName() == QLatin1String(name); });
+    };
+    for (const char* frame : layout_.resultFrames)
+        for (const QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(box->parentWidget()) && shows(box)) return true;
+    return std::ranges::any_of(layout_.resultBoxes, [&](const char* box) { return shows(controls_.text(box)); });
+}
 
 void DesignForm::showSwitchedQuantity(const char* box) {
     if (!recordHoldsDesign()) {

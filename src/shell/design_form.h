@@ -7,7 +7,9 @@
 //   preparations, the Model tab, the flags, and for a stored design
 //   (EditDesign) the held key, LoadModel and LoadPerformance under bLoading,
 //   with Save shown and no rating asked for until the user changes it (the
-//   stored rating is the design's);
+//   stored rating is the design's); a stored design that shows no result (a
+//   work file may hold its inputs alone) has no rating: it is rated as a
+//   changed design is, and until then nothing is saved and no sheet shown;
 // - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
 //   window back to Model with the "Error in Calculation" box (and the focus
 //   in the box the check named there, as Recalculate and the saves put it in
@@ -81,6 +83,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -301,6 +304,12 @@ protected:
     // last successful rating, its last save, or the stored design it was
     // opened on (a failed rating leaves none).
     bool recordHoldsDesign() const;
+    // Whether a stored design just opened shows a rating of its own: by
+    // default, whether it shows a result (showsResults).
+    virtual bool showsRating() const { return showsResults(); }
+    // Whether a result box (of the result frames, or one of the result
+    // boxes) shows a value, but for the boxes named in `except`.
+    bool showsResults(std::initializer_list<const char*> except = {}) const;
     // A quantity list switched the box beside it to its other quantity: the
     // box shows the design's value of the quantity now chosen (the box's Show
     // bindings) in the box's decimals, held unrounded (an entered fluid flow
