@@ -1,11 +1,13 @@
 #include "shell/design_form.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/altitude_range.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
 #include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/shown_decimals.h"
+#include "shell/held_values.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -387,7 +389,7 @@ QString DesignForm::checkedModelInput() {
 QString DesignForm::checkLeavingTab(int tab) {
     if (!layout_.checksLeavingPerformance || tab != kPerformanceTab) return {};
     if (QString message = CheckModelInput(); !message.isEmpty()) return message;
-    return checkEnteredValues(false);
+    return enteredValuesRefusal(false);
 }
 
 void DesignForm::refuseChecked(const QString& message) {
@@ -408,9 +410,20 @@ bool DesignForm::acceptsInputsForDataSheet() {
     return enteredValuesAccepted(false);
 }
 
+QString DesignForm::enteredValuesRefusal(bool forSave) {
+    if (layout_.altitude) {
+        // The altitude as a rating reads it: the number the box stands for.
+        QLineEdit* box = controls_.text(layout_.altitude);
+        const std::string caption = ss(controls_.label(layout_.altitudeCaption)->text().trimmed());
+        const std::string refused = altitudeRefusal(caption, textToNumber(boxNumber(box)), ctx_.units());
+        if (!refused.empty()) return refuseAt(box, qs(refused));
+    }
+    return checkEnteredValues(forSave);
+}
+
 bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
-    const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
+    const QString refused = checked([this, forSave] { return enteredValuesRefusal(forSave); });
     if (refused.isEmpty()) return true;
     refuseChecked(refused);
     return false;

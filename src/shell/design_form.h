@@ -22,11 +22,13 @@
 //   LoadPerformance under bCalculating, failures in the window's calculation
 //   box; a rating that fails (or whose values could not all be moved)
 //   leaves the results empty and the design still to be rated;
-// - the entered values a rating reads (checkEnteredValues): after a complete
-//   CheckModelInput, an empty condition box or a value the window refuses
-//   is named in "Error in Calculation" with the focus on its box, and
-//   nothing is rated or stored;
-// - Recalculate: the checks, then a calculation when an input changed;
+// - the entered values a rating reads: after a complete CheckModelInput, an
+//   altitude the coils are not rated at (Layout::altitude), then an empty
+//   condition box or a value the window refuses (checkEnteredValues), is
+//   named in "Error in Calculation" with the focus on its box, and nothing
+//   is rated or stored;
+// - Recalculate: the checks, then a calculation when an input changed or
+//   the design has no rating yet;
 // - ClearOutput: results emptied and the design marked changed (nothing
 //   while loading or calculating); with bSetDefault the design returns to
 //   the standard rating conditions (NewDesign) and the window's choices to
@@ -128,6 +130,13 @@ public:
         // Recalculate does (CheckModelInput, then checkEnteredValues): the
         // user stays where a value that cannot be rated is corrected.
         bool checksLeavingPerformance = false;
+        // The box of the site altitude and the label that names it (none:
+        // the window has no altitude). Every gesture that rates or stores
+        // the design refuses an altitude the coils are not rated at
+        // (common/altitude_range.h), naming the box, before the window's own
+        // entered values are checked.
+        const char* altitude = nullptr;
+        const char* altitudeCaption = nullptr;
         const char* tabs = "SSTMain";
         const char* recalculate = "CmdRefresh";
         const char* save = "CmdSave";
@@ -337,7 +346,10 @@ private:
     // stays on the tab with the message in "Error in Calculation" and the
     // focus in the box (Layout::checksLeavingPerformance).
     QString checkLeavingTab(int tab);
-    // checkEnteredValues: true when it accepts them, else false once its
+    // The altitude (Layout::altitude), then checkEnteredValues: "" when both
+    // accept the values, else the message, its box named through refuseAt.
+    QString enteredValuesRefusal(bool forSave);
+    // enteredValuesRefusal: true when it accepts them, else false once its
     // refusal is shown (refuseEnteredValue).
     bool enteredValuesAccepted(bool forSave);
     QString checked(const std::function<QString()>& check);
