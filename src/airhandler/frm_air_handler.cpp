@@ -8,6 +8,7 @@
 #include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
+#include "common/altitude_range.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/glycol_range.h"
@@ -469,8 +470,12 @@ QString FrmAirHandler::refusedMixingValue() {
 
 std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
     if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
-    const rating::RatingService::SummerMix mix = rating_.summerMix(
-        airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, valueOf(txtMACTL(Altitude)));
+    // At an altitude the coils are not rated at no mix is judged: the
+    // window refuses that altitude, naming its box.
+    const double altitude = valueOf(txtMACTL(Altitude));
+    if (!altitudeRated(altitude, ctx().units())) return {};
+    const rating::RatingService::SummerMix mix =
+        rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, altitude);
     if (!mix.fogs) return {};
     airs.mixedDryBulb = mix.dryBulb;
     airs.mixedWetBulb = mix.wetBulb;

@@ -140,6 +140,9 @@ protected:
     // that opens the dialog). Every gesture that rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
     void showSubmittal() override;
+    // The motor box shows "0" for a design without a motor size: that is no
+    // rating of a stored design.
+    bool showsRating() const override { return showsResults({"txtMACTL_31"}); }
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
     qint64 openedDesignKey() override;

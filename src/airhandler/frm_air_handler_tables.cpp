@@ -288,7 +288,9 @@ shell::DesignForm::Layout airHandlerLayout() {
             .resultFrames = kResultFrames,
             .resultBoxes = kResultBoxes,
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
-            .checksLeavingPerformance = true};
+            .checksLeavingPerformance = true,
+            .altitude = "txtMACTL_5",
+            .altitudeCaption = "lblAlt"};
 }
 
 } // namespace vanto::airhandler

@@ -114,6 +114,11 @@ void FrmAirHandler::calculate() {
     } takeFlags{*this, choices};
     coolingAtDefaults_ = choices.bCDefault;
     heatingAtDefaults_ = choices.HeatingFluid && choices.bHDefault;
+    // The calculation reads the results of the rating before, which a new
+    // row holds as 0; a stored design without results (a work file may hold
+    // its inputs alone) has none: it is rated as a new row is.
+    for (const char* earlier : {"CPD", "CWL", "CDBL", "CTL", "CSL", "HDBL", "HPD"})
+        if (std::string& value = column(earlier); value.empty()) value = "0";
     try {
         rating_.DesignCalculationsMA(row_, choices);
     } catch (const Error& e) {

@@ -13,6 +13,7 @@
 #include "airhandler_engine/working_values.h"
 #include "common/error.h"
 #include "engine/core/calculation_error.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/core/electric_heater.h"
 #include "engine/core/fluid_properties.h"
 
@@ -64,6 +65,9 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     w.hotWater = !in.HFluid.empty();
     w.electricHeat = in.EKW != 0;
     w.mixingBox = hasMixingBox(in);
+    // An altitude without air enough to rate in is refused before the mixing
+    // box or a coil takes a pressure from it.
+    engine::RequireRatedAltitude(in.Alt, in.units);
     w.in = InputsInEnglishUnits(in);
     // A glycol the property tables do not cover is refused before any coil rates.
     if (w.coolingCoil) engine::RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");

@@ -8,6 +8,7 @@
 #include "engine/coil_configuration.h"
 #include "engine/coil_phases.h"
 #include "engine/coil_presets.h"
+#include "engine/core/coil_geometry.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/fan_curve.h"
 #include "engine/geometry_phase.h"
@@ -120,6 +121,9 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     if (w.isFanCoil() ? (w.CoolingSystem.empty() && w.HeatingSystem.empty()) : w.HeatingSystem.empty()) return;
 
     readModel(w);
+    // An altitude without air enough to rate in is refused before anything
+    // takes a pressure from it.
+    RequireRatedAltitude(loaded.Alt, w.Units);
     w.in = InputsInEnglishUnits(loaded, w.Units);
     RequireCoilFace(w, state);
     if (!w.isFanCoil()) {

@@ -3,6 +3,7 @@
 // cooling-flow check.
 #include "engine/load_variables.h"
 
+#include "common/altitude_range.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -190,7 +191,10 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
     in.CGPM = number(dv, fd::CGPM);
     in.HGPM = number(dv, fd::HGPM);
     in.ESP = number(dv, fd::ESP);
-    in.Alt = project.StdValuesSet ? project.StdAltitude : number(dv, fd::Alt);
+    // A standard altitude the coils are not rated at (a work file may hold
+    // one) is no value to keep: the design's own altitude is rated.
+    const bool standardAltitude = project.StdValuesSet && altitudeRated(project.StdAltitude, w.Units);
+    in.Alt = standardAltitude ? project.StdAltitude : number(dv, fd::Alt);
 
     if (!project.NewDesign) {
         readEnteredConditions(dv, w, in);

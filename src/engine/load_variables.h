@@ -32,7 +32,8 @@ inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cool
 // While project.NewDesign is set the standard rating conditions (in the job's
 // units) replace the entered ones; a fan coil also gets "High" in position 4;
 // then NewDesign is cleared. While project.StdValuesSet is set the project's
-// StdAltitude replaces the design's altitude. Otherwise a fan coil with fluid
+// StdAltitude replaces the design's altitude, unless the coils are not rated
+// at it (common/altitude_range.h). Otherwise a fan coil with fluid
 // cooling ("CW") rated from its window with the flow given (LstCGPMDT 1) must
 // have a cooling flow of at least k × MinFlowBasis / 3.3 (k = 1 English,
 // 0.0631 Metric), else it fails with kCoolingFlowTooLow.

@@ -321,7 +321,9 @@ shell::DesignForm::Layout fanCoilLayout() {
             .resultBoxes = kResultBoxes,
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
             .tabChecksStoredDesign = true,
-            .checksLeavingPerformance = true};
+            .checksLeavingPerformance = true,
+            .altitude = "TxtAlt",
+            .altitudeCaption = "lblAlt"};
 }
 
 } // namespace vanto::fancoil

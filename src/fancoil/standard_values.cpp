@@ -6,11 +6,13 @@
 // A project stored before a glycol needed its concentration may hold a
 // standard glycol at 0 % (or none). Such a concentration is no value to
 // keep: its box stays open while the fluid stays locked, the user enters a
-// concentration, and the next design added (or saved) fixes it.
+// concentration, and the next design added (or saved) fixes it. A standard
+// altitude the coils are not rated at (from a work file) stays open alike.
 #include "fancoil/fan_coil_window.h"
 #include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/altitude_range.h"
 #include "common/numtext.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
@@ -95,7 +97,9 @@ void FrmFanCoil::applyStandardFluid(shell::OptionGroup* system, shell::ListSelec
 
 void FrmFanCoil::lockStandardControls() {
     const ProjectState& state = ctx().state();
-    text("TxtAlt")->setReadOnly(true);
+    // A standard altitude the coils are not rated at is no value to keep
+    // either: its box stays open for the user's, which the rating then reads.
+    text("TxtAlt")->setReadOnly(altitudeRated(state.StdAltitude, ctx().units()));
     lockSystemFrame("FrmSysCooling", "TxtCFPerc", "Label10",
                     glycolWithoutConcentration(state.StdCoolingFluid, state.StdCoolingFluidPct));
     lockSystemFrame("FrmSysHeating", "TxtHFPerc", "Label9",

@@ -13,11 +13,14 @@ FileDialogHandler& handlerSlot() {
     return handler;
 }
 
+// The real dialog asks about replacing the file it names, except where the
+// name then gets its required extension: that file is asked about instead.
 std::optional<QString> askReal(QWidget* parent, const FileDialogRequest& r) {
     QFileDialog dialog(parent, r.title, r.folder, r.filter);
     if (r.mode == FileDialogRequest::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        if (r.suffixRequired) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -28,12 +31,16 @@ std::optional<QString> askReal(QWidget* parent, const FileDialogRequest& r) {
 }
 
 // The name a save writes: one without an extension (no "." in the file name)
-// gets the default one, as the real dialog gives it.
+// gets the default one, as the real dialog gives it; where the extension is
+// required, so does one that ends in another.
 QString withDefaultSuffix(const QString& path, const FileDialogRequest& r) {
-    if (r.mode != FileDialogRequest::Mode::Save || r.defaultSuffix.isEmpty() ||
-        QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        return path;
-    return path + QLatin1Char('.') + r.defaultSuffix;
+    if (r.mode != FileDialogRequest::Mode::Save || r.defaultSuffix.isEmpty()) return path;
+    const QString name = QFileInfo(path).fileName();
+    const bool complete = r.suffixRequired
+                              ? name.endsWith(QLatin1Char('.') + r.defaultSuffix, Qt::CaseInsensitive)
+                              : name.contains(QLatin1Char('.'));
+    if (complete) return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + r.defaultSuffix;
 }
 
 } // namespace
@@ -44,9 +51,11 @@ std::optional<QString> FileDialog::ask(QWidget* parent, const FileDialogRequest&
             handlerSlot() ? handlerSlot()(parent, request) : askReal(parent, request);
         if (!chosen || chosen->isEmpty()) return std::nullopt;
         const QString path = withDefaultSuffix(*chosen, request);
-        // The dialog asked about replacing the name it gave; a name completed
-        // here is asked about here, and "No" asks for another name.
-        if (path == *chosen || !QFileInfo::exists(path)) return path;
+        // The dialog asked about replacing the name it gave (the real one not
+        // where the extension is required); a name completed here is asked
+        // about here, and "No" asks for another name.
+        const bool askedByDialog = path == *chosen && (handlerSlot() || !request.suffixRequired);
+        if (askedByDialog || !QFileInfo::exists(path)) return path;
         const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                      .arg(QFileInfo(path).fileName());
         if (showMessage(parent, request.title, question, Icon::Exclamation, Buttons::YesNo) == Answer::Yes)

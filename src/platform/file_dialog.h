@@ -1,7 +1,10 @@
 // The common file dialog. A cancel gives no file and is silent; tests replace
 // the real dialog with a handler that answers. A saved name without an
-// extension gets the request's default one; when the file so named exists,
-// the user is asked whether to replace it ("No" shows the dialog again).
+// extension gets the request's default one, and where the request requires
+// it, any name that does not end in it ("sheet.pdf" is saved as
+// "sheet.pdf.rtf"): the file is then of the format its name says. When the
+// file so named exists, the user is asked whether to replace it ("No" shows
+// the dialog again); a file of the name as typed is left alone.
 #pragma once
 
 #include <QString>
@@ -20,6 +23,9 @@ struct FileDialogRequest {
     QString folder;         // where the dialog starts
     QString filter;         // such as "Vanto Work File (*.vwf)"
     QString defaultSuffix;  // appended to a saved name that has none, such as "vwf"
+    // Appended to every saved name that does not end in it (in any letter
+    // case; a name ending in "." takes it without a second dot).
+    bool suffixRequired = false;
 };
 
 using FileDialogHandler = std::function<std::optional<QString>(QWidget*, const FileDialogRequest&)>;

@@ -1,11 +1,13 @@
 #include "shell/design_form.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/altitude_range.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
 #include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/shown_decimals.h"
+#include "shell/held_values.h"
 #include "shell/job_session.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
@@ -147,12 +149,16 @@ void DesignForm::Form_Load() {
         }
         recordUnits_ = ctx_.units();
         save_->setVisible(true);
-        // What the window's preparations changed is the stored design's own:
-        // it is rated again once the user changes it.
-        bNeedsRecalc_ = false;
     }
-    // A stored design shows its stored rating; a new one has none yet.
-    setResultsCurrent(ctx_.state().EditDesign);
+    // A stored design shows its stored rating, and what the window's
+    // preparations changed is its own: it is rated again once the user
+    // changes it. One stored without results (a work file may hold its
+    // inputs alone) has no rating to show: it is rated as a changed design
+    // is, by Recalculate or on the way to the Performance tab. A new design
+    // has no rating yet.
+    const bool rated = ctx_.state().EditDesign && showsRating();
+    if (ctx_.state().EditDesign) bNeedsRecalc_ = !rated;
+    setResultsCurrent(rated);
     finishOpening();
     focusFirstInput();
 }
@@ -300,6 +306,17 @@ void DesignForm::ClearOutput(bool bSetDefault) {
 
 bool DesignForm::recordHoldsDesign() const { return recordUnits_ == ctx_.units(); }
 
+bool DesignForm::showsResults(std::initializer_list<const char*> except) const {
+    const auto shows = [&](const QLineEdit* box) {
+        return !box->isHidden() && !box->text().trimmed().isEmpty() &&
+               std::ranges::none_of(except, [&](const char* name) { return box->objectName() == QLatin1String(name); });
+    };
+    for (const char* frame : layout_.resultFrames)
+        for (const QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(box->parentWidget()) && shows(box)) return true;
+    return std::ranges::any_of(layout_.resultBoxes, [&](const char* box) { return shows(controls_.text(box)); });
+}
+
 void DesignForm::showSwitchedQuantity(const char* box) {
     if (!recordHoldsDesign()) {
         controls_.text(box)->clear();
@@ -372,7 +389,7 @@ QString DesignForm::checkedModelInput() {
 QString DesignForm::checkLeavingTab(int tab) {
     if (!layout_.checksLeavingPerformance || tab != kPerformanceTab) return {};
     if (QString message = CheckModelInput(); !message.isEmpty()) return message;
-    return checkEnteredValues(false);
+    return enteredValuesRefusal(false);
 }
 
 void DesignForm::refuseChecked(const QString& message) {
@@ -393,9 +410,20 @@ bool DesignForm::acceptsInputsForDataSheet() {
     return enteredValuesAccepted(false);
 }
 
+QString DesignForm::enteredValuesRefusal(bool forSave) {
+    if (layout_.altitude) {
+        // The altitude as a rating reads it: the number the box stands for.
+        QLineEdit* box = controls_.text(layout_.altitude);
+        const std::string caption = ss(controls_.label(layout_.altitudeCaption)->text().trimmed());
+        const std::string refused = altitudeRefusal(caption, textToNumber(boxNumber(box)), ctx_.units());
+        if (!refused.empty()) return refuseAt(box, qs(refused));
+    }
+    return checkEnteredValues(forSave);
+}
+
 bool DesignForm::enteredValuesAccepted(bool forSave) {
     refusedBox_ = nullptr;
-    const QString refused = checked([this, forSave] { return checkEnteredValues(forSave); });
+    const QString refused = checked([this, forSave] { return enteredValuesRefusal(forSave); });
     if (refused.isEmpty()) return true;
     refuseChecked(refused);
     return false;

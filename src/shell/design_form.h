@@ -7,7 +7,9 @@
 //   preparations, the Model tab, the flags, and for a stored design
 //   (EditDesign) the held key, LoadModel and LoadPerformance under bLoading,
 //   with Save shown and no rating asked for until the user changes it (the
-//   stored rating is the design's);
+//   stored rating is the design's); a stored design that shows no result (a
+//   work file may hold its inputs alone) has no rating: it is rated as a
+//   changed design is, and until then nothing is saved and no sheet shown;
 // - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
 //   window back to Model with the "Error in Calculation" box (and the focus
 //   in the box the check named there, as Recalculate and the saves put it in
@@ -20,11 +22,13 @@
 //   LoadPerformance under bCalculating, failures in the window's calculation
 //   box; a rating that fails (or whose values could not all be moved)
 //   leaves the results empty and the design still to be rated;
-// - the entered values a rating reads (checkEnteredValues): after a complete
-//   CheckModelInput, an empty condition box or a value the window refuses
-//   is named in "Error in Calculation" with the focus on its box, and
-//   nothing is rated or stored;
-// - Recalculate: the checks, then a calculation when an input changed;
+// - the entered values a rating reads: after a complete CheckModelInput, an
+//   altitude the coils are not rated at (Layout::altitude), then an empty
+//   condition box or a value the window refuses (checkEnteredValues), is
+//   named in "Error in Calculation" with the focus on its box, and nothing
+//   is rated or stored;
+// - Recalculate: the checks, then a calculation when an input changed or
+//   the design has no rating yet;
 // - ClearOutput: results emptied and the design marked changed (nothing
 //   while loading or calculating); with bSetDefault the design returns to
 //   the standard rating conditions (NewDesign) and the window's choices to
@@ -81,6 +85,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -125,6 +130,13 @@ public:
         // Recalculate does (CheckModelInput, then checkEnteredValues): the
         // user stays where a value that cannot be rated is corrected.
         bool checksLeavingPerformance = false;
+        // The box of the site altitude and the label that names it (none:
+        // the window has no altitude). Every gesture that rates or stores
+        // the design refuses an altitude the coils are not rated at
+        // (common/altitude_range.h), naming the box, before the window's own
+        // entered values are checked.
+        const char* altitude = nullptr;
+        const char* altitudeCaption = nullptr;
         const char* tabs = "SSTMain";
         const char* recalculate = "CmdRefresh";
         const char* save = "CmdSave";
@@ -301,6 +313,12 @@ protected:
     // last successful rating, its last save, or the stored design it was
     // opened on (a failed rating leaves none).
     bool recordHoldsDesign() const;
+    // Whether a stored design just opened shows a rating of its own: by
+    // default, whether it shows a result (showsResults).
+    virtual bool showsRating() const { return showsResults(); }
+    // Whether a result box (of the result frames, or one of the result
+    // boxes) shows a value, but for the boxes named in `except`.
+    bool showsResults(std::initializer_list<const char*> except = {}) const;
     // A quantity list switched the box beside it to its other quantity: the
     // box shows the design's value of the quantity now chosen (the box's Show
     // bindings) in the box's decimals, held unrounded (an entered fluid flow
@@ -328,7 +346,10 @@ private:
     // stays on the tab with the message in "Error in Calculation" and the
     // focus in the box (Layout::checksLeavingPerformance).
     QString checkLeavingTab(int tab);
-    // checkEnteredValues: true when it accepts them, else false once its
+    // The altitude (Layout::altitude), then checkEnteredValues: "" when both
+    // accept the values, else the message, its box named through refuseAt.
+    QString enteredValuesRefusal(bool forSave);
+    // enteredValuesRefusal: true when it accepts them, else false once its
     // refusal is shown (refuseEnteredValue).
     bool enteredValuesAccepted(bool forSave);
     QString checked(const std::function<QString()>& check);

@@ -174,7 +174,9 @@ shell::DesignForm::Layout terminalLayout() {
             .resultFrames = kResultFrames,
             .calculationBox = shell::DesignForm::wrongDataBox(),
             .tabCalculationClearsRecalc = false,
-            .checksLeavingPerformance = true};
+            .checksLeavingPerformance = true,
+            .altitude = "TxtAlt",
+            .altitudeCaption = "lblAlt"};
 }
 
 } // namespace vanto::terminal

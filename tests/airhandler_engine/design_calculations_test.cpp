@@ -255,6 +255,10 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"NoTechnicalData", "ZUN12C2400R", nullptr, nullptr,
              "ERROR :Technical data does not exist for this Model", true, false},
     ExitCase{"NullInTheRecord", "QUN12C2400R", "CWL", nullptr, "ERROR :Invalid use of Null", true, false},
+    // No air pressure is taken from an altitude the coils are not rated at.
+    ExitCase{"AltitudeWithoutAir", "QUN12C2400R", "Alt", "145500",
+             "ERROR :Altitude has to be at most 15000.0 ft: the air above it is too thin to rate the coils", false,
+             false},
     ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
     // The record's HDT is 0: water at 72 °F would leave less than 6 °F above
     // the 70 °F air.

@@ -53,9 +53,11 @@ void stackWithHighStaticMotor(FanCoilTest& t) {
     saveFromWindow(t);
 }
 
+// Stored straight, with a rating of its own.
 void chilledWaterAndSteam(FanCoilTest& t) {
     t.storeDesign(designWith({{fd::Model, "QNT08-B-1-D"}, {fd::CFM, "380"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
-                              {fd::System2, "STM"}, {fd::CRow, "3"}, {fd::HRow, "1"}, {fd::C_G_D, "CDT"}}));
+                              {fd::System2, "STM"}, {fd::CRow, "3"}, {fd::HRow, "1"}, {fd::C_G_D, "CDT"},
+                              {fd::CTL, "8510.5"}, {fd::CSL, "6230.25"}, {fd::HSL, "9120.75"}}));
 }
 
 // The inputs every case stores besides its systems: none the standard value.

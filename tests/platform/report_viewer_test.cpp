@@ -148,31 +148,59 @@ struct TypedName {
     const char* name;
     ViewerSetup::SaveAs saveAs;
     const char* typed;
-    const char* written;  // the one file the folder then holds
+    const char* written;  // the one file written (the folder may hold the typed name's own)
 };
 
 class SavedName : public ReportViewerTest, public ::testing::WithParamInterface<TypedName> {};
 
-// A name typed without an extension gets the report's; one with an
-// extension is kept as typed.
-TEST_P(SavedName, GetsTheFormatsExtensionWhenItHasNone) {
+// A file is what its name says: a name that does not end in the report's
+// extension (in any letter case) gets it, and the file of the name as typed,
+// if there is one, is left as it was.
+TEST_P(SavedName, EndsInTheFormatsExtension) {
     const TypedName& c = GetParam();
+    const QString typed = QDir(dir.path()).filePath(QLatin1String(c.typed));
+    const QString written = QDir(dir.path()).filePath(QLatin1String(c.written));
+    if (typed != written) {
+        QFile other(typed);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+    }
     ViewerSetup setup = ViewerSetup::unitDataSheet();
     setup.saveAs = c.saveAs;
     QPointer<ReportViewer> viewer = runViewer(setup);
-    dialogs.answer(QDir(dir.path()).filePath(QLatin1String(c.typed)));
+    dialogs.answer(typed);
     viewer->tool(kSaveTool)->trigger();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QLatin1String(c.written)});
     EXPECT_TRUE(messages.shown().empty());
     viewer->close();
+
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
+    const QByteArray bytes = file.readAll();
+    if (c.saveAs == ViewerSetup::SaveAs::RichText) {
+        EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.left(16).toStdString();
+        EXPECT_TRUE(testing::richTextPlainText(bytes).contains("FC-101"));
+    } else {
+        EXPECT_TRUE(bytes.startsWith("%PDF-")) << bytes.left(16).toStdString();
+    }
+    if (typed != written) {
+        QFile other(typed);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        EXPECT_EQ(other.readAll(), "other");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), typed == written ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SavedName,
     ::testing::Values(TypedName{"RichTextWithout", ViewerSetup::SaveAs::RichText, "tds1", "tds1.rtf"},
+                      TypedName{"RichTextAsPdf", ViewerSetup::SaveAs::RichText, "sheet.pdf", "sheet.pdf.rtf"},
+                      TypedName{"RichTextOwn", ViewerSetup::SaveAs::RichText, "Sheet.RTF", "Sheet.RTF"},
+                      TypedName{"RichTextOther", ViewerSetup::SaveAs::RichText, "tds1.txt", "tds1.txt.rtf"},
+                      TypedName{"RichTextEndsInRtf", ViewerSetup::SaveAs::RichText, "notes.rtf.bak",
+                                "notes.rtf.bak.rtf"},
+                      TypedName{"TrailingDot", ViewerSetup::SaveAs::RichText, "tds1.", "tds1.rtf"},
                       TypedName{"PdfWithout", ViewerSetup::SaveAs::Pdf, "summary", "summary.pdf"},
-                      TypedName{"RichTextWithOwn", ViewerSetup::SaveAs::RichText, "tds1.txt", "tds1.txt"},
-                      TypedName{"TrailingDot", ViewerSetup::SaveAs::RichText, "tds1.", "tds1."}),
+                      TypedName{"PdfAsRichText", ViewerSetup::SaveAs::Pdf, "summary.rtf", "summary.rtf.pdf"},
+                      TypedName{"PdfOwn", ViewerSetup::SaveAs::Pdf, "Summary.PDF", "Summary.PDF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file a typed name becomes may exist already: the question names that

@@ -12,7 +12,9 @@
 
 namespace vanto::testing {
 
-ScriptedMessages::ScriptedMessages(Mode mode) : mode_(mode) {
+ScriptedMessages::ScriptedMessages(Mode mode) : mode_(mode) { install(); }
+
+void ScriptedMessages::install() {
     platform::setMessageHandler([this](QWidget*, const QString& title, const QString& text, platform::Icon icon,
                                        platform::Buttons buttons) {
         shown_.push_back({title, text, icon, buttons});

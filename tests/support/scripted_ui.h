@@ -32,6 +32,9 @@ public:
     enum class Mode { Lenient, Strict };
     explicit ScriptedMessages(Mode mode = Mode::Lenient);
     ~ScriptedMessages();
+    // Takes the boxes over again (the constructor does), after a test let the
+    // program show its real ones.
+    void install();
     void setMode(Mode mode) { mode_ = mode; }
     // Answers for the next boxes, in order; a box without a scripted answer
     // gets Ok (or Yes for a yes/no box).

@@ -3,6 +3,7 @@
 // then the fin efficiency of the equivalent annular fin.
 #include "engine/core/coil_geometry.h"
 
+#include "common/altitude_range.h"
 #include "common/checked_math.h"
 #include "common/text_pieces.h"
 #include "engine/core/psychrometrics.h"
@@ -66,6 +67,11 @@ TubeDimensions TubeDimensionsFor(int tubeCode) {
 double BaroPressureAt(double altitudeFt) {
     if (altitudeFt == 0.0) return kSeaLevelPsia;
     return checked::finite(kSeaLevelPsia * checked::pow(1.0 - kAtmosphereA * altitudeFt, kAtmosphereN));
+}
+
+void RequireRatedAltitude(double altitude, UnitSystem units) {
+    if (altitudeRated(altitude, units)) return;
+    throw Error(kAppError, "Altitude", altitudeRefusal("Altitude", altitude, units));
 }
 
 CoilSurfaceValues CoilSurfaces(const CoilDescription& coil, const CoilAirState& air) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/checked_math.h"
+#include "common/unit_system.h"
 #include "engine/core/fin_efficiency.h"
 
 #include <string>
@@ -30,6 +31,12 @@ TubeDimensions TubeDimensionsFor(int tubeCode);
 // Barometric pressure at altitudeFt, psia: exactly 14.696 at 0, otherwise the
 // standard-atmosphere fit 14.696 × (1 − 6.87535e-6 × altitude)^5.2561.
 double BaroPressureAt(double altitudeFt);
+
+// Refuses a rating at an altitude (the job's units) outside the rated range
+// (common/altitude_range.h), before any pressure is taken from it: the
+// application error with the source "Altitude" and the words that name the
+// "Altitude" and the limit.
+void RequireRatedAltitude(double altitude, UnitSystem units);
 
 // Length of one circuit, ft: the tubes in rowsTimesHeightIn (rows × finned
 // height, in.) at tubeSpacingIn, shared by the circuits, each tube the coil's

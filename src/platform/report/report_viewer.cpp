@@ -143,6 +143,9 @@ void ReportViewer::save() {
     request.title = QStringLiteral("Save As");
     request.filter = pdf ? QStringLiteral("Adobe Writer (*.pdf)") : QStringLiteral("Rich Text (*.rtf)");
     request.defaultSuffix = pdf ? QStringLiteral("pdf") : QStringLiteral("rtf");
+    // The file is of the format its name says: "sheet.pdf" of Rich Text is
+    // saved as "sheet.pdf.rtf".
+    request.suffixRequired = true;
     const std::optional<QString> path = FileDialog::ask(this, request);
     if (!path || path->isEmpty()) return;
     try {

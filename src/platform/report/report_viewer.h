@@ -6,9 +6,9 @@
 // choice (ViewerSetup). Every preview can print: where a report hides the
 // own "Print" (0), a "Print" of its own (16) shows beside "Save" and "Edit",
 // usable when they are. "Edit" closes the preview; "Save" asks for a file
-// name and exports the produced pages there (a name without an extension
-// gets the format's, ".rtf" or ".pdf"), a cancelled dialog writing nothing
-// and showing nothing.
+// name and exports the produced pages there (a name that does not end in
+// the format's extension, ".rtf" or ".pdf", gets it: a file is what its
+// name says), a cancelled dialog writing nothing and showing nothing.
 //
 // Running a report: report start (the toolbar is set up, the added tools
 // disabled unless the setup says otherwise), the pages are produced, report
