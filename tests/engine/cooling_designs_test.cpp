@@ -378,6 +378,26 @@ TEST(ImpossibleEnteringAir, WetBulbAboveDryBulbIsRefused) {
     EXPECT_GT(textToNumber(saturated.dv[fd::CTL]), 0);
 }
 
+// Very hot air near saturation, high up, on which the coil's loops do not
+// settle, is refused naming the air and fluid and what to change, as a coil
+// no capacity matches, never only "did not converge".
+TEST(ImpossibleEnteringAir, AnUnsettledRatingNamesTheAirAndWhatToChange) {
+    const auto at = [](Design d, const char* ewtF, const char* altFt) {
+        return with(with(d, fd::CWE, ewtF), fd::Alt, altFt);
+    };
+    for (const Design& d : {at(air(flowGiven(chilledWater(), "3"), "125", "124.5"), "55", "5000"),
+                            at(air(chilledWater(), "140", "140"), "55", "14000")}) {
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.raised);
+        EXPECT_EQ(r.raised->number, kRoutineError);
+        EXPECT_NE(r.raised->description.find("The cooling coil's rating does not settle with the entering air of 1"),
+                  std::string::npos)
+            << r.raised->description;
+        EXPECT_NE(r.raised->description.find("Enter a lower Entering Wet Bulb Temperature"), std::string::npos);
+        EXPECT_EQ(r.dv[fd::CTL], "");
+    }
+}
+
 // Every design of a grid of plausible ones (2 to 6 rows, 75-95 °F air at
 // 60-78 °F wet bulb, 40-50 °F fluid, a rise of 8 or 14 °F or a flow of 2 or
 // 8 GPM, water, 30 % ethylene or 40 % propylene glycol, at sea level and

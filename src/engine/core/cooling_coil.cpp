@@ -459,7 +459,22 @@ std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double f
 
 } // namespace
 
-CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
+namespace {
+
+// A rating whose loops do not settle is refused as a coil no capacity
+// matches: naming the entering air and fluid the user gave and what to
+// change, never only that the calculation did not converge.
+template <class Rate>
+CoolingCoilResult namingUnsettled(const CoolingCoilInput& in, Rate rate) {
+    try {
+        return rate();
+    } catch (const Error& e) {
+        if (e.description() != kNotConvergedMessage) throw;
+        throw Error(e.number(), e.source(), UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
+    }
+}
+
+CoolingCoilResult rateChilledFluid(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     if (in.dtF == 0.0) return cooling::rateCoil(in, nullptr, rules, 0.0, 0.0)->result;
     if (in.twbF > in.tdbF) throw Error(kAppError, cooling::kSource, std::string(kWetBulbAboveDryBulbMessage));
     // No flow leaves a rise that takes the fluid to the air.
@@ -486,9 +501,15 @@ CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRat
     return first;
 }
 
+} // namespace
+
+CoolingCoilResult RateChilledFluidCoil(const CoolingCoilInput& in, const CoilRatingRules& rules) {
+    return namingUnsettled(in, [&] { return rateChilledFluid(in, rules); });
+}
+
 CoolingCoilResult RateRefrigerantCoil(const CoolingCoilInput& in, const RefrigerantFeed& feed,
                                       const CoilRatingRules& rules) {
-    return cooling::rateCoil(in, &feed, rules, 0.0, 0.0)->result;
+    return namingUnsettled(in, [&] { return cooling::rateCoil(in, &feed, rules, 0.0, 0.0)->result; });
 }
 
 } // namespace vanto::engine

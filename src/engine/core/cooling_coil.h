@@ -138,7 +138,8 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
 // capacity matches with kAppError and UnsettledWetCoilMessage; a given rise
 // that takes the fluid to the entering air with kAppError and
 // RiseBeyondTheAirMessage (all with source "RateChilledFluidCoil"). Every
-// loop is bounded by kCoolingPassLimit (its end: kNotConvergedMessage).
+// loop is bounded by kCoolingPassLimit; one that reaches it ends the rating
+// with UnsettledWetCoilMessage too.
 // Arithmetic faults (a zero flow, face area or circuits) raise the run-time
 // errors; SetFluidProperties' faults pass through.
 // With the rise given the flow is the one whose rating at that flow leaves
