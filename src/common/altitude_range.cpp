@@ -20,9 +20,18 @@ double inUnits(double feet, UnitSystem units) {
 
 } // namespace
 
-double highestAltitude(UnitSystem units) { return inUnits(kHighestAltitudeFt, units); }
+// Every rating asks for the limits: each is worked out once per unit system.
+double highestAltitude(UnitSystem units) {
+    static const double english = inUnits(kHighestAltitudeFt, UnitSystem::English);
+    static const double metric = inUnits(kHighestAltitudeFt, UnitSystem::Metric);
+    return units == UnitSystem::Metric ? metric : english;
+}
 
-double lowestAltitude(UnitSystem units) { return inUnits(kLowestAltitudeFt, units); }
+double lowestAltitude(UnitSystem units) {
+    static const double english = inUnits(kLowestAltitudeFt, UnitSystem::English);
+    static const double metric = inUnits(kLowestAltitudeFt, UnitSystem::Metric);
+    return units == UnitSystem::Metric ? metric : english;
+}
 
 bool altitudeRated(double altitude, UnitSystem units) {
     const auto value = static_cast<float>(altitude);
