@@ -268,6 +268,10 @@ void DesignForm::convertEntries(UnitSystem from, UnitSystem to) { binder_->conve
 bool DesignForm::ExecuteDesign() {
     if (!readyToRate()) return false;
     const int failedBefore = failedMoves_;
+    // A new design's rating at the standard conditions that fails leaves it
+    // at them for the next (the engine takes them up before it may fail).
+    ProjectState& state = ctx_.state();
+    const bool standardConditions = state.NewDesign;
     const bool ran = runCommand(this, layout_.calculationBox, [this] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
@@ -284,6 +288,7 @@ bool DesignForm::ExecuteDesign() {
         for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
     }
     recordUnits_.reset();
+    state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
     return false;

@@ -21,7 +21,8 @@
 // - ExecuteDesign: the model gate, then InitializeInputs, calculate and
 //   LoadPerformance under bCalculating, failures in the window's calculation
 //   box; a rating that fails (or whose values could not all be moved)
-//   leaves the results empty and the design still to be rated;
+//   leaves the results empty and the design still to be rated, a new
+//   design at the standard conditions (NewDesign) still at them;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
