@@ -529,22 +529,22 @@ void DesignForm::SSTMain_Click(int previousTab) {
             refuseChecked(message);
             return;
         }
-        if (tab == kPerformanceTab) {
-            // On the Performance tab now: a refused value keeps it, with the
-            // focus in the value's box.
-            if ((!ctx_.state().EditDesign || bNeedsRecalc_ || layout_.tabChecksStoredDesign) &&
-                !enteredValuesAccepted(false))
-                return;
-            runCommand(this, kCheckTitle, [this] {
-                if (!ctx_.state().EditDesign || bNeedsRecalc_) {
-                    if (ExecuteDesign()) {
-                        setResultsCurrent(true);
-                        if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
-                    }
+        // Straight on to the Submittal tab the design is rated as on the way
+        // to the Performance tab: its data sheet is there, and the
+        // Performance tab shows the conditions it was rated at. A refused
+        // value shows its box's tab, with the focus in the box.
+        if ((!ctx_.state().EditDesign || bNeedsRecalc_ || layout_.tabChecksStoredDesign) &&
+            !enteredValuesAccepted(false))
+            return;
+        runCommand(this, kCheckTitle, [this] {
+            if (!ctx_.state().EditDesign || bNeedsRecalc_) {
+                if (ExecuteDesign()) {
+                    setResultsCurrent(true);
+                    if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
                 }
-                afterTabCalculation();
-            });
-        }
+            }
+            afterTabCalculation();
+        });
     }
     if (currentTab() == kSubmittalTab) runCommand(this, kCheckTitle, [this] { showSubmittal(); });
 }
