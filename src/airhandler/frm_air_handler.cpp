@@ -87,6 +87,8 @@ FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& ra
         connect(txtMACTL(i), &QLineEdit::textChanged, this, [this, i] {
             platform::runCommand(this, windowTitle(), [this, i] { txtMACTL_Change(i); });
         });
+    for (int i = CoolingDryBulb; i <= HeatingGiven; ++i)
+        connect(txtMACTL(i), &QLineEdit::textEdited, this, [this, i] { conditionTyped(i); });
     const auto handler = [this](void (FrmAirHandler::*click)()) {
         return [this, click](int) { platform::runCommand(this, windowTitle(), [this, click] { (this->*click)(); }); };
     };
@@ -197,6 +199,16 @@ void FrmAirHandler::txtMACTL_Change(int index) {
     } else if (inputs.contains(tag)) {
         ClearOutput(false);
     }
+}
+
+void FrmAirHandler::conditionTyped(int index) {
+    if (index <= CoolingGiven) {
+        bCDefault = false;
+        return;
+    }
+    bHDefault = false;
+    // The entering air of the electric heat shares the heating coil's box.
+    if (index == HeatingDryBulb) bEDefault = false;
 }
 
 // ---- units ------------------------------------------------------------------------

@@ -22,7 +22,9 @@
 //
 // Its own rules beside the shared flow:
 // - a new design's first calculation rates at the default entering
-//   conditions (bCDefault, bHDefault, bEDefault) and shows them;
+//   conditions (bCDefault, bHDefault, bEDefault) and shows them; one that
+//   is refused leaves them for the next, and a condition the user types
+//   meanwhile is rated as typed;
 // - a reopened design keeps its stored entering conditions: its first
 //   recalculation rates what it shows;
 // - Save updates the row the window holds (the design it was opened on, or
@@ -69,8 +71,9 @@ public:
 
     // ---- public variables ------------------------------------------------------
     // One-shot requests: the next calculation rates at the default cooling,
-    // heating or electric-heat entering conditions; the calculation clears
-    // each flag it used.
+    // heating or electric-heat entering conditions; a calculation that
+    // succeeds clears each flag it used, and a condition the user types
+    // into a coil's box clears that coil's (what is typed is rated).
     bool bCDefault = false;
     bool bHDefault = false;
     bool bEDefault = false;
@@ -122,6 +125,11 @@ public:
     // Change of txtMACTL(index): stale results, the twin copy, the altitude
     // emptied with a new model number.
     void txtMACTL_Change(int index);
+    // The user typed into txtMACTL(index): an entering condition typed
+    // takes its coil off the default conditions, so the next rating reads
+    // the coil's boxes (an empty one is named) and never replaces the
+    // typed value.
+    void conditionTyped(int index);
 
 protected:
     void prepareControls() override;

@@ -102,18 +102,6 @@ void FrmAirHandler::calculate() {
     choices.bCDefault = bCDefault;
     choices.bHDefault = bHDefault;
     choices.bEDefault = bEDefault;
-    // The flags the calculation used are cleared even when it then fails.
-    struct TakeFlags {
-        FrmAirHandler& w;
-        AirHandlerContext& c;
-        ~TakeFlags() {
-            w.bCDefault = c.bCDefault;
-            w.bHDefault = c.bHDefault;
-            w.bEDefault = c.bEDefault;
-        }
-    } takeFlags{*this, choices};
-    coolingAtDefaults_ = choices.bCDefault;
-    heatingAtDefaults_ = choices.HeatingFluid && choices.bHDefault;
     // The calculation reads the results of the rating before, which a new
     // row holds as 0; a stored design without results (a work file may hold
     // its inputs alone) has none: it is rated as a new row is.
@@ -127,6 +115,14 @@ void FrmAirHandler::calculate() {
         if (!(bMixingAir && bMASet)) throw;
         throw Error(e.number(), e.source(), mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR"))));
     }
+    // Only a rating that succeeded used up the default conditions it was
+    // asked for: after a refusal (of the mixed air, say) the next rating is
+    // again at them, and the Performance tab then shows them.
+    coolingAtDefaults_ = bCDefault;
+    heatingAtDefaults_ = choices.HeatingFluid && bHDefault;
+    bCDefault = choices.bCDefault;
+    bHDefault = choices.bHDefault;
+    bEDefault = choices.bEDefault;
 }
 
 // ---- record into window ------------------------------------------------------------------

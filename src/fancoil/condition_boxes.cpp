@@ -13,12 +13,14 @@
 // fluid flow, which has none, starts empty for the user's), so the unit is
 // rated at conditions a new one would be. What the box holds for the
 // system chosen stays: an emptied box is the user's and is named by the
-// rating's checks.
+// rating's checks. A condition the user types is rated: a new design still
+// waiting for the standard conditions leaves them then.
 #include "fancoil/fan_coil_window.h"
 
 #include "engine/standard_conditions.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
+#include "shell/list_selection.h"
 #include "shell/shell_context.h"
 
 #include <QComboBox>
@@ -100,6 +102,18 @@ void FrmFanCoil::rememberConditions() {
     static_assert(kBoxes.size() == kConditionBoxCount);
     for (std::size_t i = 0; i < kBoxes.size(); ++i)
         heldConditions_[i] = meaningOf(kBoxes[i], kBoxes[i].heating ? heatingOption() : coolingOption());
+}
+
+void FrmFanCoil::conditionTyped(std::string_view box) {
+    for (std::size_t i = 0; i < kBoxes.size(); ++i)
+        if (kBoxes[i].box == box)
+            heldConditions_[i] = meaningOf(kBoxes[i], kBoxes[i].heating ? heatingOption() : coolingOption());
+    ProjectState& state = ctx().state();
+    if (!state.NewDesign) return;
+    state.NewDesign = false;
+    // The speed and static pressure a rating at the standard conditions takes.
+    if (list("CmbCFM")->currentIndex() < 0 && list("CmbCFM")->count() > 0) speed_->select(0);
+    if (list("CmbESP")->currentText().trimmed().isEmpty() && list("CmbESP")->count() > 0) staticPressure_->select(0);
 }
 
 void FrmFanCoil::forgetCondition(std::string_view box) {

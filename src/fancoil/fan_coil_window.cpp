@@ -34,6 +34,9 @@ namespace {
 constexpr const char* kConditionBoxes[] = {"TxtQty",  "TxtAlt",        "TxtCDBE",   "TxtCWBE",
                                            "TxtCWE",  "TxtCGPMDTSuct", "TxtCFPerc", "TxtHDBE",
                                            "TxtHWESTMP", "TxtHGPMDT",  "TxtHFPerc"};
+// The boxes of the entering conditions a rating at the standard ones replaces.
+constexpr const char* kEnteringConditions[] = {"TxtCDBE", "TxtCWBE",    "TxtCWE",   "TxtCGPMDTSuct",
+                                               "TxtHDBE", "TxtHWESTMP", "TxtHGPMDT"};
 
 // A focus move the window reacts to: one to another control of the window,
 // not the window losing the focus to another window or to a list's popup.
@@ -87,6 +90,8 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
 
     for (const char* box : kConditionBoxes)
         connect(text(box), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
+    for (const char* box : kEnteringConditions)
+        connect(text(box), &QLineEdit::textEdited, this, [this, box] { conditionTyped(box); });
     connect(text("TxtModel"), &QLineEdit::textChanged, this, [this] { TxtModel_Change(); });
 
     list("CmbESP")->installEventFilter(this);
@@ -177,18 +182,8 @@ bool FrmFanCoil::readyToRate() const {
 }
 
 // A rating that fails shows no conditions: a new design stays at the
-// standard conditions for its next rating (the engine takes them up before
-// it may fail).
-void FrmFanCoil::calculate() {
-    ProjectState& state = ctx().state();
-    const bool standardConditions = state.NewDesign;
-    try {
-        rating_.DesignCalculations();
-    } catch (...) {
-        state.NewDesign = standardConditions;
-        throw;
-    }
-}
+// standard conditions for its next rating (DesignForm::ExecuteDesign).
+void FrmFanCoil::calculate() { rating_.DesignCalculations(); }
 
 // The standard rating conditions fill a new design's boxes once, with its
 // first rating. Until then a unit choice keeps the design at them (and the

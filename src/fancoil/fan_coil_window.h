@@ -173,6 +173,12 @@ private:
     void rememberConditions();
     // The box holds no value of the quantity it had (set for another system).
     void forgetCondition(std::string_view box);
+    // The user typed into a condition box: what he types is rated. A new
+    // design waiting for the standard conditions leaves them for the
+    // conditions its boxes hold (an empty one is named by the checks), at
+    // the first speed and static-pressure step unless one is chosen; the box
+    // holds a value of its system, which a system chosen again keeps.
+    void conditionTyped(std::string_view box);
 
     // Model number and stored designs (model_number.cpp).
     void BuildModelNumber();

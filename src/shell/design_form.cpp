@@ -268,6 +268,10 @@ void DesignForm::convertEntries(UnitSystem from, UnitSystem to) { binder_->conve
 bool DesignForm::ExecuteDesign() {
     if (!readyToRate()) return false;
     const int failedBefore = failedMoves_;
+    // A new design's rating at the standard conditions that fails leaves it
+    // at them for the next (the engine takes them up before it may fail).
+    ProjectState& state = ctx_.state();
+    const bool standardConditions = state.NewDesign;
     const bool ran = runCommand(this, layout_.calculationBox, [this] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
@@ -284,6 +288,7 @@ bool DesignForm::ExecuteDesign() {
         for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
     }
     recordUnits_.reset();
+    state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
     return false;
@@ -524,22 +529,22 @@ void DesignForm::SSTMain_Click(int previousTab) {
             refuseChecked(message);
             return;
         }
-        if (tab == kPerformanceTab) {
-            // On the Performance tab now: a refused value keeps it, with the
-            // focus in the value's box.
-            if ((!ctx_.state().EditDesign || bNeedsRecalc_ || layout_.tabChecksStoredDesign) &&
-                !enteredValuesAccepted(false))
-                return;
-            runCommand(this, kCheckTitle, [this] {
-                if (!ctx_.state().EditDesign || bNeedsRecalc_) {
-                    if (ExecuteDesign()) {
-                        setResultsCurrent(true);
-                        if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
-                    }
+        // Straight on to the Submittal tab the design is rated as on the way
+        // to the Performance tab: its data sheet is there, and the
+        // Performance tab shows the conditions it was rated at. A refused
+        // value shows its box's tab, with the focus in the box.
+        if ((!ctx_.state().EditDesign || bNeedsRecalc_ || layout_.tabChecksStoredDesign) &&
+            !enteredValuesAccepted(false))
+            return;
+        runCommand(this, kCheckTitle, [this] {
+            if (!ctx_.state().EditDesign || bNeedsRecalc_) {
+                if (ExecuteDesign()) {
+                    setResultsCurrent(true);
+                    if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
                 }
-                afterTabCalculation();
-            });
-        }
+            }
+            afterTabCalculation();
+        });
     }
     if (currentTab() == kSubmittalTab) runCommand(this, kCheckTitle, [this] { showSubmittal(); });
 }

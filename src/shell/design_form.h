@@ -14,14 +14,15 @@
 //   window back to Model with the "Error in Calculation" box (and the focus
 //   in the box the check named there, as Recalculate and the saves put it in
 //   the box the check named on any tab); a complete
-//   input on the way to Performance enables saving and, for a new design or
-//   after an input changed, calculates; the Submittal tab is shown through
-//   the window's hook (also straight from Model once the input is complete,
-//   without a calculation);
+//   input on the way to Performance or straight on to Submittal enables
+//   saving and, for a new design or after an input changed, calculates, so
+//   the data sheet is there and the Performance tab shows what was rated;
+//   the Submittal tab is shown through the window's hook;
 // - ExecuteDesign: the model gate, then InitializeInputs, calculate and
 //   LoadPerformance under bCalculating, failures in the window's calculation
 //   box; a rating that fails (or whose values could not all be moved)
-//   leaves the results empty and the design still to be rated;
+//   leaves the results empty and the design still to be rated, a new
+//   design at the standard conditions (NewDesign) still at them;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
@@ -232,8 +233,8 @@ protected:
     virtual void calculate() = 0;
     // ClearOutput(true): the window's choices back to their first items.
     virtual void restoreStandardChoices() {}
-    // After a complete check on the way from Model to Performance, whether
-    // or not it calculated.
+    // After a complete check on the way from Model to Performance or
+    // Submittal, whether or not it calculated.
     virtual void afterTabCalculation() {}
     // The Submittal tab became current.
     virtual void showSubmittal() {}

@@ -58,6 +58,11 @@ void FrmTerminal::wireHandlers() {
         connect(box(name), &QLineEdit::textChanged, this, [this] { markChanged(); });
     for (const char* name : {"TxtHDBE", "TxtHWE", "TxtHGPMDT", "TxtHSL", "TxtHDBL"})
         connect(box(name), &QLineEdit::textChanged, this, [this] { ClearOutput(false); });
+    // A condition the user types is rated: a new design still waiting for
+    // the standard conditions leaves them for those its boxes hold (an
+    // empty one is named by the checks).
+    for (const char* name : {"TxtHDBE", "TxtHWE", "TxtHGPMDT"})
+        connect(box(name), &QLineEdit::textEdited, this, [this] { ctx().state().NewDesign = false; });
 
     connect(c.button("CmdReport"), &QPushButton::clicked, this, [this] { CmdReport_Click(); });
 }

@@ -34,6 +34,7 @@
 // - the standard rating conditions fill a new design's condition boxes once:
 //   a change on the Model tab (unit, heater, air flow, altitude) then rates
 //   the conditions the boxes hold, and a reopened design is rated at its own;
+//   a condition the user types before that is rated, never replaced;
 // - a switch of the job's unit system converts the entered conditions, air
 //   flow and altitude into the new units, empties the results, reads the
 //   range again in the new units, and calculates nothing.

@@ -12,10 +12,13 @@ namespace {
 
 class CalculationTest : public AirHandlerTest {
 protected:
+    // A new design rated on its way to the Performance tab, at the default
+    // conditions whatever its boxes hold (a value the user did not type: a
+    // typed one is rated).
     void calculateNew(bool fourPipe = true) {
         newDesign();
         chooseUnit(fourPipe);
-        type(6, QStringLiteral("95"));
+        window->txtMACTL(6)->setText(QStringLiteral("95"));
         clickTab(shell::DesignForm::kPerformanceTab);
     }
     std::string at(std::string_view name) { return window->column(name); }
@@ -94,6 +97,8 @@ TEST_F(CalculationTest, ADesignWithoutHeatingKeepsNoHeatingValues) {
     EXPECT_EQ(box(22), "");
 }
 
+// The first rating failed: the next is again at the default conditions,
+// which the Performance tab then shows.
 TEST_F(CalculationTest, AFailedCalculationIsShownAndAnEditAllowsAnother) {
     newDesign();
     chooseUnit();
@@ -103,13 +108,14 @@ TEST_F(CalculationTest, AFailedCalculationIsShownAndAnEditAllowsAnother) {
     EXPECT_TRUE(messages.shown().back().text.contains(QStringLiteral("Technical data does not exist for this Model")));
     EXPECT_EQ(window->currentTab(), shell::DesignForm::kPerformanceTab);
     EXPECT_FALSE(window->isCalculating());
+    EXPECT_TRUE(window->bCDefault);
+    EXPECT_TRUE(window->bHDefault);
 
     window->txtMACTL(27)->setText(QStringLiteral("QUN12C441PR"));
-    type(6, QStringLiteral("80"));
-    type(7, QStringLiteral("67"));
-    type(8, QStringLiteral("45"));
     click("CmdRefresh");
     EXPECT_FALSE(box(13).isEmpty());
+    EXPECT_EQ(box(8), "45.0");
+    EXPECT_EQ(box(11), "180.0");
 }
 
 TEST_F(CalculationTest, TheMixingBoxLocksTheEnteringAirBoxes) {

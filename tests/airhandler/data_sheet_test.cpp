@@ -49,6 +49,10 @@ protected:
         const report::PlacedText* t = sheet()->document().pages.at(0).named(item);
         return t ? t->text : std::string();
     }
+    std::string column(const char* name) { return window->column(name); }
+
+public:
+    void expectBox(const char* title) { messages.expect(QString::fromLatin1(title)); }
     // Clicks a mixed-air button (enabled as the ticked mixing option
     // enables it); `inside` runs in the dialog, then `button` closes it.
     void editMixedAir(const char* from, const std::function<void(FrmMixAir&)>& inside, const char* button) {
@@ -64,10 +68,6 @@ protected:
         click(from);
         EXPECT_TRUE(shown);
     }
-    std::string column(const char* name) { return window->column(name); }
-
-public:
-    void expectBox(const char* title) { messages.expect(QString::fromLatin1(title)); }
 
 protected:
 
@@ -275,8 +275,21 @@ TEST_P(SheetOfARatedDesign, IsRefusedUntilRatedThenPrintsTheRating) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, SheetOfARatedDesign,
     ::testing::Values(
-        // Straight from the Model tab to the Submittal tab: nothing rated.
-        NotRated{"NeverRated", [](AirHandlerSheet&) {}},
+        // Straight from the Model tab to the Submittal tab, its first rating
+        // refused: a mixed air that cannot exist.
+        NotRated{"NeverRated",
+                 [](AirHandlerSheet& t) {
+                     t.tick(2);
+                     t.editMixedAir(
+                         "cmdMixingAir_0", [](FrmMixAir& d) { d.controls().text("txtMACTL_1")->setText("30"); },
+                         "cmdOK");
+                     t.expectBox("Design Calculation");
+                 },
+                 [](AirHandlerSheet& t) {
+                     t.editMixedAir(
+                         "cmdMixingAir_1", [](FrmMixAir& d) { d.controls().text("txtMACTL_1")->setText("67"); },
+                         "cmdOK");
+                 }},
         NotRated{"AnInputEditedSinceItsRating",
                  [](AirHandlerSheet& t) {
                      t.clickTab(shell::DesignForm::kPerformanceTab);

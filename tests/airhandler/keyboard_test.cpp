@@ -140,7 +140,9 @@ TEST_P(QuantityList, ShowsTheValueOfTheQuantityChosen) {
     const QuantityCase& c = GetParam();
     newDesign();
     chooseUnit();
-    type(c.given, QStringLiteral("12"));
+    // A value in the box before any rating (not typed: the rating at the
+    // default conditions would then read what the user typed).
+    window->txtMACTL(c.given)->setText(QStringLiteral("12"));
     choose(c.list, QStringLiteral("Water Flow Rate"));
     EXPECT_EQ(box(c.given), "");
     choose(c.list, QStringLiteral("Water Temp Diff"));

@@ -271,7 +271,7 @@ TEST_F(ModelTabTest, ASizeChangeRestoresTheTemperatureDifferencesUnlessDefaultsA
     job()->CmbSIUnit()->setCurrentIndex(1);
     newDesign();
     choose("CmbType", "Horizontal");
-    type(9, QStringLiteral("7"));
+    window->txtMACTL(9)->setText(QStringLiteral("7"));  // not typed: that would ask for no defaults
     window->txtMACTL(12)->setText(QStringLiteral("8"));
     choose("CmbSize", "12");
     EXPECT_EQ(box(9), "7");  // a new design asks for the default conditions

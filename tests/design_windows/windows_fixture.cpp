@@ -81,7 +81,7 @@ void DesignWindowsTest::startProject(Family family, UnitSystem units) {
     job()->selectUnits(indexOf(units));
 }
 
-DesignForm* DesignWindowsTest::newRatedDesign() {
+DesignForm* DesignWindowsTest::newChosenDesign() {
     job()->CmdDesign_Click();
     DesignForm* w = window();
     EXPECT_TRUE(w);
@@ -106,6 +106,12 @@ DesignForm* DesignWindowsTest::newRatedDesign() {
         type("txtMACTL_1", metric ? QStringLiteral("124.4") : QStringLiteral("0.5"));
         break;
     }
+    return w;
+}
+
+DesignForm* DesignWindowsTest::newRatedDesign() {
+    DesignForm* w = newChosenDesign();
+    if (!w) return nullptr;
     toTab(DesignForm::kPerformanceTab);
     EXPECT_FALSE(shown(family().resultBox).isEmpty()) << "not rated";
     return w;

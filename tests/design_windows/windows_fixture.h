@@ -43,6 +43,8 @@ public:
 
     // New Project of the family, in the units.
     void startProject(Family family, UnitSystem units);
+    // New Design: its unit chosen on the Model tab, not yet rated.
+    shell::DesignForm* newChosenDesign();
     // New Design: its unit chosen on the Model tab and rated on the way to
     // the Performance tab, at the family's standard (default) conditions.
     shell::DesignForm* newRatedDesign();

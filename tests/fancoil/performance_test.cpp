@@ -343,18 +343,20 @@ TEST_F(FanCoilTest, MissingTechnicalDataIsTheEnginesMessage) {
     EXPECT_FALSE(window->isCalculating());
 }
 
-// A complete input goes straight from Model to Submittal, without rating;
-// an incomplete one stays on Model.
+// A complete input goes straight from Model to Submittal, rated on the way
+// as on the way to Performance; an incomplete one stays on Model.
 TEST_F(FanCoilTest, TheSubmittalTabStraightFromACompleteModelTab) {
     newDesign();
     messages.expect("Error in Calculation", "Unit model not selected");
     toTab(DesignForm::kSubmittalTab);
     EXPECT_EQ(window->currentTab(), DesignForm::kModelTab);
+    EXPECT_EQ(shown("TxtCTL"), "");
 
     choose(kFourPipe);
     toTab(DesignForm::kSubmittalTab);
     EXPECT_EQ(window->currentTab(), DesignForm::kSubmittalTab);
-    EXPECT_EQ(shown("TxtCTL"), "");
+    EXPECT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_EQ(shown("TxtCDBE"), "80.0");
 }
 
 struct QuantityCase {

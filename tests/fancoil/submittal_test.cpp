@@ -88,20 +88,15 @@ TEST_F(CatalogDocuments, AMissingDocumentNamesItsFullPath) {
 
 class WindowDataSheet : public FanCoilTest {
 protected:
-    // A 4-pipe unit in a named job, straight from the Model tab to the
-    // Submittal tab: neither rated nor saved.
-    void chosenDesign() {
+    // A 4-pipe unit in a named job, rated on its way straight from the
+    // Model tab to the Submittal tab; not saved.
+    void ratedDesign() {
         job()->TxtJobName()->setText("Riverside Tower");
         newDesign();
         choose(kFourPipe);
         type("TxtUnitTag", "FC-101");
         toTab(DesignForm::kSubmittalTab);
-    }
-    void ratedDesign() {
-        chosenDesign();
-        toTab(DesignForm::kModelTab);
-        toTab(DesignForm::kPerformanceTab);
-        toTab(DesignForm::kSubmittalTab);
+        ASSERT_FALSE(shown("TxtCTL").isEmpty());
     }
     platform::ReportViewer* sheet() const { return window ? window->dataSheet() : nullptr; }
     static QString printed(const platform::ReportViewer* viewer, const char* item) {
@@ -111,16 +106,20 @@ protected:
 };
 
 TEST_F(WindowDataSheet, ShowsTheDesignAsTheWindowShowsItOneSheetAtATime) {
-    // Never rated: no sheet of empty results, the user is told to rate it.
-    chosenDesign();
+    // Changed since its rating: no sheet of empty results, the user is told
+    // to rate it.
+    ratedDesign();
+    toTab(DesignForm::kPerformanceTab);
+    type("TxtCWBE", "66.25");
+    toTab(DesignForm::kSubmittalTab);
     messages.expect("Error in Generating Report",
                     "The design has not been rated: press Recalculate on the Performance tab before viewing its "
                     "data sheet.");
     press("CmdReport");
     EXPECT_FALSE(sheet());
 
-    toTab(DesignForm::kModelTab);
     toTab(DesignForm::kPerformanceTab);
+    press("CmdRefresh");
     ASSERT_FALSE(shown("TxtCTL").isEmpty());
     toTab(DesignForm::kSubmittalTab);
     press("CmdReport");

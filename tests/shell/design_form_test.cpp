@@ -215,16 +215,18 @@ TEST_F(DesignFormTest, LeavingTheModelTabChecksThenRatesANewDesign) {
     EXPECT_TRUE(w->button("CmdSaveasNew")->isEnabled());
     EXPECT_FALSE(w->needsRecalc());
 
-    // A new design rates on every switch; the Submittal tab straight from a
-    // complete Model tab shows without a calculation.
+    // A new design rates on every switch from Model, straight on to the
+    // Submittal tab too; from there to the Performance tab nothing is rated.
     w->selectTab(DesignForm::kModelTab);
     w->selectTab(DesignForm::kSubmittalTab);
     EXPECT_EQ(w->currentTab(), DesignForm::kSubmittalTab);
-    EXPECT_EQ(w->calculations, 1);
+    EXPECT_EQ(w->calculations, 2);
     EXPECT_EQ(w->submittalsShown, 1);
-    w->selectTab(DesignForm::kModelTab);
     w->selectTab(DesignForm::kPerformanceTab);
     EXPECT_EQ(w->calculations, 2);
+    w->selectTab(DesignForm::kModelTab);
+    w->selectTab(DesignForm::kPerformanceTab);
+    EXPECT_EQ(w->calculations, 3);
 }
 
 TEST_F(DesignFormTest, EditsEmptyTheResultsAndRecalculateRatesAgain) {

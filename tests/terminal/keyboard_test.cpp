@@ -133,13 +133,15 @@ TEST_F(TerminalTest, TheHeatingListShowsTheValueOfTheQuantityChosen) {
     newDesign();
     chooseUnit("Single Duct", "", "6", "Water", "2");
     type("TxtCFM", "300");
-    // On the Performance tab before any rating (the list chosen in place).
+    // A value in the box before any rating (not typed: the rating at the
+    // standard conditions would then read what the user typed), the list
+    // chosen in place.
     const auto pick = [this](int entry) {
         QComboBox* list = window->controls().list("LstHGPMDT");
         list->setCurrentIndex(entry);
         emit list->activated(entry);
     };
-    type("TxtHGPMDT", "25");
+    window->controls().text("TxtHGPMDT")->setText("25");
     pick(1);
     EXPECT_EQ(shown("TxtHGPMDT"), "");  // nothing rated yet
     pick(0);
