@@ -269,6 +269,8 @@ double splitLeavingDryBulb(const State& s, double dryShare, double wetShare, dou
 // gains sensible heat by it.
 double wholeCoilApparatusRaise(const State& s) {
     const double bandShare = std::clamp(1.0 - s.DryShare / kNearlyWetDryShare, 0.0, 1.0);
+    // Outside the band there is nothing to read back: no surface to solve.
+    if (bandShare == 0.0) return 0.0;
     return bandShare * std::fmax(0.0, DewPointSurfaceShortfall(s));
 }
 
