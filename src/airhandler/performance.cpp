@@ -7,11 +7,14 @@
 // takes back the numbers the boxes stand for.
 #include "airhandler/frm_air_handler.h"
 
+#include "airhandler/fluid_flow_limit.h"
 #include "airhandler/text_box_binding.h"
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/given_quantity.h"
 #include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
 #include "common/shown_decimals.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace vanto::airhandler {
@@ -107,6 +111,7 @@ void FrmAirHandler::calculate() {
     // its inputs alone) has none: it is rated as a new row is.
     for (const char* earlier : {"CPD", "CWL", "CDBL", "CTL", "CSL", "HDBL", "HPD"})
         if (std::string& value = column(earlier); value.empty()) value = "0";
+    solvedFlowRefused_.reset();
     try {
         rating_.DesignCalculationsMA(row_, choices);
     } catch (const Error& e) {
@@ -115,6 +120,10 @@ void FrmAirHandler::calculate() {
         if (!(bMixingAir && bMASet)) throw;
         throw Error(e.number(), e.source(), mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR"))));
     }
+    // A flow the rating solved below the lowest the window takes is refused
+    // as that flow typed would be (ratingRefusal), and the rating with it.
+    solvedFlowRefused_ = solvedFlowRefusal();
+    if (solvedFlowRefused_) return;
     // Only a rating that succeeded used up the default conditions it was
     // asked for: after a refusal (of the mixed air, say) the next rating is
     // again at them, and the Performance tab then shows them.
@@ -123,6 +132,51 @@ void FrmAirHandler::calculate() {
     bCDefault = choices.bCDefault;
     bHDefault = choices.bHDefault;
     bEDefault = choices.bEDefault;
+}
+
+QString FrmAirHandler::ratingRefusal() {
+    const auto refused = std::exchange(solvedFlowRefused_, std::nullopt);
+    return refused ? refuseAt(txtMACTL(refused->box), refused->message) : QString();
+}
+
+std::optional<FrmAirHandler::BoxRefusal> FrmAirHandler::solvedFlowRefusal() {
+    const UnitSystem units = ctx().units();
+    const double airFlow = textToNumber(column("CFM"));
+    for (const bool heating : {false, true}) {
+        if (heating ? !heatingFluid() || heatingFlowGiven() : coolingFlowGiven()) continue;
+        const Coil coil = heating ? Coil::Heating : Coil::Cooling;
+        const double flow = textToNumber(column(heating ? "HGPM" : "CGPM"));
+        if (!belowLowestFlow(coil, flow, airFlow, units)) continue;
+        const double difference = textToNumber(column(heating ? "HDT" : "CDT"));
+        // The largest difference: the one the coil leaves at the lowest flow.
+        const std::optional<double> largest = differenceAtFlow(heating, lowestFlowShown(coil, airFlow, units));
+        return BoxRefusal{heating ? 12 : 9, qs(differenceFlowTooLowMessage(coil, flowNames(heating), difference, flow,
+                                                                            airFlow, largest, units))};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> FrmAirHandler::differenceAtFlow(bool heating, double flow) {
+    DesignValues trial = row_;
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    const auto at = [&](std::string_view name) -> std::string& {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, name)) return trial.at(i);
+        throw Error(kAppError, "FrmAirHandler", "The design record has no column " + std::string(name) + ".");
+    };
+    // The flow given, the difference solved (a flow other than 0 is given).
+    at(heating ? "HGPM" : "CGPM") = formatNumber(flow);
+    at(heating ? "HDT" : "CDT") = "0";
+    // The row holds the conditions just rated: no default conditions now.
+    AirHandlerContext choices;
+    choices.HeatingFluid = heatingFluid();
+    choices.SupplementalElectricHeat = electricHeat();
+    try {
+        rating_.DesignCalculationsMA(trial, choices);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return textToNumber(at(heating ? "HDT" : "CDT"));
 }
 
 // ---- record into window ------------------------------------------------------------------
