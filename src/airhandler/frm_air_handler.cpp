@@ -200,6 +200,8 @@ void FrmAirHandler::txtMACTL_Change(int index) {
         ClearOutput(false);
     } else if (inputs.contains(tag)) {
         ClearOutput(false);
+        // The mixed air's wet bulb is the mix at the site's pressure.
+        if (tag == QLatin1String("ALT") && !isLoading() && !isCalculating()) showMixedAir();
     }
 }
 
@@ -295,6 +297,7 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
         value = formatNumber(textToNumber(formatPattern(converted, temperature)));
     }
+    showMixedAir();
 }
 
 // The captions of a list's given and computed quantities, by its choice.
@@ -485,17 +488,20 @@ QString FrmAirHandler::refusedMixingValue() {
     return {};
 }
 
-std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
-    if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
+std::optional<rating::RatingService::SummerMix> FrmAirHandler::summerMixShown(const SummerAirs& airs) {
     // At an altitude the coils are not rated at no mix is judged: the
     // window refuses that altitude, naming its box.
     const double altitude = valueOf(txtMACTL(Altitude));
-    if (!altitudeRated(altitude, ctx().units())) return {};
-    const rating::RatingService::SummerMix mix =
-        rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, altitude);
-    if (!mix.fogs) return {};
-    airs.mixedDryBulb = mix.dryBulb;
-    airs.mixedWetBulb = mix.wetBulb;
+    if (!altitudeRated(altitude, ctx().units())) return std::nullopt;
+    return rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, altitude);
+}
+
+std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
+    if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
+    const auto mix = summerMixShown(airs);
+    if (!mix || !mix->fogs) return {};
+    airs.mixedDryBulb = mix->dryBulb;
+    airs.mixedWetBulb = mix->wetBulb;
     return mixedAirFogsMessage(airs, ctx().units(), fromWindow);
 }
 
@@ -507,6 +513,10 @@ QString FrmAirHandler::impossibleCoolingAir() {
         if (const auto air = impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe))
             return refuseAt(editMixedAir, qs(wetBulbAboveDryBulbMessage(*air)));
         if (const std::string fog = mixedAirFog(airs, true); !fog.empty()) return refuseAt(editMixedAir, qs(fog));
+        // A mix drier than dry air: the coil's refusal of it, in the words
+        // that send the user to the dialog's wet bulbs.
+        if (const auto mix = summerMixShown(airs); mix && !mix->noSuchAir.empty())
+            return refuseAt(editMixedAir, qs(mixedAirRatingRefusal(mix->noSuchAir, airs.outsidePct)));
         return {};
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};

@@ -31,7 +31,10 @@
 //   the copy its last Save As New stored), never the list's current row;
 // - a coil's fluid flow and its temperature difference meet one lowest flow
 //   (fluid_flow_limit.h): a flow typed below it is refused before a rating,
-//   a difference whose solved flow lies below it once rated, alike.
+//   a difference whose solved flow lies below it once rated, alike;
+// - while the mixing box computes the coils' entering air, its boxes show
+//   the mix at once, and a mix the coil cannot take is refused before a
+//   rating, naming "Edit Mixed Air".
 #pragma once
 
 #include "airhandler/fluid_flow_limit.h"
@@ -121,6 +124,15 @@ public:
     void LoadModel(const std::string& model) override;
     // The entering-air boxes are read-only while the mixing box computes them.
     void SetMixingAirPerf();
+    // While the mixing box computes the entering air: the boxes of the air
+    // entering the coils show the mix of the row's airs, as a rating mixes
+    // them at the altitude the window shows (the summer wet bulb only at an
+    // altitude the coils are rated at), at once whenever the airs, the
+    // altitude, the units or what heats change (the mixed-air dialog closed,
+    // a box ticked); the winter dry bulb while the unit heats. A box that
+    // shows its mix already keeps what it holds; one whose airs mix into
+    // nothing (a value the mixing box refuses) is emptied.
+    void showMixedAir();
     // The refusal of a summer mix of these airs (mixed at the altitude the
     // window shows) that fogs, in the words of the window (fromWindow) or of
     // the mixed-air dialog; "" when it does not.
@@ -179,8 +191,14 @@ private:
     QString refusedMixingValue();
     // The cooling coil's entering air, when its wet bulb lies above its dry
     // bulb: the message, naming the wet-bulb box, or with the mixing box the
-    // return or fresh air and the button that opens the mixed-air dialog.
+    // return or fresh air and the button that opens the mixed-air dialog;
+    // with the mixing box also a mix that fogs or that no air can be (drier
+    // than dry air), naming that button.
     QString impossibleCoolingAir();
+    // The summer mix of the row's airs at the altitude the window shows;
+    // nothing at an altitude the coils are not rated at (the window refuses
+    // that altitude, naming its box).
+    std::optional<rating::RatingService::SummerMix> summerMixShown(const SummerAirs& airs);
     // A refusal that names a box, kept between the rating and the window's
     // look at it.
     struct BoxRefusal {

@@ -12,6 +12,7 @@
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/given_quantity.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 #include <optional>
@@ -116,9 +118,16 @@ void FrmAirHandler::calculate() {
         rating_.DesignCalculationsMA(row_, choices);
     } catch (const Error& e) {
         // The coil's entering air came from the mixing box: a refusal of it
-        // sends the user to the dialog, not to the locked entering-air boxes.
+        // sends the user to the dialog, not to the locked entering-air boxes,
+        // and puts the focus on the button that opens it.
         if (!(bMixingAir && bMASet)) throw;
-        throw Error(e.number(), e.source(), mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR"))));
+        const std::string refusal = mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR")));
+        if (refusal != e.description()) {
+            QWidget* editMixedAir = controls().button("cmdMixingAir_1");
+            showTab(kPerformanceTab);
+            editMixedAir->setFocus(Qt::OtherFocusReason);
+        }
+        throw Error(e.number(), e.source(), refusal);
     }
     // A flow the rating solved below the lowest the window takes is refused
     // as that flow typed would be (ratingRefusal), and the rating with it.
@@ -252,6 +261,39 @@ void FrmAirHandler::LoadPerformance() {
 // A read-only box is out of the tab order (control_table.h).
 void FrmAirHandler::SetMixingAirPerf() {
     for (int box : {6, 7, 10}) txtMACTL(box)->setReadOnly(bMixingAir);
+}
+
+void FrmAirHandler::showMixedAir() {
+    if (!(bMixingAir && bMASet)) return;
+    const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
+    const auto show = [&](int box, std::optional<double> value) {
+        QLineEdit* shown = txtMACTL(box);
+        if (!value) shown->clear();
+        else if (shown->text() != qs(formatPattern(*value, pattern))) shell::showHeld(shown, *value, units, pattern);
+    };
+    const auto number = [this](const char* name) { return textToNumber(column(name)); };
+    std::optional<double> dryBulb, wetBulb;
+    try {
+        const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
+        if (const auto mix = summerMixShown(airs)) {
+            dryBulb = mix->dryBulb;
+            wetBulb = mix->wetBulb;
+        } else {
+            dryBulb = rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, 0).dryBulb;
+        }
+    } catch (const Error&) {
+        // Airs the mixing box refuses mix into nothing.
+    }
+    show(6, dryBulb);
+    show(7, wetBulb);
+    if (!(heatingFluid() || electricHeat())) return;
+    std::optional<double> winter;
+    try {
+        winter = rating_.winterMix(number("HRDBE"), number("HODBE"), number("HCFMR"));
+    } catch (const Error&) {
+    }
+    show(10, winter);
 }
 
 void FrmAirHandler::showGivenQuantity(bool heating) {

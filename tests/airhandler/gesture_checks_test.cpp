@@ -275,9 +275,9 @@ TEST_F(AirHandlerTest, TheMixedAirDialogRefusesAMixThatFogs) {
 }
 
 // A mixed air that no air can be (its wet bulb below that of dry air at its
-// dry bulb), rated at the default conditions a ticked mixing box asks for:
-// the rating's refusal names the Mixed Air and the dialog's wet bulb to
-// raise, never the window's locked entering wet bulb.
+// dry bulb), at the default conditions a ticked mixing box asks for: the
+// refusal names the Mixed Air and the dialog's wet bulb to raise, never the
+// window's locked entering wet bulb, and the focus is on Edit Mixed Air.
 TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
     ratedDesign(UnitSystem::English);
     tick(2);
@@ -286,13 +286,14 @@ TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
         dialog->controls().button("cmdOK")->click();
     });
     EXPECT_EQ(window->column("RWBE"), "30");
-    messages.expect("Design Calculation",
-                    QStringLiteral("ERROR :The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
+    messages.expect("Error in Calculation",
+                    QStringLiteral("The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
                                    "that dry bulb even perfectly dry air has a higher wet bulb. Raise the Return Air "
                                    "Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet bulb has to "
                                    "be at least 48.0 °F."));
     click("CmdRefresh");
     EXPECT_EQ(box(13), "");
+    EXPECT_EQ(window->focusWidget(), window->controls().button("cmdMixingAir_1"));
 }
 
 // ---- a fluid below its freezing point --------------------------------------------
