@@ -220,17 +220,34 @@ TEST_F(MixedAirBoxes, FollowTheDialogAndTheAltitudeBeforeAnyRating) {
     EXPECT_EQ(box(10), "55.0");
 }
 
-// A mixing box ticked mixes its starting air (80/67 °F) at once: the boxes
-// the user typed the entering air into show it, locked.
-TEST_F(MixedAirBoxes, ShowTheStartingMixOnceTheBoxIsTicked) {
-    ratedDesign(UnitSystem::English);
-    type(6, QStringLiteral("85"));
-    type(7, QStringLiteral("70"));
+struct Ticked {
+    const char* name;
+    UnitSystem units;
+    const char* typedDryBulb;
+    const char* typedWetBulb;
+    const char* dryBulb;
+    const char* wetBulb;
+};
+
+class TickedMixingBox : public MixedAirBoxes, public ::testing::WithParamInterface<Ticked> {};
+
+// A mixing box ticked mixes its starting air (80/67 °F, 26.67/19.44 °C) at
+// once: the boxes the user typed the entering air into show it, locked.
+TEST_P(TickedMixingBox, ShowsItsStartingMixAtOnce) {
+    const Ticked& t = GetParam();
+    ratedDesign(t.units);
+    type(6, QString::fromLatin1(t.typedDryBulb));
+    type(7, QString::fromLatin1(t.typedWetBulb));
     tick(2);
-    EXPECT_EQ(box(6), "80.0");
-    EXPECT_EQ(box(7), "67.0");
+    EXPECT_EQ(box(6), t.dryBulb);
+    EXPECT_EQ(box(7), t.wetBulb);
     EXPECT_TRUE(window->txtMACTL(7)->isReadOnly());
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, TickedMixingBox,
+                         ::testing::Values(Ticked{"English", UnitSystem::English, "85", "70", "80.0", "67.0"},
+                                           Ticked{"Metric", UnitSystem::Metric, "29.45", "21.15", "26.67", "19.44"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto::airhandler
