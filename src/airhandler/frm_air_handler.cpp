@@ -59,12 +59,9 @@ enum Box {
 // Limits held in English units, and the factors that turn an entry in the
 // job's units into them (single precision, as the checks always held them).
 constexpr double kMaxStaticPressureInWg = 1.5;
-constexpr double kMaxCoolingCfmPerGpm = 650;
-constexpr double kMaxHeatingCfmPerGpm = 750;
 constexpr double kMinWetBulbOverFluidF = 6;
 double airFlowFactor(bool metric) { return metric ? double(0.4719f) : 1.0; }
 double staticPressureFactor(bool metric) { return metric ? double(248.8f) : 1.0; }
-double fluidFlowFactor(bool metric) { return metric ? 0.0631 : 1.0; }
 double temperatureDifferenceFactor(bool metric) { return metric ? 5.0 / 9.0 : 1.0; }
 
 // A bound of the air-flow range holds for an entry that the range caption
@@ -129,6 +126,11 @@ std::optional<MATechDataRow> FrmAirHandler::techDataRow(const std::string& key) 
     MATechDataRow row;
     if (!source.findMATechData(key, row)) return std::nullopt;
     return row;
+}
+
+FlowNames FrmAirHandler::flowNames(bool heating) const {
+    const QComboBox* list = (heating ? heatingGiven_ : coolingGiven_)->box();
+    return {heating ? "Heating" : "Cooling", ss(list->itemText(1)), ss(list->itemText(0))};
 }
 
 bool FrmAirHandler::heatingFluid() const { return optsys(0)->isChecked(); }
@@ -198,6 +200,8 @@ void FrmAirHandler::txtMACTL_Change(int index) {
         ClearOutput(false);
     } else if (inputs.contains(tag)) {
         ClearOutput(false);
+        // The mixed air's wet bulb is the mix at the site's pressure.
+        if (tag == QLatin1String("ALT") && !isLoading() && !isCalculating()) showMixedAir();
     }
 }
 
@@ -293,6 +297,7 @@ void FrmAirHandler::convertEntries(UnitSystem from, UnitSystem to) {
         const double converted = convertQuantity(strictNumber(value), Quantity::Temperature, from, to);
         value = formatNumber(textToNumber(formatPattern(converted, temperature)));
     }
+    showMixedAir();
 }
 
 // The captions of a list's given and computed quantities, by its choice.
@@ -422,28 +427,31 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     if (const QString frozen = fluidFreezingCheck(cooling, heating); !frozen.isEmpty()) return frozen;
 
     const bool isMetric = metric();
-    const double cfm = checked::div(valueOf(txtMACTL(CfmModel)), airFlowFactor(isMetric));
+    const UnitSystem units = ctx().units();
+    const double airFlow = valueOf(txtMACTL(CfmModel));
     // A given fluid flow: more than 0, and enough for the air it cools or
-    // heats (CFM per GPM within the coil's limit).
-    const auto flowRefused = [&](bool applies, int box, const char* list, const char* system, double maxCfmPerGpm,
-                                 const char* tooLow) -> QString {
+    // heats (CFM per GPM within the coil's limit), which the refusal names.
+    const auto flowRefused = [&](bool applies, Coil coil) -> QString {
         if (!applies) return {};
-        QLineEdit* flowBox = txtMACTL(box);
-        const double gpm = checked::div(valueOf(flowBox), fluidFlowFactor(isMetric));
-        if (gpm <= 0)
+        const bool heats = coil == Coil::Heating;
+        QLineEdit* flowBox = txtMACTL(heats ? HeatingGiven : CoolingGiven);
+        const std::string_view system = heats ? "Heating" : "Cooling";
+        const double flow = valueOf(flowBox);
+        if (flow <= 0)
             return refuseAt(flowBox, QStringLiteral("%1 for %2 System has to be greater than 0")
-                                         .arg(controls().list(list)->currentText(), QLatin1String(system)));
-        if (checked::div(cfm, gpm) > maxCfmPerGpm) return refuseAt(flowBox, QLatin1String(tooLow));
+                                         .arg(controls().list(heats ? "LstHGPMDT" : "LstCGPMDT")->currentText(),
+                                              qs(std::string(system))));
+        if (belowLowestFlow(coil, flow, airFlow, units))
+            return refuseAt(flowBox, qs(flowTooLowMessage(coil, flowNames(heats), airFlow, units)));
         return {};
     };
-    if (const QString m = flowRefused(cooling && coolingFlowGiven(), CoolingGiven, "LstCGPMDT", "Cooling",
-                                      kMaxCoolingCfmPerGpm, "Cooling Fluid Flow Rate Too Low");
-        !m.isEmpty())
-        return m;
-    if (const QString m = flowRefused(heating && heatingFlowGiven(), HeatingGiven, "LstHGPMDT", "Heating",
-                                      kMaxHeatingCfmPerGpm, "Heating Fluid Flow Rate Too Low");
-        !m.isEmpty())
-        return m;
+    if (const QString m = flowRefused(cooling && coolingFlowGiven(), Coil::Cooling); !m.isEmpty()) return m;
+    if (const QString m = flowRefused(heating && heatingFlowGiven(), Coil::Heating); !m.isEmpty()) return m;
+    // A given temperature difference whose flow the rating shown solved
+    // below the lowest (a stored design may hold one): refused alike.
+    if (resultsCurrent() && recordHoldsDesign()) {
+        if (const auto refused = solvedFlowRefusal()) return refuseAt(txtMACTL(refused->box), refused->message);
+    }
 
     // The cooling coil's air: its wet bulb more than 6 F above the fluid.
     // With the mixing box that air is the mix of return and outside air,
@@ -480,17 +488,20 @@ QString FrmAirHandler::refusedMixingValue() {
     return {};
 }
 
-std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
-    if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
+std::optional<rating::RatingService::SummerMix> FrmAirHandler::summerMixShown(const SummerAirs& airs) {
     // At an altitude the coils are not rated at no mix is judged: the
     // window refuses that altitude, naming its box.
     const double altitude = valueOf(txtMACTL(Altitude));
-    if (!altitudeRated(altitude, ctx().units())) return {};
-    const rating::RatingService::SummerMix mix =
-        rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, altitude);
-    if (!mix.fogs) return {};
-    airs.mixedDryBulb = mix.dryBulb;
-    airs.mixedWetBulb = mix.wetBulb;
+    if (!altitudeRated(altitude, ctx().units())) return std::nullopt;
+    return rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, altitude);
+}
+
+std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
+    if (impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe)) return {};
+    const auto mix = summerMixShown(airs);
+    if (!mix || !mix->fogs) return {};
+    airs.mixedDryBulb = mix->dryBulb;
+    airs.mixedWetBulb = mix->wetBulb;
     return mixedAirFogsMessage(airs, ctx().units(), fromWindow);
 }
 
@@ -502,6 +513,10 @@ QString FrmAirHandler::impossibleCoolingAir() {
         if (const auto air = impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe))
             return refuseAt(editMixedAir, qs(wetBulbAboveDryBulbMessage(*air)));
         if (const std::string fog = mixedAirFog(airs, true); !fog.empty()) return refuseAt(editMixedAir, qs(fog));
+        // A mix drier than dry air: the coil's refusal of it, in the words
+        // that send the user to the dialog's wet bulbs.
+        if (const auto mix = summerMixShown(airs); mix && !mix->noSuchAir.empty())
+            return refuseAt(editMixedAir, qs(mixedAirRatingRefusal(mix->noSuchAir, airs.outsidePct)));
         return {};
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};

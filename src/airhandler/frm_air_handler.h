@@ -28,9 +28,16 @@
 // - a reopened design keeps its stored entering conditions: its first
 //   recalculation rates what it shows;
 // - Save updates the row the window holds (the design it was opened on, or
-//   the copy its last Save As New stored), never the list's current row.
+//   the copy its last Save As New stored), never the list's current row;
+// - a coil's fluid flow and its temperature difference meet one lowest flow
+//   (fluid_flow_limit.h): a flow typed below it is refused before a rating,
+//   a difference whose solved flow lies below it once rated, alike;
+// - while the mixing box computes the coils' entering air, its boxes show
+//   the mix at once, and a mix the coil cannot take is refused before a
+//   rating, naming "Edit Mixed Air".
 #pragma once
 
+#include "airhandler/fluid_flow_limit.h"
 #include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
 #include "airhandler_engine/ma_tech_data.h"
@@ -117,6 +124,15 @@ public:
     void LoadModel(const std::string& model) override;
     // The entering-air boxes are read-only while the mixing box computes them.
     void SetMixingAirPerf();
+    // While the mixing box computes the entering air: the boxes of the air
+    // entering the coils show the mix of the row's airs, as a rating mixes
+    // them at the altitude the window shows (the summer wet bulb only at an
+    // altitude the coils are rated at), at once whenever the airs, the
+    // altitude, the units or what heats change (the mixed-air dialog closed,
+    // a box ticked); the winter dry bulb while the unit heats. A box that
+    // shows its mix already keeps what it holds; one whose airs mix into
+    // nothing (a value the mixing box refuses) is emptied.
+    void showMixedAir();
     // The refusal of a summer mix of these airs (mixed at the altitude the
     // window shows) that fogs, in the words of the window (fromWindow) or of
     // the mixed-air dialog; "" when it does not.
@@ -147,6 +163,10 @@ protected:
     // fluid (with the mixing box, the airs it mixes: named with the button
     // that opens the dialog). Every gesture that rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
+    // A fluid flow the rating solved from a given temperature difference
+    // below the lowest the window takes: refused as that flow typed would
+    // be, naming the difference's box.
+    QString ratingRefusal() override;
     void showSubmittal() override;
     // The motor box shows "0" for a design without a motor size: that is no
     // rating of a stored design.
@@ -171,8 +191,30 @@ private:
     QString refusedMixingValue();
     // The cooling coil's entering air, when its wet bulb lies above its dry
     // bulb: the message, naming the wet-bulb box, or with the mixing box the
-    // return or fresh air and the button that opens the mixed-air dialog.
+    // return or fresh air and the button that opens the mixed-air dialog;
+    // with the mixing box also a mix that fogs or that no air can be (drier
+    // than dry air), naming that button.
     QString impossibleCoolingAir();
+    // The summer mix of the row's airs at the altitude the window shows;
+    // nothing at an altitude the coils are not rated at (the window refuses
+    // that altitude, naming its box).
+    std::optional<rating::RatingService::SummerMix> summerMixShown(const SummerAirs& airs);
+    // A refusal that names a box, kept between the rating and the window's
+    // look at it.
+    struct BoxRefusal {
+        int box;
+        QString message;
+    };
+    // The first coil (cooling, then heating) whose temperature difference is
+    // given and whose flow, as the row holds it rated, lies below the lowest
+    // the window takes for the row's air flow: the difference's box and the
+    // refusal, with the largest difference the coil takes (the row rated
+    // again at the lowest flow).
+    std::optional<BoxRefusal> solvedFlowRefusal();
+    // The temperature difference of a coil (heating or cooling) at a fluid
+    // flow in the job's units: the row as rated, rated again with that flow
+    // given; nothing when that rating fails.
+    std::optional<double> differenceAtFlow(bool heating, double flow);
     // The box a refusal of a Model-tab value (air flow, static pressure)
     // names: its twin on the Performance tab when the user acted there.
     QLineEdit* namedBox(int modelBox) const;
@@ -184,6 +226,9 @@ private:
     // (an edit cut to the length emphasised it).
     void unitTagEdited();
     void showTagHint(bool cut);
+    // The words a coil's flow refusals name it by: its system and its
+    // quantity list's texts.
+    FlowNames flowNames(bool heating) const;
     bool heatingFluid() const;
     bool electricHeat() const;
     bool coolingFlowGiven() const;
@@ -205,6 +250,8 @@ private:
     bool coolingAtDefaults_ = false;
     bool heatingAtDefaults_ = false;
     int gestureTab_ = 0;  // the tab the user acts on (the one shown before a tab change)
+    // What the last rating solved that the window refuses (ratingRefusal).
+    std::optional<BoxRefusal> solvedFlowRefused_;
 };
 
 // The window's tables.

@@ -287,6 +287,9 @@ void showMixedAirDialog(FrmAirHandler& window) {
         &window.mixedAirTyped, [&window](double outsidePct, double rdbe, double rwbe, double odbe, double owbe) {
             return window.mixedAirFog({outsidePct, rdbe, rwbe, odbe, owbe, 0, 0}, false);
         });
+    // The entering-air boxes show the mix the dialog left, whatever a rating
+    // then makes of it.
+    window.showMixedAir();
 }
 
 } // namespace vanto::airhandler

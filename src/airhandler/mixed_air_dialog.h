@@ -113,7 +113,8 @@ void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSyst
 // the winter conditions open while "Heating Fluid" or "Supplemental Electric
 // Heat" is ticked, edits clearing the window's results (ClearOutput(False)),
 // what the user typed kept by the window for the next opening, a summer mix
-// that fogs refused at the window's altitude.
+// that fogs refused at the window's altitude; once it has closed, the
+// window's entering-air boxes show the mix it left (showMixedAir).
 void showMixedAirDialog(FrmAirHandler& window);
 
 } // namespace vanto::airhandler

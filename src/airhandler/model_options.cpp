@@ -101,6 +101,13 @@ void ModelTab::optsys_Click(int index) {
             window_.txtMACTL(24)->clear();
         }
     }
+    // The entering air the mixing box now mixes (a box ticked, the winter
+    // air with what heats), at once, locked while the box mixes it; open
+    // for the user's entry at once when the box is unticked.
+    if (!window_.isLoading()) {
+        window_.showMixedAir();
+        window_.SetMixingAirPerf();
+    }
     BuildModelNumber();
     window_.ClearOutput(false);
 }

@@ -7,11 +7,15 @@
 // takes back the numbers the boxes stand for.
 #include "airhandler/frm_air_handler.h"
 
+#include "airhandler/fluid_flow_limit.h"
 #include "airhandler/text_box_binding.h"
 #include "catalog/fan_coil_catalog.h"
 #include "common/error.h"
 #include "common/given_quantity.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/text_pieces.h"
 #include "common/shown_decimals.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
@@ -22,8 +26,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace vanto::airhandler {
@@ -107,14 +113,26 @@ void FrmAirHandler::calculate() {
     // its inputs alone) has none: it is rated as a new row is.
     for (const char* earlier : {"CPD", "CWL", "CDBL", "CTL", "CSL", "HDBL", "HPD"})
         if (std::string& value = column(earlier); value.empty()) value = "0";
+    solvedFlowRefused_.reset();
     try {
         rating_.DesignCalculationsMA(row_, choices);
     } catch (const Error& e) {
         // The coil's entering air came from the mixing box: a refusal of it
-        // sends the user to the dialog, not to the locked entering-air boxes.
+        // sends the user to the dialog, not to the locked entering-air boxes,
+        // and puts the focus on the button that opens it.
         if (!(bMixingAir && bMASet)) throw;
-        throw Error(e.number(), e.source(), mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR"))));
+        const std::string refusal = mixedAirRatingRefusal(e.description(), textToNumber(column("CFMR")));
+        if (refusal != e.description()) {
+            QWidget* editMixedAir = controls().button("cmdMixingAir_1");
+            showTab(kPerformanceTab);
+            editMixedAir->setFocus(Qt::OtherFocusReason);
+        }
+        throw Error(e.number(), e.source(), refusal);
     }
+    // A flow the rating solved below the lowest the window takes is refused
+    // as that flow typed would be (ratingRefusal), and the rating with it.
+    solvedFlowRefused_ = solvedFlowRefusal();
+    if (solvedFlowRefused_) return;
     // Only a rating that succeeded used up the default conditions it was
     // asked for: after a refusal (of the mixed air, say) the next rating is
     // again at them, and the Performance tab then shows them.
@@ -123,6 +141,51 @@ void FrmAirHandler::calculate() {
     bCDefault = choices.bCDefault;
     bHDefault = choices.bHDefault;
     bEDefault = choices.bEDefault;
+}
+
+QString FrmAirHandler::ratingRefusal() {
+    const auto refused = std::exchange(solvedFlowRefused_, std::nullopt);
+    return refused ? refuseAt(txtMACTL(refused->box), refused->message) : QString();
+}
+
+std::optional<FrmAirHandler::BoxRefusal> FrmAirHandler::solvedFlowRefusal() {
+    const UnitSystem units = ctx().units();
+    const double airFlow = textToNumber(column("CFM"));
+    for (const bool heating : {false, true}) {
+        if (heating ? !heatingFluid() || heatingFlowGiven() : coolingFlowGiven()) continue;
+        const Coil coil = heating ? Coil::Heating : Coil::Cooling;
+        const double flow = textToNumber(column(heating ? "HGPM" : "CGPM"));
+        if (!belowLowestFlow(coil, flow, airFlow, units)) continue;
+        const double difference = textToNumber(column(heating ? "HDT" : "CDT"));
+        // The largest difference: the one the coil leaves at the lowest flow.
+        const std::optional<double> largest = differenceAtFlow(heating, lowestFlowShown(coil, airFlow, units));
+        return BoxRefusal{heating ? 12 : 9, qs(differenceFlowTooLowMessage(coil, flowNames(heating), difference, flow,
+                                                                            airFlow, largest, units))};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> FrmAirHandler::differenceAtFlow(bool heating, double flow) {
+    DesignValues trial = row_;
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    const auto at = [&](std::string_view name) -> std::string& {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, name)) return trial.at(i);
+        throw Error(kAppError, "FrmAirHandler", "The design record has no column " + std::string(name) + ".");
+    };
+    // The flow given, the difference solved (a flow other than 0 is given).
+    at(heating ? "HGPM" : "CGPM") = formatNumber(flow);
+    at(heating ? "HDT" : "CDT") = "0";
+    // The row holds the conditions just rated: no default conditions now.
+    AirHandlerContext choices;
+    choices.HeatingFluid = heatingFluid();
+    choices.SupplementalElectricHeat = electricHeat();
+    try {
+        rating_.DesignCalculationsMA(trial, choices);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return textToNumber(at(heating ? "HDT" : "CDT"));
 }
 
 // ---- record into window ------------------------------------------------------------------
@@ -198,6 +261,39 @@ void FrmAirHandler::LoadPerformance() {
 // A read-only box is out of the tab order (control_table.h).
 void FrmAirHandler::SetMixingAirPerf() {
     for (int box : {6, 7, 10}) txtMACTL(box)->setReadOnly(bMixingAir);
+}
+
+void FrmAirHandler::showMixedAir() {
+    if (!(bMixingAir && bMASet)) return;
+    const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
+    const auto show = [&](int box, std::optional<double> value) {
+        QLineEdit* shown = txtMACTL(box);
+        if (!value) shown->clear();
+        else if (shown->text() != qs(formatPattern(*value, pattern))) shell::showHeld(shown, *value, units, pattern);
+    };
+    const auto number = [this](const char* name) { return textToNumber(column(name)); };
+    std::optional<double> dryBulb, wetBulb;
+    try {
+        const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
+        if (const auto mix = summerMixShown(airs)) {
+            dryBulb = mix->dryBulb;
+            wetBulb = mix->wetBulb;
+        } else {
+            dryBulb = rating_.summerMix(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe, airs.outsidePct, 0).dryBulb;
+        }
+    } catch (const Error&) {
+        // Airs the mixing box refuses mix into nothing.
+    }
+    show(6, dryBulb);
+    show(7, wetBulb);
+    if (!(heatingFluid() || electricHeat())) return;
+    std::optional<double> winter;
+    try {
+        winter = rating_.winterMix(number("HRDBE"), number("HODBE"), number("HCFMR"));
+    } catch (const Error&) {
+    }
+    show(10, winter);
 }
 
 void FrmAirHandler::showGivenQuantity(bool heating) {

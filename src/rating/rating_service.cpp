@@ -6,6 +6,7 @@
 #include "common/metric_units.h"
 #include "common/text_pieces.h"
 #include "common/vector_state.h"
+#include "engine/core/cooling_coil.h"
 #include "engine/design_calculations.h"
 #include "engine/load_tech_data.h"
 #include "shell/design_window.h"
@@ -154,8 +155,20 @@ RatingService::SummerMix RatingService::summerMix(double rdbe, double rwbe, doub
     in.owbeF = fahrenheit(owbe);
     in.altFt = convertQuantity(altitude, Quantity::Length, units, UnitSystem::English);
     const airhandler::MixedAir mixed = airhandler::MixedAirOf(in);
-    return {convertQuantity(mixed.cdbeF, Quantity::Temperature, UnitSystem::English, units),
-            convertQuantity(mixed.cwbeF, Quantity::Temperature, UnitSystem::English, units), mixed.fogs()};
+    SummerMix mix{convertQuantity(mixed.cdbeF, Quantity::Temperature, UnitSystem::English, units),
+                  convertQuantity(mixed.cwbeF, Quantity::Temperature, UnitSystem::English, units), mixed.fogs(), {}};
+    if (!mix.fogs) mix.noSuchAir = engine::NoSuchEnteringAirRefusal(mixed.cdbeF, mixed.cwbeF, in.altFt, units);
+    return mix;
+}
+
+double RatingService::winterMix(double hrdbe, double hodbe, double outsidePct) const {
+    const UnitSystem units = ctx_.units();
+    airhandler::MixingInputs in;
+    in.cfm = 1;  // only the shares matter
+    in.hcfmrPct = outsidePct;
+    in.hrdbeF = convertQuantity(hrdbe, Quantity::Temperature, units, UnitSystem::English);
+    in.hodbeF = convertQuantity(hodbe, Quantity::Temperature, units, UnitSystem::English);
+    return convertQuantity(airhandler::MixedAirOf(in).hdbeF, Quantity::Temperature, UnitSystem::English, units);
 }
 
 void RatingService::DesignCalculationsMA(DesignValues& row, airhandler::AirHandlerContext& choices) {

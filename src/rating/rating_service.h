@@ -81,16 +81,23 @@ public:
     // The summer air an air handler's mixing box would mix (the return and
     // outside air's temperatures and the site's altitude in the job's
     // units, the outside-air share in percent), as the rating mixes it: the
-    // mixed dry bulb and wet bulb in the job's units and whether the mix
-    // fogs, which the rating refuses. Failures are the mixing box's (a share
+    // mixed dry bulb and wet bulb in the job's units, whether the mix fogs,
+    // and, for a mix that does not, the cooling coil's refusal of it as its
+    // entering air when it is drier than dry air ("" when it is not), both
+    // of which the rating refuses. Failures are the mixing box's (a share
     // outside 0-100 %, an air whose wet bulb lies above its dry bulb).
     struct SummerMix {
         double dryBulb = 0;
         double wetBulb = 0;
         bool fogs = false;
+        std::string noSuchAir;
     };
     SummerMix summerMix(double rdbe, double rwbe, double odbe, double owbe, double outsidePct,
                         double altitude) const;
+    // The winter air the mixing box would mix (the return and outside dry
+    // bulbs in the job's units, the outside-air share in percent), as the
+    // rating mixes it, in the job's units. Failures as summerMix's.
+    double winterMix(double hrdbe, double hodbe, double outsidePct) const;
 
     // The engine's state between calculations.
     const engine::EngineState& engineState() const { return engineState_; }

@@ -272,14 +272,17 @@ bool DesignForm::ExecuteDesign() {
     // at them for the next (the engine takes them up before it may fail).
     ProjectState& state = ctx_.state();
     const bool standardConditions = state.NewDesign;
-    const bool ran = runCommand(this, layout_.calculationBox, [this] {
+    QString refused;
+    const bool ran = runCommand(this, layout_.calculationBox, [this, &refused] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
         recordUnits_ = ctx_.units();
         calculate();
-        LoadPerformance();
+        refusedBox_ = nullptr;
+        refused = checked([this] { return ratingRefusal(); });
+        if (refused.isEmpty()) LoadPerformance();
     });
-    if (ran && failedMoves_ == failedBefore) return true;
+    if (ran && refused.isEmpty() && failedMoves_ == failedBefore) return true;
     // What a failed rating left in the record is no result: none is shown,
     // none can be stored, and the design still asks for a rating.
     {
@@ -291,6 +294,7 @@ bool DesignForm::ExecuteDesign() {
     state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
+    if (!refused.isEmpty()) refuseEnteredValue(refused);
     return false;
 }
 

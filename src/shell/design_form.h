@@ -20,9 +20,10 @@
 //   the Submittal tab is shown through the window's hook;
 // - ExecuteDesign: the model gate, then InitializeInputs, calculate and
 //   LoadPerformance under bCalculating, failures in the window's calculation
-//   box; a rating that fails (or whose values could not all be moved)
-//   leaves the results empty and the design still to be rated, a new
-//   design at the standard conditions (NewDesign) still at them;
+//   box; a rating that fails (or whose values could not all be moved, or
+//   that solved a value the window refuses: ratingRefusal) leaves the
+//   results empty and the design still to be rated, a new design at the
+//   standard conditions (NewDesign) still at them;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
@@ -250,6 +251,12 @@ protected:
     // Recalculate's own checks after complete entered values: "" or the
     // message to show.
     virtual QString recalculationCheck() { return {}; }
+    // After a rating, before its results are shown: "" when the window takes
+    // what the rating solved, else the message of a solved value it refuses
+    // as it would refuse that value entered, its box named through refuseAt.
+    // The refusal then leaves the window as every refusal does (results
+    // emptied, nothing to save, no data sheet, the focus in the box).
+    virtual QString ratingRefusal() { return {}; }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
     // The job's units switched: the numbers the user entered, from the units

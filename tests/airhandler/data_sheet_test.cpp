@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                      t.editMixedAir(
                          "cmdMixingAir_0", [](FrmMixAir& d) { d.controls().text("txtMACTL_1")->setText("30"); },
                          "cmdOK");
-                     t.expectBox("Design Calculation");
+                     t.expectBox("Error in Calculation");
                  },
                  [](AirHandlerSheet& t) {
                      t.editMixedAir(

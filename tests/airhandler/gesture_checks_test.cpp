@@ -35,6 +35,9 @@ struct Implausible {
     const char* columns;  // SET clause of the stored row
     const char* named;    // the control the message names
     const char* message;
+    // Refused once rated (a flow the rating solves): an edit's rating
+    // rates the row before it refuses.
+    bool rated = false;
 };
 
 enum class Gesture { Recalculate, BackToPerformance, LeaveForModel, LeaveForSubmittal, Save, SaveAsNew, DataSheet };
@@ -120,7 +123,10 @@ TEST_P(OneSetOfChecks, RefusesNamingTheBoxAndRatesAndStoresNothing) {
     EXPECT_EQ(window->currentTab(), DesignForm::kPerformanceTab);
     EXPECT_EQ(window->focusWidget(), window->controls().widget(named));
     EXPECT_EQ(shown(named), typed);
-    EXPECT_EQ(window->mAHrs(), before);  // nothing rated
+    // Nothing rated (a solved flow is refused once the edit's rating solved it).
+    if (!(c.rated && gesture == Gesture::BackToPerformance)) {
+        EXPECT_EQ(window->mAHrs(), before);
+    }
     EXPECT_EQ(storedDesigns(), stored);  // nothing stored
     // The window alike whichever gesture refused: no results, no save, no sheet.
     for (int result : {13, 14, 19, 30}) EXPECT_EQ(box(result), "") << result;
@@ -175,12 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
                         "Air"},
             // 1200 CFM on 1.75 GPM: 686 CFM per GPM.
             Implausible{"CoolingFlowTooLow", "C_G_D = 'GPM', CGPM = 1.75, CDT = 0", "txtMACTL_9",
-                        "Cooling Fluid Flow Rate Too Low"},
+                        "Cooling Fluid Flow Rate Too Low: the Water Flow Rate for Cooling System has to be at least "
+                        "1.85 GPM for 1200 CFM"},
+            // A rise whose flow the rating solved below 1.85 GPM: refused as
+            // that flow is, naming the rise.
+            Implausible{"CoolingRiseFlowTooLow", "C_G_D = 'CDT', CDT = 20, CGPM = 1.83", "txtMACTL_9",
+                        "Cooling Fluid Flow Rate Too Low: the Water Temp Diff for Cooling System of 20.0 °F gives "
+                        "1.83 GPM, and the Water Flow Rate for Cooling System has to be at least 1.85 GPM for 1200 "
+                        "CFM. Enter a Water Temp Diff for Cooling System of at most 19.9 °F",
+                        true},
             Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", "txtMACTL_9",
                         "Water Flow Rate for Cooling System has to be greater than 0"},
             // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
             Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", "txtMACTL_12",
-                        "Heating Fluid Flow Rate Too Low"},
+                        "Heating Fluid Flow Rate Too Low: the Water Flow Rate for Heating System has to be at least "
+                        "1.60 GPM for 1200 CFM"},
+            // 60 F air, 180 F water dropping 110 F: 0.23 GPM.
+            Implausible{"HeatingDropFlowTooLow", "HDBE = 60, HWE = 180, H_G_D = 'HDT', HDT = 110, HGPM = 0.2312",
+                        "txtMACTL_12",
+                        "Heating Fluid Flow Rate Too Low: the Water Temp Diff for Heating System of 110.0 °F gives "
+                        "0.23 GPM, and the Water Flow Rate for Heating System has to be at least 1.60 GPM for 1200 "
+                        "CFM. Enter a Water Temp Diff for Heating System of at most 44.7 °F",
+                        true},
             // Below the freezing point of the fluid (-7.1 °C, 19.2 °F).
             Implausible{"CoolingGlycolBelowFreezing", "CFluid = 'PG', CFluidP = 20, CWE = 12", "txtMACTL_8",
                         "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol "
@@ -253,9 +275,9 @@ TEST_F(AirHandlerTest, TheMixedAirDialogRefusesAMixThatFogs) {
 }
 
 // A mixed air that no air can be (its wet bulb below that of dry air at its
-// dry bulb), rated at the default conditions a ticked mixing box asks for:
-// the rating's refusal names the Mixed Air and the dialog's wet bulb to
-// raise, never the window's locked entering wet bulb.
+// dry bulb), at the default conditions a ticked mixing box asks for: the
+// refusal names the Mixed Air and the dialog's wet bulb to raise, never the
+// window's locked entering wet bulb, and the focus is on Edit Mixed Air.
 TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
     ratedDesign(UnitSystem::English);
     tick(2);
@@ -264,13 +286,14 @@ TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
         dialog->controls().button("cmdOK")->click();
     });
     EXPECT_EQ(window->column("RWBE"), "30");
-    messages.expect("Design Calculation",
-                    QStringLiteral("ERROR :The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
+    messages.expect("Error in Calculation",
+                    QStringLiteral("The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
                                    "that dry bulb even perfectly dry air has a higher wet bulb. Raise the Return Air "
                                    "Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet bulb has to "
                                    "be at least 48.0 °F."));
     click("CmdRefresh");
     EXPECT_EQ(box(13), "");
+    EXPECT_EQ(window->focusWidget(), window->controls().button("cmdMixingAir_1"));
 }
 
 // ---- a fluid below its freezing point --------------------------------------------
@@ -341,8 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "freezes below it"},
         FreezingCase{"CoolingWaterMetric", true, {}, {}, 8, "-0.1", "0",
                      "Entering Fluid Temp for Cooling System has to be at least 0.0 °C: Water freezes below it"},
-        // Air colder still, so that the water can heat it.
-        FreezingCase{"HotWater", false, {}, {{10, "20"}, {12, "5"}}, 11, "31.9", "32",
+        // Air colder still, so that the water can heat it, with a drop
+        // whose flow (at least 1.60 GPM) carries its 1200 CFM.
+        FreezingCase{"HotWater", false, {}, {{10, "20"}, {12, "3"}}, 11, "31.9", "32",
                      "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes below "
                      "it"}),
     [](const auto& info) { return std::string(info.param.name); });

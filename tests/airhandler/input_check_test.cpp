@@ -185,7 +185,8 @@ const RecalculateCase kRecalculations[] = {
          t.choose("LstCGPMDT", "Water Flow Rate");
          t.type(9, QStringLiteral("1.8"));
      },
-     "Cooling Fluid Flow Rate Too Low"},
+     "Cooling Fluid Flow Rate Too Low: the Water Flow Rate for Cooling System has to be at least 1.85 GPM for 1200 "
+     "CFM"},
     {"NoCoolingFlow",
      [](AirHandlerTest& t) {
          t.choose("LstCGPMDT", "Water Flow Rate");
@@ -197,7 +198,8 @@ const RecalculateCase kRecalculations[] = {
          t.choose("LstHGPMDT", "Water Flow Rate");
          t.type(12, QStringLiteral("1.5"));
      },
-     "Heating Fluid Flow Rate Too Low"},
+     "Heating Fluid Flow Rate Too Low: the Water Flow Rate for Heating System has to be at least 1.60 GPM for 1200 "
+     "CFM"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecalculateCheck, ::testing::ValuesIn(kRecalculations),

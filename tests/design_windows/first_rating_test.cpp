@@ -162,12 +162,11 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 constexpr const char* kCheck = "Error in Calculation";
-constexpr const char* kCalculation = "Design Calculation";
 constexpr const char* kAltitudeAbove =
     "Altitude has to be at most 15000.0 ft: the air above it is too thin to rate the coils";
 constexpr const char* kNoUsableCoil = "ERROR :The technical data of XKZ0402 has no usable coil (CoilHeight = 0).";
 constexpr const char* kNoSuchMixedAir =
-    "ERROR :The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
+    "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
     "dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed "
     "Air's wet bulb has to be at least 48.0 °F.";
 
@@ -294,24 +293,28 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {{"TxtHDBE", "58.5"}, {"TxtHWE", "170.5"}, {"TxtHGPMDT", "20.5"}}},
         Refusal{"AirHandlerMixedAirCorrected", Family::AirHandler, airHandlerMixingNoAir,
-                DesignForm::kPerformanceTab, kCalculation, kNoSuchMixedAir, {},
+                DesignForm::kPerformanceTab, kCheck, kNoSuchMixedAir, {},
                 [](FirstRating& t) {
                     t.mixedAirReturnWetBulb("cmdMixingAir_1", "67");
                     t.press("CmdRefresh");
                 },
                 kAirHandlerDefaults},
-        Refusal{"AirHandlerStraightToSubmittalCorrectedOnModel", Family::AirHandler, airHandlerMixingNoAir,
-                DesignForm::kSubmittalTab, kCalculation, kNoSuchMixedAir, {},
+        // The refusal names Edit Mixed Air, on the Performance tab: the air
+        // corrected there, then from the Model tab straight on again.
+        Refusal{"AirHandlerStraightToSubmittalAgain", Family::AirHandler, airHandlerMixingNoAir,
+                DesignForm::kSubmittalTab, kCheck, kNoSuchMixedAir, {},
                 [](FirstRating& t) {
+                    t.mixedAirReturnWetBulb("cmdMixingAir_1", "67");
                     t.toTab(DesignForm::kModelTab);
-                    t.mixedAirReturnWetBulb("cmdMixingAir_0", "67");
                     t.toTab(DesignForm::kSubmittalTab);
                 },
                 kAirHandlerDefaults},
-        // Ticked again: the dialog's starting air.
+        // Ticked again (the Performance tab left once its mixed air may be
+        // rated): the dialog's starting air.
         Refusal{"AirHandlerMixingBoxTickedAgain", Family::AirHandler, airHandlerMixingNoAir,
-                DesignForm::kPerformanceTab, kCalculation, kNoSuchMixedAir, {},
+                DesignForm::kPerformanceTab, kCheck, kNoSuchMixedAir, {},
                 [](FirstRating& t) {
+                    t.mixedAirReturnWetBulb("cmdMixingAir_1", "60");
                     t.toTab(DesignForm::kModelTab);
                     t.tickMixingBox(false);
                     t.tickMixingBox(true);
@@ -321,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The cooling conditions typed are rated, the heating coil's
         // defaults beside them.
         Refusal{"AirHandlerTypedConditions", Family::AirHandler, airHandlerMixingNoAir, DesignForm::kPerformanceTab,
-                kCalculation, kNoSuchMixedAir, {{"txtMACTL_8", "43.5"}, {"txtMACTL_9", "11.5"}},
+                kCheck, kNoSuchMixedAir, {{"txtMACTL_8", "43.5"}, {"txtMACTL_9", "11.5"}},
                 [](FirstRating& t) {
                     t.mixedAirReturnWetBulb("cmdMixingAir_1", "67");
                     t.press("CmdRefresh");

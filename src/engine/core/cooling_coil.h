@@ -114,6 +114,12 @@ struct CoolingCoilResult {
 // job's units.
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
+// The rating's refusal of entering air drier than dry air (its humidity
+// ratio, as the rating takes it at that altitude, 0 or less), in the words
+// of NoSuchEnteringAirMessage; "" for air that exists. What a window asks
+// before a rating of air it worked out itself (a mixing box's).
+std::string NoSuchEnteringAirRefusal(double tdbF, double twbF, double altitudeFt, UnitSystem units);
+
 // The description that refuses entering air so near saturation that a dry
 // coil takes no heat from it before it condenses: the air's dry and wet
 // bulb in the job's units, with what would rate.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace vanto::engine::cooling {
@@ -61,24 +62,31 @@ double seaLevelHumidityRatio(double tdbF, double enthalpy) {
 // Humidity ratio of entering air as the rating takes it: at sea level from
 // the saturation fit of its wet bulb, away from it by the moist-air
 // relations at the site pressure.
-double enteringHumidityRatio(const State& s, double tdbF, double twbF) {
-    return s.seaLevel ? seaLevelHumidityRatio(tdbF, SaturatedAirEnthalpy(twbF))
-                      : CalcMoistAirState(tdbF, twbF, s.g.BaroPressure).W;
+double enteringHumidityRatio(bool seaLevel, double pPsia, double tdbF, double twbF) {
+    return seaLevel ? seaLevelHumidityRatio(tdbF, SaturatedAirEnthalpy(twbF)) : CalcMoistAirState(tdbF, twbF, pPsia).W;
+}
+
+// Entering air drier than dry air: the lowest wet bulb of its dry bulb
+// (where the humidity ratio, rising with the wet bulb, passes 0); nothing
+// for air that exists.
+std::optional<double> lowestWetBulbOfDryAir(bool seaLevel, double pPsia, double tdbF, double twbF) {
+    const auto exists = [&](double wetBulbF) { return enteringHumidityRatio(seaLevel, pPsia, tdbF, wetBulbF) > 0; };
+    if (exists(twbF)) return std::nullopt;
+    double below = twbF, above = tdbF;
+    if (!exists(above)) below = above;
+    while (above - below > kLowestWetBulbToleranceF) {
+        const double middle = 0.5 * (below + above);
+        (exists(middle) ? above : below) = middle;
+    }
+    return above;
 }
 
 // Refuses entering air drier than dry air, naming it and the lowest wet
-// bulb of its dry bulb (where the humidity ratio, rising with the wet bulb,
-// passes 0).
+// bulb of its dry bulb.
 void requireAirThatExists(const State& s) {
     const double tdbF = s.in.tdbF, twbF = s.in.twbF;
-    if (enteringHumidityRatio(s, tdbF, twbF) > 0) return;
-    double below = twbF, above = tdbF;
-    if (!(enteringHumidityRatio(s, tdbF, above) > 0)) below = above;
-    while (above - below > kLowestWetBulbToleranceF) {
-        const double middle = 0.5 * (below + above);
-        (enteringHumidityRatio(s, tdbF, middle) > 0 ? above : below) = middle;
-    }
-    throw Error(kAppError, "RateChilledFluidCoil", NoSuchEnteringAirMessage(tdbF, twbF, above, s.in.units));
+    if (const auto lowest = lowestWetBulbOfDryAir(s.seaLevel, s.g.BaroPressure, tdbF, twbF))
+        throw Error(kAppError, "RateChilledFluidCoil", NoSuchEnteringAirMessage(tdbF, twbF, *lowest, s.in.units));
 }
 
 } // namespace
@@ -170,3 +178,14 @@ void AtCapacity(State& s, double capacityBtuh) {
 }
 
 } // namespace vanto::engine::cooling
+
+namespace vanto::engine {
+
+std::string NoSuchEnteringAirRefusal(double tdbF, double twbF, double altitudeFt, UnitSystem units) {
+    const bool seaLevel = altitudeFt == 0.0;
+    const auto lowest =
+        cooling::lowestWetBulbOfDryAir(seaLevel, seaLevel ? kSeaLevelPsia : BaroPressureAt(altitudeFt), tdbF, twbF);
+    return lowest ? NoSuchEnteringAirMessage(tdbF, twbF, *lowest, units) : std::string();
+}
+
+} // namespace vanto::engine
