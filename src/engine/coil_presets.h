@@ -7,6 +7,8 @@
 // 0.9, 0.85 and 0.82; a refrigerant coil reports 0.95 of its converged
 // capacity; the low-profile series reports 0.92 of its converged
 // chilled-fluid capacity and 0.95 of a refrigerant coil's reported one.
+// Both hold a given flow's seeded drop where the set-up's mean fluid
+// temperature would fall below the entering air.
 #pragma once
 
 #include "engine/core/coil_rules.h"
@@ -15,6 +17,7 @@ namespace vanto::engine {
 
 inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
+    .heatingSeedMeanAtLeastAir = true,
 };
 
 inline constexpr double kLowProfileCoolingFactor = 0.92;      // series ZND, chilled fluid
@@ -23,6 +26,7 @@ inline constexpr double kLowProfileRefrigerantFactor = 0.95;  // series ZND, on 
 
 inline constexpr CoilRatingRules kTerminalRules{
     .heatingCapacityFactor = 1.03,
+    .heatingSeedMeanAtLeastAir = true,
     .heatingPDFactor = 1.5,
     .heatingPDPerGpm = 0.08,
 };

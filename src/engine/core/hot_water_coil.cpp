@@ -100,6 +100,11 @@ public:
             dtF_ = checked::single(div(capacityBtuh, gpm_ * heatPerGpmF()));
     }
 
+    // Holds a solved drop at mostDropF where it is larger.
+    void holdDropAt(double mostDropF) {
+        if (!flowMissing_ && dtF_ > mostDropF) dtF_ = checked::single(mostDropF);
+    }
+
     // Tube side of the heating coil at the current flow and mean temperature.
     void evaluateTube(const HotWaterCoilInput& in) {
         TubeSideInput t;
@@ -178,9 +183,15 @@ std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRa
     auto mostBtuh = [&] { return fluid.mostHeatPerF(airHeat) * enteringDifference; };
 
     // Seed the quantity not given from the estimate, twice: the second time
-    // with the properties at the mean temperature the first gave.
+    // with the properties at the mean temperature the first gave. A trickle
+    // of water seeded with the load of a usual flow would take a drop whose
+    // mean lies far below the entering air, where the film and the fluid's
+    // curves give a fluid that barely carries heat; the rules may hold that
+    // drop where its mean reaches the entering air.
+    const bool holdMean = !bounded && rules.heatingSeedMeanAtLeastAir && enteringDifference > 0.0;
     auto seed = [&] {
         fluid.solveFrom(bounded ? withinExchange(in.loadEstimateBtuh, mostBtuh()) : in.loadEstimateBtuh);
+        if (holdMean) fluid.holdDropAt(2.0 * enteringDifference);
     };
     if (fluid.flowMissing())
         fluid.setMeanFromDrop();

@@ -93,6 +93,8 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
 // entering air. The steps as they stand are kept wherever they stay within
 // that; where they leave it, or fail on the way, the coil is rated again
 // with the seed and every pass held within it.
+// With the flow given, the rules may hold the seeded drop so that the
+// set-up's mean fluid temperature stays at or above the entering air.
 // Errors (kAppError, source kHotWaterCoilSource): a given drop leaving the
 // fluid colder than the entering air, kHeatingDropTooHigh; a coil that the
 // bounded rating cannot rate either, kHeatingFluidOutOfRange. Faults end it:
