@@ -1,13 +1,17 @@
 // Hot-water heating is one function of its inputs, on the shipped data: fan
-// coils and terminals on water and glycol, rated with the flow given along
-// the flow (2 % steps from 0.01 GPM), the entering water (0.25 °F steps up
-// to 200 °F) or the entering air (0.5 °F steps). The capacity never falls as
-// the flow or the water rises, never rises as the air gets warmer, moves
-// without jumps and is never shown as nothing (more than "0.0" BTU/Hr, the
-// air leaving warmer than it entered). These designs collapsed to nothing or
-// jumped (more water, less heat) where a trickle of water seeded with the
-// load of a usual flow put the set-up's mean water temperature far below the
-// air.
+// coils and terminals on water and glycol, rated along the entering water
+// (0.25 °F steps up to 200 °F), the given flow (2 % steps from 0.01 GPM) or
+// the entering air (0.5 °F steps). With the flow given the capacity never
+// falls as the flow or the water rises; with the drop given neither the
+// capacity nor the solved flow falls as the water rises; either way it never
+// rises as the air gets warmer, and it moves without jumps. Where the water
+// is hotter than the air by more than the drop, a design rates (more than
+// "0.0" BTU/Hr, and a solved flow of at least the 0.05 GPM the windows show
+// as more than "0.0") or is refused naming the boxes to change, and only at
+// the end of the sweep where the drop comes near the entering difference.
+// These designs collapsed to nothing (0.0 BTU/Hr, 0.0 GPM, the air leaving
+// as it entered) or jumped where a trickle of water seeded with the load of
+// a usual flow put the set-up's mean water temperature far below the air.
 #include "catalog/size_code.h"
 #include "catalog/terminal_catalog.h"
 #include "common/numtext.h"
@@ -177,13 +181,23 @@ TEST_P(HotWaterAlongAnInput, MovesAsThePhysicsGoesAndNeverShowsNothing) {
     EXPECT_GT(rated, static_cast<int>(xs.size()) / 2);
 }
 
-// The fan coils heat 70 °F air unless the sweep moves it; the terminals
-// sweep their air flow's entering air or water as the designs did.
+// Heating-only fan coils at their catalogue air flow, terminals at the air
+// flow given; 70 °F air unless the sweep moves it.
+constexpr Unit kZnd02{"ZND02-B-1-B", "High"};
 constexpr Unit kQnt04{"QNT04-B-1-B", "High"};
 constexpr Unit kQnt04Low{"QNT04-B-1-B", "Low"};
+constexpr Unit kQqt12{"QQT12-K-1-G", "High"};
+constexpr Unit kJdg02OneRow{"JDG", nullptr, "2", "1", "100"};
+constexpr Unit kXkz06TwoRows{"XKZ", nullptr, "6", "2", "500"};
+constexpr Unit kXkz04FourRows{"XKZ", nullptr, "4", "4", "100"};
 constexpr Unit kFhk04OneRow{"FHK", nullptr, "4", "1", "200"};
 
 INSTANTIATE_TEST_SUITE_P(Designs, HotWaterAlongAnInput, ::testing::Values(
+    // Drop given, along the water.
+    SweepCase{"LowProfileDrop30", kZnd02, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 200},  // 102.0 °F: 0.0
+    SweepCase{"WalkUnitDrop20", kQnt04, "WTR", "0", 70, 90.5, 0, 20, Along::Water, 200},     // 92.5 °F: 1.4e-5
+    SweepCase{"EthyleneGlycol45Drop39_4", kQqt12, "EG", "45", 70, 110, 0, 39.4, Along::Water, 200, 1},  // 127.75 °F
+    SweepCase{"FourRowTerminalDrop30", kXkz04FourRows, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 200},
     // Flow given, along the flow and along the water.
     SweepCase{"WalkUnitFlowAt100_8", kQnt04, "WTR", "0", 70, 100.8, 0.01, 0, Along::Flow, 8},  // 0.0306 GPM: 0.52
     SweepCase{"WalkUnitFlowAt180", kQnt04, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},      // 0.08 GPM: 1 490.6
@@ -191,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, HotWaterAlongAnInput, ::testing::Values(
     SweepCase{"OneRowTerminalFlow", kFhk04OneRow, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},
     SweepCase{"WalkUnitTrickleAlongWater", kQnt04, "WTR", "0", 70, 70.5, 0.0306, 0, Along::Water, 200},
     // Along the entering air.
+    SweepCase{"OneRowTerminalDrop40AlongAir", kJdg02OneRow, "WTR", "0", 40, 180, 0, 40, Along::Air, 139.5},  // 131.0 °F
+    SweepCase{"TwoRowTerminalDrop100AlongAir", kXkz06TwoRows, "WTR", "0", 40, 180, 0, 100, Along::Air, 79.5},
     SweepCase{"WalkUnitTrickleAlongAir", kQnt04, "WTR", "0", 40, 130, 0.03, 0, Along::Air, 129.5}),
     [](const auto& info) { return std::string(info.param.name); });
 

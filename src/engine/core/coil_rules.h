@@ -19,6 +19,10 @@ struct CoilRatingRules {
     // load of a usual flow), so that the film and the fluid are taken at a
     // temperature the fluid in the coil can have (false: as seeded).
     bool heatingSeedMeanAtLeastAir = false;
+    // The least flow, GPM, a given drop is rated at: a drop that only a
+    // smaller flow leaves is refused, naming the largest drop that flow
+    // leaves (0: none).
+    float heatingLeastSolvedGpm = 0.0f;
     bool heatingHeaderLossAnyCircuits = false;  // header loss also for 1 or 2 circuits (false: none there)
     double heatingPDFactor = 1.0;        // multiplies the heating fluid pressure drop,
     double heatingPDPerGpm = 0.0;        // then adds this many ft of water per GPM of heating flow,
