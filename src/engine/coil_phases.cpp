@@ -124,6 +124,7 @@ void HotWaterHeating(Working& w, const CoilRatingRules& rules, double loadEstima
     in.fluidCode = w.in.hFluid;
     in.fluidPct = w.in.hFluidPct;
     in.loadEstimateBtuh = loadEstimateBtuh;
+    in.units = w.Units;
 
     const HotWaterCoilResult r = RateHotWaterCoil(in, rules);
     w.in.hgpm = r.gpm;

@@ -7,14 +7,22 @@
 // 0.9, 0.85 and 0.82; a refrigerant coil reports 0.95 of its converged
 // capacity; the low-profile series reports 0.92 of its converged
 // chilled-fluid capacity and 0.95 of a refrigerant coil's reported one.
+// Both hold a given flow's seeded drop where the set-up's mean fluid
+// temperature would fall below the entering air, and rate a given drop at no
+// less than 0.05 GPM, the least flow their windows show as more than "0.0".
 #pragma once
 
 #include "engine/core/coil_rules.h"
 
 namespace vanto::engine {
 
+// The least flow a given heating drop is rated at, GPM.
+inline constexpr float kLeastSolvedHeatingGpm = 0.05f;
+
 inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
+    .heatingSeedMeanAtLeastAir = true,
+    .heatingLeastSolvedGpm = kLeastSolvedHeatingGpm,
 };
 
 inline constexpr double kLowProfileCoolingFactor = 0.92;      // series ZND, chilled fluid
@@ -23,6 +31,8 @@ inline constexpr double kLowProfileRefrigerantFactor = 0.95;  // series ZND, on 
 
 inline constexpr CoilRatingRules kTerminalRules{
     .heatingCapacityFactor = 1.03,
+    .heatingSeedMeanAtLeastAir = true,
+    .heatingLeastSolvedGpm = kLeastSolvedHeatingGpm,
     .heatingPDFactor = 1.5,
     .heatingPDPerGpm = 0.08,
 };

@@ -96,7 +96,9 @@ std::string toMetric(std::size_t p, const std::string& english) {
     }
 }
 
-Rated rate(const Design& d, UnitSystem units = UnitSystem::English) {
+// The design rated in the units given; asEntered holds values typed in
+// those units, taken as they are.
+Rated rate(const Design& d, UnitSystem units = UnitSystem::English, const Positions& asEntered = {}) {
     static const test::TechTable tech = fixtureRows();
     EngineState state;
     ProjectState project;
@@ -106,6 +108,7 @@ Rated rate(const Design& d, UnitSystem units = UnitSystem::English) {
     project.designValues = designOf({});
     for (const auto& [p, text] : d.values)
         project.designValues[p] = units == UnitSystem::Metric ? toMetric(p, text) : text;
+    for (const auto& [p, text] : asEntered) project.designValues[p] = text;
     if (d.terminalRows) {
         context.terminalWindowLoaded = true;
         context.TxtModel = "XKZ06";
@@ -354,6 +357,43 @@ TEST(HotWaterReach, DropBeyondTheEnteringDifferenceIsRefused) {
         EXPECT_EQ(r.raised->description, "ERROR :Heating mode: Water Temperature Differrence Too High");
     }
 }
+
+// A drop that only a trickle of water leaves (less than the 0.05 GPM the
+// windows show as more than "0.0") is refused, naming the largest drop that
+// rates in the job's units, rounded down to the digits the box shows: that
+// drop rates, at no less than 0.05 GPM, and one shown step more does not.
+// Such designs rated a few BTU/Hr at "0.0" GPM.
+class HotWaterTrickle : public ::testing::TestWithParam<UnitSystem> {};
+
+TEST_P(HotWaterTrickle, DropThatOnlyATrickleLeavesIsRefusedNamingTheLargestThatRates) {
+    const UnitSystem units = GetParam();
+    const bool metric = units == UnitSystem::Metric;
+    const Design design = with(with(with(with(kTerminalTwoRows, fd::HGPM, ""), fd::HWE, "100.3"), fd::HDBE, "70"),
+                               fd::HDT, "29.5");
+    const Rated refused = rate(design, units);
+    ASSERT_TRUE(refused.raised);
+    const std::string& text = refused.raised->description;
+    const std::string head = "ERROR :Water Temp Diff for Heating System has to be at most ";
+    ASSERT_EQ(text.substr(0, head.size()), head) << text;
+    const std::string largest = text.substr(head.size(), text.find(' ', head.size()) - head.size());
+    EXPECT_EQ(text.substr(head.size() + largest.size()),
+              metric ? " °C with water entering at 37.94 °C and air at 21.11 °C: a larger drop needs less than "
+                       "0.0032 L/s of water through this coil. Enter a smaller Water Temp Diff for Heating System, "
+                       "or a higher Entering Water Temp for Heating System."
+                     : " °F with water entering at 100.3 °F and air at 70.0 °F: a larger drop needs less than 0.05 GPM "
+                       "of water through this coil. Enter a smaller Water Temp Diff for Heating System, or a higher "
+                       "Entering Water Temp for Heating System.");
+
+    const Rated atLargest = rate(design, units, {{fd::HDT, largest}});
+    ASSERT_FALSE(atLargest.raised) << atLargest.raised->description;
+    EXPECT_GE(atLargest.value(fd::HGPM), (metric ? 0.0631 : 1.0) * 0.05 * (1 - 1e-6));
+    EXPECT_EQ(atLargest.dv[fd::HDT], largest);
+    const Rated beyond = rate(design, units, {{fd::HDT, formatNumber(textToNumber(largest) + (metric ? 0.01 : 0.1))}});
+    EXPECT_TRUE(beyond.raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, HotWaterTrickle, ::testing::Values(UnitSystem::English, UnitSystem::Metric),
+                         [](const auto& info) { return std::string(info.param == UnitSystem::Metric ? "Metric" : "English"); });
 
 // A fan coil's steam coil: 2 rows at low speed, 1500 ft, 5 psig, 60 °F air.
 const Design kSteamFanCoil{Family::FanCoil,

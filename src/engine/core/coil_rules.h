@@ -13,6 +13,16 @@ struct CoilRatingRules {
     // Hot-water heating coil.
     double heatingCapacityFactor = 1.0;  // multiplies the rated heating capacity (after the circuit rule)
     bool heatingFilmEachPass = false;    // each rating pass uses its own tube-side film (false: the set-up's for all five)
+    // With the flow given, the set-up seeds the drop from the load estimate.
+    // True holds that drop where it would put the set-up's mean fluid
+    // temperature below the entering air (a trickle of water seeded with the
+    // load of a usual flow), so that the film and the fluid are taken at a
+    // temperature the fluid in the coil can have (false: as seeded).
+    bool heatingSeedMeanAtLeastAir = false;
+    // The least flow, GPM, a given drop is rated at: a drop that only a
+    // smaller flow leaves is refused, naming the largest drop that flow
+    // leaves (0: none).
+    float heatingLeastSolvedGpm = 0.0f;
     bool heatingHeaderLossAnyCircuits = false;  // header loss also for 1 or 2 circuits (false: none there)
     double heatingPDFactor = 1.0;        // multiplies the heating fluid pressure drop,
     double heatingPDPerGpm = 0.0;        // then adds this many ft of water per GPM of heating flow,

@@ -4,11 +4,13 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/number_pattern.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_pressure_drop.h"
+#include "engine/core/metric_units.h"
 #include "engine/core/tube_side.h"
 #include "engine/core/psychrometrics.h"
 
@@ -100,6 +102,11 @@ public:
             dtF_ = checked::single(div(capacityBtuh, gpm_ * heatPerGpmF()));
     }
 
+    // Holds a solved drop at mostDropF where it is larger.
+    void holdDropAt(double mostDropF) {
+        if (!flowMissing_ && dtF_ > mostDropF) dtF_ = checked::single(mostDropF);
+    }
+
     // Tube side of the heating coil at the current flow and mean temperature.
     void evaluateTube(const HotWaterCoilInput& in) {
         TubeSideInput t;
@@ -178,9 +185,15 @@ std::optional<HotWaterCoilResult> rate(const HotWaterCoilInput& in, const CoilRa
     auto mostBtuh = [&] { return fluid.mostHeatPerF(airHeat) * enteringDifference; };
 
     // Seed the quantity not given from the estimate, twice: the second time
-    // with the properties at the mean temperature the first gave.
+    // with the properties at the mean temperature the first gave. A trickle
+    // of water seeded with the load of a usual flow would take a drop whose
+    // mean lies far below the entering air, where the film and the fluid's
+    // curves give a fluid that barely carries heat; the rules may hold that
+    // drop where its mean reaches the entering air.
+    const bool holdMean = !bounded && rules.heatingSeedMeanAtLeastAir && enteringDifference > 0.0;
     auto seed = [&] {
         fluid.solveFrom(bounded ? withinExchange(in.loadEstimateBtuh, mostBtuh()) : in.loadEstimateBtuh);
+        if (holdMean) fluid.holdDropAt(2.0 * enteringDifference);
     };
     if (fluid.flowMissing())
         fluid.setMeanFromDrop();
@@ -329,12 +342,48 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
     // The passes solve the flow of a given drop with the film of their
     // first estimate and stop after five, short of the flow that leaves
     // that drop: they only start the search for it.
-    if (auto r = rateAtDrop(in, solved.gpm, rules)) {
+    std::optional<HotWaterCoilResult> r = rateAtDrop(in, solved.gpm, rules);
+    // The drop falls as the flow rises. A drop that the least flow does not
+    // leave needs a trickle below it (or no flow at all: near the entering
+    // air the capacity factors keep the drop short of it), and is refused;
+    // one it leaves within the search's precision is rated there.
+    const float least = rules.heatingLeastSolvedGpm;
+    if (least > 0.0f && (!r || r->gpm < least)) {
+        if (auto atLeast = rateAtFlow(in, least, rules)) {
+            const double excess = static_cast<double>(atLeast->dtF) - in.dtF;
+            if (excess < -kDropSearch.matchF)
+                throw Error(kAppError, std::string(kHotWaterCoilSource),
+                            HeatingDropNeedsTrickleMessage(in.hweF, in.tdbF, atLeast->dtF, least, in.units));
+            if (excess <= kDropSearch.matchF) r = atLeast;
+        }
+    }
+    if (r) {
         r->dtF = in.dtF;
         r->leavingFluidF = in.hweF - r->dtF;
         return *r;
     }
     return solved;
+}
+
+std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
+                                           UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
+    const auto temperature = [&](double f) {
+        return temperatureText(metric ? metric::celsiusFromFahrenheit(f) : f, units);
+    };
+    // The largest drop as the box takes it: rounded down to the shown digits.
+    const double scale = metric ? 100.0 : 10.0;
+    const double largest = std::floor((metric ? metric::kelvinDifference(largestDropF) : largestDropF) * scale) / scale;
+    const std::string flow =
+        formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
+    const std::string conditions = "with water entering at " + temperature(hweF) + " and air at " + temperature(tdbF);
+    const std::string head = largest > 0.0 ? "Water Temp Diff for Heating System has to be at most " +
+                                                 temperatureText(largest, units) + " " + conditions +
+                                                 ": a larger drop needs less than "
+                                           : "Water Temp Diff for Heating System is too large " + conditions +
+                                                 ": any drop needs less than ";
+    return head + flow + " of water through this coil. Enter a smaller Water Temp Diff for Heating System, or a " +
+           "higher Entering Water Temp for Heating System.";
 }
 
 } // namespace vanto::engine

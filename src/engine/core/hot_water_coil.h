@@ -4,10 +4,13 @@
 // and NTU then re-solve that quantity from the rated capacity; the fluid and
 // air pressure drops follow. With the drop given, the flow is then the one
 // whose rating at that flow leaves the drop, so the coil rates the same
-// whichever of the two is entered. English units throughout. The coil is described
-// by the core's geometry; the engine's own values come with CoilRatingRules.
+// whichever of the two is entered (where the rules name a least flow, a drop
+// that only a smaller flow leaves is refused instead). English units
+// throughout, but for the words of a refusal. The coil is described by the
+// core's geometry; the engine's own values come with CoilRatingRules.
 #pragma once
 
+#include "common/unit_system.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/coil_rules.h"
 #include "engine/core/tube_side.h"
@@ -46,6 +49,8 @@ struct HotWaterCoilInput {
     std::string fluidCode = "WTR";    // "WTR", "EG", "PG"
     float fluidPct = 0;               // glycol concentration, %
     double loadEstimateBtuh = 0;      // first estimate of the capacity, the seed of the solve
+    // The job's units, in which a refusal names its values.
+    UnitSystem units = UnitSystem::English;
 };
 
 struct HotWaterCoilResult {
@@ -86,6 +91,13 @@ struct HotWaterPressureDropInput {
 // rules' factor, per-GPM term and divisor.
 double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules);
 
+// The description that refuses a given drop that only a flow below the
+// rules' least flow leaves: the largest drop that flow leaves (rounded down
+// to the shown digits, so that entering it rates), the entering water and
+// air, and what to change, in the job's units.
+std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
+                                           UnitSystem units);
+
 // Rates the coil. Its capacity lies between 0 and what an endless coil could
 // exchange: the smaller capacity rate of the air and the fluid times the
 // entering difference. So the leaving air stays between the entering air and
@@ -93,9 +105,14 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
 // entering air. The steps as they stand are kept wherever they stay within
 // that; where they leave it, or fail on the way, the coil is rated again
 // with the seed and every pass held within it.
+// With the flow given, the rules may hold the seeded drop so that the
+// set-up's mean fluid temperature stays at or above the entering air; with
+// the drop given, they may name a least flow to rate it at.
 // Errors (kAppError, source kHotWaterCoilSource): a given drop leaving the
-// fluid colder than the entering air, kHeatingDropTooHigh; a coil that the
-// bounded rating cannot rate either, kHeatingFluidOutOfRange. Faults end it:
+// fluid colder than the entering air, kHeatingDropTooHigh; a given drop that
+// only a flow below the rules' least flow leaves,
+// HeatingDropNeedsTrickleMessage; a coil that the bounded rating cannot rate
+// either, kHeatingFluidOutOfRange. Faults end it:
 // the seed divides by the given drop (gpm and dtF both 0 divide by zero), a
 // zero flow makes the film 0 and the overall resistance a division by zero,
 // and so on through the checked arithmetic.
