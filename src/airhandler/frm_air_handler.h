@@ -183,7 +183,7 @@ private:
     // An edit of the Unit Tag: a tag shorter than its length calms the hint
     // (an edit cut to the length emphasised it).
     void unitTagEdited();
-    void showTagHint(bool cut);
+    void showTagHint(bool refused);
     bool heatingFluid() const;
     bool electricHeat() const;
     bool coolingFlowGiven() const;
