@@ -9,6 +9,7 @@
 #include "airhandler/mixed_air.h"
 #include "airhandler/mixed_air_dialog.h"
 #include "reports/batch_window.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,8 @@ TEST_P(PastedValue, IsTakenWholeOrLeavesTheBoxAsItWas) {
         EXPECT_TRUE(window()->resultsCurrent());
         EXPECT_TRUE(window()->controls().button("CmdSaveasNew")->isEnabled());
     }
+    const std::string picture = std::string("paste_") + c.name + ".png";
+    EXPECT_TRUE(window()->grab().save(vanto::testing::screenshotPath(picture.c_str())));
 }
 
 INSTANTIATE_TEST_SUITE_P(

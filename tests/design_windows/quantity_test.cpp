@@ -10,6 +10,7 @@
 #include "reports/rpt_summary_ma.h"
 #include "reports/summary_window.h"
 #include "support/kept_texts.h"
+#include "support/screenshots.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,6 +64,8 @@ protected:
         press("CmdReport");
         if (!dataSheet()) return "no data sheet";
         const std::string shown = printedText(dataSheet()->document(), "QTY");
+        const std::string picture = std::string("quantity_sheet_") + GetParam().name + ".png";
+        EXPECT_TRUE(dataSheet()->grab().save(vanto::testing::screenshotPath(picture.c_str())));
         dataSheet()->close();
         return shown;
     }

@@ -4,6 +4,7 @@
 
 #include "shell/design_list_model.h"
 #include "shell/window_helpers.h"
+#include "support/screenshots.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -624,6 +625,8 @@ TEST_P(ListCommands, AreOnExactlyWhileTheListShowsADesign) {
     EXPECT_EQ(w->isGridHasData(), c.listed);
     EXPECT_EQ(w->CmdPrtSummary()->isEnabled(), c.listed);
     EXPECT_EQ(w->CmdDelUnit()->isEnabled(), c.listed);
+    const std::string picture = std::string("job_window_buttons_") + c.name + ".png";
+    EXPECT_TRUE(w->grab().save(vanto::testing::screenshotPath(picture.c_str())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ListCommands,
