@@ -93,7 +93,7 @@ FrmAirHandler::FrmAirHandler(shell::ShellContext& ctx, rating::RatingService& ra
     // the window back to Model): the tab shown is the one the user acts on.
     connect(c.tabs("SSTMain"), &QTabWidget::currentChanged, this, [this] { gestureTab_ = currentTab(); });
     // Typing holds the tag to its length, and the hint beside it says so
-    // when an edit was cut; a stored tag shows whole, as it was stored.
+    // when an edit did not fit; a stored tag shows whole, as it was stored.
     shell::limitTypedLength(txtMACTL(UnitTag), kTagLength, [this] { showTagHint(true); });
     connect(txtMACTL(UnitTag), &QLineEdit::textEdited, this,
             [this] { platform::runCommand(this, windowTitle(), [this] { unitTagEdited(); }); });
@@ -536,10 +536,10 @@ void FrmAirHandler::unitTagEdited() {
     if (txtMACTL(UnitTag)->text().size() < kTagLength) showTagHint(false);
 }
 
-void FrmAirHandler::showTagHint(bool cut) {
+void FrmAirHandler::showTagHint(bool refused) {
     QLabel* hint = controls().label("lblTagHint");
     hint->setText(QStringLiteral("(max. %1 characters)").arg(kTagLength));
-    hint->setStyleSheet(cut ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
+    hint->setStyleSheet(refused ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
 }
 
 // ---- Submittal -----------------------------------------------------------------------

@@ -225,7 +225,7 @@ private:
     // An edit of the Unit Tag: a tag shorter than its length calms the hint
     // (an edit cut to the length emphasised it).
     void unitTagEdited();
-    void showTagHint(bool cut);
+    void showTagHint(bool refused);
     // The words a coil's flow refusals name it by: its system and its
     // quantity list's texts.
     FlowNames flowNames(bool heating) const;

@@ -44,7 +44,7 @@ constexpr ControlSpec kControls[] = {
     {"txtMACTL_25", K::TextBox, "", "FraModel", {1320, 270, 1200, 315}, kEntry},
     {"lblUnitTag", K::Label, "Unit Tag", "FraModel", {120, 690, 1200, 285}},
     // The window keeps the tag to its length (FrmAirHandler::kTagLength) and
-    // says so beside it, emphasised when a typed or pasted tag was cut.
+    // says so beside it, emphasised when a key or a paste did not fit.
     {"txtMACTL_26", K::TextBox, "", "FraModel", {1320, 660, 1140, 315}, look::SelectAll},
     {"lblTagHint", K::Label, "", "FraModel", {2520, 690, 2100, 285}},
     {"lblType", K::Label, "Series", "FraModel", {120, 1080, 1200, 285}},

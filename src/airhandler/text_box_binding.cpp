@@ -42,6 +42,15 @@ bool isNumberColumn(std::size_t column) {
     return kind == ColumnKind::Single || kind == ColumnKind::Auto;
 }
 
+// The quantity of units is the user's to give or leave out: a box left
+// empty gives the column no value (Null), never 0.
+bool mayBeLeftOut(std::size_t column) { return columnsOf(ProjectTable::MAFieldData)[column].name == "QTY"; }
+
+std::string numberOf(const QLineEdit* box, std::size_t column) {
+    if (mayBeLeftOut(column) && box->text().trimmed().isEmpty()) return {};
+    return shell::boxNumber(box);
+}
+
 template <typename Visit>
 void forEachBound(QWidget* form, const QString& arrayName, std::size_t rowSize, Visit visit) {
     if (rowSize != kMAFieldDataColumns) return;
@@ -62,7 +71,7 @@ void setTags(QWidget* form, const QString& arrayName, std::span<const char* cons
 void FormToRecordset(QWidget* form, DesignValues& row, const QString& arrayName) {
     forEachBound(form, arrayName, row.size(), [&](QLineEdit* box, std::size_t column) {
         try {
-            row[column] = isNumberColumn(column) ? shell::boxNumber(box) : shell::ss(shell::enteredText(box));
+            row[column] = isNumberColumn(column) ? numberOf(box, column) : shell::ss(shell::enteredText(box));
         } catch (const Error&) {
             // The column refuses the value and keeps its own.
         }

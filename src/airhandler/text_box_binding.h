@@ -6,7 +6,8 @@
 // has a column of that name (letter case does not count); its name is the
 // array name followed by "_" and its index; it is a text box. Number columns
 // take the leading number of the trimmed text (0 when there is none; an empty
-// box stores 0, never Null); text and yes/no columns take the text the user
+// box stores 0, never Null, but for the quantity of units, which the user may
+// leave out: empty, it stays Null); text and yes/no columns take the text the user
 // typed trimmed, and a text the program put there (a stored tag, however
 // long, with its blanks) as it stands (shell/typed_edits.h: enteredText).
 // A value a column refuses (a number too large for a single) leaves that

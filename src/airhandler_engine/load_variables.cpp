@@ -144,7 +144,8 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
     in.CRow = rec.number("CRow");
     in.HRow = rec.number("HRow");
     in.CWE = rec.number("CWE");
-    in.QTY = rec.number("QTY");
+    // A quantity the user left out is Null; the rating does not use it.
+    in.QTY = rec.numberOrZero("QTY");
     in.MVolt = rec.textOrEmpty("MVolt");
     in.CFluid = rec.textOrEmpty("CFluid");
     in.CFluidP = rec.numberOrZero("CFluidP");

@@ -29,7 +29,8 @@ MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource&
 // EVolt, and EKW when EVolt is not empty (else 0); the units ("Metric" in
 // context.CmbSIUnit, exactly, is Metric); CGPM, CPD, CWL, CDBL, CTL, CSL,
 // HDBL, HPD, ESP, Model, Filter, Alt. Texts and CFluidP, HDT, HFluidP, EKW
-// read Null as "" or 0; any other Null fails with "Invalid use of Null".
+// read Null as "" or 0, and so does QTY (a quantity the user left out); any
+// other Null fails with "Invalid use of Null".
 //
 // Then the entering conditions, in the job's units:
 // - bCDefault: CDBE, CWBE, CWE, CDT 80, 67, 45, 10 °F (26.666666, 19.444445,

@@ -215,7 +215,7 @@ constexpr FieldBinding kBindings[] = {
     {"CmbMotorVolt", fd::MVolt, FieldKind::Number, kIn},
     {"CmbESP", fd::ESP, FieldKind::Number, kIn | kShow, Always, Display::AsStored, "Label3_3",
      UnitCaption::UnitStaticPressure},
-    {"TxtQty", fd::QTY, FieldKind::Number, kIn},
+    {"TxtQty", fd::QTY, FieldKind::NumberOrEmpty, kIn},
     {"TxtCRow", fd::CRow, FieldKind::Number, kIn},
     {"CmbFilter", fd::Filter, FieldKind::Text, kIn},
 

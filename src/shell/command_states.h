@@ -24,10 +24,11 @@ enum class Command {
     Tools,              // main window's "&Tools" menu (fan coils only)
     BatchOverride,      // its "Batch Override"
     NewDesign,          // job window's "New Design" (off while a design window is open)
-    ViewSummaryReport,  // job window's "View Summary Report"
+    ViewSummaryReport,  // job window's "View Summary Report" (off while its list shows no design)
+    DeleteDesign,       // job window's "Delete Design" (likewise)
     FamilyAndUnits,     // job window's family options and unit list (off: locked)
 };
-inline constexpr int kCommandCount = 7;
+inline constexpr int kCommandCount = 8;
 
 class CommandStates : public QObject {
     Q_OBJECT

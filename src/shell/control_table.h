@@ -76,7 +76,8 @@ enum class ControlKind {
 // Looks and behaviours of a control, or-ed together.
 namespace look {
 enum : unsigned {
-    Numeric = 1u << 0,      // keys pass NumericKeyFilter: digits, "." and backspace
+    Numeric = 1u << 0,      // keys pass NumericKeyFilter: digits, "." and backspace; a paste holding
+                            // anything else is refused whole
     SelectAll = 1u << 1,    // the text is selected when the box gets the focus
     Locked = 1u << 2,       // read-only
     Hidden = 1u << 3,       // not visible until the window shows it
@@ -103,8 +104,8 @@ struct ControlSpec {
     const char* parent;    // the container's name; "" for the window itself
     Twips place;           // ignored for tab pages
     unsigned looks = 0;
-    int maxLength = 0;     // text boxes: keys beyond this length are dropped (LimitTextLength), and what
-                           // an edit adds beyond it (typed_edits.h); 0: typing stops at the usual length.
+    int maxLength = 0;     // text boxes: keys beyond this length are dropped (LimitTextLength), and a
+                           // paste past it is refused (typed_edits.h); 0: typing stops at the usual length.
                            // A text the program puts in is never cut.
 };
 

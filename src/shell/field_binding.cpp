@@ -55,6 +55,7 @@ QString displayText(const std::string& text, Display display, UnitSystem units) 
 
 std::string recordText(const QString& controlText, FieldKind kind) {
     if (kind == FieldKind::Text) return ss(controlText);
+    if (kind == FieldKind::NumberOrEmpty && controlText.trimmed().isEmpty()) return {};
     return formatNumber(textToNumber(ss(controlText)));
 }
 
@@ -109,9 +110,9 @@ void FieldBinder::write(unsigned direction, std::vector<std::string>& record, co
         if (!(b.binding->directions & direction) || !holds(b.binding->when)) continue;
         if (record.size() <= b.binding->position) record.resize(b.binding->position + 1);
         const auto* box = qobject_cast<const QLineEdit*>(b.control);
-        record[b.binding->position] = box && b.binding->kind == FieldKind::Number
-                                          ? boxNumber(box)
-                                          : recordText(controlText(b.control), b.binding->kind);
+        const bool number = box && (b.binding->kind == FieldKind::Number ||
+                                    (b.binding->kind == FieldKind::NumberOrEmpty && !box->text().trimmed().isEmpty()));
+        record[b.binding->position] = number ? boxNumber(box) : recordText(controlText(b.control), b.binding->kind);
     }
 }
 
@@ -120,7 +121,7 @@ void FieldBinder::show(const Bound& b, const std::vector<std::string>& record, U
     const std::size_t position = b.binding->position;
     const std::string& text = position < record.size() ? record[position] : std::string();
     auto* box = qobject_cast<QLineEdit*>(b.control);
-    if (!box || b.binding->kind != FieldKind::Number || b.binding->display == Display::AsStored) {
+    if (!box || b.binding->kind == FieldKind::Text || b.binding->display == Display::AsStored) {
         setControlText(b.control, displayText(text, b.binding->display, units));
         return;
     }

@@ -12,7 +12,7 @@
 //
 //   enum When { Always, AnyCooling };
 //   constexpr FieldBinding kBindings[] = {
-//       {"TxtQty", fd::QTY, FieldKind::Number, bind::In},
+//       {"TxtQty", fd::QTY, FieldKind::NumberOrEmpty, bind::In},
 //       {"TxtCDBE", fd::CDBE, FieldKind::Number, bind::In | bind::Show, AnyCooling, Display::Fmt,
 //        "Label3_4", UnitCaption::UnitTemp},
 //   };
@@ -37,6 +37,10 @@ namespace vanto::shell {
 enum class FieldKind {
     Text,    // the control's text as it stands
     Number,  // the number the text begins with (0 when none), in the one number format
+    // As Number, but a box left empty (or blank) gives no value, which the
+    // store keeps as Null: a value the user may leave out, as the quantity
+    // of units, is never given as 0.
+    NumberOrEmpty,
 };
 
 // How a number is shown in its control.

@@ -85,6 +85,7 @@ FrmJob::FrmJob(ShellContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     CommandStates& commands = ctx_.commands();
     commands.bind(Command::NewDesign, CmdDesign());
     commands.bind(Command::ViewSummaryReport, CmdPrtSummary());
+    commands.bind(Command::DeleteDesign, CmdDelUnit());
     commands.bind(Command::FamilyAndUnits, FmProduct());
     commands.bind(Command::FamilyAndUnits, CmbSIUnit());
 
@@ -114,6 +115,7 @@ void FrmJob::Form_Load() {
     CommandStates& commands = ctx_.commands();
     commands.setEnabled(Command::NewDesign, true);
     commands.setEnabled(Command::ViewSummaryReport, false);
+    commands.setEnabled(Command::DeleteDesign, false);
     commands.setEnabled(Command::FamilyAndUnits, true);
     ctx_.state().ProjectUnsaved = false;
     bProjLoading = false;
@@ -314,11 +316,21 @@ void FrmJob::requeryDataSources() {
         const int kept = model->rowOf(key);
         if (model->rowCount() > 0) list->setCurrentIndex(model->index(kept >= 0 ? kept : 0, fd::Tag));
     }
+    followDesignList();
 }
 
 void FrmJob::showDesignList(Family family) {
     DGFileData()->setVisible(family != Family::AirHandler);
     DGFileDataMA()->setVisible(family == Family::AirHandler);
+    followDesignList();
+}
+
+// A summary of no design, or a delete of none, would do nothing: the two
+// commands follow what the list shows, at once, whatever emptied or filled it.
+void FrmJob::followDesignList() {
+    const bool rows = isGridHasData();
+    ctx_.commands().setEnabled(Command::ViewSummaryReport, rows);
+    ctx_.commands().setEnabled(Command::DeleteDesign, rows);
 }
 
 QTableView* FrmJob::visibleDesignList() const {

@@ -116,6 +116,8 @@ public:
     void requeryDataSources();
     // Shows the list of the family (the other hidden).
     void showDesignList(Family family);
+    // After each of the two: "View Summary Report" and "Delete Design" are on
+    // while the family's list shows a design, and off while it shows none.
     // The list on show and its data source.
     QTableView* visibleDesignList() const;
     DesignListModel* visibleDataSource() const;
@@ -161,6 +163,7 @@ protected:
 private:
     void Form_Unload();
     void applyColumnVisibility();
+    void followDesignList();
     // The lists' numbers in the decimals of the family's window and the job's units.
     void showListedNumbers();
     DesignListModel* dataSourceOf(ProjectTable table) const;

@@ -181,7 +181,6 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
     CommandStates& commands = ctx_.commands();
     const bool rows = job->isGridHasData();
     commands.setEnabled(Command::SaveProject, rows);
-    commands.setEnabled(Command::ViewSummaryReport, rows);
     if (fileData) commands.setEnabled(Command::BatchOverride, rows);
     if (!rows) {
         commands.setEnabled(Command::SaveProjectAs, false);

@@ -155,6 +155,10 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         job->setProjectCaption(path);
         ctx_.commands().setEnabled(Command::SaveProjectAs, true);
         job->fillJobFields(jobLine);
+        // The list shows the opened project at once: the rows of the one
+        // before are gone from the tables, and their keys may name the new
+        // project's designs.
+        job->requeryDataSources();
         job->lockFamilyAndUnits(true);
         ctx_.commands().setEnabled(Command::NewDesign, true);
         job->bProjLoading = false;

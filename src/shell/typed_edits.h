@@ -7,11 +7,18 @@
 // part of it with no more than he takes out; typing never makes a box longer
 // than its limit, or than the text it holds when that is longer already.
 //
+// An edit is taken whole or not at all: a paste or drop that holds a
+// character the box refuses, or that would make the box longer than its
+// limit, leaves the box as it was (text, selection, and whether the user
+// changed it), with a beep; a value is never taken changed. Blanks and line
+// breaks at either end of what is pasted into a number box (a spreadsheet's
+// cell brings a line break) are no part of the number and are left out.
+// A key typed into a full box is dropped without a beep, as the key filters
+// of window_helpers.h drop it; they drop a refused key with a beep before it
+// reaches the box.
+//
 // Every text box of a window's control table has these limits
-// (control_table.h): its own length or the toolkit's usual one. The key
-// filters of window_helpers.h drop single keys before they reach the box;
-// these limits hold for every edit, keys, pastes and drops alike: an edit is
-// checked once the box took it, and only what passes a limit is taken out.
+// (control_table.h): its own length or the toolkit's usual one.
 #pragma once
 
 #include <QString>
@@ -29,20 +36,20 @@ inline constexpr int kTypedTextLength = 32767;
 // Which characters an edit may add to a box.
 enum class TypedCharacters {
     Any,
-    Number,        // digits and "."; anything else is dropped with a beep
+    Number,        // digits and "."; an edit with anything else is refused with a beep
     SignedNumber,  // also a minus in front, once
 };
 
 // Limits what the user's edits add to the box to maxLength characters in
-// all: what an edit adds beyond that is dropped from its end (a key typed
-// into a full box leaves it as it was, a paste keeps its beginning), and cut
-// then runs (a window says so beside the box). A box that holds a longer
-// text keeps that length as its limit until the user shortens it. Lifts the
-// toolkit's own limit, which would cut a longer text the program puts in.
-// Calling again replaces the limit and cut.
-void limitTypedLength(QLineEdit* box, int maxLength, std::function<void()> cut = {});
+// all: an edit that would pass it is refused whole (a key typed into a full
+// box leaves it as it was, and so does a paste that does not fit), and
+// tooLong then runs (a window says so beside the box). A box that holds a
+// longer text keeps that length as its limit until the user shortens it.
+// Lifts the toolkit's own limit, which would cut a longer text the program
+// puts in. Calling again replaces the limit and tooLong.
+void limitTypedLength(QLineEdit* box, int maxLength, std::function<void()> tooLong = {});
 
-// Keeps only the characters of `allowed` from what an edit adds.
+// Refuses every edit that adds a character outside `allowed`.
 void limitTypedCharacters(QLineEdit* box, TypedCharacters allowed);
 
 // The text a box gives its record when a text column keeps it without its

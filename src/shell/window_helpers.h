@@ -53,9 +53,9 @@ int NumericKeyFilter(int keyAscii);  // digits, "." and backspace; otherwise bee
 int LimitTextLength(int maxLength, const QLineEdit* box, int keyAscii);
 
 // Applies a filter to every key typed into the box; a numeric box also
-// drops the characters of pasted or dropped text that no key could type, a
-// length-limited one what a paste or drop adds beyond its length
-// (typed_edits.h: neither limit touches a text the program puts in).
+// refuses whole a paste or drop that holds a character no key could type, a
+// length-limited one a paste or drop that does not fit (typed_edits.h:
+// neither limit touches a text the program puts in).
 void installNumericKeyFilter(QLineEdit* box);
 // The same for a number that may be negative (an outdoor winter
 // temperature): a minus passes as the first character, once.

@@ -36,7 +36,9 @@ constexpr ControlSpec kControls[] = {
     // Model tab: the unit, captions 1440 twips left of their list.
     {"FmModel", K::GroupBox, "Unit", "TabModel", {120, 120, 4440, 3840}},
     {"lblQty", K::Label, "Quantity", "FmModel", {120, 360, 1320, 285}},
-    {"TxtQty", K::TextBox, "", "FmModel", {1560, 360, 2700, 285}},
+    // A number of units, as in the other windows: a letter typed would
+    // store as 0.
+    {"TxtQty", K::TextBox, "", "FmModel", {1560, 360, 2700, 285}, kEntry},
     {"lblUnitTAG", K::Label, "Unit Tag", "FmModel", {120, 780, 1320, 285}},
     {"TxtUnitTAG", K::TextBox, "", "FmModel", {1560, 780, 2700, 285}},
     {"lblModel", K::Label, "Model:", "FmModel", {120, 1200, 1320, 285}},
@@ -128,7 +130,7 @@ constexpr FieldBinding kBindings[] = {
     {"TxtCFM", fd::CFM, FieldKind::Number, In | Show, W::Always, Display::Fmt, "Label4_9",
      UnitCaption::UnitAirFlow, Quantity::AirFlow},
     {"TxtModel", fd::Model, FieldKind::Text, In},
-    {"TxtQty", fd::QTY, FieldKind::Number, In},
+    {"TxtQty", fd::QTY, FieldKind::NumberOrEmpty, In},
     {"TxtUnitTAG", fd::Tag, FieldKind::Text, In},
     {"CmbEKW", fd::EKW, FieldKind::Number, In, W::Electric},
     {"CmbHVolt", fd::EVolt, FieldKind::Text, In, W::Electric},

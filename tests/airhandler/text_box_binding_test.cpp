@@ -51,20 +51,25 @@ protected:
 struct NumberCase {
     const char* text;
     const char* stored;
+    const char* quantity;  // as the quantity of units stores it
 };
 
 class NumberBinding : public BindingTest, public ::testing::WithParamInterface<NumberCase> {};
 
+// The quantity of units alone may be left out: empty, it stays without a value.
 TEST_P(NumberBinding, StoresTheLeadingNumberOfTheText) {
+    box(4)->setText(QString::fromUtf8(GetParam().text));
     box(5)->setText(QString::fromUtf8(GetParam().text));
     FormToRecordset(&form, row, QStringLiteral("box"));
-    EXPECT_EQ(at("QTY"), GetParam().stored);
+    EXPECT_EQ(at("CFM"), GetParam().stored);
+    EXPECT_EQ(at("QTY"), GetParam().quantity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberBinding,
-                         ::testing::Values(NumberCase{"", "0"}, NumberCase{"  12.5  ", "12.5"},
-                                           NumberCase{"12,5", "12"}, NumberCase{"1e3", "1000"},
-                                           NumberCase{"abc", "0"}, NumberCase{"-3", "-3"}));
+                         ::testing::Values(NumberCase{"", "0", ""}, NumberCase{" \t ", "0", ""},
+                                           NumberCase{"  12.5  ", "12.5", "12.5"}, NumberCase{"12,5", "12", "12"},
+                                           NumberCase{"1e3", "1000", "1000"}, NumberCase{"abc", "0", "0"},
+                                           NumberCase{"-3", "-3", "-3"}, NumberCase{"0", "0", "0"}));
 
 // Typed text loses its blanks at either end; a stored text the program
 // showed and the user left alone goes back as it stands.

@@ -145,9 +145,9 @@ TEST_P(WindowPictures, TheResultBoxesHoldTheLargestResults) {
     EXPECT_EQ(shown("Label20"), "Electric Heat kW");
 }
 
-// The Unit Tag holds 10 characters and says so beside it; what is typed or
-// pasted beyond them is cut with the hint emphasised, and the tag kept is
-// the beginning of what was given.
+// The Unit Tag holds 10 characters and says so beside it; a key typed
+// beyond them is dropped and a paste that does not fit is refused whole,
+// each with the hint emphasised.
 class UnitTag : public AirHandlerTest {};
 
 TEST_F(UnitTag, SaysHowLongItMayBe) {
@@ -164,13 +164,15 @@ TEST_F(UnitTag, SaysHowLongItMayBe) {
     EXPECT_EQ(box(26), "AHU-12345");
     EXPECT_TRUE(hint->styleSheet().isEmpty());
 
-    // A paste into the middle keeps the tag's end and as much of the paste
-    // as fits.
+    // A paste into the middle is taken when it fits, and else refused.
     window->txtMACTL(26)->setCursorPosition(4);
     QApplication::clipboard()->setText(QStringLiteral("XYZ"));
     window->txtMACTL(26)->paste();
-    EXPECT_EQ(box(26), "AHU-X12345");
+    EXPECT_EQ(box(26), "AHU-12345");
     EXPECT_FALSE(hint->styleSheet().isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("X"));
+    window->txtMACTL(26)->paste();
+    EXPECT_EQ(box(26), "AHU-X12345");
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, WindowPictures, ::testing::Values(UnitSystem::English, UnitSystem::Metric),

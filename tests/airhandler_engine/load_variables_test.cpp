@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, NullColumns, ::testing::Values(
     NullCase{"HGPMWithoutHeatingFluid", "HGPM", "", "460/3", false, &I::HGPM, nullptr},
     NullCase{"HWEWithoutHeatingFluid", "HWE", "", "460/3", false, &I::HWE, nullptr},
     NullCase{"EKWWithoutHeater", "EKW", "WTR", "", false, &I::EKW, nullptr},
+    NullCase{"QuantityLeftOut", "QTY", "WTR", "460/3", false, &I::QTY, nullptr},
     NullCase{"HDTThenReadByTheHeatingStep", "HDT", "WTR", "460/3", true, nullptr, nullptr},
     NullCase{"HGPMWithHeatingFluid", "HGPM", "WTR", "460/3", false, nullptr, nullptr},
     NullCase{"CWL", "CWL", "WTR", "460/3", false, nullptr, nullptr},

@@ -285,9 +285,13 @@ TEST_F(FanCoilTest, InputBoxesTakeWhatTheirKeysAllow) {
     QLineEdit* drybulb = box("TxtCDBE");
     QTest::keyClicks(drybulb, "-1a2.5");
     EXPECT_EQ(drybulb->text(), "12.5");
-    // Pasted text keeps its digits and points only.
+    // A paste holding anything but digits and points is refused whole; the
+    // blanks and line break around a number are no part of it.
     QApplication::clipboard()->setText(QStringLiteral("-3x4.5 F"));
     drybulb->clear();
+    drybulb->paste();
+    EXPECT_EQ(drybulb->text(), "");
+    QApplication::clipboard()->setText(QStringLiteral(" 34.5\n"));
     drybulb->paste();
     EXPECT_EQ(drybulb->text(), "34.5");
     // A value the program shows keeps its sign when the user adds to it.

@@ -4,6 +4,7 @@
 
 #include "shell/design_list_model.h"
 #include "shell/window_helpers.h"
+#include "support/screenshots.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 namespace vanto::shell {
 namespace {
@@ -554,6 +556,90 @@ TEST_F(ShellTest, TabFromTheTypedFieldsNeverReachesClearProject) {
     QTest::keyClick(w->CmdDesign(), Qt::Key_Space);
     EXPECT_EQ(rows(ProjectTable::FileData), 1);
 }
+
+// "View Summary Report" and "Delete Design" have something to act on only
+// while the list shows a design: after each gesture they are on exactly when
+// it shows one, at once and after the refresh that follows. The project
+// starts with FC-1 listed.
+enum class ListGesture {
+    Nothing,
+    ClearProject,
+    NewProject,
+    DeleteTheLastDesign,  // the list changes on the refresh
+    OpenAFileWithoutDesigns,
+    OpenAFileWithADesign,  // after Clear Project
+    SwitchTheFamily,
+    ListAnAirHandler,  // after switching to the air handlers
+};
+
+struct ListCase {
+    const char* name;
+    ListGesture gesture;
+    bool listed;  // the list shows a design after the gesture
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class ListCommands : public ShellTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListCommands, AreOnExactlyWhileTheListShowsADesign) {
+    const ListCase& c = GetParam();
+    FrmJob* w = newProject();
+    fireRefresh();
+    EXPECT_FALSE(w->CmdPrtSummary()->isEnabled());
+    EXPECT_FALSE(w->CmdDelUnit()->isEnabled());
+    addDesign("FC-1");
+    main->Refresh_DataGrid();
+    const QString jobLine = QStringLiteral("Other,03-01-24  10:00,,,,,,0,0,");
+    auto design = QStringList(qsizetype(kFileDataColumns));
+    design[fd::Tag] = QStringLiteral("A");
+    design[fd::CFM] = QStringLiteral("400");
+    switch (c.gesture) {
+    case ListGesture::Nothing: break;
+    case ListGesture::ClearProject: w->CmdClear_Click(); break;
+    case ListGesture::NewProject: main->mnuNewProject_Click(); break;  // its question answered OK
+    case ListGesture::DeleteTheLastDesign:
+        w->CmdDelUnit_Click();
+        fireRefresh();
+        break;
+    case ListGesture::OpenAFileWithoutDesigns:
+        dialogs.answer(writeFile(QStringLiteral("empty.vwf"), {jobLine}));
+        main->mnuOpenProject_Click();
+        break;
+    case ListGesture::OpenAFileWithADesign:
+        w->CmdClear_Click();
+        dialogs.answer(writeFile(QStringLiteral("one.vwf"), {jobLine, design.join(u',')}));
+        main->mnuOpenProject_Click();
+        break;
+    case ListGesture::SwitchTheFamily: w->optFamily(indexOf(Family::Terminal))->click(); break;
+    case ListGesture::ListAnAirHandler:
+        w->optFamily(indexOf(Family::AirHandler))->click();
+        addAirHandler("AHU-1");
+        main->Refresh_DataGrid();
+        break;
+    }
+    ASSERT_EQ(job(), w);
+    EXPECT_EQ(w->CmdPrtSummary()->isEnabled(), c.listed);
+    EXPECT_EQ(w->CmdDelUnit()->isEnabled(), c.listed);
+    if (main->RefreshTimer()->isActive()) fireRefresh();
+    EXPECT_EQ(w->isGridHasData(), c.listed);
+    EXPECT_EQ(w->CmdPrtSummary()->isEnabled(), c.listed);
+    EXPECT_EQ(w->CmdDelUnit()->isEnabled(), c.listed);
+    const std::string picture = std::string("job_window_buttons_") + c.name + ".png";
+    EXPECT_TRUE(w->grab().save(vanto::testing::screenshotPath(picture.c_str())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, ListCommands,
+                         ::testing::Values(ListCase{"DesignListed", ListGesture::Nothing, true},
+                                           ListCase{"ClearProject", ListGesture::ClearProject, false},
+                                           ListCase{"NewProject", ListGesture::NewProject, false},
+                                           ListCase{"DeleteTheLastDesign", ListGesture::DeleteTheLastDesign, false},
+                                           ListCase{"OpenAFileWithoutDesigns", ListGesture::OpenAFileWithoutDesigns,
+                                                    false},
+                                           ListCase{"OpenAFileWithADesign", ListGesture::OpenAFileWithADesign, true},
+                                           ListCase{"SwitchTheFamily", ListGesture::SwitchTheFamily, false},
+                                           ListCase{"ListAnAirHandler", ListGesture::ListAnAirHandler, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, RestoredMainWindowMovesToTheTopLeftCorner) {
     main->showNormal();
