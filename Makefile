@@ -1,9 +1,10 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test through ctest.
+# make trial: the rating trial behind the figures of README "What it does not do".
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench trial clean
 
 all: build
 
@@ -24,6 +25,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+trial: build
+	$(BUILD)/tools/trials/rating_trial --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
