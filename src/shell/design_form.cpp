@@ -291,6 +291,7 @@ bool DesignForm::ExecuteDesign() {
     state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
+    showStandardConditions();
     return false;
 }
 
@@ -399,8 +400,10 @@ QString DesignForm::checkLeavingTab(int tab) {
 
 void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
-    // them) go, and with them the saves.
+    // them) go, and with them the saves; a new design shows the standard
+    // conditions its rating is to take.
     ClearOutput(false);
+    showStandardConditions();
     refuseEnteredValue(message);
 }
 

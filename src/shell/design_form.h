@@ -23,6 +23,10 @@
 //   box; a rating that fails (or whose values could not all be moved)
 //   leaves the results empty and the design still to be rated, a new
 //   design at the standard conditions (NewDesign) still at them;
+// - a new design's first rating refused (by a check or by the rating): its
+//   boxes show the standard conditions the rating was to use
+//   (showStandardConditions), so that a box the user then types into
+//   changes that box alone and the next rating reads the others as shown;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
@@ -233,6 +237,11 @@ protected:
     virtual void calculate() = 0;
     // ClearOutput(true): the window's choices back to their first items.
     virtual void restoreStandardChoices() {}
+    // A rating of the design was refused or failed: where the next rating is
+    // still to take standard (default) conditions, the boxes of those
+    // conditions show them in their decimals, held unrounded, as a rating
+    // at them would have shown them. Nothing else changes.
+    virtual void showStandardConditions() {}
     // After a complete check on the way from Model to Performance or
     // Submittal, whether or not it calculated.
     virtual void afterTabCalculation() {}
