@@ -5,6 +5,9 @@
 //   changes that box alone, and the next rating rates it with the standard
 //   values the other boxes show (never "… is not entered" for a box the
 //   program left empty);
+// - a fan-coil design stored at an altitude outside the rated range, in a
+//   project whose first design fixes the altitude, opens at the project's
+//   altitude with its box locked, and is rated and stored there;
 #include "windows_fixture.h"
 
 #include "airhandler/mixed_air_dialog.h"
@@ -247,6 +250,16 @@ void airHandlerMixingNoAir(FilledBoxes& t) {
 }
 
 
+// The project's first design at 0 ft and a second one (Save As New, then
+// Save Project) that a work file holds at an altitude no rating takes; the
+// second opened from the list.
+void fanCoilStoredBeyondTheProjectsAltitude(FilledBoxes& t) {
+    ASSERT_TRUE(t.newRatedDesign());
+    t.press("CmdSaveasNew");
+    t.reopenWorkFileWith([&](QStringList& values) { t.setColumn(values, "Alt", QStringLiteral("999999999")); }, 2);
+    ASSERT_TRUE(t.openListed(1));
+}
+
 // ---- the rows ------------------------------------------------------------------------
 
 constexpr const char* kAltitudeAbove =
@@ -368,6 +381,13 @@ const std::vector<BoxCase> kFirstRatings{
                     {"txtMACTL_10", "62.5"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
       saved()},
      {{"CDBE", "80"}, {"CWBE", "67"}, {"HDBE", "62.5"}, {"HWE", "180"}, {"HDT", "30"}}},
+    // A stored design beyond the rated altitudes takes the project's.
+    {"FanCoilStoredAltitudeTakesTheProjects", kFanCoil, kEnglish, fanCoilStoredBeyondTheProjectsAltitude,
+     {called([](FilledBoxes& t) { EXPECT_TRUE(t.window()->controls().text("TxtAlt")->isReadOnly()); }, nullptr,
+             nullptr, {{"TxtAlt", "0"}}),
+      tab(DesignForm::kPerformanceTab, nullptr, nullptr, {{"TxtAlt", "0.0"}, {"TxtCDBE", "80.0"}}, true),
+      pressed("CmdSave")},
+     {{"Alt", "0"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(FirstRatings, FilledBoxes, ::testing::ValuesIn(kFirstRatings),
