@@ -293,6 +293,12 @@ protected:
     // system is named as its frame names it: "<caption> for Cooling System
     // is not entered".
     QString firstMissing(std::span<const RequiredValue> values);
+    // The first applying box of entering air (a dry or wet bulb) whose
+    // number lies outside the range the ratings take
+    // (common/entering_air_range.h): "<caption> has to be at most 150.0 °F:
+    // …", the box named as firstMissing names it and the limit in the job's
+    // units; "" when each rates (a box that holds no number is firstMissing's).
+    QString firstEnteringAirRefused(std::span<const RequiredValue> airBoxes);
     // The message of a check, with the box the user has to correct: the
     // refusal makes the box's tab current and puts the focus in it.
     QString refuseAt(QWidget* box, const QString& message);
@@ -351,6 +357,9 @@ protected:
 
 private:
     QString checkedModelInput();
+    // The name of a required value's box in a message: its caption, and
+    // the coil's system when it has one.
+    QString captionOf(const RequiredValue& value) const;
     // The user leaves a tab: "" when its values may stand, else the message
     // of one that cannot, its box named through refuseAt; the window then
     // stays on the tab with the message in "Error in Calculation" and the

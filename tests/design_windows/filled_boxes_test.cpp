@@ -8,6 +8,9 @@
 // - a fan-coil design stored at an altitude outside the rated range, in a
 //   project whose first design fixes the altitude, opens at the project's
 //   altitude with its box locked, and is rated and stored there;
+// - entering air outside the range the moist-air relations take is refused
+//   naming its box and the limit in the job's units, in every window, for
+//   either coil, and on the batch override's line; the limit itself rates.
 #include "windows_fixture.h"
 
 #include "airhandler/mixed_air_dialog.h"
@@ -43,7 +46,7 @@ constexpr auto kAirHandler = Family::AirHandler;
 constexpr auto kEnglish = UnitSystem::English;
 constexpr auto kMetric = UnitSystem::Metric;
 
-class FilledBoxes;
+class BoxGestures;
 
 // One gesture of the user's, and what it brings.
 enum class Act {
@@ -61,7 +64,7 @@ struct Step {
     int tab = 0;
     const char* target = nullptr;
     const char* text = nullptr;
-    std::function<void(FilledBoxes&)> call = {};
+    std::function<void(BoxGestures&)> call = {};
     // The box the step brings, if any: its title and text (any text when
     // none is given).
     const char* title = nullptr;
@@ -78,7 +81,7 @@ struct BoxCase {
     UnitSystem units;
     // From a new project of the family and units to the window the steps
     // begin in.
-    std::function<void(FilledBoxes&)> start;
+    std::function<void(BoxGestures&)> start;
     std::vector<Step> steps;
     // The design stored last, by column, after the steps.
     Texts stored = {};
@@ -86,9 +89,16 @@ struct BoxCase {
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
-class FilledBoxes : public DesignWindowsTest, public ::testing::WithParamInterface<BoxCase> {
+// The gestures of the table, and what the tests read.
+class BoxGestures : public DesignWindowsTest {
 public:
     using DesignWindowsTest::messages;
+
+    // The design window closed, as the user closes it.
+    void closeWindow() {
+        ctx.designWindows().discard(family().family);
+        settle();
+    }
 
     // A column of a unit's technical-data row set to a value no rating can
     // use, and put back by mend().
@@ -112,6 +122,22 @@ public:
             ASSERT_NE(dialog, nullptr);
             opened = true;
             dialog->controls().text("txtMACTL_1")->setText(QString::fromLatin1(wetBulb));
+            dialog->controls().button("cmdOK")->click();
+        });
+        press(button);
+        EXPECT_TRUE(opened);
+    }
+
+    // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the summer
+    // return and fresh air dry bulbs given, then OK.
+    void mixedAirDryBulbs(const char* button, const char* returnAir, const char* freshAir) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            dialog->controls().text("txtMACTL_0")->setText(QString::fromLatin1(returnAir));
+            dialog->controls().text("txtMACTL_2")->setText(QString::fromLatin1(freshAir));
             dialog->controls().button("cmdOK")->click();
         });
         press(button);
@@ -153,8 +179,10 @@ public:
     }
 
     void run(const Step& step) {
-        if (step.title)
-            messages.expect(QString::fromLatin1(step.title), step.message ? QString::fromUtf8(step.message) : QString());
+        if (step.title) {
+            const QString text = step.message ? QString::fromUtf8(step.message) : QString();
+            messages.expect(QString::fromLatin1(step.title), text);
+        }
         const std::size_t before = messages.shown().size();
         switch (step.act) {
         case Act::Tab: toTab(step.tab); break;
@@ -195,6 +223,8 @@ private:
     QVariant kept_;
 };
 
+class FilledBoxes : public BoxGestures, public ::testing::WithParamInterface<BoxCase> {};
+
 TEST_P(FilledBoxes, ShowWhatTheRatingReads) {
     const BoxCase& c = GetParam();
     startProject(c.family, c.units);
@@ -215,7 +245,7 @@ constexpr const char* kCalculation = "Design Calculation";
 // A fan coil whose project keeps an altitude the coils are not rated at (a
 // work file brought it): the new design's box holds it, and its first
 // rating is refused naming it.
-void fanCoilAtAProjectAltitude(FilledBoxes& t, const char* altitude) {
+void fanCoilAtAProjectAltitude(BoxGestures& t, const char* altitude) {
     ASSERT_TRUE(t.newRatedDesign());
     t.reopenWorkFileWith([&](QStringList& values) { t.setColumn(values, "Alt", QString::fromLatin1(altitude)); });
     ASSERT_TRUE(t.newChosenDesign());
@@ -223,9 +253,9 @@ void fanCoilAtAProjectAltitude(FilledBoxes& t, const char* altitude) {
 
 // A new design of a unit whose coil the rating cannot use (its technical
 // data spoiled): the first rating is refused by the engine.
-std::function<void(FilledBoxes&)> withoutUsableCoil(const char* table, const char* key, const char* column,
-                                                   std::function<void(FilledBoxes&)> choose = {}) {
-    return [=](FilledBoxes& t) {
+std::function<void(BoxGestures&)> withoutUsableCoil(const char* table, const char* key, const char* column,
+                                                   std::function<void(BoxGestures&)> choose = {}) {
+    return [=](BoxGestures& t) {
         ASSERT_TRUE(t.newChosenDesign());
         if (choose) choose(t);
         t.spoil(table, key, column);
@@ -233,7 +263,7 @@ std::function<void(FilledBoxes&)> withoutUsableCoil(const char* table, const cha
 }
 
 // The fan coil of newChosenDesign cooled by refrigerant R-22.
-void refrigerantCooling(FilledBoxes& t) {
+void refrigerantCooling(BoxGestures& t) {
     t.window()->controls().option("OptSysCool_1")->click();
     QComboBox* refrigerants = t.window()->controls().list("CmbRefTyp");
     const int r22 = refrigerants->findText(QStringLiteral("R-22"));
@@ -243,7 +273,7 @@ void refrigerantCooling(FilledBoxes& t) {
 
 // An air handler with its mixing box ticked, the dialog's summer return air
 // given a wet bulb no air at 80 F has.
-void airHandlerMixingNoAir(FilledBoxes& t) {
+void airHandlerMixingNoAir(BoxGestures& t) {
     ASSERT_TRUE(t.newChosenDesign());
     t.window()->controls().check("optsys_2")->click();
     t.mixedAirReturnWetBulb("cmdMixingAir_0", "30");
@@ -253,7 +283,7 @@ void airHandlerMixingNoAir(FilledBoxes& t) {
 // The project's first design at 0 ft and a second one (Save As New, then
 // Save Project) that a work file holds at an altitude no rating takes; the
 // second opened from the list.
-void fanCoilStoredBeyondTheProjectsAltitude(FilledBoxes& t) {
+void fanCoilStoredBeyondTheProjectsAltitude(BoxGestures& t) {
     ASSERT_TRUE(t.newRatedDesign());
     t.press("CmdSaveasNew");
     t.reopenWorkFileWith([&](QStringList& values) { t.setColumn(values, "Alt", QStringLiteral("999999999")); }, 2);
@@ -290,7 +320,7 @@ Step pressed(const char* button, const char* title = nullptr, const char* messag
             .rates = rates};
 }
 Step recalculated(Texts shows) { return pressed("CmdRefresh", nullptr, nullptr, std::move(shows), true); }
-Step called(std::function<void(FilledBoxes&)> call, const char* title = nullptr, const char* message = nullptr,
+Step called(std::function<void(BoxGestures&)> call, const char* title = nullptr, const char* message = nullptr,
             Texts shows = {}, bool rates = false) {
     return {.act = Act::Call, .call = std::move(call), .title = title, .message = message, .shows = std::move(shows),
             .rates = rates};
@@ -300,7 +330,7 @@ Step saved() { return pressed("CmdSaveasNew"); }
 const std::vector<BoxCase> kFirstRatings{
     // The walk: the altitude refused, put right, one box typed.
     {"FanCoilOneBoxTypedAfterARefusal", kFanCoil, kEnglish,
-     [](FilledBoxes& t) { fanCoilAtAProjectAltitude(t, "150000"); },
+     [](BoxGestures& t) { fanCoilAtAProjectAltitude(t, "150000"); },
      {tab(DesignForm::kPerformanceTab, kCheck, kAltitudeAbove, kFanCoilStandard), typed("TxtAlt", "0"),
       typed("TxtCDBE", "85"),
       recalculated({{"TxtCDBE", "85.0"}, {"TxtCWBE", "67.0"}, {"TxtCWE", "45.0"}, {"TxtCGPMDTSuct", "10.0"},
@@ -310,14 +340,14 @@ const std::vector<BoxCase> kFirstRatings{
       {"HDT", "30"}, {"SPD", "High"}}},
     // Nothing typed: the next rating is at the standard conditions shown.
     {"FanCoilNothingTypedAfterARefusal", kFanCoil, kEnglish,
-     [](FilledBoxes& t) { fanCoilAtAProjectAltitude(t, "150000"); },
+     [](BoxGestures& t) { fanCoilAtAProjectAltitude(t, "150000"); },
      {tab(DesignForm::kPerformanceTab, kCheck, kAltitudeAbove, kFanCoilStandard), typed("TxtAlt", "0"),
       recalculated(kFanCoilStandard), saved()},
      {{"CDBE", "80"}, {"CWBE", "67"}, {"HWE", "180"}, {"HDT", "30"}}},
     // In Metric, the heating box typed; then rated on the way from the
     // Model tab.
     {"FanCoilMetricHeatingBoxTyped", kFanCoil, kMetric,
-     [](FilledBoxes& t) { fanCoilAtAProjectAltitude(t, "50000"); },
+     [](BoxGestures& t) { fanCoilAtAProjectAltitude(t, "50000"); },
      {tab(DesignForm::kPerformanceTab, kCheck, kAltitudeAboveMetric, kFanCoilStandardMetric), typed("TxtAlt", "0"),
       typed("TxtHWESTMP", "75.5"), tab(DesignForm::kModelTab),
       tab(DesignForm::kPerformanceTab, nullptr, nullptr,
@@ -331,20 +361,20 @@ const std::vector<BoxCase> kFirstRatings{
      {tab(DesignForm::kPerformanceTab, kCalculation, kNoFanCoilCoil,
           {{"TxtCDBE", "80.0"}, {"TxtCWBE", "67.0"}, {"TxtCWE", "100"}, {"TxtCGPMDTSuct", "45.0"},
            {"TxtHDBE", "70.0"}, {"TxtHWESTMP", "180.0"}, {"TxtHGPMDT", "30.0"}}),
-      called([](FilledBoxes& t) { t.mend(); }), typed("TxtCGPMDTSuct", "42.5"),
+      called([](BoxGestures& t) { t.mend(); }), typed("TxtCGPMDTSuct", "42.5"),
       recalculated({{"TxtCDBE", "80.0"}, {"TxtCWBE", "67.0"}, {"TxtCGPMDTSuct", "42.5"}, {"TxtHDBE", "70.0"}}),
       saved()},
      {{"System1", "DX"}, {"DXSuct", "42.5"}, {"CDBE", "80"}, {"CWBE", "67"}, {"HDBE", "70"}}},
     // A system chosen after the refusal shows its own standard conditions.
     {"FanCoilSystemChosenAfterARefusal", kFanCoil, kEnglish, withoutUsableCoil("TechData", "QNT08", "CoilHeight"),
      {tab(DesignForm::kPerformanceTab, kCalculation, kNoFanCoilCoil, kFanCoilStandard),
-      called([](FilledBoxes& t) { t.mend(); }),
+      called([](BoxGestures& t) { t.mend(); }),
       called(refrigerantCooling, nullptr, nullptr,
              {{"TxtCDBE", "80.0"}, {"TxtCWE", "100"}, {"TxtCGPMDTSuct", "45.0"}, {"TxtHWESTMP", "180.0"}}),
       typed("TxtCDBE", "82"), recalculated({{"TxtCDBE", "82.0"}, {"TxtCGPMDTSuct", "45.0"}}), saved()},
      {{"System1", "DX"}, {"DXSuct", "45"}, {"CDBE", "82"}, {"CWBE", "67"}, {"HWE", "180"}}},
     {"TerminalOneBoxTypedAfterARefusal", kTerminal, kEnglish,
-     [](FilledBoxes& t) {
+     [](BoxGestures& t) {
          ASSERT_TRUE(t.newChosenDesign());
          t.type("TxtAlt", QStringLiteral("150000"));
      },
@@ -357,7 +387,7 @@ const std::vector<BoxCase> kFirstRatings{
      withoutUsableCoil("TechData", "XKZ0402", "CoilHeight"),
      {tab(DesignForm::kPerformanceTab, "Wrong Data", kNoTerminalCoil,
           {{"TxtHDBE", "12.78"}, {"TxtHWE", "82.22"}, {"TxtHGPMDT", "16.67"}}),
-      called([](FilledBoxes& t) { t.mend(); }), typed("TxtHDBE", "15.5"),
+      called([](BoxGestures& t) { t.mend(); }), typed("TxtHDBE", "15.5"),
       recalculated({{"TxtHDBE", "15.50"}, {"TxtHWE", "82.22"}, {"TxtHGPMDT", "16.67"}}), saved()},
      {{"HDBE", "15.5"}, {"HWE", "82.22222"}, {"HDT", "16.66666"}}},
     // The air handler: one cooling box typed; the mixing box computes the
@@ -365,7 +395,7 @@ const std::vector<BoxCase> kFirstRatings{
     {"AirHandlerOneCoolingBoxTyped", kAirHandler, kEnglish, airHandlerMixingNoAir,
      {tab(DesignForm::kPerformanceTab, kCalculation, kNoSuchMixedAir,
           {{"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
-      called([](FilledBoxes& t) { t.mixedAirReturnWetBulb("cmdMixingAir_1", "67"); }), typed("txtMACTL_8", "43.5"),
+      called([](BoxGestures& t) { t.mixedAirReturnWetBulb("cmdMixingAir_1", "67"); }), typed("txtMACTL_8", "43.5"),
       recalculated({{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "43.5"}, {"txtMACTL_9", "10.0"},
                     {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
       saved()},
@@ -376,14 +406,14 @@ const std::vector<BoxCase> kFirstRatings{
      {tab(DesignForm::kPerformanceTab, kCalculation, nullptr,
           {{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"},
            {"txtMACTL_10", "70.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
-      called([](FilledBoxes& t) { t.mend(); }), typed("txtMACTL_10", "62.5"),
+      called([](BoxGestures& t) { t.mend(); }), typed("txtMACTL_10", "62.5"),
       recalculated({{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"},
                     {"txtMACTL_10", "62.5"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
       saved()},
      {{"CDBE", "80"}, {"CWBE", "67"}, {"HDBE", "62.5"}, {"HWE", "180"}, {"HDT", "30"}}},
     // A stored design beyond the rated altitudes takes the project's.
     {"FanCoilStoredAltitudeTakesTheProjects", kFanCoil, kEnglish, fanCoilStoredBeyondTheProjectsAltitude,
-     {called([](FilledBoxes& t) { EXPECT_TRUE(t.window()->controls().text("TxtAlt")->isReadOnly()); }, nullptr,
+     {called([](BoxGestures& t) { EXPECT_TRUE(t.window()->controls().text("TxtAlt")->isReadOnly()); }, nullptr,
              nullptr, {{"TxtAlt", "0"}}),
       tab(DesignForm::kPerformanceTab, nullptr, nullptr, {{"TxtAlt", "0.0"}, {"TxtCDBE", "80.0"}}, true),
       pressed("CmdSave")},
@@ -392,6 +422,167 @@ const std::vector<BoxCase> kFirstRatings{
 
 INSTANTIATE_TEST_SUITE_P(FirstRatings, FilledBoxes, ::testing::ValuesIn(kFirstRatings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- entering air -------------------------------------------------------------------
+
+std::string hotter(const char* caption, UnitSystem units) {
+    return std::string(caption) + " has to be at most " + (units == kMetric ? "65.56 °C" : "150.0 °F") +
+           ": hotter air is beyond the moist-air relations the coils are rated with";
+}
+std::string colder(const char* caption) {
+    return std::string(caption) +
+           " has to be at least -100.0 °F: colder air is beyond the moist-air relations the coils are rated with";
+}
+
+// Kept for the table's lifetime (a Step holds the text's address).
+const std::string kCoolingDryBulbHotter = hotter("Entering Dry Bulb Temp for Cooling System", kEnglish);
+const std::string kCoolingDryBulbHotterMetric = hotter("Entering Dry Bulb Temp for Cooling System", kMetric);
+const std::string kHeatingDryBulbHotter = hotter("Entering Dry Bulb Temp for Heating System", kEnglish);
+const std::string kHeatingDryBulbHotterMetric = hotter("Entering Dry Bulb Temp for Heating System", kMetric);
+const std::string kHeatingDryBulbColder = colder("Entering Dry Bulb Temp for Heating System");
+const std::string kBatchCooling = "FC-1\t\tERROR :" + kCoolingDryBulbHotter;
+const std::string kBatchHeatingMetric = "FC-1\t\tERROR :" + kHeatingDryBulbHotterMetric;
+const std::string kReturnAirHotter =
+    "ERROR :" + hotter("Return Air Dry Bulb for Summer Condition", kEnglish);
+
+// A rated design, stored, its window closed: the project the batch override runs on.
+void storedAndClosed(BoxGestures& t) {
+    ASSERT_TRUE(t.newRatedDesign());
+    t.press("CmdSaveasNew");
+    t.closeWindow();
+}
+
+// A rated design whose work file holds a heating entering air no rating takes, opened.
+void storedHeatingAirAt(BoxGestures& t, const char* hdbe) {
+    ASSERT_TRUE(t.newRatedDesign());
+    t.reopenWorkFileWith([&](QStringList& values) { t.setColumn(values, "HDBE", QString::fromLatin1(hdbe)); });
+    ASSERT_TRUE(t.openListed());
+}
+
+void rated(BoxGestures& t) { ASSERT_TRUE(t.newRatedDesign()); }
+
+Step refused(const std::string& message) {
+    return pressed("CmdRefresh", kCheck, message.c_str(), {}, false);
+}
+Step ratesAt(Texts shows) { return recalculated(std::move(shows)); }
+
+const std::vector<BoxCase> kEnteringAir{
+    {"FanCoilCoolingEnglish", kFanCoil, kEnglish, rated,
+     {typed("TxtCWBE", "85"), typed("TxtCDBE", "999"), refused(kCoolingDryBulbHotter), typed("TxtCDBE", "150"),
+      ratesAt({{"TxtCDBE", "150.0"}, {"TxtCWBE", "85.0"}})}},
+    // The 999 / 900 °C.
+    {"FanCoilCoolingMetric", kFanCoil, kMetric, rated,
+     {typed("TxtCDBE", "999"), typed("TxtCWBE", "900"), refused(kCoolingDryBulbHotterMetric),
+      typed("TxtCDBE", "65.56"), typed("TxtCWBE", "30"), ratesAt({{"TxtCDBE", "65.56"}, {"TxtCWBE", "30.00"}})}},
+    {"FanCoilHeatingEnglish", kFanCoil, kEnglish, rated,
+     {typed("TxtHWESTMP", "200"), typed("TxtHDBE", "160"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
+      ratesAt({{"TxtHDBE", "150.0"}})}},
+    {"FanCoilHeatingMetric", kFanCoil, kMetric, rated,
+     {typed("TxtHWESTMP", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric),
+      typed("TxtHDBE", "65.56"), ratesAt({{"TxtHDBE", "65.56"}})}},
+    // Below the range: a work file's entering air (a typed one has no minus).
+    {"FanCoilStoredHeatingColder", kFanCoil, kEnglish, [](BoxGestures& t) { storedHeatingAirAt(t, "-150"); },
+     {refused(kHeatingDryBulbColder), typed("TxtHDBE", "45"), ratesAt({{"TxtHDBE", "45.0"}})}},
+    {"TerminalHeatingEnglish", kTerminal, kEnglish, rated,
+     {typed("TxtHWE", "200"), typed("TxtHDBE", "151"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
+      ratesAt({{"TxtHDBE", "150.0"}})}},
+    {"TerminalHeatingMetric", kTerminal, kMetric, rated,
+     {typed("TxtHWE", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric), typed("TxtHDBE", "65.56"),
+      ratesAt({{"TxtHDBE", "65.56"}})}},
+    {"AirHandlerCoolingEnglish", kAirHandler, kEnglish, rated,
+     {typed("txtMACTL_7", "85"), typed("txtMACTL_6", "999"), refused(kCoolingDryBulbHotter),
+      typed("txtMACTL_6", "150"), ratesAt({{"txtMACTL_6", "150.0"}})}},
+    {"AirHandlerCoolingMetric", kAirHandler, kMetric, rated,
+     {typed("txtMACTL_6", "999"), typed("txtMACTL_7", "900"), refused(kCoolingDryBulbHotterMetric),
+      typed("txtMACTL_6", "65.56"), typed("txtMACTL_7", "30"), ratesAt({{"txtMACTL_6", "65.56"}})}},
+    {"AirHandlerHeatingEnglish", kAirHandler, kEnglish, rated,
+     {typed("txtMACTL_11", "200"), typed("txtMACTL_10", "160"), refused(kHeatingDryBulbHotter),
+      typed("txtMACTL_10", "150"), ratesAt({{"txtMACTL_10", "150.0"}})}},
+    {"AirHandlerHeatingMetric", kAirHandler, kMetric, rated,
+     {typed("txtMACTL_11", "95"), typed("txtMACTL_10", "70"), refused(kHeatingDryBulbHotterMetric),
+      typed("txtMACTL_10", "65.56"), ratesAt({{"txtMACTL_10", "65.56"}})}},
+    // The air a mixing box mixes: refused by the rating, named as the
+    // mixed-air dialog names it.
+    {"AirHandlerMixedReturnAir", kAirHandler, kEnglish,
+     [](BoxGestures& t) {
+         ASSERT_TRUE(t.newChosenDesign());
+         t.window()->controls().check("optsys_2")->click();
+     },
+     {called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "999", "80"); }),
+      tab(DesignForm::kPerformanceTab, kCalculation, kReturnAirHotter.c_str()),
+      called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_1", "95", "80"); }),
+      ratesAt({{"txtMACTL_6", "95.0"}})}},
+    {"BatchCoolingEnglish", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "0", .text = "999", .message = kBatchCooling.c_str()}}},
+    {"BatchHeatingMetric", kFanCoil, kMetric, storedAndClosed,
+     {{.act = Act::Batch, .target = "5", .text = "70", .message = kBatchHeatingMetric.c_str()}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EnteringAir, FilledBoxes, ::testing::ValuesIn(kEnteringAir),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the user sees: each window after a refused first rating, its boxes
+// showing the standard conditions, and its refusal of entering air too hot
+// to rate, the box over it.
+struct PictureCase {
+    Family family;
+    std::function<void(BoxGestures&)> refusedFirstRating;  // the box it brings announced
+    Texts tooHot;  // typed into the rated design (none: no picture of it)
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << windowOf(c.family).name; }
+
+const PictureCase kPictures[] = {
+    {kFanCoil,
+     [](BoxGestures& t) {
+         fanCoilAtAProjectAltitude(t, "150000");
+         t.messages.expect(QString::fromLatin1(kCheck), QString::fromLatin1(kAltitudeAbove));
+     },
+     {{"TxtCDBE", "999"}}},
+    {kTerminal,
+     [](BoxGestures& t) {
+         ASSERT_TRUE(t.newChosenDesign());
+         t.type("TxtAlt", QStringLiteral("150000"));
+         t.messages.expect(QString::fromLatin1(kCheck), QString::fromLatin1(kAltitudeAbove));
+     },
+     {{"TxtHWE", "200"}, {"TxtHDBE", "160"}}},
+    {kAirHandler,
+     [](BoxGestures& t) {
+         airHandlerMixingNoAir(t);
+         t.messages.expect(QString::fromLatin1(kCalculation), QString::fromUtf8(kNoSuchMixedAir));
+     },
+     {}},
+};
+
+class Pictures : public BoxGestures, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(Pictures, ShowTheStandardConditionsAndTheRefusedAir) {
+    const PictureCase& c = GetParam();
+    {
+        startProject(c.family, kEnglish);
+        main->showMaximized();
+        c.refusedFirstRating(*this);
+        if (HasFatalFailure()) return;
+        toTab(DesignForm::kPerformanceTab);
+        const std::string refused = std::string("standard_conditions_after_refusal_") + family().name + ".png";
+        EXPECT_TRUE(window()->window()->grab().save(vanto::testing::screenshotPath(refused.c_str())));
+        if (c.tooHot.empty()) return;
+        // Rated, then a dry bulb too hot.
+        type("TxtAlt", QStringLiteral("0"));
+        press("CmdRefresh");
+        for (const auto& [box, text] : c.tooHot) type(box, QString::fromLatin1(text));
+        QString text;
+        const QImage picture = vanto::testing::pictureWithBox(main.get(), [this] { press("CmdRefresh"); }, &text);
+        messages.install();
+        text.replace(QChar(0x00A0), u' ');
+        EXPECT_EQ(text.toStdString(), c.family == kFanCoil ? kCoolingDryBulbHotter : kHeatingDryBulbHotter);
+        const std::string name = std::string("entering_air_refused_") + family().name + ".png";
+        EXPECT_TRUE(picture.save(vanto::testing::screenshotPath(name.c_str())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Pictures, ::testing::ValuesIn(kPictures),
+                         [](const auto& info) { return std::string(windowOf(info.param.family).name); });
 
 } // namespace
 } // namespace vanto::windows
