@@ -418,6 +418,9 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         {"txtMACTL_12", "LstHGPMDT", heating, false, "Heating"},
     };
     if (const QString missing = firstMissing(values); !missing.isEmpty()) return missing;
+    // Entering air the ratings take (the mixing box's airs: the rating names them).
+    const RequiredValue air[] = {values[0], values[1], values[4]};
+    if (const QString refused = firstEnteringAirRefused(air); !refused.isEmpty()) return refused;
     // The mixing box's values and airs are read by every rating, its default
     // conditions included; the boxes' entering air only when they are.
     if (const QString refused = refusedMixingValue(); !refused.isEmpty()) return refused;

@@ -23,8 +23,9 @@
 // Its own rules beside the shared flow:
 // - a new design's first calculation rates at the default entering
 //   conditions (bCDefault, bHDefault, bEDefault) and shows them; one that
-//   is refused leaves them for the next, and a condition the user types
-//   meanwhile is rated as typed;
+//   is refused leaves them for the next and shows them in the boxes, and a
+//   condition the user types meanwhile is rated as typed, with the defaults
+//   the other boxes of its coil show;
 // - a reopened design keeps its stored entering conditions: its first
 //   recalculation rates what it shows;
 // - Save updates the row the window holds (the design it was opened on, or
@@ -154,6 +155,10 @@ protected:
     bool holds(int when) const override;
     void calculate() override;
     void restoreStandardChoices() override;
+    // The coils whose next rating takes the default conditions (bCDefault,
+    // bHDefault, bEDefault): their boxes show them, but for an entering air
+    // the mixing box computes and a flow the list gives.
+    void showStandardConditions() override;
     // The entering conditions a rating reads (a coil's boxes unless its
     // default conditions replace them, the entering air unless the mixing
     // box computes it): each entered, then plausible: the mixing box's

@@ -17,6 +17,7 @@
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
 #include "common/shown_decimals.h"
+#include "engine/standard_conditions.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
 #include "shell/list_selection.h"
@@ -186,6 +187,32 @@ std::optional<double> FrmAirHandler::differenceAtFlow(bool heating, double flow)
         return std::nullopt;
     }
     return textToNumber(at(heating ? "HDT" : "CDT"));
+}
+
+// A refused rating leaves the coils that were to take the default conditions
+// at them: their boxes show what the next rating takes.
+void FrmAirHandler::showStandardConditions() {
+    const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
+    const auto show = [&](int box, const engine::StdValue& standard) {
+        shell::showHeld(txtMACTL(box), standard.in(units), units, pattern);
+    };
+    // Boxes 6, 7 and 10 hold the entering air (computed with the mixing box),
+    // 8 and 11 the fluids, 9 and 12 the quantity each list gives.
+    if (bCDefault) {
+        if (!bMixingAir) {
+            show(6, engine::kStdCDBE);
+            show(7, engine::kStdCWBE);
+        }
+        show(8, engine::kStdCWEChilled);
+        if (!coolingFlowGiven()) show(9, engine::kStdCDT);
+    }
+    const bool heatingAir = (heatingFluid() && bHDefault) || (!heatingFluid() && electricHeat() && bEDefault);
+    if (heatingAir && !bMixingAir) show(10, engine::kAirHandlerHDBE);
+    if (heatingFluid() && bHDefault) {
+        show(11, engine::kStdHWE);
+        if (!heatingFlowGiven()) show(12, engine::kStdHDT);
+    }
 }
 
 // ---- record into window ------------------------------------------------------------------

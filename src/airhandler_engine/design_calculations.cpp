@@ -11,13 +11,17 @@
 #include "airhandler_engine/mixing_box.h"
 #include "airhandler_engine/result_blocks.h"
 #include "airhandler_engine/working_values.h"
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/electric_heater.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
 
 #include <exception>
+#include <string_view>
+#include <utility>
 
 namespace vanto::airhandler {
 namespace {
@@ -27,6 +31,32 @@ constexpr const char* kSource = "Design Calculations";
 bool hasMixingBox(const AirHandlerInputs& in) {
     return in.ODBE != 0 || in.OWBE != 0 || in.RDBE != 0 || in.RWBE != 0 || in.CFMR != 0 || in.HCFMR != 0 ||
            in.HRDBE != 0 || in.HODBE != 0;
+}
+
+// The entering air of the coils, in the job's units: the window's boxes, or
+// with a mixing box the airs it mixes (named as the mixed-air dialog names
+// them), the winter ones while the unit heats.
+void requireRatedEnteringAir(const Working& w, const AirHandlerInputs& in) {
+    const auto require = [&in](float temperature, std::string_view caption, std::string_view system = {}) {
+        engine::RequireRatedEnteringAir(temperature, caption, system, in.units);
+    };
+    const bool heats = w.hotWater || w.electricHeat;
+    if (w.mixingBox) {
+        for (const auto& [temperature, name] : {std::pair{in.RDBE, "Return Air Dry Bulb for Summer Condition"},
+                                                {in.RWBE, "Return Air Wet Bulb for Summer Condition"},
+                                                {in.ODBE, "Fresh Air Dry Bulb for Summer Condition"},
+                                                {in.OWBE, "Fresh Air Wet Bulb for Summer Condition"}})
+            require(temperature, name);
+        if (!heats) return;
+        require(in.HRDBE, "Return Air Dry Bulb for Winter Condition");
+        require(in.HODBE, "Fresh Air Dry Bulb for Winter Condition");
+        return;
+    }
+    if (w.coolingCoil) {
+        require(in.CDBE, kEnteringDryBulbCaption, "Cooling");
+        require(in.CWBE, kEnteringWetBulbCaption, "Cooling");
+    }
+    if (heats) require(in.HDBE, kEnteringDryBulbCaption, "Heating");
 }
 
 // The air pressure drops of the coils the fan blows through: the cooling
@@ -68,6 +98,8 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     // An altitude without air enough to rate in is refused before the mixing
     // box or a coil takes a pressure from it.
     engine::RequireRatedAltitude(in.Alt, in.units);
+    // So is entering air the moist-air relations do not take.
+    requireRatedEnteringAir(w, in);
     w.in = InputsInEnglishUnits(in);
     // A glycol the property tables do not cover is refused before any coil rates.
     if (w.coolingCoil) engine::RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");

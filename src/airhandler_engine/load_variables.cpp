@@ -19,9 +19,8 @@ constexpr const char* kFetchSource = "LoadTechDataFromDBMA";
 constexpr const char* kLoaderSource = "LoadVariables";
 
 // The standard conditions are the fan coil's (engine/standard_conditions.h),
-// but for the heating entering air (also the electric heater's), whose
-// metric value is stated with one digit fewer.
-constexpr engine::StdValue kAirHandlerHDBE{70.0f, 21.1111f};
+// but for the heating entering air (also the electric heater's).
+using engine::kAirHandlerHDBE;
 
 float number(const std::optional<std::string>& value) {
     if (!value) raiseInvalidUseOfNull();

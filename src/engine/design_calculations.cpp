@@ -3,6 +3,7 @@
 // result output, with the one error exit.
 #include "engine/design_calculations.h"
 
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "engine/coil_configuration.h"
@@ -10,6 +11,7 @@
 #include "engine/coil_presets.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/psychrometrics.h"
 #include "engine/fan_curve.h"
 #include "engine/geometry_phase.h"
 #include "engine/inputs_to_english.h"
@@ -55,6 +57,18 @@ float refrigerantCircuits(float circuits) {
 void requireCoveredConcentrations(const Working& w) {
     if (w.CoolingSystem == "CW") RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");
     if (w.HeatingSystem == "HW") RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
+}
+
+// The entering air of each coil the design rates (a terminal's heating
+// coil or heater alone), in the job's units.
+void requireRatedEnteringAir(const Working& w, const LoadedInputs& loaded) {
+    const bool cooling = w.isFanCoil() && (w.CoolingSystem == "CW" || w.CoolingSystem == "DX");
+    if (cooling) {
+        RequireRatedEnteringAir(loaded.CDBE, kEnteringDryBulbCaption, "Cooling", w.Units);
+        RequireRatedEnteringAir(loaded.CWBE, kEnteringWetBulbCaption, "Cooling", w.Units);
+    }
+    if (!cooling || isRatedHeating(w.HeatingSystem))
+        RequireRatedEnteringAir(loaded.HDBE, kEnteringDryBulbCaption, "Heating", w.Units);
 }
 
 // A fluid entering below its freezing point is refused before any coil
@@ -124,6 +138,8 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     // An altitude without air enough to rate in is refused before anything
     // takes a pressure from it.
     RequireRatedAltitude(loaded.Alt, w.Units);
+    // So is entering air the moist-air relations do not take.
+    requireRatedEnteringAir(w, loaded);
     w.in = InputsInEnglishUnits(loaded, w.Units);
     RequireCoilFace(w, state);
     if (!w.isFanCoil()) {

@@ -18,21 +18,6 @@
 namespace vanto::engine {
 namespace {
 
-// Standard heating conditions of a terminal: entering air by series, the
-// water drop; its entering water is the fan coil's.
-struct TerminalSeriesHDBE {
-    std::string_view series;
-    StdValue hdbe;
-};
-constexpr std::array<TerminalSeriesHDBE, 4> kTerminalHDBE{{
-    {"FHK", {65.0f, 18.33333f}},
-    {"JDK", {65.0f, 18.33333f}},
-    {"FHG", {75.0f, 23.88888f}},
-    {"JDG", {75.0f, 23.88888f}},
-}};
-constexpr StdValue kTerminalOtherHDBE{55.0f, 12.77777f};
-constexpr StdValue kTerminalHDT{30.0f, 16.66666f};
-
 // Minimum cooling flow: k × MinFlowBasis / 3.3, k in GPM or L/s per GPM.
 constexpr double kMinFlowDivisor = 3.3;
 constexpr double kMinFlowMetricFactor = 0.0631;
@@ -120,11 +105,7 @@ void StandardRatingConditions(ProjectState& project, Working& w, LoadedInputs& i
         in.HDT = kStdHDT.in(w.Units);
         in.SSMTP = kStdSSMTP.in(w.Units);
     } else {
-        const std::string_view series = std::string_view(w.ModelName).substr(0, 3);
-        StdValue hdbe = kTerminalOtherHDBE;
-        for (const auto& s : kTerminalHDBE)
-            if (s.series == series) hdbe = s.hdbe;
-        in.HDBE = hdbe.in(w.Units);
+        in.HDBE = TerminalStandardHDBE(std::string_view(w.ModelName).substr(0, 3)).in(w.Units);
         in.HWE = kStdHWE.in(w.Units);
         in.HDT = kTerminalHDT.in(w.Units);
     }

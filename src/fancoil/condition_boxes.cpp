@@ -15,6 +15,10 @@
 // system chosen stays: an emptied box is the user's and is named by the
 // rating's checks. A condition the user types is rated: a new design still
 // waiting for the standard conditions leaves them then.
+//
+// A new design whose first rating is refused shows the standard conditions
+// that rating was to take in every box of its systems: the user sees what
+// the next rating reads, and a box he types into changes that box alone.
 #include "fancoil/fan_coil_window.h"
 
 #include "engine/standard_conditions.h"
@@ -83,8 +87,9 @@ std::optional<float> FrmFanCoil::standardCondition(std::string_view box, int opt
 
 void FrmFanCoil::systemConditions(bool heating, int option) {
     // A stored design loading gets its stored values, a new one waiting for
-    // its first rating the standard ones with it.
-    if (isLoading() || isCalculating() || ctx().state().NewDesign) return;
+    // its first rating the standard ones with it (its boxes show them once a
+    // first rating was refused: those of a system chosen then too).
+    if (isLoading() || isCalculating() || (ctx().state().NewDesign && !standardConditionsShown_)) return;
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const ConditionBox& b = kBoxes[i];
         const int meaning = meaningOf(b, option);
@@ -96,6 +101,24 @@ void FrmFanCoil::systemConditions(bool heating, int option) {
         if (standard) shell::showHeld(edit, *standard, units, shell::displayPattern(shell::Display::Fmt, units));
         else edit->clear();
     }
+}
+
+void FrmFanCoil::showStandardConditions() {
+    if (!ctx().state().NewDesign) return;
+    const UnitSystem units = ctx().units();
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const ConditionBox& b = kBoxes[i];
+        const int option = b.heating ? heatingOption() : coolingOption();
+        const int meaning = meaningOf(b, option);
+        if (meaning == 0) continue;
+        heldConditions_[i] = meaning;
+        // A fluid flow has no standard: the box keeps what it holds.
+        if (const std::optional<float> standard = standardCondition(b.box, option))
+            shell::showHeld(text(b.box.data()), *standard, units, shell::displayPattern(shell::Display::Fmt, units));
+    }
+    standardConditionsShown_ = true;
+    if (list("CmbCFM")->count() > 0) speed_->select(0);
+    if (list("CmbESP")->currentText().trimmed().isEmpty() && list("CmbESP")->count() > 0) staticPressure_->select(0);
 }
 
 void FrmFanCoil::rememberConditions() {

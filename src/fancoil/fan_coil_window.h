@@ -118,6 +118,10 @@ protected:
     QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
+    // A new design still at the standard conditions: its systems' condition
+    // boxes show them, the speed list the first speed (High) and an empty
+    // static pressure the first step, as the rating at them would.
+    void showStandardConditions() override;
     void afterTabCalculation() override;
     void showSubmittal() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -297,6 +301,10 @@ private:
     std::array<int, kConditionBoxCount> heldConditions_{};
     // The window holds a stored design without heating: it stays without.
     bool heatlessDesign_ = false;
+    // The condition boxes of a new design show the standard conditions (a
+    // refused first rating put them there): a system chosen then shows its
+    // own in its boxes.
+    bool standardConditionsShown_ = false;
     QuantityBox coolingQuantityBox_{"TxtCGPMDTSuct"};
     QuantityBox heatingQuantityBox_{"TxtHGPMDT"};
     // The change count (DesignForm::changeCount) up to which the last

@@ -135,6 +135,7 @@ void FrmFanCoil::LoadPerformance() {
         // The rating's values are the design's from here on.
         ratingKeptAt_ = changeCount();
         rememberConditions();
+        standardConditionsShown_ = false;
         // The static-pressure list stands on the step it shows: leaving it
         // (which makes an editable list take the step its text names) is
         // then no new choice that would mark the rated design changed.

@@ -8,12 +8,18 @@
 // keep: its box stays open while the fluid stays locked, the user enters a
 // concentration, and the next design added (or saved) fixes it. A standard
 // altitude the coils are not rated at (from a work file) stays open alike.
+//
+// A stored design whose own altitude the coils are not rated at (a work file
+// may hold one) never unfixes a project altitude that rates: the design
+// takes the project's, in its box and locked, as every other design does.
 #include "fancoil/fan_coil_window.h"
 #include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/altitude_range.h"
 #include "common/numtext.h"
+#include "common/project_tables.h"
+#include "shell/held_values.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -39,7 +45,13 @@ bool glycolWithoutConcentration(const std::string& code, int percent) {
 } // namespace
 
 void FrmFanCoil::SaveProjectStandardValues() {
-    ctx().state().fixStandardValues(record(), true);
+    ProjectState& state = ctx().state();
+    const UnitSystem units = ctx().units();
+    const float projectAltitude = state.StdAltitude;
+    const bool keepProjectAltitude = state.StdValuesSet && altitudeRated(projectAltitude, units) &&
+                                     !altitudeRated(textToNumber(record().at(fd::Alt)), units);
+    state.fixStandardValues(record(), true);
+    if (keepProjectAltitude) state.StdAltitude = projectAltitude;
     lockStandardControls();
 }
 
@@ -52,6 +64,15 @@ void FrmFanCoil::SaveProjectStandardValues() {
 void FrmFanCoil::LoadProjectStandardValues() {
     if (!standardValuesSet()) return;
     if (ctx().state().EditDesign) {
+        // The stored altitude stands unless the coils are not rated at it
+        // and the project's altitude is: the design takes the project's
+        // (a change, so the design is rated again).
+        const ProjectState& state = ctx().state();
+        const UnitSystem units = ctx().units();
+        QLineEdit* altitude = text("TxtAlt");
+        if (altitudeRated(state.StdAltitude, units) &&
+            !altitudeRated(textToNumber(shell::boxNumber(altitude)), units))
+            altitude->setText(shell::qs(formatNumber(state.StdAltitude)));
         lockStandardControls();
         return;
     }

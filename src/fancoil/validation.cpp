@@ -4,8 +4,8 @@
 // plausibility check gives the message; a check whose boxes do not all
 // hold numbers passes, and equal temperatures pass. Then the values of the
 // Performance tab that the rating reads: a static pressure within the
-// list's steps, no empty entering condition, and no fluid entering below
-// its freezing point.
+// list's steps, no empty entering condition, entering air within the range
+// the ratings take, and no fluid entering below its freezing point.
 #include "fancoil/fan_coil_conditions.h"
 #include "fancoil/fan_coil_window.h"
 
@@ -135,7 +135,15 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
         {"TxtHGPMDT", "LstHGPMDT", entered && holds(FluidHeating), true, "Heating"},
     };
     if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
-    return entered ? fluidFreezingCheck() : QString();
+    if (!entered) return {};
+    // Entering air the ratings take.
+    const RequiredValue air[] = {
+        {"TxtCDBE", "lblCDBE", holds(AnyCooling), false, "Cooling"},
+        {"TxtCWBE", "lblCWBE", holds(AnyCooling), false, "Cooling"},
+        {"TxtHDBE", "lblHDBE", holds(AnyHeating), false, "Heating"},
+    };
+    if (QString refused = firstEnteringAirRefused(air); !refused.isEmpty()) return refused;
+    return fluidFreezingCheck();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "common/altitude_range.h"
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
 #include "common/given_quantity.h"
@@ -294,6 +295,7 @@ bool DesignForm::ExecuteDesign() {
     state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
     setResultsCurrent(false);
+    showStandardConditions();
     if (!refused.isEmpty()) refuseEnteredValue(refused);
     return false;
 }
@@ -403,8 +405,10 @@ QString DesignForm::checkLeavingTab(int tab) {
 
 void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
-    // them) go, and with them the saves.
+    // them) go, and with them the saves; a new design shows the standard
+    // conditions its rating is to take.
     ClearOutput(false);
+    showStandardConditions();
     refuseEnteredValue(message);
 }
 
@@ -452,6 +456,16 @@ void DesignForm::refuseInput(const QString& message) {
     platform::showMessage(this, kCheckTitle, message, Icon::Critical);
 }
 
+QString DesignForm::captionOf(const RequiredValue& value) const {
+    QString caption;
+    QWidget* named = controls_.widget(value.caption);
+    if (const auto* label = qobject_cast<QLabel*>(named)) caption = label->text();
+    else if (const auto* list = qobject_cast<QComboBox*>(named)) caption = list->currentText();
+    caption = caption.trimmed();
+    if (value.system) caption += QStringLiteral(" for %1 System").arg(QLatin1String(value.system));
+    return caption;
+}
+
 QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
     for (const RequiredValue& value : values) {
         if (!value.applies) continue;
@@ -460,16 +474,24 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         if (const auto* line = qobject_cast<QLineEdit*>(box)) text = line->text();
         else if (const auto* list = qobject_cast<QComboBox*>(box)) text = list->currentText();
         text = text.trimmed();
-        QString caption;
-        QWidget* named = controls_.widget(value.caption);
-        if (const auto* label = qobject_cast<QLabel*>(named)) caption = label->text();
-        else if (const auto* list = qobject_cast<QComboBox*>(named)) caption = list->currentText();
-        caption = caption.trimmed();
-        if (value.system) caption += QStringLiteral(" for %1 System").arg(QLatin1String(value.system));
+        const QString caption = captionOf(value);
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
         if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
         if (value.positive && !(strictNumber(ss(text)) > 0))
             return refuseAt(box, caption + QStringLiteral(" has to be greater than 0"));
+    }
+    return {};
+}
+
+QString DesignForm::firstEnteringAirRefused(std::span<const RequiredValue> airBoxes) {
+    for (const RequiredValue& value : airBoxes) {
+        if (!value.applies) continue;
+        QLineEdit* box = controls_.text(value.box);
+        if (!isNumber(ss(box->text().trimmed()))) continue;
+        // The number the box stands for: a standard condition held unrounded.
+        const std::string refused =
+            enteringAirRefusal(ss(captionOf(value)), textToNumber(boxNumber(box)), ctx_.units());
+        if (!refused.empty()) return refuseAt(box, qs(refused));
     }
     return {};
 }

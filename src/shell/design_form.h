@@ -24,6 +24,10 @@
 //   that solved a value the window refuses: ratingRefusal) leaves the
 //   results empty and the design still to be rated, a new design at the
 //   standard conditions (NewDesign) still at them;
+// - a new design's first rating refused (by a check or by the rating): its
+//   boxes show the standard conditions the rating was to use
+//   (showStandardConditions), so that a box the user then types into
+//   changes that box alone and the next rating reads the others as shown;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
@@ -234,6 +238,11 @@ protected:
     virtual void calculate() = 0;
     // ClearOutput(true): the window's choices back to their first items.
     virtual void restoreStandardChoices() {}
+    // A rating of the design was refused or failed: where the next rating is
+    // still to take standard (default) conditions, the boxes of those
+    // conditions show them in their decimals, held unrounded, as a rating
+    // at them would have shown them. Nothing else changes.
+    virtual void showStandardConditions() {}
     // After a complete check on the way from Model to Performance or
     // Submittal, whether or not it calculated.
     virtual void afterTabCalculation() {}
@@ -291,6 +300,12 @@ protected:
     // system is named as its frame names it: "<caption> for Cooling System
     // is not entered".
     QString firstMissing(std::span<const RequiredValue> values);
+    // The first applying box of entering air (a dry or wet bulb) whose
+    // number lies outside the range the ratings take
+    // (common/entering_air_range.h): "<caption> has to be at most 150.0 °F:
+    // …", the box named as firstMissing names it and the limit in the job's
+    // units; "" when each rates (a box that holds no number is firstMissing's).
+    QString firstEnteringAirRefused(std::span<const RequiredValue> airBoxes);
     // The message of a check, with the box the user has to correct: the
     // refusal makes the box's tab current and puts the focus in it.
     QString refuseAt(QWidget* box, const QString& message);
@@ -349,6 +364,9 @@ protected:
 
 private:
     QString checkedModelInput();
+    // The name of a required value's box in a message: its caption, and
+    // the coil's system when it has one.
+    QString captionOf(const RequiredValue& value) const;
     // The user leaves a tab: "" when its values may stand, else the message
     // of one that cannot, its box named through refuseAt; the window then
     // stays on the tab with the message in "Error in Calculation" and the

@@ -3,8 +3,10 @@
 #include "terminal/frm_terminal.h"
 
 #include "common/project_tables.h"
+#include "engine/standard_conditions.h"
 #include "platform/command.h"
 #include "shell/list_selection.h"
+#include "shell/held_values.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -147,6 +149,20 @@ bool FrmTerminal::conditionsEntered() const {
 
 void FrmTerminal::restoreStandardChoices() {
     if (quantity_->box()->count() > 0) quantity_->select(0);
+}
+
+void FrmTerminal::showStandardConditions() {
+    if (!ctx().state().NewDesign) return;
+    const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
+    const auto show = [&](const char* name, const engine::StdValue& standard) {
+        shell::showHeld(box(name), standard.in(units), units, pattern);
+    };
+    show("TxtHDBE", engine::TerminalStandardHDBE(ss(box("TxtModel")->text().left(3))));
+    if (!waterHeat()) return;
+    show("TxtHWE", engine::kStdHWE);
+    // A flow has no standard: the box keeps what it holds.
+    if (!flowGiven()) show("TxtHGPMDT", engine::kTerminalHDT);
 }
 
 // ---- calculation ------------------------------------------------------------

@@ -34,7 +34,9 @@
 // - the standard rating conditions fill a new design's condition boxes once:
 //   a change on the Model tab (unit, heater, air flow, altitude) then rates
 //   the conditions the boxes hold, and a reopened design is rated at its own;
-//   a condition the user types before that is rated, never replaced;
+//   a condition the user types before that is rated, never replaced; a
+//   first rating refused shows them, so that a box typed then changes that
+//   box alone;
 // - a switch of the job's unit system converts the entered conditions, air
 //   flow and altitude into the new units, empties the results, reads the
 //   range again in the new units, and calculates nothing.
@@ -118,6 +120,9 @@ protected:
     QString checkEnteredValues(bool forSave) override;
     void calculate() override;
     void restoreStandardChoices() override;
+    // A new design still at the standard conditions: its heating boxes show
+    // them (the entering air of its series, the water and its drop).
+    void showStandardConditions() override;
     void Form_Unload() override;
     // A click on the window's background centres it in the main window.
     void mousePressEvent(QMouseEvent* event) override;

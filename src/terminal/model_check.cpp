@@ -4,8 +4,9 @@
 //   unit's range, a heater rating for electric heat; a later failing check
 //   replaces the message of an earlier one;
 // - the heating conditions of the Performance tab (checkEnteredValues), when
-//   the rating reads them: none empty, and for hot water, water that can
-//   heat the air and does not freeze (checked too when the user leaves the
+//   the rating reads them: none empty, for hot water water that can heat
+//   the air, entering air within the range the ratings take, and hot water
+//   that does not freeze (checked too when the user leaves the
 //   Performance tab). Electric heat has no water: its design is never
 //   checked against a water temperature.
 // Each message names its box: the refusal puts the focus there. A refused
@@ -91,15 +92,20 @@ QString FrmTerminal::heatingCheck(bool forSave) {
         {"TxtHGPMDT", "LstHGPMDT", entered && waterHeat(), true},
     };
     if (QString missing = firstMissing(values); !missing.isEmpty()) return missing;
-    if (!entered || !waterHeat()) return {};
-    const std::optional<float> hwe = numberIn(box("TxtHWE"));
-    const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
-    const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
-    if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
-    if (!CheckHeatingEnteringWaterTemp(*hwe, *hdbe))
-        return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
-    if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
-        return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
+    if (!entered) return {};
+    if (waterHeat()) {
+        const std::optional<float> hwe = numberIn(box("TxtHWE"));
+        const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
+        const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
+        if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
+        if (!CheckHeatingEnteringWaterTemp(*hwe, *hdbe))
+            return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
+        if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
+            return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
+    }
+    // Entering air the ratings take, named with its coil as the engine names it.
+    const RequiredValue air[] = {{"TxtHDBE", "lblHDBE", true, false, "Heating"}};
+    if (QString refused = firstEnteringAirRefused(air); !refused.isEmpty()) return refused;
     return fluidFreezingCheck();
 }
 

@@ -117,7 +117,7 @@ DesignForm* DesignWindowsTest::newRatedDesign() {
     return w;
 }
 
-QString DesignWindowsTest::reopenWorkFileWith(const std::function<void(QStringList& values)>& change) {
+QString DesignWindowsTest::reopenWorkFileWith(const std::function<void(QStringList& values)>& change, int designs) {
     press("CmdSaveasNew");
     main->Refresh_DataGrid();
     const QString path = projectsPath(QStringLiteral("crafted.vwf"));
@@ -125,11 +125,11 @@ QString DesignWindowsTest::reopenWorkFileWith(const std::function<void(QStringLi
     messages.expect(QStringLiteral("Status"), QStringLiteral("Project has been saved"));
     main->mnuProjectSaveAs_Click();
     QStringList lines = vanto::testing::workFileLines(path);
-    EXPECT_EQ(lines.size(), 2);
-    if (lines.size() != 2) return path;
-    QStringList values = lines[1].split(u',');
+    EXPECT_EQ(lines.size(), designs + 1);
+    if (lines.size() != designs + 1) return path;
+    QStringList values = lines.back().split(u',');
     change(values);
-    lines[1] = values.join(u',');
+    lines.back() = values.join(u',');
     EXPECT_TRUE(vanto::testing::writeUtf8WorkFile(path, lines));
 
     // A fresh start: no window, no project tables, no standard values.
@@ -140,7 +140,7 @@ QString DesignWindowsTest::reopenWorkFileWith(const std::function<void(QStringLi
     dialogs.answer(path);
     main->mnuOpenProject_Click();
     fireRefresh();
-    EXPECT_EQ(rows(family().table), 1);
+    EXPECT_EQ(rows(family().table), designs);
     return path;
 }
 
@@ -162,9 +162,9 @@ void DesignWindowsTest::emptyResults(QStringList& values) const {
     for (const QString& column : family().resultColumns) setColumn(values, qPrintable(column), QString());
 }
 
-DesignForm* DesignWindowsTest::openListed() {
+DesignForm* DesignWindowsTest::openListed(int row) {
     main->Refresh_DataGrid();
-    job()->setCurrentDesignRow(0);
+    job()->setCurrentDesignRow(row);
     if (family_ == Family::AirHandler) job()->DGFileDataMA_DblClick();
     else job()->DGFileData_DblClick();
     return window();

@@ -51,16 +51,18 @@ public:
     // The design added with Save As New, the project saved as a work file in
     // the projects folder, the file's design line changed (its values by
     // column name), and the file opened with Open Project as a fresh start
-    // does; the window is gone then. The work file's path.
-    QString reopenWorkFileWith(const std::function<void(QStringList& values)>& change);
+    // does; the window is gone then. The work file's path. A project that
+    // holds designs added before has more lines: the last one is changed.
+    QString reopenWorkFileWith(const std::function<void(QStringList& values)>& change, int designs = 1);
     // Empties the result columns of a design line's values.
     void emptyResults(QStringList& values) const;
     // Sets a column of a design line's values.
     void setColumn(QStringList& values, const char* column, const QString& text) const;
     // A column of the first stored design.
     std::string storedColumn(const char* column);
-    // The first listed design opened in its window as a double click does.
-    shell::DesignForm* openListed();
+    // A listed design (the first by default) opened in its window as a
+    // double click does.
+    shell::DesignForm* openListed(int row = 0);
 
     // The user's actions: a box's text replaced by typing (on the box's tab),
     // a button clicked (it must be on show and enabled), a tab clicked.

@@ -4,6 +4,8 @@
 #include "engine/core/psychrometrics.h"
 
 #include "common/checked_math.h"
+#include "common/entering_air_range.h"
+#include "common/error.h"
 
 #include <array>
 #include <cmath>
@@ -58,6 +60,13 @@ double cubic(const std::array<double, 4>& a, double x) {
 }
 
 } // namespace
+
+void RequireRatedEnteringAir(double temperature, std::string_view caption, std::string_view system,
+                             UnitSystem units) {
+    if (enteringAirRated(temperature, units)) return;
+    throw Error(kAppError, "Entering Air",
+                enteringAirRefusal(enteringAirCaption(caption, system), temperature, units));
+}
 
 double SaturationPressure(double tF) {
     const double T = (tF + 459.67) / 1.8;

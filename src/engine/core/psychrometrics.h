@@ -4,10 +4,25 @@
 // site pressure. Units: °F, psia, Btu per lb of dry air, lb water per lb dry
 // air, CFM, Btu/h. Everything is double precision; nothing is kept between
 // calls. No range checks: arithmetic faults (division by zero, a logarithm or
-// root outside its domain, overflow) raise the run-time errors.
+// root outside its domain, overflow) raise the run-time errors. The entering
+// air a rating hands them is refused beforehand where it lies outside the
+// range they take (common/entering_air_range.h).
 #pragma once
 
+#include "common/unit_system.h"
+
+#include <string_view>
+
 namespace vanto::engine {
+
+// Refuses a rating whose entering air (a temperature in the job's units)
+// lies outside the range the moist-air relations take, before any coil or
+// mixing box takes its state: the application error with the source
+// "Entering Air" and the words that name the box by its caption and the
+// coil's system, when one is given ("Entering Dry Bulb Temp for Cooling
+// System"), and the limit. Air that rates costs no text.
+void RequireRatedEnteringAir(double temperature, std::string_view caption, std::string_view system,
+                             UnitSystem units);
 
 // Standard sea-level pressure, psia.
 inline constexpr double kSeaLevelPsia = 14.696;
