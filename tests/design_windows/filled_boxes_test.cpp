@@ -299,7 +299,7 @@ constexpr const char* kAltitudeAboveMetric =
 constexpr const char* kNoFanCoilCoil = "ERROR :The technical data of QNT08 has no usable coil (CoilHeight = 0).";
 constexpr const char* kNoTerminalCoil = "ERROR :The technical data of XKZ0402 has no usable coil (CoilHeight = 0).";
 constexpr const char* kNoSuchMixedAir =
-    "ERROR :The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
+    "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
     "dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed "
     "Air's wet bulb has to be at least 48.0 °F.";
 
@@ -393,7 +393,7 @@ const std::vector<BoxCase> kFirstRatings{
     // The air handler: one cooling box typed; the mixing box computes the
     // entering air.
     {"AirHandlerOneCoolingBoxTyped", kAirHandler, kEnglish, airHandlerMixingNoAir,
-     {tab(DesignForm::kPerformanceTab, kCalculation, kNoSuchMixedAir,
+     {tab(DesignForm::kPerformanceTab, kCheck, kNoSuchMixedAir,
           {{"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
       called([](BoxGestures& t) { t.mixedAirReturnWetBulb("cmdMixingAir_1", "67"); }), typed("txtMACTL_8", "43.5"),
       recalculated({{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "43.5"}, {"txtMACTL_9", "10.0"},
@@ -496,10 +496,12 @@ const std::vector<BoxCase> kEnteringAir{
      {typed("txtMACTL_6", "999"), typed("txtMACTL_7", "900"), refused(kCoolingDryBulbHotterMetric),
       typed("txtMACTL_6", "65.56"), typed("txtMACTL_7", "30"), ratesAt({{"txtMACTL_6", "65.56"}})}},
     {"AirHandlerHeatingEnglish", kAirHandler, kEnglish, rated,
-     {typed("txtMACTL_11", "200"), typed("txtMACTL_10", "160"), refused(kHeatingDryBulbHotter),
+     {typed("txtMACTL_11", "200"), typed("txtMACTL_12", "12.5"), typed("txtMACTL_10", "160"),
+      refused(kHeatingDryBulbHotter),
       typed("txtMACTL_10", "150"), ratesAt({{"txtMACTL_10", "150.0"}})}},
     {"AirHandlerHeatingMetric", kAirHandler, kMetric, rated,
-     {typed("txtMACTL_11", "95"), typed("txtMACTL_10", "70"), refused(kHeatingDryBulbHotterMetric),
+     {typed("txtMACTL_11", "95"), typed("txtMACTL_12", "7.5"), typed("txtMACTL_10", "70"),
+      refused(kHeatingDryBulbHotterMetric),
       typed("txtMACTL_10", "65.56"), ratesAt({{"txtMACTL_10", "65.56"}})}},
     // The air a mixing box mixes: refused by the rating, named as the
     // mixed-air dialog names it.
@@ -549,7 +551,7 @@ const PictureCase kPictures[] = {
     {kAirHandler,
      [](BoxGestures& t) {
          airHandlerMixingNoAir(t);
-         t.messages.expect(QString::fromLatin1(kCalculation), QString::fromUtf8(kNoSuchMixedAir));
+         t.messages.expect(QString::fromLatin1(kCheck), QString::fromUtf8(kNoSuchMixedAir));
      },
      {}},
 };
