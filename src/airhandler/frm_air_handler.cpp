@@ -485,7 +485,7 @@ QString FrmAirHandler::refusedMixingValue() {
     const bool heats = heatingFluid() || electricHeat();
     for (const MixedAirBox& box : kMixedAirBoxes) {
         if (box.winter && !heats) continue;
-        if (const std::string refusal = mixedAirValueRefusal(box, column(box.column), true); !refusal.empty())
+        if (const std::string refusal = mixedAirValueRefusal(box, column(box.column), true, ctx().units()); !refusal.empty())
             return refuseAt(controls().button("cmdMixingAir_1"), qs(refusal));
     }
     return {};

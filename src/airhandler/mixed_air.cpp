@@ -1,5 +1,6 @@
 #include "airhandler/mixed_air.h"
 
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
@@ -76,15 +77,18 @@ std::string mixedAirFogsMessage(const SummerAirs& a, UnitSystem units, bool from
            (fromWindow ? " in Edit Mixed Air" : "");
 }
 
-std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow) {
+std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow, UnitSystem units) {
     const std::string named = std::string(box.name) + (fromWindow ? " in Edit Mixed Air" : "");
     if (text.find_first_not_of(" \t") == std::string_view::npos) return named + " is not entered";
     if (!isNumber(text)) return named + " has to be a number";
     if (box.share) {
         const double pct = strictNumber(text);
         if (pct < 0 || pct > 100) return named + " has to be between 0 and 100 %";
+        return {};
     }
-    return {};
+    // An air the coils are not rated with, before it is mixed: the mix of
+    // such an air names neither box.
+    return enteringAirRefusal(named, strictNumber(text), units);
 }
 
 std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,

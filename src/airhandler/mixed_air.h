@@ -67,9 +67,12 @@ inline constexpr MixedAirBox kMixedAirBoxes[] = {
 // box can take it: "Return Air Dry Bulb for Summer Condition is not
 // entered" for an empty text, "... has to be a number" for one that is no
 // number, "%Fresh Air for Winter Condition has to be between 0 and 100 %"
-// for a share outside them. From the window (fromWindow), where the dialog's
-// boxes are behind a button, the name is followed by " in Edit Mixed Air".
-std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow);
+// for a share outside them, "Return Air Dry Bulb for Summer Condition has
+// to be at most 150.0 °F: …" for an air (in the job's units) outside what the
+// coils are rated with (entering_air_range.h). From the window (fromWindow),
+// where the dialog's boxes are behind a button, the name is followed by
+// " in Edit Mixed Air".
+std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow, UnitSystem units);
 
 // The summer airs the mixing box blends, as the mixed-air dialog names them.
 enum class SummerAir { Return, Fresh };

@@ -211,7 +211,7 @@ std::optional<std::string> FrmMixAir::focusRefusedValue() {
     for (const MixedAirBox& mixed : kMixedAirBoxes) {
         if (mixed.winter && !heats_) continue;
         QLineEdit* box = controls_.text(boxOf(mixed.column));
-        std::string refusal = mixedAirValueRefusal(mixed, shell::ss(box->text()), false);
+        std::string refusal = mixedAirValueRefusal(mixed, shell::ss(box->text()), false, units_);
         if (refusal.empty()) continue;
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();

@@ -130,7 +130,9 @@ public:
 
     // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the summer
     // return and fresh air dry bulbs given, then OK.
-    void mixedAirDryBulbs(const char* button, const char* returnAir, const char* freshAir) {
+    // The dialog's summer dry bulbs typed and "OK" pressed; refused: "OK"
+    // refuses them, the dialog stays open and is cancelled.
+    void mixedAirDryBulbs(const char* button, const char* returnAir, const char* freshAir, bool refused = false) {
         bool opened = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
@@ -139,6 +141,8 @@ public:
             dialog->controls().text("txtMACTL_0")->setText(QString::fromLatin1(returnAir));
             dialog->controls().text("txtMACTL_2")->setText(QString::fromLatin1(freshAir));
             dialog->controls().button("cmdOK")->click();
+            EXPECT_EQ(dialog->isVisible(), refused);
+            if (dialog->isVisible()) dialog->controls().button("cmdCancel")->click();
         });
         press(button);
         EXPECT_TRUE(opened);
@@ -442,8 +446,7 @@ const std::string kHeatingDryBulbHotterMetric = hotter("Entering Dry Bulb Temp f
 const std::string kHeatingDryBulbColder = colder("Entering Dry Bulb Temp for Heating System");
 const std::string kBatchCooling = "FC-1\t\tERROR :" + kCoolingDryBulbHotter;
 const std::string kBatchHeatingMetric = "FC-1\t\tERROR :" + kHeatingDryBulbHotterMetric;
-const std::string kReturnAirHotter =
-    "ERROR :" + hotter("Return Air Dry Bulb for Summer Condition", kEnglish);
+const std::string kReturnAirHotter = hotter("Return Air Dry Bulb for Summer Condition", kEnglish);
 
 // A rated design, stored, its window closed: the project the batch override runs on.
 void storedAndClosed(BoxGestures& t) {
@@ -510,9 +513,9 @@ const std::vector<BoxCase> kEnteringAir{
          ASSERT_TRUE(t.newChosenDesign());
          t.window()->controls().check("optsys_2")->click();
      },
-     {called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "999", "80"); }),
-      tab(DesignForm::kPerformanceTab, kCalculation, kReturnAirHotter.c_str()),
-      called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_1", "95", "80"); }),
+     {called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "999", "80", true); }, kCheck,
+             kReturnAirHotter.c_str()),
+      called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "95", "80"); }),
       ratesAt({{"txtMACTL_6", "95.0"}})}},
     {"BatchCoolingEnglish", kFanCoil, kEnglish, storedAndClosed,
      {{.act = Act::Batch, .target = "0", .text = "999", .message = kBatchCooling.c_str()}}},
