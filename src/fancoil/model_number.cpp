@@ -10,6 +10,7 @@
 #include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
 #include "common/numtext.h"
+#include "shell/field_binding.h"
 #include "shell/list_selection.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
@@ -159,7 +160,7 @@ void FrmFanCoil::LoadModel(const std::string& model) {
     SPD = design[fd::SPD].substr(0, 1);
     const int speed = SPD == "H" ? 0 : SPD == "M" ? 1 : SPD == "L" ? 2 : -1;
     if (speed >= 0) speed_->select(speed);
-    list("CmbESP")->setEditText(shell::qs(design[fd::ESP]));
+    shell::setListText(list("CmbESP"), shell::qs(design[fd::ESP]));
     highStatic_->select(model.find("-HI") != std::string::npos ? 0 : 1);
     text("TxtUnitTag")->setText(shell::qs(design[fd::Tag]));
     text("TxtModel")->setText(shell::qs(model));

@@ -71,10 +71,26 @@ QString controlText(const QWidget* control) {
 // chosen by the window's rules, which run its handler.
 void setControlText(QWidget* control, const QString& text) {
     if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
-    else if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable()) list->setEditText(text);
+    else if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable()) setListText(list, text);
 }
 
 } // namespace
+
+void setListText(QComboBox* list, const QString& text) {
+    const std::string value = ss(text.trimmed());
+    if (isNumber(value)) {
+        // Compared as the record holds numbers, in single precision.
+        const auto number = static_cast<float>(strictNumber(value));
+        for (int i = 0; i < list->count(); ++i) {
+            const std::string entry = ss(list->itemText(i).trimmed());
+            if (isNumber(entry) && static_cast<float>(strictNumber(entry)) == number) {
+                list->setEditText(list->itemText(i));
+                return;
+            }
+        }
+    }
+    list->setEditText(text);
+}
 
 FieldBinder::FieldBinder(const Controls& controls, std::span<const FieldBinding> table) {
     bound_.reserve(table.size());

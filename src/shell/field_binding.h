@@ -93,6 +93,11 @@ QString displayText(const std::string& recordText, Display display, UnitSystem u
 // typed beyond them. leadingZero: "#0.00" rather than "##.00".
 std::string fluidFlowPattern(UnitSystem units, bool entered, int englishDecimals = 1, bool leadingZero = true);
 
+// Puts a record's text into an editable list: a number one of its entries
+// stands for shows as that entry (".10" for 0.1 in a list of ".05", ".10",
+// ...), any other text as it is.
+void setListText(QComboBox* list, const QString& text);
+
 // The record's text for a control's text of a kind.
 std::string recordText(const QString& controlText, FieldKind kind);
 

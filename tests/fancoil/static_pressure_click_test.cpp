@@ -1,6 +1,8 @@
 // A static pressure beyond the list's steps, left with a mouse click: a
 // click on Recalculate gives the one message of the rating's check (not the
 // box's own leave check as well), a click on another box the leave check's.
+// A step chosen from the list shows as the list shows it after a rating and
+// on a reopened design.
 #include "fan_coil_fixture.h"
 
 #include <QComboBox>
@@ -73,6 +75,37 @@ TEST_F(FanCoilTest, AClickOnAnotherTabGivesOneMessageAndStays) {
     EXPECT_TRUE(esp->hasFocus());
     EXPECT_EQ(esp->currentText(), "0.35");
 }
+
+struct StepCase {
+    const char* name;
+    UnitSystem units;
+    const char* step;  // as the list shows it
+};
+
+class ChosenStaticPressure : public FanCoilTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(ChosenStaticPressure, ShowsAsTheListShowsIt) {
+    const StepCase& c = GetParam();
+    job()->selectUnits(indexOf(c.units));
+    newDesign();
+    choose({"Horizontal Basic Series", "QNT", "8", "4-Pipe", "3-Row Cooling & 1-Row Heating", "Right"});
+    type("TxtQty", QStringLiteral("1"));
+    type("TxtUnitTag", QStringLiteral("FC-1"));
+    toTab(DesignForm::kPerformanceTab);
+    choose("CmbESP", QString::fromLatin1(c.step));
+    press("CmdRefresh");
+    ASSERT_FALSE(shown("TxtCTL").isEmpty());
+    EXPECT_EQ(shown("CmbESP"), c.step);
+    press("CmdSaveasNew");
+    fireRefresh();
+    reopenCurrent();
+    EXPECT_EQ(shown("CmbESP"), c.step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ChosenStaticPressure,
+                         ::testing::Values(StepCase{"English", UnitSystem::English, ".10"},
+                                           StepCase{"Metric", UnitSystem::Metric, "37.32"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vanto::fancoil
