@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDesign, ::testing::Values(
                      {fd::CWBE, 67}, {fd::CGPM, 0}, {fd::CDT, 10}, {fd::CFM, 600}, {fd::FAV, 200}},
                     3},
     IndependentCase{"GeneralSetMediumAt5000Ft", &kGeneralSetMediumAt5000Ft,
-                    {{fd::CTL, 25260.31}, {fd::CSL, 13356.05}, {fd::CDBL, 54.17811},
+                    {{fd::CTL, 25260.31}, {fd::CSL, 13355.48}, {fd::CDBL, 54.17943},
                      {fd::CWBL, 52.34697}, {fd::CPD, 3.89752}, {fd::DXSuct, 40}, {fd::CFM, 480},
                      {fd::FAV, 160}},
                     3},

@@ -7,7 +7,7 @@
 // below 1; the sensible capacity moves by well under 0.5 % a step. Where the
 // flow is held too: the sensible capacity never rises as the air gets wetter
 // and never passes the same coil's dry rating (0.05 % of slack each), and
-// the leaving dry bulb never falls.
+// the leaving dry bulb never falls. A coil is dry below one wet bulb only.
 //
 // The humidity ratios come from the moist-air relations at the site. The
 // rating's own conventions leave a margin, the one a dry coil shows: its
@@ -98,6 +98,20 @@ inline void ExpectTotalRisesWhereWaterComesOut(const std::vector<WetBulbPoint>& 
         if (!takesWaterOut(before) || !takesWaterOut(p)) continue;
         EXPECT_GT(p.totalBtuh, before.totalBtuh)
             << where << " at " << std::to_string(p.twbF) << " °F wet bulb: the total does not rise as water comes out";
+    }
+}
+
+// Checks the points, in the order of their rising wet bulb: a coil is dry
+// (all its heat sensible) below one wet bulb only. Once it takes water out
+// (total less sensible capacity above 0.1 % of the total, as
+// ExpectTotalRisesWhereWaterComesOut reads it) it is never dry again.
+inline void ExpectDryOnOneSideOnly(const std::vector<WetBulbPoint>& points, const std::string& where) {
+    std::optional<double> firstWetF;
+    for (const WetBulbPoint& p : points) {
+        if (!firstWetF && p.totalBtuh - p.sensibleBtuh > 1e-3 * p.totalBtuh) firstWetF = p.twbF;
+        if (firstWetF && !(p.sensibleBtuh < p.totalBtuh))
+            ADD_FAILURE() << where << " at " << std::to_string(p.twbF) << " °F wet bulb: dry again, after it took water out from "
+                          << std::to_string(*firstWetF) << " °F";
     }
 }
 

@@ -18,7 +18,10 @@
 // of them high up); the total of a refrigerant coil or a low-profile fan
 // coil rises wherever it takes water out: four low-profile fan coils'
 // totals once fell where they started to condense (flow or rise given, at
-// sea level and high up).
+// sea level and high up); deep refrigerant fan coils (5 and 6 rows) once
+// went wet, dry and wet again there, their sensible capacity rising and
+// their total falling. A coil is dry below one wet bulb only. Very dry air
+// on a refrigerant coil rates, as a dry coil.
 #include "airhandler_engine/design_calculations.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -70,6 +73,34 @@ struct Capacities {
     double cfm, altitudeFt;
 };
 
+// A fan-coil design rated with one of its columns set to value.
+std::optional<Capacities> rateFanCoil(const ShippedData& fanCoils, const Columns& design, const char* column,
+                                      const std::string& value, std::string& error) {
+    ProjectState project;
+    DesignValues& dv = project.designValues;
+    dv = DesignValues(kFileDataColumns);
+    const auto position = [](std::string_view name) {
+        const auto columns = columnsOf(ProjectTable::FileData);
+        for (std::size_t p = 0; p < columns.size(); ++p)
+            if (columns[p].name == name) return p;
+        throw std::runtime_error("no FileData column " + std::string(name));
+    };
+    for (const auto& [name, text] : design) dv[position(name)] = text;
+    dv[position(column)] = value;
+    const SweepRating rated = RateFanCoilDesign(project, fanCoils);
+    error = rated.error;
+    if (!error.empty() || !rated.finite) return std::nullopt;
+    const auto v = [&](std::size_t p) { return textToNumber(dv[p]); };
+    return Capacities{v(fd::CTL), v(fd::CSL), v(fd::CDBL), v(fd::CWBL), v(fd::CFM), v(fd::Alt)};
+}
+
+// The number a design's column holds (0 where it holds none).
+double numberIn(const Columns& design, std::string_view name) {
+    for (const auto& [column, text] : design)
+        if (column == name) return textToNumber(text);
+    return 0;
+}
+
 class CoolingAlongAnInput : public ::testing::TestWithParam<SweepCase> {
 protected:
     std::optional<Capacities> rate(const SweepCase& c, double x, std::string& error) {
@@ -84,22 +115,7 @@ protected:
             const auto v = [&](const char* column) { return textToNumber(rs.get(column).value_or("")); };
             return Capacities{v("CTL"), v("CSL"), v("CDBL"), v("CWBL"), v("CFM"), v("Alt")};
         }
-        ProjectState project;
-        DesignValues& dv = project.designValues;
-        dv = DesignValues(kFileDataColumns);
-        const auto position = [](std::string_view name) {
-            const auto columns = columnsOf(ProjectTable::FileData);
-            for (std::size_t p = 0; p < columns.size(); ++p)
-                if (columns[p].name == name) return p;
-            throw std::runtime_error("no FileData column " + std::string(name));
-        };
-        for (const auto& [column, text] : c.design) dv[position(column)] = text;
-        dv[position(columnOf(c.along))] = value;
-        const SweepRating rated = RateFanCoilDesign(project, fanCoils);
-        error = rated.error;
-        if (!error.empty() || !rated.finite) return std::nullopt;
-        const auto v = [&](std::size_t p) { return textToNumber(dv[p]); };
-        return Capacities{v(fd::CTL), v(fd::CSL), v(fd::CDBL), v(fd::CWBL), v(fd::CFM), v(fd::Alt)};
+        return rateFanCoil(fanCoils, c.design, columnOf(c.along), value, error);
     }
 
     ShippedAirHandlerData airHandlers{kConnection};
@@ -112,7 +128,8 @@ protected:
 // dry rating: the rating at the first wet bulb below the sweep's, whole
 // degrees apart, that gives the same sensible capacity as the one above it,
 // all of it sensible. The total of a refrigerant coil or a low-profile fan
-// coil (both derated wet against dry) rises wherever it takes water out.
+// coil (both derated wet against dry) rises wherever it takes water out. A
+// coil is dry below one wet bulb only.
 TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<Capacities> previous;
@@ -163,6 +180,7 @@ TEST_P(CoolingAlongAnInput, MovesOneWayBySmallSteps) {
         if (std::string_view(column) == "CDBE") tdbF = textToNumber(text);
     engine::test::ExpectSensibleAndLeavingAirHold({tdbF, altitudeFt, stdCfm}, points, drySensible, c.name);
     if (refrigerant || lowProfile) engine::test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
+    engine::test::ExpectDryOnOneSideOnly(points, c.name);
 }
 
 // The QQG06 5-row coil at low speed, 1 600 ft, 82.3/58.7 °F air and 45 %
@@ -313,6 +331,33 @@ const Columns kR502TwoRowsHighUp =
     refrigerantHighUp("ZNT03-G-X-L", "High", "2", "0.2", "7500", "72.6", "R-502", "46.5", "100");
 const Columns kR22At8000Ft = refrigerantHighUp("ZKY08-A-1-B", "Medium", "2", "0.2", "8000", "70.1", "R-22", "44.5", "91.5");
 
+// Deep refrigerant fan coils (5 and 6 rows) whose air leaves within a
+// fraction of a degree of the refrigerant, and which once went wet, dry and
+// wet again near where water starts to come out, their sensible capacity
+// rising there by up to 1 % and their total falling: a QQT18's 6-row coil
+// at low speed and 0.50 in., 5 700 ft, 70.8 °F air, R-404A at 42.9 °F
+// suction and 100 °F liquid (dry at 54.05 °F wet bulb, wet at 54.10, dry at
+// 54.15), and the same at 0 ft, whose total once fell from 8 693.0 to 8 645.2
+// BTU/Hr between 55.30 and 55.40 °F as its dry air was held off saturation;
+// a ZQT12's 6-row coil at low speed and 0.45 in., 5 855 ft, 88.2 °F air,
+// R-502 at 48.8 / 99.3 °F; a QQG14's 6-row coil at low speed and 0.50 in.,
+// 7 496 ft, 91.7 °F air, R-410A at 36.3 / 101.6 °F; a QQT12's 5-row coil at
+// low speed and 0.50 in., 5 162 ft, 83.4 °F air, R-502 at 42.7 / 103 °F; and
+// a QNY10's 5-row coil at low speed and 0.30 in., 6 287 ft, 70.4 °F air,
+// R-410A at 49 / 98.1 °F, whose sensible capacity once rose by 0.36 % where
+// it became nearly wholly wet.
+const Columns kDeepR404A =
+    refrigerantHighUp("QQT18-6-1-J", "Low", "6", "0.5", "5700", "70.8", "R-404A", "42.9", "100");
+const Columns kDeepR404AAtSeaLevel =
+    refrigerantHighUp("QQT18-6-1-J", "Low", "6", "0.5", "0", "70.8", "R-404A", "42.9", "100");
+const Columns kDeepR502 = refrigerantHighUp("ZQT12-6-1-J", "Low", "6", "0.45", "5855", "88.2", "R-502", "48.8", "99.3");
+const Columns kDeepR410A =
+    refrigerantHighUp("QQG14-6-1-J", "Low", "6", "0.5", "7496", "91.7", "R-410A", "36.3", "101.6");
+const Columns kFiveRowR502 =
+    refrigerantHighUp("QQT12-5-1-J", "Low", "5", "0.5", "5162", "83.4", "R-502", "42.7", "103");
+const Columns kFiveRowNearlyWet =
+    refrigerantHighUp("QNY10-5-1-J", "Low", "5", "0.3", "6287", "70.4", "R-410A", "49", "98.1");
+
 INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"GlycolOnsetAirHandlerWetBulb", true, kGlycolOnsetAirHandler, Along::WetBulb, 64, 71, 0.02, +1, -1},
     SweepCase{"OnsetFanCoilWetBulb", false, kOnsetFanCoil, Along::WetBulb, 61, 66, 0.02, +1, -1},
@@ -327,6 +372,12 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"R404ABasicHighUpWetBulb", false, kR404ABasicHighUp, Along::WetBulb, 60.2, 61.6, 0.02, +1, -1},
     SweepCase{"R502TwoRowsHighUpWetBulb", false, kR502TwoRowsHighUp, Along::WetBulb, 59.4, 60.6, 0.02, +1, -1},
     SweepCase{"R22At8000FtWetBulb", false, kR22At8000Ft, Along::WetBulb, 56.6, 58.8, 0.02, +1, -1},
+    SweepCase{"DeepR404AWetBulb", false, kDeepR404A, Along::WetBulb, 53.9, 54.9, 0.01, +1, -1},
+    SweepCase{"DeepR404AAtSeaLevelWetBulb", false, kDeepR404AAtSeaLevel, Along::WetBulb, 55, 56, 0.01, +1, -1},
+    SweepCase{"DeepR502WetBulb", false, kDeepR502, Along::WetBulb, 62, 63, 0.02, +1, -1},
+    SweepCase{"DeepR410AWetBulb", false, kDeepR410A, Along::WetBulb, 57.6, 58.6, 0.02, +1, -1},
+    SweepCase{"FiveRowR502WetBulb", false, kFiveRowR502, Along::WetBulb, 58, 59, 0.02, +1, -1},
+    SweepCase{"FiveRowNearlyWetWetBulb", false, kFiveRowNearlyWet, Along::WetBulb, 60.3, 61.3, 0.02, +1, -1},
     SweepCase{"LowProfileRiseGivenWetBulb", false, kLowProfileRiseGiven, Along::WetBulb, 60.6, 63, 0.02, +1, 0},
     SweepCase{"LowProfileFlowGivenWetBulb", false, kLowProfileFlowGiven, Along::WetBulb, 61.8, 64.8, 0.02, +1, -1},
     SweepCase{"LowProfileGlycolHighUpWetBulb", false, kLowProfileGlycolHighUp, Along::WetBulb, 61, 63, 0.02, +1, -1},
@@ -346,6 +397,75 @@ INSTANTIATE_TEST_SUITE_P(Designs, CoolingAlongAnInput, ::testing::Values(
     SweepCase{"OnsetRiseAirHandlerWetBulb", true, kOnsetRiseAirHandler, Along::WetBulb, 64.8, 65.8, 0.02, +1, 0},
     SweepCase{"HotSaturatedAirHandlerWetBulb", true, kHotSaturatedAirHandler, Along::WetBulb, 89.6, 90.6, 0.02, +1, 0},
     SweepCase{"LaminarGlycolAirHandlerWetBulb", true, kLaminarGlycolAirHandler, Along::WetBulb, 89.0, 90.0, 0.02, +1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Very dry air on a refrigerant coil rates, as a dry coil: its total is all
+// sensible heat and the same as with wetter air that still leaves the coil
+// dry. A QNT06's 3-row coil at medium speed and 0.25 in., 5 300 ft, 89.9 °F
+// air at 50.0 °F wet bulb (about 3.0e-4 lb/lb), R-22 at 46.3 / 100 °F, was
+// once refused with "ERROR :Invalid procedure call or argument", up to
+// 50.1 °F; and air a little above the lowest wet bulb that real air of its
+// dry bulb has at the site (a humidity ratio above 0), where refrigerant
+// designs from 100 to 8 000 ft were refused up to 2.5 °F above it, down to
+// air so dry (about 1e-9 lb/lb) that its dew point, by the correlation,
+// lies below absolute zero.
+struct DryAirCase {
+    const char* name;
+    Columns design;
+    double wetBulbF;     // entering wet bulb; with aboveLowest, its height above the lowest of real air
+    bool aboveLowest;
+    friend std::ostream& operator<<(std::ostream& os, const DryAirCase& c) { return os << c.name; }
+};
+
+class RefrigerantDryAir : public ::testing::TestWithParam<DryAirCase> {
+protected:
+    ShippedData fanCoils;
+};
+
+// The lowest wet bulb real air of a dry bulb has at an altitude: where its
+// humidity ratio passes 0.
+double lowestRealWetBulb(double tdbF, double altitudeFt) {
+    const double psia = altitudeFt == 0 ? engine::kSeaLevelPsia : engine::BaroPressureAt(altitudeFt);
+    double below = 0, above = tdbF;
+    while (above - below > 1e-9) {
+        const double middle = 0.5 * (below + above);
+        (engine::CalcMoistAirState(tdbF, middle, psia).W > 0 ? above : below) = middle;
+    }
+    return above;
+}
+
+TEST_P(RefrigerantDryAir, RatesAsADryCoil) {
+    const DryAirCase& c = GetParam();
+    const double tdbF = numberIn(c.design, "CDBE");
+    const double lowestF = lowestRealWetBulb(tdbF, numberIn(c.design, "Alt"));
+    const std::string wetBulb = formatNumber(c.aboveLowest ? lowestF + c.wetBulbF : c.wetBulbF);
+    ASSERT_GT(textToNumber(wetBulb), lowestF) << wetBulb;
+    std::string error;
+    const std::optional<Capacities> r = rateFanCoil(fanCoils, c.design, "CWBE", wetBulb, error);
+    ASSERT_TRUE(r) << wetBulb << " °F: " << error;
+    EXPECT_EQ(r->total, r->sensible) << wetBulb << " °F";
+    EXPECT_LT(r->leavingWetBulb, r->leavingDryBulb) << wetBulb << " °F";
+    const std::string wetter = formatNumber(lowestF + 3.0);
+    const std::optional<Capacities> dry = rateFanCoil(fanCoils, c.design, "CWBE", wetter, error);
+    ASSERT_TRUE(dry) << wetter << " °F: " << error;
+    ASSERT_EQ(dry->total, dry->sensible) << wetter << " °F";
+    EXPECT_EQ(r->total, dry->total) << wetBulb << " °F against " << wetter << " °F";
+    EXPECT_EQ(r->leavingDryBulb, dry->leavingDryBulb) << wetBulb << " °F against " << wetter << " °F";
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDryAir, ::testing::Values(
+    DryAirCase{"FiveThousandFeetAt50F", refrigerantHighUp("QNT06-3-3-J", "Medium", "3", "0.25", "5300", "89.9", "R-22",
+                                                          "46.3", "100"), 50.0, false},
+    DryAirCase{"SevenThousandFeetJustAboveDryAir",
+               refrigerantHighUp("ZNU03-2-1-J", "Medium", "2", "0", "7037", "70.9", "R-404A", "47.3", "96.6"), 0.01, true},
+    DryAirCase{"SevenThousandFeetADegreeAboveDryAir",
+               refrigerantHighUp("ZNU03-2-1-J", "Medium", "2", "0", "7037", "70.9", "R-404A", "47.3", "96.6"), 1.0, true},
+    DryAirCase{"LowProfileAboveDryAir",
+               refrigerantHighUp("ZND04-B-1-J", "Low", "3", "0", "4585", "83.1", "R-404A", "45.3", "100.6"), 1.0, true},
+    DryAirCase{"HotAirAboveDryAir",
+               refrigerantHighUp("ZQT06-D-1-J", "High", "4", "0.3", "1777", "91.5", "R-134A", "39", "97.3"), 0.5, true},
+    DryAirCase{"DewPointBelowAbsoluteZero",
+               refrigerantHighUp("ZNT04-H-1-J", "High", "3", "0", "1041", "74.6", "R-410A", "38.6", "92.4"), 1e-5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface

@@ -1,5 +1,6 @@
 // The cooling coil's rating: the steps in their order, the choice between a
-// wet, a dry and a just-condensing coil made on the matched state, the hold
+// wet, a dry and a just-condensing coil made on the matched state (a
+// refrigerant coil's made once, on its dry coil), the hold
 // of a condensing coil's total and sensible heat to its dry rating (and of
 // a coil whose wet capacity is derated against its dry one, refrigerant or
 // low-profile, to the heat its surface takes dry), a refrigerant coil's
@@ -10,6 +11,7 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/number_pattern.h"
+#include "engine/core/bracketed_root.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_properties.h"
@@ -259,29 +261,134 @@ std::optional<Rated> heldRating(State& s, const std::optional<CoolingCoilResult>
     return std::nullopt;
 }
 
-// The matched refrigerant coil s (set up as setUpState), condensing. Its
-// sensible heat comes from the shares of its surface where the dry coil's
-// is known (SensibleBySurfaceShares), else it is held to the dry coil's. Its
-// total never lies below derateFloorBtuh. w is the share of the way into
-// condensing, as heldToDry reads it.
-Rated refrigerantCondensing(State& s, const State& setUpState, const std::optional<CoolingCoilResult>& dry,
-                            const std::optional<DrySensible>& drySensible, double w) {
-    if (drySensible)
-        SensibleBySurfaceShares(s, drySensible->btuh, drySensible->leavingDryBulbF);
-    else
-        holdSensibleToDryCoil(s, setUpState);
-    CoolingCoilResult wet = resultOf(s, false);
-    if (dry || drySensible) {
-        const double dryHeat = drySensible ? drySensible->btuh : dry->totalBtuh;
-        if (std::optional<Rated> held = heldRating(s, dry, wet, w, derateFloorBtuh(s.rules, dryHeat, wet.sensibleBtuh)))
-            return *held;
-    }
-    // No more sensible heat than the coil takes.
+// The wet rating's sensible capacity is at most its total.
+Rated sensibleWithinTotal(const State& s, CoolingCoilResult wet) {
     if (wet.sensibleBtuh > wet.totalBtuh) {
         wet.sensibleBtuh = wet.totalBtuh;
         wet.leavingDryBulbF = s.in.tdbF - checked::div(wet.totalBtuh, s.g.StdCFM * kSensibleHeatFactor);
     }
     return Rated{wet, !s.CapacityLimited};
+}
+
+// The matched refrigerant coil s with its sensible heat from the shares of
+// its surface (the dry coil's sensible heat known), its leaving dry bulb
+// kept 0.35 °F above leastWetBulbF, and its total held up to
+// derateFloorBtuh; heldOff, where given, receives whether the leaving dry
+// bulb is held there. s is left at the rating.
+Rated bySurfaceShares(State& s, const std::optional<CoolingCoilResult>& dry, const DrySensible& drySensible,
+                      double w, double leastWetBulbF, bool* heldOff = nullptr) {
+    const bool atLeast = SensibleBySurfaceShares(s, drySensible.btuh, drySensible.leavingDryBulbF, leastWetBulbF);
+    if (heldOff) *heldOff = atLeast;
+    const CoolingCoilResult wet = resultOf(s, false);
+    // What condensing costs the sensible heat the coil reports: on its way
+    // into condensing, the blend heldToDry reports.
+    const double reportedSensible = dry && w < 1.0 ? towards(dry->sensibleBtuh, wet.sensibleBtuh, w) : wet.sensibleBtuh;
+    if (std::optional<Rated> held =
+            heldRating(s, dry, wet, w, derateFloorBtuh(s.rules, drySensible.btuh, reportedSensible)))
+        return *held;
+    return sensibleWithinTotal(s, wet);
+}
+
+// Tolerance of the leaving wet bulb the leaving dry bulb of a held
+// refrigerant coil is kept above, °F.
+constexpr double kLeastWetBulbToleranceF = 1e-9;
+
+// The matched refrigerant coil s (set up as setUpState), condensing. Its
+// sensible heat comes from the shares of its surface where the dry coil's
+// is known (SensibleBySurfaceShares), else it is held to the dry coil's. Its
+// total never lies below derateFloorBtuh. w is the share of the way into
+// condensing, as heldToDry reads it. Its leaving dry bulb stays 0.35 °F
+// above the wet bulb of the leaving air it reports (as LeastLeavingWetBulb
+// reads it). Where its total is held up above the matched one, that air has
+// less enthalpy and a lower wet bulb than the matched total's, which lets
+// the coil take more sensible heat and so hold less total: the wet bulb is
+// the one where the two agree. (Held off the matched total's wet bulb, a
+// coil near its onset would follow a matched total that can climb faster
+// than the entering air's enthalpy, and its sensible heat would rise as the
+// air gets wetter.)
+Rated refrigerantCondensing(State& s, const State& setUpState, const std::optional<CoolingCoilResult>& dry,
+                            const std::optional<DrySensible>& drySensible, double w) {
+    if (!drySensible) {
+        holdSensibleToDryCoil(s, setUpState);
+        return sensibleWithinTotal(s, resultOf(s, false));
+    }
+    const State matched = s;
+    // Held off its matched leaving air's own wet bulb, or not held at all
+    // (and then never held off a lower one).
+    bool heldOff = false;
+    const Rated atOwn = bySurfaceShares(s, dry, *drySensible, w, *matched.LeavingWetBulb, &heldOff);
+    if (!heldOff) return atOwn;
+    const double matchedWetBulbF = LeastLeavingWetBulb(matched, matched.TotalCapacity);
+    State atMatched = matched;
+    const Rated rated = bySurfaceShares(atMatched, dry, *drySensible, w, matchedWetBulbF);
+    const double reported = LeastLeavingWetBulb(matched, rated.result.totalBtuh);
+    if (!(reported < matchedWetBulbF)) return rated;
+    // The least wet bulb's excess over the one of the total rated with it:
+    // it rises with the least wet bulb (a higher one leaves less sensible
+    // heat, a higher total and a lower wet bulb).
+    const auto excess = [&](double leastWetBulbF) {
+        State t = matched;
+        return leastWetBulbF -
+               LeastLeavingWetBulb(matched, bySurfaceShares(t, dry, *drySensible, w, leastWetBulbF).result.totalBtuh);
+    };
+    const double lowest = reported;
+    const double atLowest = excess(lowest);
+    const double leastWetBulbF =
+        atLowest < 0 ? BracketedRoot(excess, lowest, atLowest, matchedWetBulbF, matchedWetBulbF - reported,
+                                     kLeastWetBulbToleranceF, 0.0)
+                     : lowest;
+    State t = matched;
+    return bySurfaceShares(t, dry, *drySensible, w, leastWetBulbF);
+}
+
+// A refrigerant coil rated dry: its sensible capacity by effectiveness and
+// NTU, the share of its surface below the entering air's dew point
+// (DryCoilWetShare), and its dry rating complete (none where its air is too
+// near saturation to be cooled dry: refusal says so).
+struct DryCoilRating {
+    DrySensible sensible;
+    double wetShare = 0;
+    std::optional<CoolingCoilResult> completed;
+    Error refusal{0, "", ""};
+
+    // The dry rating leaves its air held off saturation, warmer and with less
+    // sensible heat than its surface takes.
+    bool heldOffSaturation() const { return completed && completed->leavingDryBulbF > sensible.leavingDryBulbF; }
+    // No surface lies below the dew point and the air leaves at the whole
+    // heat the surface takes: the coil does not condense.
+    bool staysDry() const { return !(wetShare > 0) && completed && !heldOffSaturation(); }
+};
+
+// The refrigerant coil set up as setUpState rated dry; none where its dry
+// passes fail.
+std::optional<DryCoilRating> rateRefrigerantDryCoil(const State& setUpState) {
+    DryCoilRating r;
+    try {
+        State d = setUpState;
+        RateDrySensible(d);
+        r.sensible = DrySensible{d.SensibleCapacity, d.LeavingDryBulb};
+        r.wetShare = DryCoilWetShare(d);
+        try {
+            CompleteDryCoil(d);
+            r.completed = resultOf(d, true);
+            // Air held off saturation gives up the sensible heat of its
+            // warmer leaving dry bulb at the dry rating's own air heat, so
+            // that the hold takes heat away from the first hundredth of a
+            // degree on (taken at 1.085 Btu/h per CFM and °F, where the dry
+            // rating takes 4.5 × 0.241, it would first add 0.05 %).
+            if (r.heldOffSaturation()) {
+                const double tdbF = setUpState.in.tdbF;
+                r.completed->sensibleBtuh = r.sensible.btuh * checked::div(tdbF - r.completed->leavingDryBulbF,
+                                                                           tdbF - r.sensible.leavingDryBulbF);
+                r.completed->totalBtuh = r.completed->sensibleBtuh;
+            }
+        } catch (const Error& e) {
+            r.refusal = e;
+        }
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    return r;
 }
 
 // Rates the coil. With the rise given the analysis works with analysisDtF
@@ -293,11 +400,67 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
     State s(in, rules, feed);
     s.AnalysisDT = analysisDtF;
     setUp(s);
+    const State setUpState = s;
+    // A refrigerant coil never rates below the heat its surface takes dry:
+    // where its dry air would leave too near saturation, held off it with
+    // less sensible heat, the coil condenses the rest (its total held to
+    // derateFloorBtuh), so that its total does not fall as the air gets
+    // wetter.
+    const auto condensingBeyondTheHold = [&](const DryCoilRating& d) {
+        State atDry = setUpState;
+        const CoolingCoilResult& held = *d.completed;
+        return Rated{heldToDry(atDry, held, held, 0.0, derateFloorBtuh(rules, d.sensible.btuh, held.sensibleBtuh)),
+                     false};
+    };
     if (s.DryCoil) {
+        if (s.feed) {
+            const std::optional<DryCoilRating> d = rateRefrigerantDryCoil(setUpState);
+            if (d && d->heldOffSaturation()) return condensingBeyondTheHold(*d);
+            if (d && d->completed) return Rated{*d->completed, false};
+        }
         RateDryCoil(s);
         return Rated{resultOf(s, true), false};
     }
-    const State setUpState = s;
+    // A refrigerant coil condenses where its dry coil's coldest surface lies
+    // below the entering air's dew point, or where its dry coil would leave
+    // its air nearer saturation than a dry coil's air may leave (and so take
+    // less heat than its surface does): decided once, from the dry coil
+    // (whose heat does not depend on the air's humidity), so that along the
+    // wet bulb the coil is dry on one side of one wet bulb and condenses on
+    // the other. (Its wet-coil analysis alone may find a match with a wet
+    // part and one without on both sides of it: where its refrigerant film
+    // strengthens with the capacity, more than one capacity matches a coil
+    // that barely condenses.) The dry coil is rated where the decision or
+    // the rating needs it: not for a coil its analysis finds wet throughout,
+    // which lies far from where its dry coil would begin to condense.
+    std::optional<DryCoilRating> refrigerantDry;
+    bool refrigerantDryRated = false;
+    const auto refrigerantDryCoil = [&]() -> const std::optional<DryCoilRating>& {
+        if (!refrigerantDryRated) refrigerantDry = rateRefrigerantDryCoil(setUpState);
+        refrigerantDryRated = true;
+        return refrigerantDry;
+    };
+    // The refrigerant coil's rating where its dry coil does not condense, or
+    // condenses only what its air held off saturation leaves; none where it
+    // condenses on its surface (or its dry coil does not rate).
+    const auto refrigerantDecidedDry = [&]() -> std::optional<Rated> {
+        const std::optional<DryCoilRating>& d = refrigerantDryCoil();
+        if (!d || d->wetShare > 0) return std::nullopt;
+        if (d->heldOffSaturation()) return condensingBeyondTheHold(*d);
+        if (d->completed) return Rated{*d->completed, false};
+        return std::nullopt;
+    };
+    // No surface is colder than the refrigerant entering the coil.
+    if (s.feed && !(s.DewPoint > in.ewtF))
+        if (std::optional<Rated> decided = refrigerantDecidedDry()) return *decided;
+    // The coil rated dry: drySensible, where given, receives its sensible
+    // capacity by effectiveness and NTU.
+    const auto ratedDryCoil = [&](std::optional<DrySensible>* drySensible = nullptr) {
+        if (!s.feed || !refrigerantDryCoil()) return ratedDry(in, feed, rules, drySensible);
+        if (drySensible) *drySensible = refrigerantDry->sensible;
+        if (!refrigerantDry->completed) throw refrigerantDry->refusal;
+        return *refrigerantDry->completed;
+    };
     double seed = seedBtuh > 0 ? seedBtuh : SeedCapacity(s);
     LoopBound bound;
     for (;;) {
@@ -305,8 +468,14 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
             if (s.dtGiven && !s.feed) return std::nullopt;
             throw Error(kAppError, kSource, UnsettledWetCoilMessage(in.tdbF, in.twbF, in.ewtF, in.units));
         }
-        // No surface wet at the match: the coil runs dry.
-        if (!(s.WetShare > 0)) return Rated{ratedDry(in, feed, rules), false};
+        // No surface wet at the match: the coil runs dry (a refrigerant coil
+        // whose dry air would leave too near saturation condenses what it
+        // takes beyond that).
+        if (!(s.WetShare > 0)) {
+            if (s.feed && refrigerantDryCoil() && refrigerantDry->heldOffSaturation())
+                return condensingBeyondTheHold(*refrigerantDry);
+            return Rated{ratedDryCoil(), false};
+        }
         if (s.feed) {
             // A refrigerant coil takes another circuit while its pressure
             // drop at the matched capacity is too high.
@@ -335,8 +504,13 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
         break;
     }
     // Between the dry rating and the wet analysis where the coil only begins
-    // to condense, and never below the dry rating.
-    const double w = std::min(1.0, s.WetShare / kCondensingOnsetShare);
+    // to condense, and never below the dry rating. A refrigerant coil goes
+    // into condensing as its dry coil's surface below the dew point grows
+    // from nothing (or its analysis's wet share, where smaller).
+    if (s.feed && s.WetShare < 1.0)
+        if (std::optional<Rated> decided = refrigerantDecidedDry()) return *decided;
+    const double onsetShare = refrigerantDry ? std::min(refrigerantDry->wetShare, s.WetShare) : s.WetShare;
+    const double w = std::min(1.0, onsetShare / kCondensingOnsetShare);
     const bool wetFactorBelowDry = rules.coolingCapacityFactor < rules.coolingDrySensibleFactor;
     // A derated wet capacity is held up to at most the dry capacity's bound
     // undone of the derate (derateFloorBtuh).
@@ -355,7 +529,7 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
         // the condensing coil to (its dry heat by effectiveness and NTU,
         // drySensible, stays known).
         try {
-            dry = ratedDry(in, feed, rules, &drySensible);
+            dry = ratedDryCoil(&drySensible);
         } catch (const Error&) {
         }
     }

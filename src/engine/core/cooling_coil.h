@@ -28,12 +28,18 @@
 // at its flow, and where its derated wet analysis lies below that heat
 // keeps it and adds what condensing costs its sensible heat, undone of the
 // derate: so its total rises as it takes water out. A refrigerant coil
-// takes its sensible heat from the shares of its surface (the dry share's
-// as the coil dry, the wet share's as the whole coil wet by the
-// bypass-factor method), takes the refrigerant's film coefficient in place
-// of the fluid's, adds a circuit while its refrigerant pressure drop at the
-// matched capacity passes 10 psi, and moves its refrigerant temperature to
-// the mean evaporating temperature that pressure drop gives when the two
+// decides once whether it condenses, on its dry coil: where part of that
+// coil's surface lies below the entering air's dew point, or where its dry
+// air would leave nearer saturation than a dry coil's air may (it never
+// rates below the heat its surface takes dry: the rest condenses); it goes
+// into condensing as that part grows, so that along the wet bulb it is dry
+// on one side of one wet bulb only. It takes its sensible heat from the
+// shares of its surface (the dry share's as the coil dry, the wet share's
+// as the whole coil wet by the bypass-factor method), takes the
+// refrigerant's film coefficient in place of the fluid's, adds a circuit
+// while its refrigerant pressure drop at the matched capacity passes 10
+// psi, and moves its refrigerant temperature to the mean evaporating
+// temperature that pressure drop gives when the two
 // part too far, each time matching again. English units throughout; the
 // engine's own values come with CoilRatingRules, the first estimate as an
 // input value.

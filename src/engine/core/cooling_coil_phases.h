@@ -200,6 +200,20 @@ bool MatchSurface(State& s, double seedBtuh);
 // refrigerant coil's is the whole coil's (its surface shares follow, in
 // SensibleBySurfaceShares); the sensible capacity is at most the total.
 void LeavingAirConditions(State& s);
+// The wet bulb a refrigerant coil's leaving dry bulb stays 0.35 °F above,
+// with the coil at a total: its leaving air's, read as a wholly wet coil's
+// analysis reads it. That analysis takes the surface where the air enters
+// at the wet-surface relation's enthalpy, which lies below the air's own
+// dew-point enthalpy by the dew-point shortfall (DewPointSurfaceShortfall);
+// a partly dry coil's takes it at the dew point; the nearly wet band moves
+// it from the one to the other, and the matched total climbs over the band
+// by that shortfall, faster than the entering air's enthalpy. So the
+// leaving air's enthalpy is read lower by the share of the shortfall the
+// band has not yet moved into the total (all of it on a partly dry coil,
+// none on a wholly wet one), and the wet bulb read rises with the air
+// across the band. Never more than 0.35 °F below the leaving air's own wet
+// bulb, so that the dry bulb never falls below that.
+double LeastLeavingWetBulb(const State& s, double totalBtuh);
 // The matched wet coil's sensible capacity at its sensible heat ratio and
 // another total, and the leaving dry bulb it gives; the total itself, and
 // the air pressure drop, are left as they are.
@@ -210,13 +224,15 @@ void SensibleAtTotal(State& s, double totalBtuh);
 // its wet share as the whole coil wet does (the bypass-factor method over
 // the whole coil at the matched total, its apparatus read back by the
 // dew-point shortfall the nearly wet band moved into that total, as
-// LeavingAirConditions leaves it), never more than dry; the leaving dry bulb stays 0.35 °F above the wet
-// bulb. Each of the two moves one way as the air gets wetter (the dry
-// coil's not at all, the wet coil's toward less sensible heat as its
-// apparatus dew point rises), and so does the wet share: so does their
+// LeavingAirConditions leaves it), never more than dry; the leaving dry
+// bulb stays 0.35 °F above leastWetBulbF (the wet bulb of the leaving air
+// the coil reports). Each of the two moves one way as the air gets wetter
+// (the dry coil's not at all, the wet coil's toward less sensible heat as
+// its apparatus dew point rises), and so does the wet share: so does their
 // blend. The air pressure drop is taken at the sensible heat ratio that
 // leaves.
-void SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF);
+// True where the leaving dry bulb is held 0.35 °F above leastWetBulbF.
+bool SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF, double leastWetBulbF);
 // Water condensing on part of a coil never cools its air more than the
 // same coil does dry: the matched wet coil's sensible capacity held to at
 // most the dry rating's and its leaving dry bulb to at least the dry
@@ -254,6 +270,16 @@ void RateDrySensible(State& s);
 // takes as much places the dry rating's own, and its capacity, higher.
 // False where the pass does not show it. The state is left at that pass.
 bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidHeatPerGpmF);
+// The share of the dry coil's outside surface that lies below the entering
+// air's dew point, after RateDrySensible: 0 where none does, so that no
+// water condenses on the coil. Along the coil the air's excess over the
+// refrigerant falls as e^(−NTU × depth) (at the dry coil's own film, with
+// the refrigerant at its entering temperature, the coldest it runs), and the
+// surface stands at a fixed share of that excess, the share of the
+// resistances inside the air film; the air's humidity moves only the dew
+// point, so the share rises with the entering wet bulb and nothing else
+// about the air.
+double DryCoilWetShare(const State& s);
 // The dry coil: RateDrySensible, then CompleteDryCoil.
 void RateDryCoil(State& s);
 // The dry coil after RateDrySensible: its air pressure drop, its leaving air

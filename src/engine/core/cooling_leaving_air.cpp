@@ -328,13 +328,29 @@ void LeavingAirConditions(State& s) {
     else
         fluidSide(s, s.heatPerGpmF());
 
-    s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, *s.LeavingWetBulb + kDryBulbAboveWetBulbF);
+    // The least wet bulb a refrigerant coil's is held off lies no higher
+    // than its leaving air's own: read only where that one holds it.
+    double leastWetBulbF = *s.LeavingWetBulb;
+    if (s.feed && s.LeavingDryBulb < leastWetBulbF + kDryBulbAboveWetBulbF)
+        leastWetBulbF = LeastLeavingWetBulb(s, s.TotalCapacity);
+    s.LeavingDryBulb = std::fmax(s.LeavingDryBulb, leastWetBulbF + kDryBulbAboveWetBulbF);
     s.SensibleCapacity = kSensibleHeatFactor * stdCfm * (in.tdbF - s.LeavingDryBulb);
     if (s.SensibleCapacity > s.TotalCapacity) {
         s.SensibleCapacity = s.TotalCapacity;
         s.LeavingDryBulb = in.tdbF - div(s.SensibleCapacity, stdCfm * kSensibleHeatFactor);
     }
     wetAirPressureDrop(s);
+}
+
+double LeastLeavingWetBulb(const State& s, double totalBtuh) {
+    const double enthalpy = s.leavingEnthalpyOf(totalBtuh);
+    const double own = leavingWetBulbOf(s, enthalpy).wetBulbF;
+    const double bandShare = std::clamp(1.0 - s.DryShare / kNearlyWetDryShare, 0.0, 1.0);
+    if (bandShare == 1.0) return own;
+    const double readDown = (1.0 - bandShare) * std::fmax(0.0, DewPointSurfaceShortfall(s));
+    if (!(readDown > 0)) return own;
+    // Never so low that the dry bulb would fall below the air's own wet bulb.
+    return std::fmax(leavingWetBulbOf(s, enthalpy - readDown).wetBulbF, own - kDryBulbAboveWetBulbF);
 }
 
 void SensibleAtTotal(State& s, double totalBtuh) {
@@ -349,20 +365,24 @@ void HoldSensibleToDry(State& s, double drySensibleBtuh, double dryLeavingDryBul
     wetAirPressureDrop(s);
 }
 
-void SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF) {
-    const double lowestF = *s.LeavingWetBulb + kDryBulbAboveWetBulbF;
-    const double wholeCoilF = std::fmax(bypassLeavingDryBulb(s, 0.0, 1.0, wholeCoilApparatusRaise(s)), lowestF);
+bool SensibleBySurfaceShares(State& s, double drySensibleBtuh, double dryLeavingDryBulbF, double leastWetBulbF) {
+    const double lowestF = leastWetBulbF + kDryBulbAboveWetBulbF;
+    const double bypassF = bypassLeavingDryBulb(s, 0.0, 1.0, wholeCoilApparatusRaise(s));
+    bool held = !(bypassF > lowestF);
+    const double wholeCoilF = std::fmax(bypassF, lowestF);
     const double wetSensible =
         std::fmin(kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - wholeCoilF), drySensibleBtuh);
     const double wetLeavingDryBulbF = std::fmax(wholeCoilF, dryLeavingDryBulbF);
     s.SensibleCapacity = drySensibleBtuh + s.WetShare * (wetSensible - drySensibleBtuh);
     s.LeavingDryBulb = dryLeavingDryBulbF + s.WetShare * (wetLeavingDryBulbF - dryLeavingDryBulbF);
     if (s.LeavingDryBulb < lowestF) {
+        held = true;
         s.LeavingDryBulb = lowestF;
         s.SensibleCapacity =
             std::fmin(s.SensibleCapacity, kSensibleHeatFactor * s.g.StdCFM * (s.in.tdbF - s.LeavingDryBulb));
     }
     wetAirPressureDrop(s);
+    return held;
 }
 
 double DryCapacityBound(const State& s) {
@@ -509,6 +529,23 @@ bool DrySensibleAtLeast(State& s, double sensibleBtuh, double gpm, double fluidH
     s.evaluateTubeSide();
     rateDryPass(s, enteringDifference, div(airHeat(s), gpm * s.heatPerGpmF()));
     return !(s.SensibleCapacity < sensibleBtuh);
+}
+
+double DryCoilWetShare(const State& s) {
+    const CoolingCoilInput& in = s.in;
+    const CoilGeometryValues& g = s.g;
+    const double fluidF = in.ewtF;
+    if (!(s.DewPoint > fluidF)) return 0.0;
+    if (!(in.tdbF > fluidF)) return 1.0;
+    const double airSide = g.AirFilmResistance + in.airSideFoulingResistance;
+    const double overall = airSide + g.FinWallResistance + div(g.SurfaceRatio, s.tube.TubeSideCoefficient) +
+                           in.tubeSideFoulingResistance * g.SurfaceRatio;
+    const double ntu = div(g.OutsideSurface * in.designRows * s.FaceArea, airHeat(s) * overall);
+    // The surface's share of the air-to-refrigerant difference at any point.
+    const double surfaceShare = div(overall - airSide, overall);
+    const double dryLength =
+        div(checked::log(div(surfaceShare * (in.tdbF - fluidF), s.DewPoint - fluidF)), ntu);
+    return std::clamp(1.0 - dryLength, 0.0, 1.0);
 }
 
 void RateDryCoil(State& s) {

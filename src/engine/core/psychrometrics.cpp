@@ -70,6 +70,8 @@ void RequireRatedEnteringAir(double temperature, std::string_view caption, std::
 
 double SaturationPressure(double tF) {
     const double T = (tF + 459.67) / 1.8;
+    // No vapour at or below absolute zero: the limit the fit falls to there.
+    if (!(T > 0.0)) return 0.0;
     const double exponent = checked::div(C8, T) + C9 + C10 * T + C11 * T * T + C12 * T * T * T +
                             C13 * checked::log(T);
     return checked::finite(checked::exp(exponent) * kPsiaPerPa);

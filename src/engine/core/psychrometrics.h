@@ -51,7 +51,10 @@ struct PsychrometricState {
 // (logarithm of a non-positive vapour pressure, Invalid procedure call).
 PsychrometricState CalcPsychrometrics(double tdbF, double twbF, double pPsia);
 
-// Saturation pressure over liquid water at tF, psia (Hyland-Wexler).
+// Saturation pressure over liquid water at tF, psia (Hyland-Wexler); 0 at
+// and below absolute zero, the value the fit falls to there. (Air so dry
+// that the dew-point correlation puts its dew point below absolute zero,
+// a humidity ratio of about 1e-9, still has a saturated state there.)
 double SaturationPressure(double tF);
 
 // Moist air without its dew point: the first half of CalcPsychrometrics.

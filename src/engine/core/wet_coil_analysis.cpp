@@ -42,6 +42,10 @@ constexpr double kSurfaceStartAboveFluidF = 5.0;
 // SaturatedAirEnthalpy itself, within this, from the quadratic's surface.
 constexpr double kQuadraticTopF = 80.54459454494;
 constexpr double kSurfaceToleranceF = 1e-10;
+// The dew-point shortfall's surface is solved again from each answer until
+// it moves by no more than this, at most this many times.
+constexpr double kShortfallToleranceF = 1e-10;
+constexpr int kShortfallPasses = 20;
 // A boundary at or below the dew-point enthalpy moves 0.5 Btu/lb above it.
 constexpr double kBoundaryAboveDewPoint = 0.5;
 // A dry part whose air would leave it at or below its fluid is taken with
@@ -236,14 +240,26 @@ WetAnalysis AnalyseWetCoil(State& s) {
 
 double DewPointSurfaceShortfall(const State& s) {
     // The relation solved from the dew point itself, near its root (the
-    // analysis starts its own above the fluid), so that the shortfall moves
-    // smoothly with the air.
+    // analysis starts its own above the fluid), and again from each answer
+    // until the surface settles, so that the shortfall moves smoothly with
+    // the air: one solve stops within 0.1 % of the surface temperature, and
+    // where the number of its steps changes, the shortfall would step.
+    const auto settledSurface = [&](const DewPointBoundary& b) {
+        double startF = s.DewPoint;
+        double surface = 0;
+        for (int pass = 0; pass < kShortfallPasses; ++pass) {
+            surface = surfaceEnthalpy(s, startF, b.fluidF, b.airEnthalpy, b.ratio);
+            const double surfaceF = b.fluidF + b.ratio * (b.airEnthalpy - surface);
+            if (std::fabs(surfaceF - startF) <= kShortfallToleranceF) break;
+            startF = surfaceF;
+        }
+        return surface;
+    };
     const auto shortfall = [&](bool coldFluid) {
         const DewPointBoundary& b = coldFluid ? s.coldFluidBoundary : s.warmFluidBoundary;
-        const double surface =
-            !s.seaLevel || coldFluid
-                ? surfaceEnthalpy(s, s.DewPoint, b.fluidF, b.airEnthalpy, b.ratio)
-                : SaturatedAirEnthalpy(seaLevelSurfaceF(b.ratio, b.fluidF, b.airEnthalpy));
+        const double surface = !s.seaLevel || coldFluid
+                                   ? settledSurface(b)
+                                   : SaturatedAirEnthalpy(seaLevelSurfaceF(b.ratio, b.fluidF, b.airEnthalpy));
         return s.DewPointEnthalpy - surface;
     };
     const double fluidF = s.EnteringFluidTemp;

@@ -399,7 +399,7 @@ class RatingAlongAnInput : public ::testing::TestWithParam<SweepCase> {};
 // held the sensible capacity stays at or below the dry rating's; the total
 // of a coil whose wet capacity is derated against its dry one (a
 // refrigerant coil, a low-profile fan coil) rises wherever it takes water
-// out.
+// out; a coil is dry below one wet bulb only.
 TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
     const auto& c = GetParam();
     std::optional<CoolingCoilResult> previous;
@@ -432,6 +432,7 @@ TEST_P(RatingAlongAnInput, MovesOneWayBySmallSteps) {
                                           flowHeld ? std::optional(drySensible(c)) : std::nullopt, c.name);
     const bool derated = c.rules.coolingCapacityFactor < c.rules.coolingDrySensibleFactor;
     if (c.feed || derated) test::ExpectTotalRisesWhereWaterComesOut(points, c.name);
+    test::ExpectDryOnOneSideOnly(points, c.name);
 }
 
 // The fixture coil at 4 GPM, 80 °F air: condensing from about 60 °F wet

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(States, PsychrometricFaults, ::testing::Values(
     StateFault{"DryAirAtMinus40", 100.0, -40.0, 14.696, kErrInvalidCall},
     // Pressure equal to the saturation pressure at the wet bulb.
     StateFault{"PressureAtSaturation", 80.0, 67.0, SaturationPressure(67.0), kErrDivisionByZero},
-    // Below absolute zero the temperature has no logarithm.
+    // A wet bulb below absolute zero holds no vapour: the humidity ratio
+    // lies below 0 and the dew point has no logarithm.
     StateFault{"BelowAbsoluteZero", 80.0, -470.0, 14.696, kErrInvalidCall}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -70,6 +71,26 @@ TEST(SeaLevelFits, PinnedValues) {
     EXPECT_NEAR(CalcWetBulbLowRange(12.0), 32.687992816, 1e-12);
     EXPECT_NEAR(SaturatedAirEnthalpy(70.0), 34.0699803, 1e-12);
     EXPECT_NEAR(SaturationPressure(67.0), 0.327630303536969, 1e-14);
+}
+
+// Air barely above dry air (about 1e-9 lb/lb) has a state: the dew-point
+// correlation puts its dew point below absolute zero, where saturated air
+// holds no vapour, and the enthalpy there is the dry air's alone.
+TEST(CalcPsychrometrics, AirWhoseDewPointFallsBelowAbsoluteZeroHasAState) {
+    EXPECT_EQ(SaturationPressure(-459.67), 0.0);
+    EXPECT_EQ(SaturationPressure(-500.0), 0.0);
+    const double tdbF = 74.6, pPsia = 14.1515;
+    double below = 0, above = tdbF;
+    while (above - below > 1e-12) {
+        const double middle = 0.5 * (below + above);
+        (CalcMoistAirState(tdbF, middle, pPsia).W > 0 ? above : below) = middle;
+    }
+    const PsychrometricState s = CalcPsychrometrics(tdbF, above + 1e-7, pPsia);
+    EXPECT_GT(s.W, 0.0);
+    EXPECT_LT(s.W, 1e-8);
+    EXPECT_LT(s.tdew, -459.67);
+    EXPECT_DOUBLE_EQ(s.hdew, 0.24 * s.tdew);
+    EXPECT_NEAR(s.h, 0.24 * tdbF, 1e-4);
 }
 
 TEST(CalcPsychrometrics, WetBulbAboveDryBulbIsComputedLikeAnyOtherPair) {
