@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TxtCSL", "0.5"},
                                {"TxtCPD", "0.46"},
                                {"TxtPDSTML", "2.35"},
-                               {"CmbESP", "0.25"},
+                               {"CmbESP", ".25"},  // as the list shows the step
                                {"Label3_7", "(GPM)"}}},
                       ShownAs{UnitSystem::Metric,
                               {{"TxtCFM", "905.00"},
