@@ -1,10 +1,12 @@
 // Random designs of the rating trial and one rating of a design.
 #include "trials/trial_designs.h"
 
+#include "airhandler/fluid_flow_limit.h"
 #include "airhandler_engine/ma_tech_data.h"
 #include "catalog/air_handler_catalog.h"
 #include "catalog/air_handler_selection.h"
 #include "catalog/fan_coil_model_number.h"
+#include "common/entering_air_range.h"
 #include "common/fluid_freezing.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
@@ -94,14 +96,52 @@ Rater::Rater(const std::string& databasePath)
     : fanCoils_(databasePath), airHandlers_("trial-air-handlers", databasePath), units_(shipped::FanCoilUnits()) {}
 
 Rating Rater::rate(const Design& d, const std::string& column, double value) const {
-    // A fault outside the engines' own refusals ends this rating, not the trial.
-    try {
-        return rateOnce(d, column, value);
-    } catch (const std::exception& e) {
+    const auto input = [&](const std::string& name) { return name == column ? value : d.number(name); };
+    const auto refused = [](Refusal why, std::string words) {
         Rating r;
-        r.error = std::string("not rated: ") + e.what();
+        r.error = std::move(words);
+        r.refusal = why;
         return r;
+    };
+    // The windows refuse entering air beyond the moist-air relations before
+    // a rating, naming the box.
+    for (const auto& [name, caption] : {std::pair{"CDBE", kEnteringDryBulbCaption},
+                                        std::pair{"CWBE", kEnteringWetBulbCaption}}) {
+        const double t = input(name);
+        if (!enteringAirRated(t, UnitSystem::English))
+            return refused(Refusal::EnteringAirOutside,
+                           enteringAirRefusal(enteringAirCaption(caption, "Cooling"), t, UnitSystem::English));
     }
+    if (d.fanCoil()) return rateByEngine(d, column, value);
+
+    // An air handler's window takes no cooling flow below 1 GPM per 650 CFM:
+    // a typed flow is refused before it is rated, a flow solved from the rise
+    // once it is rated.
+    using airhandler::Coil;
+    const airhandler::FlowNames names{"Cooling", "Water Flow Rate", "Water Temp Diff"};
+    const double cfm = input("CFM");
+    const bool riseGiven = input("CDT") != 0;
+    if (!riseGiven && airhandler::belowLowestFlow(Coil::Cooling, input("CGPM"), cfm, UnitSystem::English))
+        return refused(Refusal::BelowLowestFlow,
+                       airhandler::flowTooLowMessage(Coil::Cooling, names, cfm, UnitSystem::English));
+    Rating r = rateByEngine(d, column, value);
+    if (r.rated() && riseGiven && airhandler::belowLowestFlow(Coil::Cooling, r.gpm, cfm, UnitSystem::English))
+        return refused(Refusal::BelowLowestFlow,
+                       airhandler::differenceFlowTooLowMessage(Coil::Cooling, names, r.riseF, r.gpm, cfm,
+                                                               std::nullopt, UnitSystem::English));
+    return r;
+}
+
+Rating Rater::rateByEngine(const Design& d, const std::string& column, double value) const {
+    // A fault outside the engines' own refusals ends this rating, not the trial.
+    Rating r;
+    try {
+        r = rateOnce(d, column, value);
+    } catch (const std::exception& e) {
+        r.error = std::string("not rated: ") + e.what();
+    }
+    if (!r.rated()) r.refusal = Refusal::Rating;
+    return r;
 }
 
 Rating Rater::rateOnce(const Design& d, const std::string& column, double value) const {
@@ -179,10 +219,12 @@ void Rater::drawFluid(const DrawRules& rules, Design& d, std::mt19937_64& random
     d.set("CDT", "10");
     const double tdbF = d.number("CDBE");
     const double twbF = std::clamp(tdbF - 13, LowestWetBulbTaken(d) + 1, tdbF);
-    const Rating reference = rate(d, "CWBE", twbF);
+    const Rating reference = rateByEngine(d, "CWBE", twbF);
     double gpm = reference.rated() ? reference.gpm * onGrid(0.5, 1.5, 0.01, random) : 0;
-    if (!d.fanCoil()) gpm = std::max(gpm, d.number("CFM") / 650);
     gpm = std::max(0.05, std::round(gpm * 100) / 100);
+    // An air handler's window takes no flow below its lowest.
+    if (!d.fanCoil())
+        gpm = std::max(gpm, airhandler::lowestFlowShown(airhandler::Coil::Cooling, d.number("CFM"), UnitSystem::English));
     d.set("CDT", "0");
     d.set("CGPM", n(gpm));
     // A fan coil's window takes no flow below the unit's lowest: a quarter

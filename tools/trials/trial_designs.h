@@ -57,6 +57,14 @@ struct Design {
 // design's number.
 std::mt19937_64 DesignRandom(std::uint64_t seed, int population, int index);
 
+// Why a design window would not show a rating, where it would not.
+enum class Refusal {
+    None,
+    Rating,              // the rating itself refuses it
+    EnteringAirOutside,  // entering air outside what the windows take (-100 to 150 °F)
+    BelowLowestFlow,     // an air handler's fluid flow, given or solved, below the lowest its window takes
+};
+
 // The rated results of one design, English units, as the design stores them.
 struct Rating {
     std::string error;      // "" when it rated
@@ -66,6 +74,7 @@ struct Rating {
     double gpm = 0, riseF = 0;
     double pressureDrop = 0;  // "Ref. Pressure Drop" (psi) on a refrigerant coil, else the fluid's (ft)
     float circuits = 0;       // of a fan coil's cooling coil, as rated
+    Refusal refusal = Refusal::None;
     bool rated() const { return error.empty(); }
 };
 
@@ -74,7 +83,11 @@ class Rater {
 public:
     explicit Rater(const std::string& databasePath);
 
-    // The design with column set to value (nothing moved when column is empty).
+    // The design with column set to value (nothing moved when column is
+    // empty), as its design window would show it: entering air outside the
+    // windows' range, and an air handler's cooling flow below the lowest its
+    // window takes (given, or solved from the rise), are refused as the
+    // window refuses them.
     Rating rate(const Design& d, const std::string& column = {}, double value = 0) const;
 
     // A design of the population's rules; the flow, where it is given, is a
@@ -84,6 +97,8 @@ public:
     const shipped::ShippedData& fanCoils() const { return fanCoils_; }
 
 private:
+    // The rating as the engines give it, none of the windows' limits applied.
+    Rating rateByEngine(const Design& d, const std::string& column, double value) const;
     Rating rateOnce(const Design& d, const std::string& column, double value) const;
     Design drawFanCoil(const DrawRules& rules, std::mt19937_64& random) const;
     Design drawAirHandler(const DrawRules& rules, std::mt19937_64& random) const;

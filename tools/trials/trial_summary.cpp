@@ -147,19 +147,24 @@ void circuitStepLines(std::ostringstream& out, const Records& records, const cha
 }
 
 void refusalLines(std::ostringstream& out, const Summing& all) {
-    out << "\n## Refusals on the way (other than air that cannot exist)\n";
+    out << "\n## Refusals on the way (other than air that cannot exist and what the windows refuse first)\n";
     for (const auto& [population, records] : all.populations()) {
-        std::size_t designs = 0, points = 0, cannotExist = 0;
+        std::size_t designs = 0, points = 0, cannotExist = 0, outsideAir = 0, belowLowestFlow = 0, designsBelow = 0;
         std::vector<std::string> examples;
         for (const QJsonObject* r : records) {
             points += static_cast<std::size_t>((*r)["refused"].toInt());
             cannotExist += static_cast<std::size_t>((*r)["cannotExist"].toInt());
+            outsideAir += static_cast<std::size_t>((*r)["outsideAir"].toInt());
+            belowLowestFlow += static_cast<std::size_t>((*r)["belowLowestFlow"].toInt());
+            if ((*r)["belowLowestFlow"].toInt() > 0) ++designsBelow;
             if ((*r)["refused"].toInt() == 0) continue;
             ++designs;
             if (examples.size() < 2) examples.push_back(text(*r, "design") + ": " + text(*r, "refusal"));
         }
         out << "- " << population << ": " << count(designs) << " of " << count(records.size()) << " designs ("
-            << count(points) << " ratings; " << count(cannotExist) << " ratings of air that cannot exist left out)";
+            << count(points) << " ratings; left out: " << count(cannotExist) << " ratings of air that cannot exist, "
+            << count(outsideAir) << " of entering air outside -100 to 150 °F, " << count(belowLowestFlow)
+            << " whose flow lies below the air handler's lowest, in " << count(designsBelow) << " designs)";
         out << (examples.empty() ? ".\n" : ", e.g.:\n");
         for (const std::string& e : examples) out << "    " << e << "\n";
     }
@@ -200,6 +205,9 @@ std::string Summary(const TrialRun& run, const std::vector<QJsonObject>& records
         << " processes, " << formatPattern(run.seconds, "0") << " s\n";
     out << "Wet bulbs from 50 °F (or the lowest the window takes) to the dry bulb in steps of 0.05 °F; 0 ft is "
            "exactly 0, \"above\" 10-8 000 ft.\n";
+    out << "What a design window refuses before it shows a rating (entering air outside -100 to 150 °F; an air "
+           "handler's cooling flow, given or solved from its rise, below 1 GPM per 650 CFM) is left out of every "
+           "figure and counted under the refusals.\n";
 
     out << "\n## 0 ft rates on sea-level fits (the 0 ft designs of every kind)\n";
     const Records seaLevel = all.of({"refrigerant-0ft", "znd-0ft", "fan-coil-0ft", "air-handler-0ft"});

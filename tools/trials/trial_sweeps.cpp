@@ -1,6 +1,7 @@
 // The trial's populations, and a design rated along its input and measured.
 #include "trials/trial_sweeps.h"
 
+#include "airhandler/fluid_flow_limit.h"
 #include "catalog/fan_coil_catalog.h"
 #include "common/numtext.h"
 #include "engine/core/coil_geometry.h"
@@ -60,11 +61,14 @@ struct Point {
 };
 
 // The design rated at each value of the column from..to (either way) in
-// steps; refusals that the air cannot exist are left out and counted.
+// steps. Refusals are counted: that the air cannot exist, and what the
+// design windows refuse before their results show (entering air outside
+// their range, an air handler's flow below its lowest), apart from the
+// others. None of them is measured: a user never sees such a rating.
 struct Sweep {
     std::vector<Point> points;  // rated, in sweep order
     std::vector<bool> gapBefore;  // a refusal lies between a point and the one before it
-    int refused = 0, cannotExist = 0;
+    int refused = 0, cannotExist = 0, outsideAir = 0, belowLowestFlow = 0;
     std::string firstRefusal;
 };
 
@@ -80,7 +84,11 @@ Sweep sweep(const Rater& rater, const Design& d, const std::string& column, doub
         const double x = gridValue(k, step);
         Rating r = rater.rate(d, column, x);
         if (!r.rated()) {
-            if (r.error.find("cannot exist") != std::string::npos) {
+            if (r.refusal == Refusal::EnteringAirOutside) {
+                ++s.outsideAir;
+            } else if (r.refusal == Refusal::BelowLowestFlow) {
+                ++s.belowLowestFlow;
+            } else if (r.error.find("cannot exist") != std::string::npos) {
                 ++s.cannotExist;
             } else {
                 ++s.refused;
@@ -102,6 +110,8 @@ void putSweepCounts(QJsonObject& o, const Sweep& s) {
     o["points"] = static_cast<int>(s.points.size());
     o["refused"] = s.refused;
     o["cannotExist"] = s.cannotExist;
+    o["outsideAir"] = s.outsideAir;
+    o["belowLowestFlow"] = s.belowLowestFlow;
     if (!s.firstRefusal.empty()) o["refusal"] = QString::fromStdString(s.firstRefusal);
 }
 
@@ -284,12 +294,16 @@ QJsonObject MeasureDesign(const Rater& rater, const Population& population, int 
         // The same design with the flow given: the flow before its largest
         // step, to the hundredth, and at least what the window takes.
         Design flowGiven = d;
-        const double gpm = std::max(std::round((*step)["gpmBefore"].toDouble() * 100) / 100,
-                                    std::ceil(d.number("CFM") / 650 * 100) / 100);
+        double gpm = std::round((*step)["gpmBefore"].toDouble() * 100) / 100;
+        if (!d.fanCoil())
+            gpm = std::max(gpm, airhandler::lowestFlowShown(airhandler::Coil::Cooling, d.number("CFM"),
+                                                            UnitSystem::English));
         flowGiven.set("CDT", "0");
         flowGiven.set("CGPM", formatNumber(gpm));
         const Sweep f = sweep(rater, flowGiven, "CWBE", lowestSweptWetBulb(d), d.number("CDBE"), kWetBulbStepF);
-        QJsonObject flow{{"gpm", gpm}, {"points", static_cast<int>(f.points.size())}, {"refused", f.refused}};
+        QJsonObject flow{{"gpm", gpm},
+                         {"points", static_cast<int>(f.points.size())},
+                         {"refused", f.refused + f.outsideAir + f.belowLowestFlow}};
         if (const auto flowStep = largestStep(f)) flow["step"] = *flowStep;
         o["flowGiven"] = flow;
         break;
