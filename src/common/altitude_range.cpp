@@ -1,9 +1,8 @@
 // The range of site altitudes a rating takes, in either unit system.
 #include "common/altitude_range.h"
 
-#include "common/metric_units.h"
 #include "common/number_pattern.h"
-#include "common/numtext.h"
+#include "common/rated_range.h"
 
 namespace vanto {
 namespace {
@@ -13,34 +12,21 @@ std::string shown(double altitude, UnitSystem units) {
     return formatPattern(altitude, units == UnitSystem::Metric ? "0.00" : "0.0");
 }
 
-// A limit held in feet, in the job's units as the refusal shows it.
-double inUnits(double feet, UnitSystem units) {
-    return strictNumber(shown(convertQuantity(feet, Quantity::Length, UnitSystem::English, units), units));
+// Every rating asks for the limits: they are worked out once per unit system.
+const RatedRange& altitudes() {
+    static const RatedRange range(kLowestAltitudeFt, kHighestAltitudeFt, Quantity::Length, shown);
+    return range;
 }
 
 } // namespace
 
-// Every rating asks for the limits: each is worked out once per unit system.
-double highestAltitude(UnitSystem units) {
-    static const double english = inUnits(kHighestAltitudeFt, UnitSystem::English);
-    static const double metric = inUnits(kHighestAltitudeFt, UnitSystem::Metric);
-    return units == UnitSystem::Metric ? metric : english;
-}
-
-double lowestAltitude(UnitSystem units) {
-    static const double english = inUnits(kLowestAltitudeFt, UnitSystem::English);
-    static const double metric = inUnits(kLowestAltitudeFt, UnitSystem::Metric);
-    return units == UnitSystem::Metric ? metric : english;
-}
-
-bool altitudeRated(double altitude, UnitSystem units) {
-    const auto value = static_cast<float>(altitude);
-    return value <= static_cast<float>(highestAltitude(units)) && value >= static_cast<float>(lowestAltitude(units));
-}
+double highestAltitude(UnitSystem units) { return altitudes().highest(units); }
+double lowestAltitude(UnitSystem units) { return altitudes().lowest(units); }
+bool altitudeRated(double altitude, UnitSystem units) { return altitudes().holds(altitude, units); }
 
 std::string altitudeRefusal(std::string_view caption, double altitude, UnitSystem units) {
     if (altitudeRated(altitude, units)) return {};
-    const bool tooHigh = !(static_cast<float>(altitude) <= static_cast<float>(highestAltitude(units)));
+    const bool tooHigh = altitudes().aboveHighest(altitude, units);
     const std::string unit = units == UnitSystem::Metric ? " m" : " ft";
     if (tooHigh)
         return std::string(caption) + " has to be at most " + shown(highestAltitude(units), units) + unit +
