@@ -13,12 +13,10 @@
 //   either coil, and on the batch override's line; the limit itself rates.
 #include "windows_fixture.h"
 
-#include "airhandler/mixed_air_dialog.h"
 #include "reports/batch_window.h"
 #include "support/screenshots.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,7 +26,6 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -113,40 +110,9 @@ public:
     }
     void mend() { setSpoiled(kept_); }
 
-    // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the summer
-    // return wet bulb given, then OK.
-    void mixedAirReturnWetBulb(const char* button, const char* wetBulb) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            opened = true;
-            dialog->controls().text("txtMACTL_1")->setText(QString::fromLatin1(wetBulb));
-            dialog->controls().button("cmdOK")->click();
-        });
-        press(button);
-        EXPECT_TRUE(opened);
-    }
 
     // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the summer
     // return and fresh air dry bulbs given, then OK.
-    // The dialog's summer dry bulbs typed and "OK" pressed; refused: "OK"
-    // refuses them, the dialog stays open and is cancelled.
-    void mixedAirDryBulbs(const char* button, const char* returnAir, const char* freshAir, bool refused = false) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            opened = true;
-            dialog->controls().text("txtMACTL_0")->setText(QString::fromLatin1(returnAir));
-            dialog->controls().text("txtMACTL_2")->setText(QString::fromLatin1(freshAir));
-            dialog->controls().button("cmdOK")->click();
-            EXPECT_EQ(dialog->isVisible(), refused);
-            if (dialog->isVisible()) dialog->controls().button("cmdCancel")->click();
-        });
-        press(button);
-        EXPECT_TRUE(opened);
-    }
 
     // The batch override's result lines after one override.
     QStringList batchLines(const char* checkBox, const char* value) {
@@ -513,9 +479,9 @@ const std::vector<BoxCase> kEnteringAir{
          ASSERT_TRUE(t.newChosenDesign());
          t.window()->controls().check("optsys_2")->click();
      },
-     {called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "999", "80", true); }, kCheck,
+     {called([](BoxGestures& t) { t.editMixedAir("cmdMixingAir_0", {{"txtMACTL_0", "999"}, {"txtMACTL_2", "80"}}, true); }, kCheck,
              kReturnAirHotter.c_str()),
-      called([](BoxGestures& t) { t.mixedAirDryBulbs("cmdMixingAir_0", "95", "80"); }),
+      called([](BoxGestures& t) { t.editMixedAir("cmdMixingAir_0", {{"txtMACTL_0", "95"}, {"txtMACTL_2", "80"}}); }),
       ratesAt({{"txtMACTL_6", "95.0"}})}},
     {"BatchCoolingEnglish", kFanCoil, kEnglish, storedAndClosed,
      {{.act = Act::Batch, .target = "0", .text = "999", .message = kBatchCooling.c_str()}}},

@@ -8,18 +8,15 @@
 // meanwhile are the ones rated.
 #include "windows_fixture.h"
 
-#include "airhandler/mixed_air_dialog.h"
 #include "platform/report/report_viewer.h"
 #include "support/screenshots.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <utility>
 #include <vector>
@@ -51,20 +48,6 @@ public:
         q.prepare(QStringLiteral("update %1 set %2 = ?").arg(table, QLatin1String(family().resultColumn)));
         q.addBindValue(QString::fromLatin1(value));
         ASSERT_TRUE(q.exec());
-    }
-    // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the summer
-    // return wet bulb given, then OK.
-    void mixedAirReturnWetBulb(const char* button, const char* wetBulb) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            opened = true;
-            dialog->controls().text("txtMACTL_1")->setText(QString::fromLatin1(wetBulb));
-            dialog->controls().button("cmdOK")->click();
-        });
-        press(button);
-        EXPECT_TRUE(opened);
     }
     // A unit's technical data without a usable coil, and with it again.
     void spoilCoil(const char* model) {

@@ -2,11 +2,14 @@
 
 #include "airhandler/air_handler_data_sheet.h"
 #include "airhandler/frm_air_handler.h"
+#include "airhandler/mixed_air_dialog.h"
 #include "fancoil/fan_coil_window.h"
 #include "reports/batch_window.h"
 #include "support/kept_texts.h"
 #include "terminal/frm_terminal.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +191,22 @@ void DesignWindowsTest::press(const char* button) {
 }
 
 void DesignWindowsTest::toTab(int tab) { window()->controls().tabs("SSTMain")->setCurrentIndex(tab); }
+
+void DesignWindowsTest::editMixedAir(const char* button,
+                                     std::initializer_list<std::pair<const char*, const char*>> boxes, bool refused) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<airhandler::FrmMixAir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        for (const auto& [box, text] : boxes) dialog->controls().text(box)->setText(QString::fromLatin1(text));
+        dialog->controls().button("cmdOK")->click();
+        EXPECT_EQ(dialog->isVisible(), refused);
+        if (dialog->isVisible()) dialog->controls().button("cmdCancel")->click();
+    });
+    press(button);
+    EXPECT_TRUE(opened);
+}
 
 void DesignWindowsTest::rateAgain() {
     if (window()->currentTab() == DesignForm::kPerformanceTab) press("CmdRefresh");

@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 
 namespace vanto::platform {
 class ReportViewer;
@@ -69,6 +71,15 @@ public:
     void type(const char* box, const QString& text);
     void press(const char* button);
     void toTab(int tab);
+    // "Edit" (Model tab) or "Edit Mixed Air" (Performance tab): the mixed-air
+    // dialog's boxes given (by name), then "OK"; refused: "OK" refuses them,
+    // the dialog stays open and is cancelled.
+    void editMixedAir(const char* button, std::initializer_list<std::pair<const char*, const char*>> boxes,
+                      bool refused = false);
+    // The same with the summer return wet bulb alone.
+    void mixedAirReturnWetBulb(const char* button, const char* wetBulb) {
+        editMixedAir(button, {{"txtMACTL_1", wetBulb}});
+    }
     // The rating asked for again: Recalculate on the Performance tab, or the
     // way there from another tab.
     void rateAgain();
