@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 
@@ -105,6 +106,22 @@ QString AirHandlerTest::shown(const char* name) const {
 }
 
 QString AirHandlerTest::box(int index) const { return window->txtMACTL(index)->text(); }
+
+std::vector<DesignValues> AirHandlerTest::reopenedWithColumns(const char* columns) {
+    newDesign();
+    chooseUnit();
+    clickTab(shell::DesignForm::kPerformanceTab);
+    EXPECT_FALSE(box(13).isEmpty());
+    click("CmdSaveasNew");
+    ctx.designWindows().discard(Family::AirHandler);
+    settle();
+    QSqlQuery q(ctx.store().database());
+    EXPECT_TRUE(q.exec(QStringLiteral("update MAFieldData set %1").arg(QLatin1String(columns))));
+    std::vector<DesignValues> rows = storedDesigns();
+    reopen(0);
+    EXPECT_TRUE(window);
+    return rows;
+}
 
 std::vector<DesignValues> AirHandlerTest::storedDesigns() {
     return ctx.store().readDesigns(ProjectTable::MAFieldData);

@@ -53,6 +53,12 @@ public:
     QString shown(const char* name) const;
     QString box(int index) const;
 
+    // QUN 12 with its preheat coil, rated and stored; then the stored row
+    // given these columns (an SQL SET clause, as an older work file may hold
+    // the row) and reopened on the Model tab, its rating current; the rows
+    // as then stored.
+    std::vector<DesignValues> reopenedWithColumns(const char* columns);
+
     // The stored MAFieldData rows, as texts in column order.
     std::vector<DesignValues> storedDesigns();
     // A column of a row by name.

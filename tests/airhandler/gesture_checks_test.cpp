@@ -55,17 +55,7 @@ protected:
     // that its rating is current and Save may be pressed. The window opens
     // on the Model tab.
     void reopenedImplausible(const char* columns) {
-        newDesign();
-        chooseUnit();
-        clickTab(DesignForm::kPerformanceTab);
-        ASSERT_FALSE(box(13).isEmpty());
-        click("CmdSaveasNew");
-        ctx.designWindows().discard(Family::AirHandler);
-        settle();
-        QSqlQuery q(ctx.store().database());
-        ASSERT_TRUE(q.exec(QStringLiteral("update MAFieldData set %1").arg(QLatin1String(columns))));
-        stored = storedDesigns();
-        reopen(0);
+        stored = reopenedWithColumns(columns);
         ASSERT_TRUE(window);
     }
     // The stored design's Performance tab: nothing changed, nothing checked.

@@ -40,17 +40,7 @@ protected:
     // mixing box by these columns, reopened: its rating current, the
     // Performance tab shown.
     void storedWithMixingBox(const char* columns) {
-        newDesign();
-        chooseUnit();
-        clickTab(DesignForm::kPerformanceTab);
-        ASSERT_FALSE(box(13).isEmpty());
-        click("CmdSaveasNew");
-        ctx.designWindows().discard(Family::AirHandler);
-        settle();
-        QSqlQuery q(ctx.store().database());
-        ASSERT_TRUE(q.exec(QStringLiteral("update MAFieldData set %1").arg(QLatin1String(columns))));
-        stored = storedDesigns();
-        reopen(0);
+        stored = reopenedWithColumns(columns);
         ASSERT_TRUE(window);
         ASSERT_TRUE(window->bMixingAir);
         clickTab(DesignForm::kPerformanceTab);
