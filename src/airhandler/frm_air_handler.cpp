@@ -113,11 +113,11 @@ QCheckBox* FrmAirHandler::optsys(int index) const {
     return controls().check(qPrintable(QStringLiteral("optsys_%1").arg(index)));
 }
 
-std::string& FrmAirHandler::column(std::string_view name) {
+std::string& FrmAirHandler::columnIn(DesignValues& row, std::string_view name) {
     const auto columns = columnsOf(ProjectTable::MAFieldData);
-    if (row_.size() == columns.size())
+    if (row.size() == columns.size())
         for (std::size_t i = 0; i < columns.size(); ++i)
-            if (sameCodeIgnoringCase(columns[i].name, name)) return row_[i];
+            if (sameCodeIgnoringCase(columns[i].name, name)) return row[i];
     throw Error(kAppError, "FrmAirHandler", "The design record has no column " + std::string(name) + ".");
 }
 

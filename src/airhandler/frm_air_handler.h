@@ -96,8 +96,10 @@ public:
     // a Null.
     DesignValues& mAHrs() { return row_; }
     const DesignValues& mAHrs() const { return row_; }
-    // A column of the record by name (letter case does not count).
-    std::string& column(std::string_view name);
+    // A column of the record, or of a copy of it, by name (letter case does
+    // not count).
+    std::string& column(std::string_view name) { return columnIn(row_, name); }
+    static std::string& columnIn(DesignValues& row, std::string_view name);
 
     // A unit caption as the window shows it: the job's units, the SI
     // prefixes spelt as SI spells them ("(kW)", "(kPa)").

@@ -14,8 +14,6 @@
 #include "common/given_quantity.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
-#include "common/project_tables.h"
-#include "common/text_pieces.h"
 #include "common/shown_decimals.h"
 #include "engine/standard_conditions.h"
 #include "shell/field_binding.h"
@@ -168,12 +166,7 @@ std::optional<FrmAirHandler::BoxRefusal> FrmAirHandler::solvedFlowRefusal() {
 
 std::optional<double> FrmAirHandler::differenceAtFlow(bool heating, double flow) {
     DesignValues trial = row_;
-    const auto columns = columnsOf(ProjectTable::MAFieldData);
-    const auto at = [&](std::string_view name) -> std::string& {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            if (sameCodeIgnoringCase(columns[i].name, name)) return trial.at(i);
-        throw Error(kAppError, "FrmAirHandler", "The design record has no column " + std::string(name) + ".");
-    };
+    const auto at = [&](std::string_view name) -> std::string& { return columnIn(trial, name); };
     // The flow given, the difference solved (a flow other than 0 is given).
     at(heating ? "HGPM" : "CGPM") = formatNumber(flow);
     at(heating ? "HDT" : "CDT") = "0";
