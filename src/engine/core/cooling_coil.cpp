@@ -16,6 +16,7 @@
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/psychrometrics.h"
+#include "engine/core/shown_temperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -553,21 +554,6 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
 } // namespace
 } // namespace cooling
 
-namespace {
-
-// Temperatures, and differences of them, as a refusal shows them: °F with
-// one decimal, °C with two.
-struct ShownTemperature {
-    explicit ShownTemperature(UnitSystem units) : units(units) {}
-    bool metric() const { return units == UnitSystem::Metric; }
-    double shown(double f) const { return metric() ? (f - 32.0) * 5.0 / 9.0 : f; }
-    std::string operator()(double f) const { return temperatureText(shown(f), units); }
-    std::string difference(double dF) const { return temperatureText(metric() ? dF * 5.0 / 9.0 : dF, units); }
-    UnitSystem units;
-};
-
-} // namespace
-
 std::string NoDryCoolingMessage(double tdbF, double twbF, UnitSystem units) {
     const ShownTemperature text(units);
     return "The coil rates dry, and the entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
@@ -592,7 +578,7 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
     const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
-    const double scale = text.metric() ? 100.0 : 10.0;
+    const double scale = text.scale();
     const std::string lowest = temperatureText((std::floor(text.shown(lowestWetBulbF) * scale) + 1.0) / scale, units);
     return "The entering air of " + text(tdbF) + " dry bulb and " + text(twbF) +
            " wet bulb cannot exist: at that dry bulb even perfectly dry air has a higher wet bulb. Enter an " +

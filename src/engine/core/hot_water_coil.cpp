@@ -13,6 +13,7 @@
 #include "engine/core/metric_units.h"
 #include "engine/core/tube_side.h"
 #include "engine/core/psychrometrics.h"
+#include "engine/core/shown_temperature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -367,16 +368,13 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
 
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
                                            UnitSystem units) {
-    const bool metric = units == UnitSystem::Metric;
-    const auto temperature = [&](double f) {
-        return temperatureText(metric ? metric::celsiusFromFahrenheit(f) : f, units);
-    };
+    const ShownTemperature text(units);
+    const bool metric = text.metric();
     // The largest drop as the box takes it: rounded down to the shown digits.
-    const double scale = metric ? 100.0 : 10.0;
-    const double largest = std::floor((metric ? metric::kelvinDifference(largestDropF) : largestDropF) * scale) / scale;
+    const double largest = std::floor(text.shownDifference(largestDropF) * text.scale()) / text.scale();
     const std::string flow =
         formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
-    const std::string conditions = "with water entering at " + temperature(hweF) + " and air at " + temperature(tdbF);
+    const std::string conditions = "with water entering at " + text(hweF) + " and air at " + text(tdbF);
     const std::string head = largest > 0.0 ? "Water Temp Diff for Heating System has to be at most " +
                                                  temperatureText(largest, units) + " " + conditions +
                                                  ": a larger drop needs less than "
