@@ -413,12 +413,18 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
         return Rated{heldToDry(atDry, held, held, 0.0, derateFloorBtuh(rules, d.sensible.btuh, held.sensibleBtuh)),
                      false};
     };
+    // A refrigerant coil's dry rating, where it does not condense on its
+    // surface: its air, held off saturation, condenses what the surface takes
+    // beyond that; none where its dry rating does not complete.
+    const auto ratedFromDryCoil = [&](const DryCoilRating& d) -> std::optional<Rated> {
+        if (d.heldOffSaturation()) return condensingBeyondTheHold(d);
+        if (d.completed) return Rated{*d.completed, false};
+        return std::nullopt;
+    };
     if (s.DryCoil) {
-        if (s.feed) {
-            const std::optional<DryCoilRating> d = rateRefrigerantDryCoil(setUpState);
-            if (d && d->heldOffSaturation()) return condensingBeyondTheHold(*d);
-            if (d && d->completed) return Rated{*d->completed, false};
-        }
+        if (s.feed)
+            if (const std::optional<DryCoilRating> d = rateRefrigerantDryCoil(setUpState))
+                if (std::optional<Rated> rated = ratedFromDryCoil(*d)) return *rated;
         RateDryCoil(s);
         return Rated{resultOf(s, true), false};
     }
@@ -447,9 +453,7 @@ std::optional<Rated> rateCoil(const CoolingCoilInput& in, const RefrigerantFeed*
     const auto refrigerantDecidedDry = [&]() -> std::optional<Rated> {
         const std::optional<DryCoilRating>& d = refrigerantDryCoil();
         if (!d || d->wetShare > 0) return std::nullopt;
-        if (d->heldOffSaturation()) return condensingBeyondTheHold(*d);
-        if (d->completed) return Rated{*d->completed, false};
-        return std::nullopt;
+        return ratedFromDryCoil(*d);
     };
     // No surface is colder than the refrigerant entering the coil.
     if (s.feed && !(s.DewPoint > in.ewtF))
