@@ -106,6 +106,7 @@ void FrmFanCoil::systemConditions(bool heating, int option) {
 void FrmFanCoil::showStandardConditions() {
     if (!ctx().state().NewDesign) return;
     const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const ConditionBox& b = kBoxes[i];
         const int option = b.heating ? heatingOption() : coolingOption();
@@ -114,10 +115,14 @@ void FrmFanCoil::showStandardConditions() {
         heldConditions_[i] = meaning;
         // A fluid flow has no standard: the box keeps what it holds.
         if (const std::optional<float> standard = standardCondition(b.box, option))
-            shell::showHeld(text(b.box.data()), *standard, units, shell::displayPattern(shell::Display::Fmt, units));
+            shell::showHeld(text(b.box.data()), *standard, units, pattern);
     }
     standardConditionsShown_ = true;
     if (list("CmbCFM")->count() > 0) speed_->select(0);
+    standardStaticPressureWhereEmpty();
+}
+
+void FrmFanCoil::standardStaticPressureWhereEmpty() {
     if (list("CmbESP")->currentText().trimmed().isEmpty() && list("CmbESP")->count() > 0) staticPressure_->select(0);
 }
 
@@ -136,7 +141,7 @@ void FrmFanCoil::conditionTyped(std::string_view box) {
     state.NewDesign = false;
     // The speed and static pressure a rating at the standard conditions takes.
     if (list("CmbCFM")->currentIndex() < 0 && list("CmbCFM")->count() > 0) speed_->select(0);
-    if (list("CmbESP")->currentText().trimmed().isEmpty() && list("CmbESP")->count() > 0) staticPressure_->select(0);
+    standardStaticPressureWhereEmpty();
 }
 
 void FrmFanCoil::forgetCondition(std::string_view box) {

@@ -183,6 +183,9 @@ private:
     // the first speed and static-pressure step unless one is chosen; the box
     // holds a value of its system, which a system chosen again keeps.
     void conditionTyped(std::string_view box);
+    // An empty static pressure takes the list's first step, as a rating at
+    // the standard conditions does.
+    void standardStaticPressureWhereEmpty();
 
     // Model number and stored designs (model_number.cpp).
     void BuildModelNumber();
