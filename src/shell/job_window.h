@@ -113,11 +113,11 @@ public:
     // Re-reads both design lists; each keeps the design that was current
     // (a design the list no longer holds: the first row becomes current).
     // Raises when the database cannot be read.
+    // After it, as after showDesignList, "View Summary Report" and "Delete
+    // Design" are on while the family's list shows a design, off otherwise.
     void requeryDataSources();
     // Shows the list of the family (the other hidden).
     void showDesignList(Family family);
-    // After each of the two: "View Summary Report" and "Delete Design" are on
-    // while the family's list shows a design, and off while it shows none.
     // The list on show and its data source.
     QTableView* visibleDesignList() const;
     DesignListModel* visibleDataSource() const;
