@@ -69,8 +69,9 @@ double temperatureDifferenceFactor(bool metric) { return metric ? 5.0 / 9.0 : 1.
 // exactly CFM2 x 0.4719 L/s reads a hair above CFM2.
 constexpr double kAirFlowBoundTolerance = 1e-6;
 
-// The number a box's text begins with; 0 when none.
-double valueOf(const QLineEdit* box) { return textToNumber(ss(box->text())); }
+// The number a box's text is; 0 when none (the number boxes' rule has
+// named a text that is no number before a check reads it).
+double valueOf(const QLineEdit* box) { return numberValue(ss(box->text())).value_or(0.0); }
 
 bool hasSelection(const QComboBox* list) { return list->currentIndex() >= 0; }
 
@@ -401,6 +402,28 @@ QString FrmAirHandler::CheckModelInput() {
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "CheckModelInput");
     }
+}
+
+std::vector<shell::DesignForm::NumberBox> FrmAirHandler::numberBoxes() const {
+    using R = NumberRange;
+    const bool performance = gestureTab_ == kPerformanceTab;
+    const shell::Controls& c = controls();
+    const bool heats = heatingFluid() || electricHeat();
+    return {
+        {"txtMACTL_25", "lblQty"},
+        {performance ? "txtMACTL_2" : "txtMACTL_0", performance ? "lblCFM" : "lblCFMA", true, R::Window},
+        {performance ? "txtMACTL_3" : "txtMACTL_1", performance ? "lblESP" : "lblESPA", true, R::Window},
+        {"txtMACTL_23", "Label10", c.list("CmbCFluid")->currentIndex() > 0, R::Window, "Cooling"},
+        {"txtMACTL_24", "Label9", heatingFluid() && c.list("CmbHFluid")->currentIndex() > 0, R::Window, "Heating"},
+        {"txtMACTL_5", "lblAlt", true, R::Altitude},
+        {"txtMACTL_6", "lblCDBE", !bMixingAir, R::EnteringAir, "Cooling"},
+        {"txtMACTL_7", "lblCWBE", !bMixingAir, R::EnteringAir, "Cooling"},
+        {"txtMACTL_8", "lblCWE", true, R::AboveFreezing, "Cooling"},
+        {"txtMACTL_9", "LstCGPMDT", true, R::Largest, "Cooling"},
+        {"txtMACTL_10", "lblHDBE", heats && !bMixingAir, R::EnteringAir, "Heating"},
+        {"txtMACTL_11", "Label32", heatingFluid(), R::AboveFreezing, "Heating"},
+        {"txtMACTL_12", "LstHGPMDT", heatingFluid(), R::Largest, "Heating"},
+    };
 }
 
 QString FrmAirHandler::checkEnteredValues(bool forSave) {

@@ -170,6 +170,9 @@ protected:
     // fluid (with the mixing box, the airs it mixes: named with the button
     // that opens the dialog). Every gesture that rates or stores runs them.
     QString checkEnteredValues(bool forSave) override;
+    // The boxes whose numbers the next rating or save reads; of the air flow
+    // and static pressure the box on the tab the user acts on.
+    std::vector<NumberBox> numberBoxes() const override;
     // A fluid flow the rating solved from a given temperature difference
     // below the lowest the window takes: refused as that flow typed would
     // be, naming the difference's box.

@@ -54,7 +54,8 @@ void seedMixingColumns(DesignValues& row, UnitSystem units) {
 }
 
 int sharePosition(std::string_view shareText) {
-    const double share = std::clamp(textToNumber(shareText), 0.0, 100.0);
+    // A text that is no number (yet) stands at 0.
+    const double share = std::clamp(numberValue(shareText).value_or(0.0), 0.0, 100.0);
     return static_cast<int>(roundHalfEven(share));
 }
 
@@ -80,15 +81,16 @@ std::string mixedAirFogsMessage(const SummerAirs& a, UnitSystem units, bool from
 std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, bool fromWindow, UnitSystem units) {
     const std::string named = std::string(box.name) + (fromWindow ? " in Edit Mixed Air" : "");
     if (text.find_first_not_of(" \t") == std::string_view::npos) return named + " is not entered";
-    if (!isNumber(text)) return named + " has to be a number";
+    // A number of any size: one beyond every range is refused by the box's own.
+    const std::optional<double> value = numberValue(text);
+    if (!value) return named + " has to be a number";
     if (box.share) {
-        const double pct = strictNumber(text);
-        if (pct < 0 || pct > 100) return named + " has to be between 0 and 100 %";
+        if (*value < 0 || *value > 100) return named + " has to be between 0 and 100 %";
         return {};
     }
     // An air the coils are not rated with, before it is mixed: the mix of
     // such an air names neither box.
-    return enteringAirRefusal(named, strictNumber(text), units);
+    return enteringAirRefusal(named, *value, units);
 }
 
 std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,

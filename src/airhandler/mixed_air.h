@@ -36,8 +36,8 @@ inline constexpr MixingSeed kMixingSeeds[] = {
 void seedMixingColumns(DesignValues& row, UnitSystem units);
 
 // The slider position of a share as the dialog's box holds it: its number
-// (the text-to-number rule; none reads 0) rounded to a whole number with
-// halves to even, kept within 0 to 100.
+// (numberValue, of any size; a text that is no number reads 0) rounded to a
+// whole number with halves to even, kept within 0 to 100.
 int sharePosition(std::string_view shareText);
 
 // A box of the mixed-air dialog: its column and its name, the captions of

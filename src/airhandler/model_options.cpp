@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -195,9 +196,12 @@ void ModelTab::fluidChanged(const char* fluids, const char* percentBox, const ch
     show(percentBox, glycol);
     show(percentLabel, glycol);
     // A glycol asks for its concentration: a box that holds none (or the
-    // 0 of a water design) is left empty for the user, never read as 0 %.
+    // 0 of a water design) is left empty for the user, never read as 0 %;
+    // a text that is no number stays for the checks to name.
     QLineEdit* percent = window_.controls().text(percentBox);
-    if (glycol && textToNumber(ss(percent->text())) <= 0) percent->clear();
+    const std::string typed = ss(percent->text().trimmed());
+    const std::optional<double> pct = numberValue(typed);
+    if (glycol && (typed.empty() || (pct && *pct <= 0))) percent->clear();
     BuildModelNumber();
     window_.ClearOutput(false);
 }

@@ -74,19 +74,51 @@ bool plainDecimal(std::string_view s, double& value) {
     return true;
 }
 
-// Parses exactly s (a number as numberPrefixLength accepts it).
-double parseNumber(std::string_view s) {
+// Whether a number (as numberPrefixLength accepts it) that a double cannot
+// hold is too large for it rather than too small: its first significant
+// digit stands at or above the units' place once its exponent is applied.
+bool beyondLargest(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t e = std::min(s.find_first_of("eE"), s.size());
+    const std::string_view mantissa = s.substr(i, e - i);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;  // zero
+    // The place of the first significant digit: 1 for the units, 0 for the
+    // tenths, -1 for the hundredths, ...
+    long long place = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+    if (e < s.size()) {
+        std::size_t j = e + 1;
+        const bool negative = j < s.size() && s[j] == '-';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        long long exponent = 0;
+        for (; j < s.size() && isDigit(s[j]); ++j)
+            exponent = std::min<long long>(exponent * 10 + (s[j] - '0'), 1'000'000'000'000LL);
+        place += negative ? -exponent : exponent;
+    }
+    return place > 0;
+}
+
+// Parses exactly s (a number as numberPrefixLength accepts it). A value
+// beyond a double's range gives nullopt; one too small for it reads as 0.
+std::optional<double> parseNumberInRange(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double value = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow gives a tiny value, which reads as 0; overflow is an error.
-        std::size_t e = s.find_first_of("eE");
-        if (e != std::string_view::npos && s.substr(e + 1).find('-') == 0) return 0.0;
-        raiseOverflow();
+        if (beyondLargest(s)) return std::nullopt;
+        return !s.empty() && s.front() == '-' ? -0.0 : 0.0;
     }
     if (ec != std::errc() || ptr != s.data() + s.size()) raiseTypeMismatch();
     return value;
+}
+
+// parseNumberInRange; a value beyond a double's range is an overflow.
+double parseNumber(std::string_view s) {
+    const std::optional<double> value = parseNumberInRange(s);
+    if (!value) raiseOverflow();
+    return *value;
 }
 
 // The seven significant digits of a single, rounded as the standard library
@@ -282,6 +314,23 @@ double strictNumber(std::string_view text) {
 bool isNumber(std::string_view text) {
     std::string_view s = trimBlanks(text);
     return !s.empty() && numberPrefixLength(s) == s.size();
+}
+
+std::optional<double> numberValue(std::string_view text) {
+    const std::string_view s = trimBlanks(text);
+    if (s.empty() || numberPrefixLength(s) != s.size()) return std::nullopt;
+    constexpr double kLargestSingle = std::numeric_limits<float>::max();
+    const bool negative = s.front() == '-';
+    const std::optional<double> value = parseNumberInRange(s);
+    if (!value || std::fabs(*value) > kLargestSingle) return negative ? -kLargestSingle : kLargestSingle;
+    return value;
+}
+
+std::string largestNumberRefusal(std::string_view caption, double value, bool below) {
+    if (value > kLargestBoxNumber) return std::string(caption) + " has to be at most " + formatNumber(kLargestBoxNumber);
+    if (below && value < -kLargestBoxNumber)
+        return std::string(caption) + " has to be at least " + formatNumber(-kLargestBoxNumber);
+    return {};
 }
 
 double roundHalfEven(double value) {

@@ -1,10 +1,12 @@
 // Numbers as text: the one formatter that the database, the design lists, the
 // work file and the design records share, the lenient text-to-number rule, and
-// the strict conversions used where a number is required. Nothing here depends
+// the strict conversions used where a number is required, and the rule of a
+// number box (what its text must be, and how large). Nothing here depends
 // on the locale: "." is always the decimal point.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,28 @@ double strictNumber(std::string_view text);
 
 // Whether strictNumber would accept the text.
 bool isNumber(std::string_view text);
+
+// The rule of a number box: its text, blanks at either end aside, is a
+// number (isNumber: an optional sign, digits with at most one "." and at
+// least one digit, an exponent as the program may write one; the key
+// filters let no letter in), or it is none ("." and "1.2.3" are none). The value of a number, nothing for any other text. Numbers are
+// held in single precision: one beyond it (a paste of 40 or 5 000 digits)
+// reads as the largest single of its sign, which every limit of a box
+// refuses by its size and no conversion fails on; one too small for a
+// double reads as 0.
+std::optional<double> numberValue(std::string_view text);
+
+// The largest number a box takes where no range of its own bounds it, of
+// either sign: the whole numbers the one number format keeps to the last
+// digit (seven significant digits), so that what is stored is what was typed
+// (12345678 would be kept as 1.234568E+07).
+inline constexpr double kLargestBoxNumber = 9999999;
+
+// A number beyond kLargestBoxNumber in the box of the caption: "<caption>
+// has to be at most 9999999" ("... at least -9999999" below its negative);
+// "" for a number within. `below`: whether the lower end is this limit too
+// (false where a range of the box's own bounds it below).
+std::string largestNumberRefusal(std::string_view caption, double value, bool below = true);
 
 // Rounding to a whole number with halves to even (30.5 -> 30, 31.5 -> 32).
 double roundHalfEven(double value);

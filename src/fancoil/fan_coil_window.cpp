@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <optional>
+
 namespace vanto::fancoil {
 namespace {
 
@@ -151,9 +153,8 @@ void FrmFanCoil::SetUnitsForForm() {
     ClearOutput(false);
     if (list("CmbModel")->currentIndex() >= 0) {
         PopulateComboModel();
-        if (from != valueUnits() && isNumber(staticPressure))
-            selectStaticPressure(
-                convertQuantity(strictNumber(staticPressure), Quantity::StaticPressure, from, valueUnits()));
+        if (const auto pressure = numberValue(staticPressure); from != valueUnits() && pressure)
+            selectStaticPressure(convertQuantity(*pressure, Quantity::StaticPressure, from, valueUnits()));
     }
     refreshCaptions();
     showTab(kModelTab);
@@ -237,8 +238,8 @@ bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
 // A typed static pressure must lie between 0 and the list's last step,
 // both included; a text that is no number passes here.
 bool FrmFanCoil::CmbESP_Validate() {
-    const std::string typed = shell::ss(list("CmbESP")->currentText());
-    if (!isNumber(typed) || staticPressureWithinSteps(strictNumber(typed))) return true;
+    const std::optional<double> typed = numberValue(shell::ss(list("CmbESP")->currentText()));
+    if (!typed || staticPressureWithinSteps(*typed)) return true;
     platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
     return false;
 }
@@ -265,13 +266,14 @@ QString FrmFanCoil::staticPressureBeyond() const {
 void FrmFanCoil::keepStaticPressure(const QString& chosen) {
     const std::string text = shell::ss(chosen.trimmed());
     if (text.empty()) return;
-    if (isNumber(text) && staticPressureWithinSteps(strictNumber(text))) {
-        selectStaticPressure(strictNumber(text));
+    const std::optional<double> pressure = numberValue(text);
+    if (pressure && staticPressureWithinSteps(*pressure)) {
+        selectStaticPressure(*pressure);
         return;
     }
     // Never silently another pressure: the user's stays until it is corrected.
     list("CmbESP")->setEditText(chosen);
-    if (isNumber(text) && !isLoading())
+    if (pressure && !isLoading())
         platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
 }
 

@@ -116,6 +116,8 @@ protected:
     // and the entering conditions a rating at the user's conditions reads,
     // its fluids above their freezing points.
     QString checkEnteredValues(bool forSave) override;
+    // The boxes whose numbers the next rating or save reads (validation.cpp).
+    std::vector<NumberBox> numberBoxes() const override;
     void calculate() override;
     void restoreStandardChoices() override;
     // A new design still at the standard conditions: its systems' condition

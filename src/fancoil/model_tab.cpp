@@ -21,6 +21,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <optional>
+#include <string>
+
 namespace vanto::fancoil {
 namespace {
 
@@ -172,8 +175,11 @@ void FrmFanCoil::Fluid_Click(const char* fluids, const char* percentBox, const c
     show(percentBox, glycol);
     show(percentLabel, glycol);
     // A glycol asks for its concentration: a box that holds none (or 0)
-    // is left empty for the user, never read as 0 %.
-    if (glycol && textToNumber(shell::ss(text(percentBox)->text())) <= 0) text(percentBox)->clear();
+    // is left empty for the user, never read as 0 %; a text that is no
+    // number stays for the checks to name.
+    const std::string percent = shell::ss(text(percentBox)->text().trimmed());
+    const std::optional<double> pct = numberValue(percent);
+    if (glycol && (percent.empty() || (pct && *pct <= 0))) text(percentBox)->clear();
     BuildModelNumber();
     ClearOutput(false);
 }

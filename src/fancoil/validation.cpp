@@ -1,3 +1,5 @@
+// The number boxes a rating or save reads, which every gesture holds to the
+// rule of a number box before the checks below (shell/design_form.h).
 // Whether a design may be rated: a complete unit with its systems, fluids
 // (a glycol with its concentration) and electric heat (voltage and kW), and
 // entering temperatures that a coil can work with. The first failing
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -56,17 +59,19 @@ QString FrmFanCoil::CheckModelInput() {
         proceed = false;
     };
     // A glycol of 0 % is no glycol: its concentration is not entered.
-    const auto glycolWithoutConcentration = [this](const char* fluids, const char* percentBox) {
-        return list(fluids)->currentIndex() != 0 && textToNumber(shell::ss(text(percentBox)->text())) <= 0;
+    const auto concentration = [this](const char* percentBox) {
+        return numberValue(shell::ss(text(percentBox)->text())).value_or(0.0);
+    };
+    const auto glycolWithoutConcentration = [&](const char* fluids, const char* percentBox) {
+        return list(fluids)->currentIndex() != 0 && concentration(percentBox) <= 0;
     };
     if (proceed && cooling == 0 && glycolWithoutConcentration("CmbCFluid", "TxtCFPerc"))
         refuse("Glycol Conc. for Cooling System  not entered", "TxtCFPerc");
     if (proceed && heating == 0 && glycolWithoutConcentration("CmbHFluid", "TxtHFPerc"))
         refuse("Glycol Conc. for Heating System  not entered", "TxtHFPerc");
     // A glycol the fluid tables do not cover is refused here, naming its box.
-    const auto glycolOutsideTables = [this](const char* fluids, const char* percentBox) {
-        return list(fluids)->currentIndex() != 0 &&
-               !glycolConcentrationCovered(textToNumber(shell::ss(text(percentBox)->text())));
+    const auto glycolOutsideTables = [&](const char* fluids, const char* percentBox) {
+        return list(fluids)->currentIndex() != 0 && !glycolConcentrationCovered(concentration(percentBox));
     };
     const std::string coolingRange = glycolConcentrationRangeMessage("Cooling");
     const std::string heatingRange = glycolConcentrationRangeMessage("Heating");
@@ -103,8 +108,10 @@ QString FrmFanCoil::enteringConditionsCheck() {
 QString FrmFanCoil::staticPressureCheck() {
     QComboBox* esp = list("CmbESP");
     const std::string typed = shell::ss(esp->currentText().trimmed());
-    if (!typed.empty() && !isNumber(typed)) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
-    if (!typed.empty() && !staticPressureWithinSteps(strictNumber(typed))) return refuseAt(esp, staticPressureBeyond());
+    if (typed.empty()) return {};
+    const std::optional<double> pressure = numberValue(typed);
+    if (!pressure) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
+    if (!staticPressureWithinSteps(*pressure)) return refuseAt(esp, staticPressureBeyond());
     return {};
 }
 
@@ -116,6 +123,25 @@ QString FrmFanCoil::fluidFreezingCheck() {
     if (refused.isEmpty() && holds(FluidHeating))
         refused = refuseFrozenListedFluid("TxtHWESTMP", "Label32", "CmbHFluid", "TxtHFPerc", "Heating");
     return refused;
+}
+
+std::vector<shell::DesignForm::NumberBox> FrmFanCoil::numberBoxes() const {
+    using R = NumberRange;
+    return {
+        {"TxtQty", "lblQty"},
+        {"TxtCFPerc", "Label10", holds(CoolingGlycol), R::Window, "Cooling"},
+        {"TxtHFPerc", "Label9", holds(HeatingGlycol), R::Window, "Heating"},
+        {"TxtAlt", "lblAlt", true, R::Altitude},
+        {"TxtCDBE", "lblCDBE", holds(AnyCooling), R::EnteringAir, "Cooling"},
+        {"TxtCWBE", "lblCWBE", holds(AnyCooling), R::EnteringAir, "Cooling"},
+        {"TxtCWE", "Label41", holds(FluidCooling), R::AboveFreezing, "Cooling"},
+        {"TxtCGPMDTSuct", "LstCGPMDT", holds(FluidCooling), R::Largest, "Cooling"},
+        {"TxtCGPMDTSuct", "Label49", holds(DXCooling), R::Largest, "Cooling"},
+        {"TxtHDBE", "lblHDBE", holds(AnyHeating), R::EnteringAir, "Heating"},
+        {"TxtHWESTMP", "Label32", holds(FluidHeating), R::AboveFreezing, "Heating"},
+        {"TxtHWESTMP", "Label32", holds(SteamHeating), R::Largest, "Heating"},
+        {"TxtHGPMDT", "LstHGPMDT", holds(FluidHeating), R::Largest, "Heating"},
+    };
 }
 
 QString FrmFanCoil::checkEnteredValues(bool forSave) {
@@ -158,9 +184,9 @@ struct Numbers {
 Numbers readNumbers(std::initializer_list<const QLineEdit*> boxes) {
     Numbers n;
     for (const QLineEdit* box : boxes) {
-        const std::string t = shell::ss(box->text());
-        n.all = n.all && isNumber(t);
-        n.values.push_back(isNumber(t) ? textToNumber(t) : 0.0);
+        const std::optional<double> value = numberValue(shell::ss(box->text()));
+        n.all = n.all && value;
+        n.values.push_back(value.value_or(0.0));
     }
     return n;
 }

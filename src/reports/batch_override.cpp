@@ -3,7 +3,10 @@
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
 #include "common/error.h"
+#include "common/entering_air_range.h"
 #include "common/given_quantity.h"
+#include "common/glycol_range.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/vector_state.h"
@@ -59,7 +62,7 @@ std::optional<std::string_view> fluidCode(const std::string& caption) {
 // A glycol needs its concentration, and 0 % is none.
 bool complete(const Override& o, const OverrideTarget& target) {
     if (!target.isFluid()) return !o.value.empty();
-    return !o.value.empty() && (o.value == kWater || textToNumber(o.concentration) > 0);
+    return !o.value.empty() && (o.value == kWater || numberValue(o.concentration).value_or(0.0) > 0);
 }
 
 // A stored value and the one that would replace it hold the same.
@@ -288,6 +291,23 @@ int firstIncomplete(std::span<const Override> overrides) {
         for (const Override& o : overrides)
             if (o.index == t.index && o.ticked && !complete(o, t)) return t.index;
     return -1;
+}
+
+std::string overrideValueRefusal(int box, std::string_view caption, std::string_view text, UnitSystem units) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos) return {};
+    const std::optional<double> value = numberValue(text);
+    if (!value) return std::string(caption) + " has to be a number";
+    switch (box) {
+    case 0:
+    case 1:
+    case 5: return enteringAirRefusal(caption, *value, units);
+    case 4:
+    case 8:
+        if (glycolConcentrationCovered(*value)) return {};
+        return std::string(caption) + " has to be between " + formatPattern(kLowestGlycolPct, "0") + " and " +
+               formatPattern(kHighestGlycolPct, "0") + " %";
+    default: return largestNumberRefusal(caption, *value);
+    }
 }
 
 bool anyTicked(std::span<const Override> overrides) {

@@ -17,11 +17,13 @@
 #pragma once
 
 #include "common/project_state.h"
+#include "common/unit_system.h"
 
 #include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vanto::shell {
 class ShellContext;
@@ -69,6 +71,16 @@ const OverrideTarget* overrideTarget(int index);
 // when every ticked one is complete. Values are not checked further.
 int firstIncomplete(std::span<const Override> overrides);
 bool anyTicked(std::span<const Override> overrides);
+
+// The refusal of the text of an override's value box by the rule of a
+// number box ("" when the box takes it, an empty text included, which
+// firstIncomplete names): "<caption> has to be a number" for a text that
+// is no number, else the box's range: the entering air rated
+// (common/entering_air_range.h) for a dry or wet bulb, the tables' 0 to
+// 60 % for a concentration ("<caption> has to be between 0 and 60 %"), and
+// kLargestBoxNumber for a fluid temperature, whose freezing point each
+// design's line names. `box` is the box's index (4 and 8: a concentration).
+std::string overrideValueRefusal(int box, std::string_view caption, std::string_view text, UnitSystem units);
 
 // Copies the ticked overrides that apply to a design into it: the texts as
 // typed, a fluid as its code ("WTR", "EG", "PG"; another caption leaves the

@@ -278,8 +278,29 @@ void FrmBatch::cmdExit_Click() {
     else close();
 }
 
+QString FrmBatch::boxCaption(int box) const {
+    const bool concentration = box == 4 || box == 8;
+    const QString caption = concentration ? controls_.label(box == 4 ? "lblCFLConc" : "lblHFLConc")->text()
+                                          : tickBox(box)->text();
+    return caption.trimmed() + (box < 5 ? QStringLiteral(" for Cooling System") : QStringLiteral(" for Heating System"));
+}
+
 void FrmBatch::ValidateForm() {
     const std::vector<Override> all = overrides();
+    // Each ticked value box, and a glycol's concentration, holds a number
+    // its box takes (an empty one is named below), the box named and focused.
+    for (const Override& o : all) {
+        const OverrideTarget* t = overrideTarget(o.index);
+        if (!o.ticked || !t) continue;
+        const bool fluid = t->isFluid();
+        if (fluid && (o.value.empty() || QString::fromStdString(o.value) == kWater)) continue;
+        const int box = fluid ? o.index + 1 : o.index;
+        const std::string refused =
+            overrideValueRefusal(box, ss(boxCaption(box)), fluid ? o.concentration : o.value, ctx_.units());
+        if (refused.empty()) continue;
+        valueBox(box)->setFocus();
+        throw Error(kRoutineError, kValidateSource, refused);
+    }
     if (const int incomplete = firstIncomplete(all); incomplete >= 0) {
         const OverrideTarget* t = overrideTarget(incomplete);
         if (t->isFluid()) fluids(incomplete)->box()->setFocus();

@@ -52,8 +52,12 @@ public:
     // "Exit": closes the window.
     void cmdExit_Click();
 
-    // Raises "Selected Parameter is not entered" (the first incomplete
-    // override gets the focus) or "No parameter is selected".
+    // Raises the refusal of the first ticked value box (or glycol
+    // concentration) whose text the box does not take, naming it
+    // ("Ent. Dry Bulb for Cooling System has to be a number",
+    // batch_override.h: overrideValueRefusal) with the focus in it; then
+    // "Selected Parameter is not entered" (the first incomplete override
+    // gets the focus) or "No parameter is selected".
     void ValidateForm();
     // Rates every design under the ticked overrides and lists the results
     // as they come: "Reading designs…" with the button unavailable before
@@ -76,6 +80,10 @@ public:
     const std::vector<int>& tabStops() const { return tabStops_; }
 
 private:
+    // A value box's name in a refusal: its check box's caption (a
+    // concentration's: its label's) and the system of its frame,
+    // "Ent. Dry Bulb for Cooling System", "Conc % for Heating System".
+    QString boxCaption(int box) const;
     void chkOpt_Click(int index);
     void CmbOpt_Click(int index);
     // The overrides as the controls hold them.

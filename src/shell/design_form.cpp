@@ -274,9 +274,11 @@ bool DesignForm::ExecuteDesign() {
     ProjectState& state = ctx_.state();
     const bool standardConditions = state.NewDesign;
     QString refused;
-    const bool ran = runCommand(this, layout_.calculationBox, [this, &refused] {
+    const bool ran = runCommand(this, layout_.calculationBox, [this, &refused, failedBefore] {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
+        // Inputs not all moved (their failure is shown) are no design to rate.
+        if (failedMoves_ != failedBefore) return;
         recordUnits_ = ctx_.units();
         calculate();
         refusedBox_ = nullptr;
@@ -394,11 +396,15 @@ void DesignForm::moveFocus(QWidget* from, bool next) {
 
 QString DesignForm::checkedModelInput() {
     refusedBox_ = nullptr;
-    return checked([this] { return CheckModelInput(); });
+    return checked([this] {
+        if (QString refused = numberBoxRefusal(); !refused.isEmpty()) return refused;
+        return CheckModelInput();
+    });
 }
 
 QString DesignForm::checkLeavingTab(int tab) {
     if (!layout_.checksLeavingPerformance || tab != kPerformanceTab) return {};
+    if (QString refused = numberBoxRefusal(); !refused.isEmpty()) return refused;
     if (QString message = CheckModelInput(); !message.isEmpty()) return message;
     return enteredValuesRefusal(false);
 }
@@ -428,7 +434,7 @@ QString DesignForm::enteredValuesRefusal(bool forSave) {
         // The altitude as a rating reads it: the number the box stands for.
         QLineEdit* box = controls_.text(layout_.altitude);
         const std::string caption = ss(controls_.label(layout_.altitudeCaption)->text().trimmed());
-        const std::string refused = altitudeRefusal(caption, textToNumber(boxNumber(box)), ctx_.units());
+        const std::string refused = altitudeRefusal(caption, boxValue(box).value_or(0.0), ctx_.units());
         if (!refused.empty()) return refuseAt(box, qs(refused));
     }
     return checkEnteredValues(forSave);
@@ -466,6 +472,27 @@ QString DesignForm::captionOf(const RequiredValue& value) const {
     return caption;
 }
 
+QString DesignForm::numberBoxRefusal() {
+    for (const NumberBox& number : numberBoxes()) {
+        if (!number.applies) continue;
+        QLineEdit* box = controls_.text(number.box);
+        if (box->text().trimmed().isEmpty()) continue;
+        const std::string caption = ss(captionOf({number.box, number.caption, true, false, number.system}));
+        const std::optional<double> value = boxValue(box);
+        if (!value) return refuseAt(box, qs(caption + " has to be a number"));
+        std::string refused;
+        switch (number.range) {
+        case NumberRange::Largest: refused = largestNumberRefusal(caption, *value); break;
+        case NumberRange::AboveFreezing: refused = largestNumberRefusal(caption, *value, false); break;
+        case NumberRange::Altitude: refused = altitudeRefusal(caption, *value, ctx_.units()); break;
+        case NumberRange::EnteringAir: refused = enteringAirRefusal(caption, *value, ctx_.units()); break;
+        case NumberRange::Window: break;
+        }
+        if (!refused.empty()) return refuseAt(box, qs(refused));
+    }
+    return {};
+}
+
 QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
     for (const RequiredValue& value : values) {
         if (!value.applies) continue;
@@ -476,8 +503,9 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         text = text.trimmed();
         const QString caption = captionOf(value);
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
-        if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
-        if (value.positive && !(strictNumber(ss(text)) > 0))
+        const std::optional<double> number = numberValue(ss(text));
+        if (!number) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
+        if (value.positive && !(*number > 0))
             return refuseAt(box, caption + QStringLiteral(" has to be greater than 0"));
     }
     return {};
@@ -487,10 +515,10 @@ QString DesignForm::firstEnteringAirRefused(std::span<const RequiredValue> airBo
     for (const RequiredValue& value : airBoxes) {
         if (!value.applies) continue;
         QLineEdit* box = controls_.text(value.box);
-        if (!isNumber(ss(box->text().trimmed()))) continue;
         // The number the box stands for: a standard condition held unrounded.
-        const std::string refused =
-            enteringAirRefusal(ss(captionOf(value)), textToNumber(boxNumber(box)), ctx_.units());
+        const std::optional<double> number = boxValue(box);
+        if (!number) continue;
+        const std::string refused = enteringAirRefusal(ss(captionOf(value)), *number, ctx_.units());
         if (!refused.empty()) return refuseAt(box, qs(refused));
     }
     return {};
@@ -504,8 +532,8 @@ QString DesignForm::refuseAt(QWidget* box, const QString& message) {
 QString DesignForm::refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
                                       double concentrationPct, std::string_view system) {
     auto* line = qobject_cast<QLineEdit*>(controls_.widget(box));
-    const std::string typed = line ? ss(line->text().trimmed()) : std::string();
-    if (!isNumber(typed) || !fluidFreezesAt(fluidCode, concentrationPct, strictNumber(typed), ctx_.units())) return {};
+    const std::optional<double> typed = line ? numberValue(ss(line->text())) : std::nullopt;
+    if (!typed || !fluidFreezesAt(fluidCode, concentrationPct, *typed, ctx_.units())) return {};
     const std::string named = ss(controls_.label(caption)->text().trimmed());
     return refuseAt(line, qs(fluidFreezingMessage(named, system, fluidCode, concentrationPct, ctx_.units())));
 }
@@ -513,7 +541,7 @@ QString DesignForm::refuseFrozenFluid(const char* box, const char* caption, std:
 QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
                                             const char* percentBox, std::string_view system) {
     const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
-    const double concentrationPct = textToNumber(ss(controls_.text(percentBox)->text()));
+    const double concentrationPct = numberValue(ss(controls_.text(percentBox)->text())).value_or(0.0);
     return refuseFrozenFluid(box, caption, fluidCode, concentrationPct, system);
 }
 

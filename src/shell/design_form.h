@@ -28,6 +28,10 @@
 //   boxes show the standard conditions the rating was to use
 //   (showStandardConditions), so that a box the user then types into
 //   changes that box alone and the next rating reads the others as shown;
+// - the number boxes (numberBoxes): every gesture that checks holds each
+//   box the design reads to the one rule of a number box first, naming the
+//   box that breaks it, before CheckModelInput or any other check reads a
+//   number;
 // - the entered values a rating reads: after a complete CheckModelInput, an
 //   altitude the coils are not rated at (Layout::altitude), then an empty
 //   condition box or a value the window refuses (checkEnteredValues), is
@@ -293,6 +297,38 @@ protected:
         bool positive = false;
         const char* system = nullptr;
     };
+    // A number box of the window, which every gesture that rates or
+    // stores the design (a tab change, Recalculate, Save, Save As New, the
+    // data sheet) holds to the one rule of a number box before any other
+    // check reads it: a box that applies (its value goes into the next
+    // rating or save) and holds a text holds a number, within its range,
+    // else the gesture is refused naming the box ("Quantity has to be a
+    // number", "Quantity has to be at most 9999999"); an empty box is the
+    // window's checks' to name. A number is never taken as 0 nor as its
+    // leading digits, and a size beyond any range is refused as out of
+    // range, never met as an arithmetic failure.
+    enum class NumberRange {
+        Largest,        // any number within kLargestBoxNumber, of either sign (common/numtext.h)
+        AboveFreezing,  // up to kLargestBoxNumber; the window's fluid check names the freezing point below
+        Altitude,       // the altitudes rated (common/altitude_range.h)
+        EnteringAir,    // the entering air rated (common/entering_air_range.h)
+        Window,         // a range of the window's own checks (an air flow, a static pressure, a
+                        // concentration), which read the number as boxValue gives it
+    };
+    struct NumberBox {
+        const char* box;
+        const char* caption;  // as RequiredValue: the control whose text names it
+        bool applies = true;
+        NumberRange range = NumberRange::Largest;
+        const char* system = nullptr;
+    };
+    // The window's number boxes, in the order their refusals take (by
+    // default none).
+    virtual std::vector<NumberBox> numberBoxes() const { return {}; }
+    // The first applying number box whose text breaks the rule: its
+    // refusal, the box named through refuseAt; "" when every one holds.
+    QString numberBoxRefusal();
+
     // The first applying box that holds no number: "<caption> is not
     // entered" when it is empty, "<caption> has to be a number" otherwise,
     // "<caption> has to be greater than 0" for a positive quantity of 0 or

@@ -53,9 +53,7 @@ void setState(QLineEdit* box, const BoxEntry& origin, const QString& text, std::
 }
 
 std::optional<double> typedNumber(const QString& text) {
-    const std::string typed = ss(text.trimmed());
-    if (!isNumber(typed)) return std::nullopt;
-    return strictNumber(typed);
+    return numberValue(ss(text.trimmed()));
 }
 
 // A number shown held, the program's or the user's.
@@ -83,6 +81,11 @@ std::optional<double> heldValue(const QLineEdit* box) {
 std::string boxNumber(const QLineEdit* box) {
     if (const auto held = heldValue(box)) return formatNumber(*held);
     return formatNumber(textToNumber(ss(box->text())));
+}
+
+std::optional<double> boxValue(const QLineEdit* box) {
+    if (const auto held = heldValue(box)) return held;
+    return numberValue(ss(box->text()));
 }
 
 bool typedByUser(const QLineEdit* box) { return !heldValue(box) || box->property(kShownTyped).toBool(); }

@@ -77,6 +77,12 @@ std::optional<double> heldValue(const QLineEdit* box);
 // the number its text begins with (0 for none), in the one number format.
 std::string boxNumber(const QLineEdit* box);
 
+// The number the box stands for, as the checks of a gesture read it: the
+// held number, else the number its text is (common/numtext.h: numberValue,
+// a size beyond a single's read as the largest); none for a text that is no
+// number, the empty text included.
+std::optional<double> boxValue(const QLineEdit* box);
+
 // Whether the number the box stands for is the user's: a text typed (or any
 // text the program did not show as a number), or a typed number the program
 // shows again; not a number the program worked out, converted or showed

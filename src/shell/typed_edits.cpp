@@ -19,6 +19,31 @@ struct Edit {
     QString after;  // the text kept behind it
 };
 
+bool isLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// What an edit puts into a one-line text box: its line breaks at either end
+// go (a spreadsheet's cell brings one), and one inside (CR, LF or CR LF
+// alike) stands as a blank, so that the words on either side stay apart
+// and nothing else of the text is lost.
+QString oneLine(const QString& inserted) {
+    qsizetype first = 0, end = inserted.size();
+    while (first < end && isLineBreak(inserted[first])) ++first;
+    while (end > first && isLineBreak(inserted[end - 1])) --end;
+    QString line;
+    line.reserve(end - first);
+    for (qsizetype i = first; i < end; ++i) {
+        if (!isLineBreak(inserted[i])) {
+            line += inserted[i];
+            continue;
+        }
+        line += QLatin1Char(' ');
+        if (inserted[i] == QLatin1Char('\r') && i + 1 < end && inserted[i + 1] == QLatin1Char('\n')) ++i;
+    }
+    return line;
+}
+
 Edit editBetween(const QString& before, const QString& now) {
     qsizetype head = 0;
     while (head < now.size() && head < before.size() && now[head] == before[head]) ++head;
@@ -118,8 +143,9 @@ private:
     Judged judge(const Edit& edit) const {
         Judged judged;
         judged.typed = !typedKey_.isEmpty() && edit.inserted == typedKey_;
-        // Blanks and line breaks around a pasted number are no part of it.
-        const QString kept = allowed == TypedCharacters::Any ? edit.inserted : edit.inserted.trimmed();
+        // Blanks and line breaks around a pasted number are no part of it;
+        // a text box keeps one line.
+        const QString kept = allowed == TypedCharacters::Any ? oneLine(edit.inserted) : edit.inserted.trimmed();
         bool refused = kept.isEmpty() && !edit.inserted.isEmpty();
         for (qsizetype i = 0; i < kept.size() && !refused; ++i)
             refused = !typable(kept[i], edit.head + i, edit.after);
@@ -132,7 +158,7 @@ private:
             judged.verdict = Verdict::RefusedLength;
             return judged;
         }
-        if (kept.size() == edit.inserted.size()) return judged;
+        if (kept == edit.inserted) return judged;
         judged.verdict = Verdict::Trimmed;
         judged.text = before_.left(edit.head) + kept + edit.after;
         judged.cursor = int(edit.head + kept.size());

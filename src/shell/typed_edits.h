@@ -13,6 +13,10 @@
 // changed it), with a beep; a value is never taken changed. Blanks and line
 // breaks at either end of what is pasted into a number box (a spreadsheet's
 // cell brings a line break) are no part of the number and are left out.
+// Every box here holds one line: a paste into a text box loses the line
+// breaks at either end, and one inside stands as a blank ("FC-1 2750" and a
+// line break gives "FC-1 2750"; two lines give one, their words a blank
+// apart), as the one-line boxes of browsers take a paste of several lines.
 // A key typed into a full box is dropped without a beep, as the key filters
 // of window_helpers.h drop it; they drop a refused key with a beep before it
 // reaches the box.

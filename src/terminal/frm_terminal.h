@@ -118,6 +118,8 @@ protected:
     // save stores): none empty, hot water that can heat the air and does
     // not freeze.
     QString checkEnteredValues(bool forSave) override;
+    // The boxes whose numbers the next rating or save reads (model_check.cpp).
+    std::vector<NumberBox> numberBoxes() const override;
     void calculate() override;
     void restoreStandardChoices() override;
     // A new design still at the standard conditions: its heating boxes show

@@ -9,6 +9,8 @@
 //   that does not freeze (checked too when the user leaves the
 //   Performance tab). Electric heat has no water: its design is never
 //   checked against a water temperature.
+// Before them every number box the design reads holds a number within its
+// range (numberBoxes, shell/design_form.h).
 // Each message names its box: the refusal puts the focus there. A refused
 // input leaves no results, so neither save button stores the design.
 #include "terminal/frm_terminal.h"
@@ -30,9 +32,9 @@ namespace {
 
 // The number a box holds; nothing when it is empty or not a number.
 std::optional<float> numberIn(const QLineEdit* box) {
-    const std::string text = shell::ss(box->text().trimmed());
-    if (!isNumber(text)) return std::nullopt;
-    return checked::single(strictNumber(text));
+    const std::optional<double> value = numberValue(shell::ss(box->text()));
+    if (!value) return std::nullopt;
+    return checked::single(*value);
 }
 
 // The entering water must not be colder than the entering air.
@@ -64,8 +66,9 @@ QString FrmTerminal::unitCheck() {
         named = box("TxtCFM");
     } else {
         // The numeric filter lets "1.2.3" through.
-        if (!isNumber(airFlow)) return refuseAt(box("TxtCFM"), QStringLiteral("CFM has to be a number"));
-        if (!range_.contains(checked::single(strictNumber(airFlow)))) {
+        const std::optional<float> cfm = numberIn(box("TxtCFM"));
+        if (!cfm) return refuseAt(box("TxtCFM"), QStringLiteral("CFM has to be a number"));
+        if (!range_.contains(*cfm)) {
             result = QStringLiteral("CFM has to be within specfied range");
             named = box("TxtCFM");
         }
@@ -75,6 +78,18 @@ QString FrmTerminal::unitCheck() {
         named = heaterKw_->box();
     }
     return result.isEmpty() ? result : refuseAt(named, result);
+}
+
+std::vector<shell::DesignForm::NumberBox> FrmTerminal::numberBoxes() const {
+    using R = NumberRange;
+    return {
+        {"TxtQty", "lblQty"},
+        {"TxtCFM", "lblCFM", true, R::Window},
+        {"TxtAlt", "lblAlt", true, R::Altitude},
+        {"TxtHDBE", "lblHDBE", true, R::EnteringAir, "Heating"},
+        {"TxtHWE", "lblHWE", waterHeat(), R::AboveFreezing},
+        {"TxtHGPMDT", "LstHGPMDT", waterHeat(), R::Largest},
+    };
 }
 
 QString FrmTerminal::checkEnteredValues(bool forSave) {

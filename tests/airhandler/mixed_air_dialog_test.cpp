@@ -394,6 +394,9 @@ struct RefusedValue {
 
 class RefusedMixedAirValue : public MixedAir, public ::testing::WithParamInterface<RefusedValue> {};
 
+// A paste of 5 000 digits.
+const std::string kSevens(5000, '7');
+
 // OK names the box by the dialog's captions, never as a comparison nor as a
 // silent 0: the dialog stays open with the focus in the box, the row as it
 // was; once corrected OK takes it. The winter boxes of a unit that does not
@@ -405,7 +408,7 @@ TEST_P(RefusedMixedAirValue, IsNamedOnOkWithTheFocusInItsBox) {
     if (!c.heats)
         for (int winter : {5, 6, 7}) type(*dialog, winter, "");
     type(*dialog, c.box, c.text);
-    expectRefusedOnOk(*dialog, messages, edit(*dialog, c.box), QString::fromLatin1(c.message));
+    expectRefusedOnOk(*dialog, messages, edit(*dialog, c.box), QString::fromUtf8(c.message));
 
     type(*dialog, c.box, c.valid);
     dialog->cmdOK_Click();
@@ -428,6 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "62.75"},
         RefusedValue{"ReturnWetBulbTwoPoints", true, 1, "6.2.5",
                      "Return Air Wet Bulb for Summer Condition has to be a number", "62.5"},
+        RefusedValue{"ReturnDryBulbAPoint", true, 0, ".", "Return Air Dry Bulb for Summer Condition has to be a number",
+                     "85.5"},
+        RefusedValue{"SummerShare40Digits", true, 4, "1000000000000000000000000000000000000000",
+                     "%Fresh Air for Summer Condition has to be between 0 and 100 %", "100"},
+        RefusedValue{"FreshDryBulb5000Digits", true, 2, kSevens.c_str(),
+                     "Fresh Air Dry Bulb for Summer Condition has to be at most 150.0 \u00B0F: hotter air is beyond "
+                     "the moist-air relations the coils are rated with",
+                     "94.25"},
         RefusedValue{"FreshDryBulbBlank", true, 2, "  ", "Fresh Air Dry Bulb for Summer Condition is not entered",
                      "94.25"},
         RefusedValue{"FreshWetBulbEmptied", true, 3, "", "Fresh Air Wet Bulb for Summer Condition is not entered",
@@ -457,7 +468,9 @@ TEST_P(SharePosition, WholeNumberWithinTheSliderRange) {
 INSTANTIATE_TEST_SUITE_P(MixedAir, SharePosition,
                          ::testing::Values(ShareCase{"30", 30}, ShareCase{"25.5", 26}, ShareCase{"26.5", 26},
                                            ShareCase{"0.5", 0}, ShareCase{"99.7", 100}, ShareCase{"150", 100},
-                                           ShareCase{"", 0}, ShareCase{"abc", 0}, ShareCase{"100", 100}));
+                                           ShareCase{"", 0}, ShareCase{"abc", 0}, ShareCase{"100", 100},
+                                           ShareCase{"1.2.3", 0}, ShareCase{".", 0},
+                                           ShareCase{"10000000000000000000000000000000000000000", 100}));
 
 // ---- a rating's refusal of the mixed air ---------------------------------------------
 

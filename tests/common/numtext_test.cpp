@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -110,6 +111,62 @@ TEST(StrictConversions, AcceptOnlyWholeNumbers) {
             EXPECT_EQ(e.number(), kErrTypeMismatch) << bad;
         }
     }
+}
+
+// The rule of a number box: a number or none, never its leading digits;
+// a size beyond a single's the largest single of its sign.
+struct BoxTextCase {
+    std::string text;
+    std::optional<double> value;
+    friend std::ostream& operator<<(std::ostream& os, const BoxTextCase& c) {
+        return os << '"' << c.text.substr(0, 12) << (c.text.size() > 12 ? "...\"" : "\"");
+    }
+};
+
+class NumberValue : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(NumberValue, IsTheNumberOrNone) {
+    const std::optional<double> value = numberValue(GetParam().text);
+    ASSERT_EQ(value.has_value(), GetParam().value.has_value());
+    if (value) EXPECT_EQ(*value, *GetParam().value);
+}
+
+constexpr double kLargestSingle = 3.4028234663852886e38;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, NumberValue,
+    ::testing::Values(BoxTextCase{"0", 0.0}, BoxTextCase{"15000", 15000.0}, BoxTextCase{".5", 0.5},
+                      BoxTextCase{"5.", 5.0}, BoxTextCase{" 2.75 ", 2.75}, BoxTextCase{"-0.0947", -0.0947},
+                      BoxTextCase{"1E+07", 1e7}, BoxTextCase{".", std::nullopt}, BoxTextCase{"1.2.3", std::nullopt},
+                      BoxTextCase{"", std::nullopt}, BoxTextCase{" ", std::nullopt}, BoxTextCase{"-", std::nullopt},
+                      BoxTextCase{"1,5", std::nullopt}, BoxTextCase{"42 ft", std::nullopt},
+                      BoxTextCase{"4\n2", std::nullopt}, BoxTextCase{"1" + std::string(39, '0'), kLargestSingle},
+                      BoxTextCase{"-1" + std::string(42, '0'), -kLargestSingle},
+                      BoxTextCase{std::string(5000, '7'), kLargestSingle},
+                      BoxTextCase{"1e999", kLargestSingle},
+                      BoxTextCase{"0." + std::string(5000, '0') + "1", 0.0}, BoxTextCase{"1e-999", 0.0},
+                      BoxTextCase{"0.0" + std::string(4997, '7'), 0.07777777777777778}));
+
+TEST(NumberValue, ReadsWhatTheLenientRuleReadsForANumber) {
+    for (const char* text : {"180.04", "0.1", "26.675", "-40", "9999999", "123456789012345678901234"})
+        EXPECT_EQ(numberValue(text), textToNumber(text)) << text;
+}
+
+TEST(LargestNumberRefusal, NamesTheBoxAndTheLimit) {
+    EXPECT_EQ(largestNumberRefusal("Quantity", 9999999), "");
+    EXPECT_EQ(largestNumberRefusal("Quantity", 9999999.5), "Quantity has to be at most 9999999");
+    EXPECT_EQ(largestNumberRefusal("Quantity", kLargestSingle), "Quantity has to be at most 9999999");
+    EXPECT_EQ(largestNumberRefusal("Suction Temp", -10000000), "Suction Temp has to be at least -9999999");
+    EXPECT_EQ(largestNumberRefusal("Entering Fluid Temp", -kLargestSingle, false), "");
+    EXPECT_EQ(formatNumber(kLargestBoxNumber), "9999999");  // kept to the last digit
+}
+
+// Too small for a double is 0 in the lenient rule too, with or without an
+// exponent; only a size too large for one is an overflow.
+TEST(TextToNumber, ReadsAFractionTooSmallForADoubleAsZero) {
+    EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(strictNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_THROW(textToNumber("1" + std::string(400, '0')), Error);
 }
 
 TEST(WholeNumbers, RoundHalvesToEvenAndCheckRange) {

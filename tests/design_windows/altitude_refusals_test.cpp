@@ -74,7 +74,9 @@ protected:
         EXPECT_TRUE(batch);
         if (!batch) return {};
         batch->findChild<QCheckBox*>(QStringLiteral("chkOpt_0"))->click();
-        QTest::keyClicks(batch->findChild<QLineEdit*>(QStringLiteral("txtOpt_0")), QStringLiteral("78.5"));
+        // An entering dry bulb the job's units rate.
+        QTest::keyClicks(batch->findChild<QLineEdit*>(QStringLiteral("txtOpt_0")),
+                         ctx.units() == kMetric ? QStringLiteral("25.5") : QStringLiteral("78.5"));
         batch->findChild<QPushButton*>(QStringLiteral("cmdBut_0"))->click();
         const QAbstractItemModel* listed = batch->findChild<QListView*>(QStringLiteral("lstResult"))->model();
         QStringList lines;

@@ -10,7 +10,8 @@
 //   altitude with its box locked, and is rated and stored there;
 // - entering air outside the range the moist-air relations take is refused
 //   naming its box and the limit in the job's units, in every window, for
-//   either coil, and on the batch override's line; the limit itself rates.
+//   either coil, and by the batch override's window before any design is
+//   rated; the limit itself rates.
 #include "windows_fixture.h"
 
 #include "reports/batch_window.h"
@@ -159,9 +160,13 @@ public:
         case Act::Type: type(step.target, QString::fromUtf8(step.text)); break;
         case Act::Press: press(step.target); break;
         case Act::Call: step.call(*this); break;
-        case Act::Batch:
-            EXPECT_EQ(batchLines(step.target, step.text).join(u'|').toStdString(), step.message);
+        case Act::Batch: {
+            // A value the batch's box does not take is refused in a box
+            // before any design is rated: no line.
+            const QStringList lines = batchLines(step.target, step.text);
+            EXPECT_EQ(lines.join(u'|').toStdString(), step.title ? "" : step.message);
             return;
+        }
         }
         if (step.title) {
             EXPECT_EQ(messages.shown().size(), before + 1);
@@ -410,8 +415,8 @@ const std::string kCoolingDryBulbHotterMetric = hotter("Entering Dry Bulb Temp f
 const std::string kHeatingDryBulbHotter = hotter("Entering Dry Bulb Temp for Heating System", kEnglish);
 const std::string kHeatingDryBulbHotterMetric = hotter("Entering Dry Bulb Temp for Heating System", kMetric);
 const std::string kHeatingDryBulbColder = colder("Entering Dry Bulb Temp for Heating System");
-const std::string kBatchCooling = "FC-1\t\tERROR :" + kCoolingDryBulbHotter;
-const std::string kBatchHeatingMetric = "FC-1\t\tERROR :" + kHeatingDryBulbHotterMetric;
+const std::string kBatchCooling = hotter("Ent. Dry Bulb for Cooling System", kEnglish);
+const std::string kBatchHeatingMetric = hotter("Ent. Dry Bulb for Heating System", kMetric);
 const std::string kReturnAirHotter = hotter("Return Air Dry Bulb for Summer Condition", kEnglish);
 
 // A rated design, stored, its window closed: the project the batch override runs on.
@@ -484,9 +489,10 @@ const std::vector<BoxCase> kEnteringAir{
       called([](BoxGestures& t) { t.editMixedAir("cmdMixingAir_0", {{"txtMACTL_0", "95"}, {"txtMACTL_2", "80"}}); }),
       ratesAt({{"txtMACTL_6", "95.0"}})}},
     {"BatchCoolingEnglish", kFanCoil, kEnglish, storedAndClosed,
-     {{.act = Act::Batch, .target = "0", .text = "999", .message = kBatchCooling.c_str()}}},
+     {{.act = Act::Batch, .target = "0", .text = "999", .title = "Batch Override", .message = kBatchCooling.c_str()}}},
     {"BatchHeatingMetric", kFanCoil, kMetric, storedAndClosed,
-     {{.act = Act::Batch, .target = "5", .text = "70", .message = kBatchHeatingMetric.c_str()}}},
+     {{.act = Act::Batch, .target = "5", .text = "70", .title = "Batch Override",
+       .message = kBatchHeatingMetric.c_str()}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EnteringAir, FilledBoxes, ::testing::ValuesIn(kEnteringAir),

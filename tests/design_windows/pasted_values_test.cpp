@@ -3,7 +3,9 @@
 // letter, a thousands comma, a unit) or too long for it, the paste leaves the
 // box as it was, and a rated design keeps its results: nothing was changed,
 // so nothing needs rating again. The blanks and line break a spreadsheet's
-// cell brings around a number are no part of it.
+// cell brings around a number are no part of it. A one-line text box (a tag,
+// a job field) keeps one line: the line breaks at either end of a paste go,
+// one inside stands as a blank.
 #include "windows_fixture.h"
 
 #include "airhandler/mixed_air.h"
@@ -24,7 +26,7 @@ namespace {
 using shell::DesignForm;
 
 // Where the box is.
-enum class Where { FanCoil, Terminal, AirHandler, MixedAir, BatchOverride };
+enum class Where { FanCoil, Terminal, AirHandler, MixedAir, BatchOverride, Job };
 
 struct PasteCase {
     const char* name;
@@ -64,6 +66,15 @@ TEST_P(PastedValue, IsTakenWholeOrLeavesTheBoxAsItWas) {
         pasteOver(box, c.pasted);
         expectPasted(box, before, c);
         EXPECT_EQ(cleared, c.taken ? 1 : 0);
+        return;
+    }
+    if (c.where == Where::Job) {
+        startProject(Family::FanCoil, UnitSystem::English);
+        QLineEdit* box = job()->findChild<QLineEdit*>(QLatin1String(c.box));
+        ASSERT_TRUE(box);
+        const QString before = box->text();
+        pasteOver(box, c.pasted);
+        expectPasted(box, before, c);
         return;
     }
     if (c.where == Where::BatchOverride) {
@@ -108,6 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"FanCoilDryBulbWithItsUnit", Where::FanCoil, "TxtCDBE", "78.5 F", nullptr},
         PasteCase{"FanCoilQuantityInWords", Where::FanCoil, "TxtQty", "two", nullptr},
         PasteCase{"FanCoilTagTooLong", Where::FanCoil, "TxtUnitTag", "FC-101-WEST-WING", nullptr},
+        PasteCase{"FanCoilAltitudeWithAnExponent", Where::FanCoil, "TxtAlt", "1e5", nullptr},
+        PasteCase{"FanCoilAltitudeTwoLines", Where::FanCoil, "TxtAlt", "50\n00", nullptr},
+        // A one-line text box keeps one line: a cell's line break goes, one
+        // inside stands as a blank, and the text then fits the tag's 10.
+        PasteCase{"FanCoilTagFromACell", Where::FanCoil, "TxtUnitTag", "FC-1 2750\n", "FC-1 2750"},
+        PasteCase{"FanCoilTagTwoLines", Where::FanCoil, "TxtUnitTag", "\r\nFC-1\r\n2750\r\n", "FC-1 2750"},
+        PasteCase{"TerminalTagOldMacLines", Where::Terminal, "TxtUnitTAG", "VAV-3\rLevel 2\r", "VAV-3 Level 2"},
         PasteCase{"TerminalAltitudeNegative", Where::Terminal, "TxtAlt", "-5000", nullptr},
         PasteCase{"TerminalAirFlowThousands", Where::Terminal, "TxtCFM", "1,200", nullptr},
         PasteCase{"TerminalQuantityWithAWord", Where::Terminal, "TxtQty", "2 units", nullptr},
@@ -115,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"AirHandlerAltitudeNegative", Where::AirHandler, "txtMACTL_5", "-5000", nullptr},
         PasteCase{"AirHandlerAirFlowThousands", Where::AirHandler, "txtMACTL_0", "1,200", nullptr},
         PasteCase{"AirHandlerTagTooLong", Where::AirHandler, "txtMACTL_26", "AHU-1234567890", nullptr},
+        PasteCase{"AirHandlerTagFromACell", Where::AirHandler, "txtMACTL_26", "AHU-1\r\n", "AHU-1"},
+        PasteCase{"JobNameTwoLines", Where::Job, "TxtJobName", "Tower A\nLevel 2\n", "Tower A Level 2"},
+        PasteCase{"JobLocationOnlyALineBreak", Where::Job, "Txtlocation", "\n", nullptr},
         PasteCase{"MixedAirReturnDryBulbNegative", Where::MixedAir, "txtMACTL_0", "-10", nullptr},
         PasteCase{"MixedAirWinterOutsideNegative", Where::MixedAir, "txtMACTL_7", "-10", "-10"},
         PasteCase{"BatchDryBulbWithItsUnit", Where::BatchOverride, "txtOpt_0", "78.5\u00b0F", nullptr},

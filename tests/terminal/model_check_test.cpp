@@ -46,7 +46,7 @@ TEST_P(ModelCheck, RefusesWithItsMessageOrPasses) {
     setAirFlows("XKZ0401", 150, 600);
     newDesign();
     GetParam().input(*this);
-    const QString message = QString::fromLatin1(GetParam().message);
+    const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
         EXPECT_EQ(window->CheckModelInput(), "");
         return;
@@ -101,8 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
     CheckCase{"ElectricRatingAndAirFlowOutOfRange", [](TerminalTest& t) { electricUnit(t, "700", "2"); },
               "CFM has to be within specfied range", "TxtCFM"},
     CheckCase{"ElectricRatingPasses", [](TerminalTest& t) { electricUnit(t, "300", "2"); }, ""},
-    CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "180", "190"); },
+    CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "140", "145"); },
               "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
+    // Air beyond its own range is named in its own box, before any
+    // comparison with the water.
+    CheckCase{"AirBeyondItsRangeBeforeTheWater", [](TerminalTest& t) { waterUnit(t, "180", "190"); },
+              "Entering Dry Bulb Temp for Heating System has to be at most 150.0 °F: hotter air is beyond the "
+              "moist-air relations the coils are rated with",
+              "TxtHDBE", kPerformance},
     CheckCase{"DifferenceOf115TooHigh", [](TerminalTest& t) { waterUnit(t, "180", "70", "115"); },
               "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance},
     CheckCase{"DifferenceOf110Passes", [](TerminalTest& t) { waterUnit(t, "180", "70", "110"); }, ""},
