@@ -70,8 +70,11 @@ public:
     QTimer* RefreshTimer() const { return refreshTimer_; }
     void startDeferredRefresh();
     void RefreshTimer_Timer();
-    // Re-reads the design lists and sets the menus and buttons by whether the
-    // family's list has rows. Raises when the database cannot be read.
+    // Re-reads the design lists (each keeping the user's place) and sets the
+    // menus and buttons by whether the family's list has rows. An empty list
+    // forgets the work file and frees family and units; the units go back to
+    // English once, when the list has just gone empty (or a work file without
+    // designs was opened). Raises when the database cannot be read.
     void Refresh_DataGrid();
     // Tests shorten the interval; the program keeps kRefreshIntervalMs.
     void setRefreshInterval(int milliseconds) { refreshInterval_ = milliseconds; }
