@@ -153,6 +153,12 @@ QString jobFieldCaption(std::size_t jobColumn) {
     return jobColumn < kJobColumns ? QString::fromLatin1(kCaptions[jobColumn]) : QString();
 }
 
+QString deleteDesignQuestion(const QString& tag, int row, int rowCount) {
+    const QString unit = tag.isEmpty() ? QStringLiteral("no Unit Tag") : QStringLiteral("Unit Tag \"%1\"").arg(tag);
+    return QStringLiteral("Do you want to delete this unit (%1, row %2 of %3)? Click OK to Proceed .")
+        .arg(unit, QString::number(row), QString::number(rowCount));  // one pass: a tag may hold "%2"
+}
+
 QString jobCaption(const QString& filename) { return QString::fromLatin1(kJobCaption) + QLatin1Char(':') + filename; }
 
 std::optional<QString> jobChoicesProblem(const QString& productText, const QString& unitsText) {

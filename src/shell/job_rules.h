@@ -40,6 +40,13 @@ inline constexpr const char* kInvalidJobDate = "Invalid date format. Please ente
 // not hold is thrown away (title "Alert", OK and Cancel).
 inline constexpr const char* kUnsavedProjectQuestion = "Please Save Project.Click OK to Proceed and Lose Data";
 
+// Delete Design's question (title "Delete", OK and Cancel), naming the design
+// it deletes by its tag and its row of the list (1 the first of rowCount):
+// "Do you want to delete this unit (Unit Tag "FC-2", row 2 of 3)? Click OK
+// to Proceed ."; a design without a tag: "(no Unit Tag, row 2 of 3)". Tags
+// may repeat (Save As New keeps the tag), rows do not.
+QString deleteDesignQuestion(const QString& tag, int row, int rowCount);
+
 // Notes as the job record stores them: every line break of the notes box
 // (LF, CR LF or a lone CR) becomes CR LF, then every CR the token " ;13; "
 // and every LF the token " ;10; ". "a" LF "b" is stored "a ;13;  ;10; b".

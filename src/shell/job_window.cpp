@@ -24,11 +24,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextDocument>
 
-#include <tuple>
+#include <algorithm>
+#include <array>
 
 namespace vanto::shell {
 namespace {
@@ -183,6 +185,9 @@ void FrmJob::Form_Reset() {
     setWindowTitle(jobCaption(QString()));
     if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->setFilename(QString());
     units_->select(indexOf(UnitSystem::English));
+    // Every command follows the emptied project now; the deferred refresh
+    // that follows finds nothing left to change.
+    refreshNow();
     ctx_.startDeferredRefresh();
 }
 
@@ -298,25 +303,46 @@ QString FrmJob::notesToStore() const {
 
 // ---- data sources -----------------------------------------------------------
 
-void FrmJob::requeryDataSources() {
+void FrmJob::requeryDataSources(ListPlace place) {
     const ProjectStore& store = ctx_.store();
     // A refresh never moves the list off the design it points at: Delete
-    // Design and a design window act on the current row.
-    const auto currentKey = [](const QTableView* list, const DesignListModel* model) {
-        const QModelIndex current = list->currentIndex();
-        return current.isValid() ? model->rowKey(current.row()) : qint64{0};
+    // Design and a design window act on the current row. Where that design
+    // went, the user stays where they were in the list, never sent back to
+    // its top.
+    struct Place {
+        QTableView* list;
+        DesignListModel* model;
+        qint64 key = 0;
+        int row = -1;
+        int scrolledTo = 0;
     };
-    const qint64 fileDataKey = currentKey(DGFileData(), adodcFileData_);
-    const qint64 airHandlerKey = currentKey(DGFileDataMA(), adodcFileDataMA_);
+    std::array<Place, 2> places{Place{DGFileData(), adodcFileData_}, Place{DGFileDataMA(), adodcFileDataMA_}};
+    for (Place& p : places) {
+        const QModelIndex current = p.list->currentIndex();
+        if (place == ListPlace::Keep && current.isValid() && current.row() < p.model->rowCount()) {
+            p.key = p.model->rowKey(current.row());
+            p.row = current.row();
+            p.scrolledTo = p.list->verticalScrollBar()->value();
+        }
+    }
     adodcFileData_->requery(store, "Refresh_DataGrid");
     adodcFileDataMA_->requery(store, "Refresh_DataGrid");
     applyColumnVisibility();
-    for (const auto& [list, model, key] : {std::tuple{DGFileData(), adodcFileData_, fileDataKey},
-                                           std::tuple{DGFileDataMA(), adodcFileDataMA_, airHandlerKey}}) {
-        const int kept = model->rowOf(key);
-        if (model->rowCount() > 0) list->setCurrentIndex(model->index(kept >= 0 ? kept : 0, fd::Tag));
+    for (const Place& p : places) {
+        const int rows = p.model->rowCount();
+        if (rows == 0) continue;
+        int row = p.model->rowOf(p.key);
+        if (row < 0) row = std::clamp(p.row, 0, rows - 1);
+        p.list->verticalScrollBar()->setValue(p.scrolledTo);
+        p.list->setCurrentIndex(p.model->index(row, fd::Tag));
+        p.list->scrollTo(p.list->currentIndex());
     }
     followDesignList();
+}
+
+void FrmJob::refreshNow() {
+    if (MDIFrmAppVanto* main = ctx_.mainWindow()) main->Refresh_DataGrid();
+    else requeryDataSources();
 }
 
 void FrmJob::showDesignList(Family family) {
@@ -325,12 +351,16 @@ void FrmJob::showDesignList(Family family) {
     followDesignList();
 }
 
-// A summary of no design, or a delete of none, would do nothing: the two
-// commands follow what the list shows, at once, whatever emptied or filled it.
+// A summary of no design, a delete of none, a save or a batch run of an empty
+// project would do nothing: the commands that act on the listed designs
+// follow what the list shows, at once, whatever emptied or filled it.
 void FrmJob::followDesignList() {
     const bool rows = isGridHasData();
-    ctx_.commands().setEnabled(Command::ViewSummaryReport, rows);
-    ctx_.commands().setEnabled(Command::DeleteDesign, rows);
+    CommandStates& commands = ctx_.commands();
+    commands.setEnabled(Command::ViewSummaryReport, rows);
+    commands.setEnabled(Command::DeleteDesign, rows);
+    commands.setEnabled(Command::SaveProject, rows);
+    if (designTableOf(GetFamilyType()) == ProjectTable::FileData) commands.setEnabled(Command::BatchOverride, rows);
 }
 
 QTableView* FrmJob::visibleDesignList() const {
@@ -430,22 +460,37 @@ void FrmJob::CmdDesign_Click() {
     });
 }
 
+// Delete Design deletes the design the list shows current when the command
+// is given, and the question names it: its key is taken before the question,
+// so nothing that moves the list while the question is open (a refresh) can
+// change which design goes. The list then follows at once, its place kept:
+// the design that took the deleted one's row becomes current.
 void FrmJob::CmdDelUnit_Click() {
     if (!isGridHasData()) return;
     runCommand(this, QStringLiteral("Error in Deleting"), [this] {
-        if (showMessage(this, QStringLiteral("Delete"),
-                        QStringLiteral("Do you want to delete this unit? Click OK to Proceed ."), Icon::None,
-                        Buttons::OkCancel) != Answer::Ok)
-            return;
         const ProjectTable table = visibleDataSource()->table();
-        ctx_.store().DeleteDesignfromDB(currentDesignKey(table), table);
+        const qint64 key = currentDesignKey(table);
+        const int row = listOf(table)->currentIndex().row();
+        if (showMessage(this, QStringLiteral("Delete"),
+                        deleteDesignQuestion(qs(currentDesignValues(table).at(fd::Tag)), row + 1,
+                                             dataSourceOf(table)->rowCount()),
+                        Icon::None, Buttons::OkCancel) != Answer::Ok)
+            return;
+        ctx_.store().DeleteDesignfromDB(key, table);
         // The work file still holds the design until the project is saved.
         ctx_.state().ProjectUnsaved = true;
+        refreshNow();
         ctx_.startDeferredRefresh();
     });
 }
 
+// The summary shows the project on screen, which it reads from the database.
+// A save the user declined (the file dialog cancelled, or a work file changed
+// on disk left as it is) still shows it: the user asked to see the summary,
+// and the work file stays as the user chose.
 void FrmJob::CmdPrtSummary_Click() {
+    // A project without designs has nothing to save or show.
+    if (!isGridHasData()) return;
     DGFileData()->setEnabled(false);
     runCommand(
         this, QStringLiteral("Error in Viewing Data"),

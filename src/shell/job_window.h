@@ -110,12 +110,16 @@ public:
     // The caption for a project with a work file ("Job Information:" + path).
     void setProjectCaption(const QString& filename);
 
-    // Re-reads both design lists; each keeps the design that was current
-    // (a design the list no longer holds: the first row becomes current).
-    // Raises when the database cannot be read.
-    // After it, as after showDesignList, "View Summary Report" and "Delete
-    // Design" are on while the family's list shows a design, off otherwise.
-    void requeryDataSources();
+    // Re-reads both design lists. Keep: each list keeps the user's place:
+    // the design that was current stays current, and where the list no
+    // longer holds it, the row that took its place (the one before when it
+    // was the last), the view scrolled as it was. First: a list of another
+    // project, from its first row. Raises when the database cannot be read.
+    // After it, as after showDesignList, "View Summary Report", "Delete
+    // Design", "Save Project" and (fan coils and terminals) "Batch Override"
+    // are on while the family's list shows a design, off otherwise.
+    enum class ListPlace { Keep, First };
+    void requeryDataSources(ListPlace place = ListPlace::Keep);
     // Shows the list of the family (the other hidden).
     void showDesignList(Family family);
     // The list on show and its data source.
@@ -162,6 +166,9 @@ protected:
 
 private:
     void Form_Unload();
+    // The list and every command that follows it (the main window's refresh)
+    // brought up to the tables now, after a command changed them.
+    void refreshNow();
     void applyColumnVisibility();
     void followDesignList();
     // The lists' numbers in the decimals of the family's window and the job's units.

@@ -169,6 +169,7 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
         return;
     }
     setCursor(Qt::WaitCursor);
+    const bool listedDesigns = job->isGridHasData();
     try {
         job->requeryDataSources();
     } catch (...) {
@@ -177,17 +178,20 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
     }
     const Family family = job->GetFamilyType();
     const bool fileData = designTableOf(family) == ProjectTable::FileData;
+    // Save Project, Batch Override and the job window's list commands follow
+    // the list with it.
     job->showDesignList(family);
     CommandStates& commands = ctx_.commands();
-    const bool rows = job->isGridHasData();
-    commands.setEnabled(Command::SaveProject, rows);
-    if (fileData) commands.setEnabled(Command::BatchOverride, rows);
-    if (!rows) {
+    if (!job->isGridHasData()) {
+        // The project whose last design went (or a work file opened without
+        // one) gets English back, once: a later refresh of the list, still
+        // empty, leaves the units the user chose since as they are.
+        const bool emptiedNow = listedDesigns || !filename_.isEmpty();
         commands.setEnabled(Command::SaveProjectAs, false);
         commands.setEnabled(Command::NewDesign, true);
         job->setProjectCaption(QString());
-        filename_.clear();
-        job->selectUnits(indexOf(UnitSystem::English));
+        setFilename(QString());
+        if (emptiedNow) job->selectUnits(indexOf(UnitSystem::English));
         // No design holds the family and units any more: both are free again
         // (the job's fields stay), so a Metric job gets Metric back. Nor does
         // a design fix the project's media and altitude: the next first

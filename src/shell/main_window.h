@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/file_dialog.h"
+#include "shell/work_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,8 +33,13 @@ public:
     ~MDIFrmAppVanto() override;
 
     // The current work file's full path; empty while the project has none.
+    // A file named here is one this copy has not read or written: saving
+    // over it asks nothing.
     QString Filename() const { return filename_; }
-    void setFilename(const QString& path) { filename_ = path; }
+    void setFilename(const QString& path) {
+        filename_ = path;
+        fileStamp_.reset();
+    }
 
     // Project commands, as the menus run them.
     void mnuNewProject_Click();
@@ -45,12 +51,16 @@ public:
 
     // Save Project: stores the job record and writes the work file, asking
     // for its name when the project has none, then says "Project has been
-    // saved". A cancelled dialog ends it quietly (Cancelled). Failures are
-    // raised as error 3000 with the source "Error Saving Data".
-    enum class SaveOutcome { Saved, Cancelled };
+    // saved". A cancelled dialog ends it quietly (Cancelled). A work file
+    // whose bytes changed on disk since this copy read or wrote it (another
+    // copy of the program saved it) is replaced only when the user agrees;
+    // otherwise nothing is written (Kept). Failures are raised as error 3000
+    // with the source "Error Saving Data".
+    enum class SaveOutcome { Saved, Cancelled, Kept };
     SaveOutcome SaveJob();
-    // Save Project As: the same, always asking for the name; shows its own
-    // failure box.
+    // Save Project As: the same, always asking for the name (and, onto the
+    // project's own work file, whether to replace it when it changed on
+    // disk); shows its own failure box.
     void SaveJobAs();
 
     // The deferred refresh: starting it sets the refresh interval, shows the
@@ -60,8 +70,11 @@ public:
     QTimer* RefreshTimer() const { return refreshTimer_; }
     void startDeferredRefresh();
     void RefreshTimer_Timer();
-    // Re-reads the design lists and sets the menus and buttons by whether the
-    // family's list has rows. Raises when the database cannot be read.
+    // Re-reads the design lists (each keeping the user's place) and sets the
+    // menus and buttons by whether the family's list has rows. An empty list
+    // forgets the work file and frees family and units; the units go back to
+    // English once, when the list has just gone empty (or a work file without
+    // designs was opened). Raises when the database cannot be read.
     void Refresh_DataGrid();
     // Tests shorten the interval; the program keeps kRefreshIntervalMs.
     void setRefreshInterval(int milliseconds) { refreshInterval_ = milliseconds; }
@@ -100,6 +113,12 @@ protected:
 private:
     FrmJob* createJobWindow();
     std::optional<QString> askWorkFile(platform::FileDialogRequest::Mode mode);
+    // Whether the project may be written to its own work file at path: yes
+    // when the file holds what this copy last read or wrote there, or is
+    // gone; otherwise the user is asked, in a box with the command's title.
+    bool mayReplaceWorkFile(const QString& path, const QString& command);
+    // The work file now named and the bytes it was read or written with.
+    void rememberWorkFile(const QString& path, const WorkFileStamp& stamp);
     void storeJobRecord(FrmJob* job);
     void buildMenus();
     void showNormalCursor();
@@ -107,6 +126,7 @@ private:
 
     ShellContext& ctx_;
     QString filename_;
+    std::optional<WorkFileStamp> fileStamp_;  // of filename_, when read or written here
     QMdiArea* workArea_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
     int refreshInterval_ = kRefreshIntervalMs;

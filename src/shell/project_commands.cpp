@@ -6,6 +6,11 @@
 // project only when the whole file could be read; otherwise the previous
 // project, its file name, the caption and the family and unit locks stay as
 // they were.
+//
+// Each folder runs its own copy of the program with its own database, so two
+// copies may hold one work file open. Each remembers the bytes it last read
+// or wrote there; saving over a file whose bytes have changed since asks
+// first, so one copy never silently writes its designs over the other's.
 #include "shell/main_window.h"
 
 #include "common/error.h"
@@ -62,19 +67,30 @@ private:
     bool ended_ = false;
 };
 
-// Writes the work file. The writer reads each design through DesignValues;
-// the design an open design window holds there stays its own, so what the
-// window shows again (a quantity list switched back) is its own design's.
-void writeWorkFile(ShellContext& ctx, const QString& path, Family family) {
+// Writes the work file; the stamp of the bytes written. The writer reads each
+// design through DesignValues; the design an open design window holds there
+// stays its own, so what the window shows again (a quantity list switched
+// back) is its own design's.
+WorkFileStamp writeWorkFile(ShellContext& ctx, const QString& path, Family family) {
     ProjectState& state = ctx.state();
     const DesignValues open = state.designValues;
+    WorkFileStamp written;
     try {
-        ctx.workFile().WriteDatatoTextFromDB(path, family);
+        written = ctx.workFile().WriteDatatoTextFromDB(path, family);
     } catch (...) {
         state.designValues = open;
         throw;
     }
     state.designValues = open;
+    return written;
+}
+
+QString changedOnDiskQuestion(const QString& path) {
+    return QStringLiteral("The work file '%1' has changed on disk since this project was opened or last saved "
+                          "(another copy of the program may have saved it). Replace it with this project? Click OK "
+                          "to replace it, or Cancel to leave it as it is and save this project under another name "
+                          "with Save Project as.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -94,6 +110,17 @@ FileDialogRequest MDIFrmAppVanto::workFileDialog(FileDialogRequest::Mode mode) c
 std::optional<QString> MDIFrmAppVanto::askWorkFile(FileDialogRequest::Mode mode) {
     QDir().mkpath(projectsFolder());  // a folder that cannot be made leaves the dialog elsewhere
     return platform::FileDialog::ask(this, workFileDialog(mode));
+}
+
+bool MDIFrmAppVanto::mayReplaceWorkFile(const QString& path, const QString& command) {
+    if (!fileStamp_ || workFileOnDisk(path, *fileStamp_) != WorkFileOnDisk::Changed) return true;
+    return showMessage(this, command, changedOnDiskQuestion(path), Icon::Exclamation, Buttons::OkCancel) ==
+           Answer::Ok;
+}
+
+void MDIFrmAppVanto::rememberWorkFile(const QString& path, const WorkFileStamp& stamp) {
+    filename_ = path;
+    fileStamp_ = stamp;
 }
 
 // ---- New Project ------------------------------------------------------------
@@ -151,19 +178,22 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
             throw;
         }
 
-        filename_ = path;
+        if (const std::optional<WorkFileStamp> read = ctx_.workFile().lastReadStamp()) rememberWorkFile(path, *read);
+        else setFilename(path);
         job->setProjectCaption(path);
         ctx_.commands().setEnabled(Command::SaveProjectAs, true);
         job->fillJobFields(jobLine);
-        // The list shows the opened project at once: the rows of the one
-        // before are gone from the tables, and their keys may name the new
-        // project's designs.
-        job->requeryDataSources();
+        // The list shows the opened project at once, from its first design:
+        // the rows of the one before are gone from the tables, and their keys
+        // may name the new project's designs.
+        job->requeryDataSources(FrmJob::ListPlace::First);
         job->lockFamilyAndUnits(true);
         ctx_.commands().setEnabled(Command::NewDesign, true);
         job->bProjLoading = false;
         // The project now is what its file holds.
         state.ProjectUnsaved = false;
+        // Every command follows the opened list now, not on the refresh's tick.
+        Refresh_DataGrid();
         startDeferredRefresh();
     });
 }
@@ -195,11 +225,12 @@ MDIFrmAppVanto::SaveOutcome MDIFrmAppVanto::SaveJob() {
             const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
             if (!chosen) return SaveOutcome::Cancelled;
             path = *chosen;
+        } else if (!mayReplaceWorkFile(path, QStringLiteral("Save Project"))) {
+            return SaveOutcome::Kept;
         }
-        writeWorkFile(ctx_, path, job->GetFamilyType());
+        rememberWorkFile(path, writeWorkFile(ctx_, path, job->GetFamilyType()));
         state.ProjectUnsaved = false;
         if (named) {
-            filename_ = path;
             job->setProjectCaption(path);
             ctx_.commands().setEnabled(Command::SaveProjectAs, true);
             ctx_.commands().setEnabled(Command::ViewSummaryReport, true);
@@ -227,9 +258,12 @@ void MDIFrmAppVanto::SaveJobAs() {
         storeJobRecord(job);
         const std::optional<QString> chosen = askWorkFile(FileDialogRequest::Mode::Save);
         if (!chosen) return;
-        writeWorkFile(ctx_, *chosen, job->GetFamilyType());
+        // The dialog asks before it names another existing file; the
+        // project's own file may have been changed by another copy.
+        if (sameWorkFile(*chosen, filename_) && !mayReplaceWorkFile(*chosen, QStringLiteral("Save Project as")))
+            return;
+        rememberWorkFile(*chosen, writeWorkFile(ctx_, *chosen, job->GetFamilyType()));
         ctx_.state().ProjectUnsaved = false;
-        filename_ = *chosen;
         job->setProjectCaption(*chosen);
         saved = true;
     });

@@ -26,13 +26,13 @@ Family ShellContext::family() const { return jobWindow_ ? jobWindow_->family() :
 void ShellContext::designSaved(DesignWindow& window, bool asNew) {
     state_.ProjectUnsaved = true;
     if (JobSession* job = session()) job->lockFamilyAndUnits();
-    if (asNew) {
-        window.BSaveAsNew = true;
-    } else {
-        Refresh_DataGrid();
-        // The list points at the design just saved, wherever it stood.
-        if (jobWindow_) jobWindow_->setCurrentDesignKey(designTableOf(window.family()), window.designKey());
-    }
+    // The list shows the design saved at once, as its current row, wherever
+    // the list stood: a command given next acts on what the list shows, and
+    // the deferred refresh finds nothing to move. Save As New's flag has the
+    // refresh make the new last row current.
+    if (asNew) window.BSaveAsNew = true;
+    Refresh_DataGrid();
+    if (jobWindow_) jobWindow_->setCurrentDesignKey(designTableOf(window.family()), window.designKey());
     startDeferredRefresh();
 }
 

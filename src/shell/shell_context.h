@@ -57,10 +57,9 @@ public:
     Family family() const;
 
     // What every design window does once it stored its design: marks the
-    // project unsaved and locks family and units; Save refreshes the list at
-    // once and makes the design saved its current row, Save As New sets the
-    // window's BSaveAsNew so the refresh makes the new last row current;
-    // both start the deferred refresh (which keeps the current row).
+    // project unsaved and locks family and units, refreshes the list at once
+    // and makes the design saved (for Save As New the new last row) its
+    // current row, then starts the deferred refresh (which keeps it).
     void designSaved(DesignWindow& window, bool asNew);
 
     // The main window's deferred refresh and the list refresh itself.

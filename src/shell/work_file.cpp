@@ -8,7 +8,10 @@
 #include "shell/job_rules.h"
 #include "shell/text_convert.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #if defined(Q_OS_UNIX)
@@ -222,9 +225,34 @@ struct WorkFile::Inserters {
     ProjectStore::RowInserter job, file, ma;
 };
 
+WorkFileStamp WorkFileStamp::of(const QByteArray& bytes) {
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+WorkFileOnDisk workFileOnDisk(const QString& path, const WorkFileStamp& stamp) {
+    QFile file(path);
+    if (!file.exists()) return WorkFileOnDisk::Gone;
+    if (file.size() != stamp.size) return WorkFileOnDisk::Changed;
+    // A file that cannot be read now cannot be shown to be the one written:
+    // better one question too many than another copy's work lost.
+    if (!file.open(QIODevice::ReadOnly)) return WorkFileOnDisk::Changed;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError) return WorkFileOnDisk::Changed;
+    return hash.result() == stamp.sha256 ? WorkFileOnDisk::AsStamped : WorkFileOnDisk::Changed;
+}
+
+bool sameWorkFile(const QString& a, const QString& b) {
+    const auto named = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString canonical = info.canonicalFilePath();  // empty while the file does not exist
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    return !a.isEmpty() && !b.isEmpty() && named(a) == named(b);
+}
+
 WorkFile::WorkFile(ProjectStore& store) : store_(store) {}
 
-void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
+WorkFileStamp WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
     try {
         if (!store_.isOpen()) raise(kWriterSource, QStringLiteral("The project database is not open."));
         ProjectState& state = store_.state();
@@ -275,6 +303,7 @@ void WorkFile::WriteDatatoTextFromDB(const QString& path, Family family) {
 
         if (const platform::WriteFault fault = platform::writeWholeFile(path, content))
             raise(kWriterSource, cannotWrite(path, fault));
+        return WorkFileStamp::of(content);
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, kWriterSource);
     }
@@ -312,6 +341,7 @@ JobLine WorkFile::ReadData(const QString& path) {
             LoadDatatoDBFromText(lines[i], i == 0, int(i + 1), inserters, job);
         }
         transaction.commit();
+        lastReadStamp_ = WorkFileStamp::of(bytes);
         return job;
     } catch (...) {
         // The transaction has rolled the tables back; the state follows.

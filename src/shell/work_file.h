@@ -21,10 +21,12 @@
 #include "common/project_kinds.h"
 #include "shell/project_store.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace vanto::shell {
 
@@ -36,18 +38,47 @@ struct JobLine {
     UnitSystem units = UnitSystem::English;
 };
 
+// What a work file held when this copy of the program last read or wrote
+// it: its size and the SHA-256 of its bytes. Another copy of the program
+// (each folder runs its own) may write the same file meanwhile; the content
+// alone tells whether it did: a file rewritten with the same bytes, or only
+// touched, has not changed. Its time stamp decides nothing: two writes within
+// the file system's clock step keep it, a touch moves it.
+struct WorkFileStamp {
+    qint64 size = 0;
+    QByteArray sha256;
+
+    static WorkFileStamp of(const QByteArray& bytes);
+};
+
+// How the file at a path stands against the stamp taken when it was last
+// read or written here.
+enum class WorkFileOnDisk {
+    AsStamped,  // the same bytes
+    Changed,    // other bytes, or a file that cannot be read now
+    Gone,       // no file there: nothing to lose by writing it
+};
+WorkFileOnDisk workFileOnDisk(const QString& path, const WorkFileStamp& stamp);
+
+// Whether two paths name one file (a link and its target, "a/../b" and "b").
+bool sameWorkFile(const QString& a, const QString& b);
+
 class WorkFile {
 public:
     explicit WorkFile(ProjectStore& store);
 
     // Writes the open project (job record and the designs of the family's
-    // table, in key order) to path.
-    void WriteDatatoTextFromDB(const QString& path, Family family);
+    // table, in key order) to path; returns the stamp of the bytes written.
+    WorkFileStamp WriteDatatoTextFromDB(const QString& path, Family family);
 
     // Replaces the project tables' contents with the file's content and
     // returns its job line. Every failure is raised as the application error
     // with the source "ReadData".
     JobLine ReadData(const QString& path);
+    // The stamp of the bytes the last successful ReadData read (taken from
+    // those bytes, so a write by another copy just after the read shows as a
+    // change); none before the first.
+    std::optional<WorkFileStamp> lastReadStamp() const { return lastReadStamp_; }
 
     // The product family of the last job line read (fan coil until one is read).
     Family rememberedFamily() const { return rememberedFamily_; }
@@ -67,6 +98,7 @@ private:
 
     ProjectStore& store_;
     Family rememberedFamily_ = Family::FanCoil;
+    std::optional<WorkFileStamp> lastReadStamp_;
     std::function<void(int)> lineObserver_;
 };
 

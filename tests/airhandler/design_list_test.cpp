@@ -29,7 +29,9 @@ TEST_F(AirHandlerTest, DeleteDesignAfterSaveDeletesTheSavedDesign) {
     fireRefresh();
     EXPECT_EQ(job()->currentDesignKey(ProjectTable::MAFieldData), key);
 
-    messages.expect("Delete", "Do you want to delete this unit? Click OK to Proceed .", platform::Answer::Ok);
+    messages.expect("Delete",
+                    "Do you want to delete this unit (Unit Tag \"AHU-2a\", row 2 of 3)? Click OK to Proceed .",
+                    platform::Answer::Ok);
     job()->CmdDelUnit_Click();
     fireRefresh();
     std::vector<std::string> tags;

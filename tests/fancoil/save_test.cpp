@@ -1,5 +1,5 @@
 // Designs into the project through the window's buttons: Save As New adds a
-// row that the next refresh makes current, Save changes the design the
+// row that the list shows current at once, Save changes the design the
 // window holds and no other, a failing store is said and changes nothing;
 // and the first design's media and altitude become the project's standard
 // values, which the next window applies and locks.
@@ -55,7 +55,7 @@ public:
     }
 };
 
-TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
+TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheListMakesCurrent) {
     const qint64 earlier = addDesign("EARLIER");
     main->Refresh_DataGrid();
     ratedDesign("FC-1");
@@ -73,9 +73,9 @@ TEST_F(SaveTest, SaveAsNewAddsTheLastRowWhichTheRefreshMakesCurrent) {
     EXPECT_TRUE(ctx.state().ProjectUnsaved);
     EXPECT_FALSE(job()->FmProduct()->isEnabled());
     EXPECT_FALSE(job()->CmbSIUnit()->isEnabled());
-    // The list follows after the deferred refresh.
+    // The list shows it at once, current; the deferred refresh keeps it.
     EXPECT_EQ(main->RefreshTimer()->interval(), 1500);
-    EXPECT_EQ(job()->currentDesignKey(), earlier);
+    EXPECT_EQ(job()->currentDesignKey(), first);
     fireRefresh();
     EXPECT_EQ(job()->currentDesignKey(), first);
     EXPECT_FALSE(window->BSaveAsNew);
@@ -166,7 +166,8 @@ TEST_F(SaveTest, DeleteDesignAfterSaveDeletesTheSavedDesign) {
     fireRefresh();
     EXPECT_EQ(job()->currentDesignKey(), key);
 
-    messages.expect("Delete", "Do you want to delete this unit? Click OK to Proceed .", platform::Answer::Ok);
+    messages.expect("Delete", "Do you want to delete this unit (Unit Tag \"FC-2a\", row 2 of 3)? Click OK to Proceed .",
+                    platform::Answer::Ok);
     job()->CmdDelUnit_Click();
     fireRefresh();
     std::vector<std::string> tags;

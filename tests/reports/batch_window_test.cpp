@@ -252,7 +252,9 @@ public:
         QTest::mouseClick(job()->findChild<QPushButton*>(QStringLiteral("CmdDelUnit")), Qt::LeftButton);
     }
     void deleteDesignAsks() {
-        messages.expect("Delete", "Do you want to delete this unit? Click OK to Proceed .", platform::Answer::Cancel);
+        messages.expect("Delete",
+                        "Do you want to delete this unit (Unit Tag \"FC-1\", row 1 of 2)? Click OK to Proceed .",
+                        platform::Answer::Cancel);
         clickDeleteDesign();
     }
 

@@ -161,7 +161,9 @@ TEST_F(ShellTest, OpeningAListedAirHandlerDesignLeavesTheRowToItsWindow) {
     EXPECT_EQ(created.size(), 1u);
 }
 
-TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtTheRefresh) {
+// Save As New lists the new design at once as the current row; the deferred
+// refresh after it leaves the list where the user then put it.
+TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtOnce) {
     registerFakeWindows();
     FrmJob* w = newProject();
     fireRefresh();
@@ -173,22 +175,26 @@ TEST_F(ShellTest, SaveAsNewMakesTheNewLastRowCurrentAtTheRefresh) {
 
     const qint64 added = addDesign("FC-3");
     ctx.designSaved(*window, true);
-    EXPECT_TRUE(window->BSaveAsNew);
-    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 2);  // Save As New waits for the refresh
-    fireRefresh();
+    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 3);
     EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), added);
     EXPECT_FALSE(window->BSaveAsNew);
-
-    // The next refresh keeps it current.
-    main->Refresh_DataGrid();
+    fireRefresh();
     EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), added);
 
-    // A window closed before the refresh still gets its new row.
-    addDesign("FC-4");
+    // The user picks another row before the deferred refresh: it stays.
+    const qint64 fourth = addDesign("FC-4");
+    ctx.designSaved(*window, true);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), fourth);
+    w->DGFileData()->selectRow(0);
+    fireRefresh();
+    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);
+
+    // A window closed before the refresh leaves its new row current.
+    addDesign("FC-5");
     ctx.designSaved(*window, true);
     ctx.designWindows().close(Family::FanCoil);
     fireRefresh();
-    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 3);
+    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 4);
 }
 
 // Save points the list at the design saved, wherever the list stood, and

@@ -108,6 +108,17 @@ TEST(JobChoices, FamilyAndUnitsOfAnOpenedJobRecord) {
     EXPECT_EQ(jobChoicesProblem("0", "2"), "the value \"2\" of column Units is not a unit system (0 English, 1 Metric).");
 }
 
+// Delete Design's question names the design by its tag, as typed (a "%2" in
+// it stays as it is), and by its row.
+TEST(DeleteDesignQuestion, NamesTheTagAndTheRow) {
+    EXPECT_EQ(deleteDesignQuestion(QStringLiteral("FC-2"), 2, 3),
+              "Do you want to delete this unit (Unit Tag \"FC-2\", row 2 of 3)? Click OK to Proceed .");
+    EXPECT_EQ(deleteDesignQuestion(QString(), 1, 1),
+              "Do you want to delete this unit (no Unit Tag, row 1 of 1)? Click OK to Proceed .");
+    EXPECT_EQ(deleteDesignQuestion(QStringLiteral("A %2, %1"), 250, 500),
+              "Do you want to delete this unit (Unit Tag \"A %2, %1\", row 250 of 500)? Click OK to Proceed .");
+}
+
 TEST(UsageLog, OneLineOfDateAndTimePerStart) {
     const QByteArray line = usageLine(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
     EXPECT_EQ(line, "03-05-2024 07:08:09\r\n");

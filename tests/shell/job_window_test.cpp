@@ -146,7 +146,7 @@ TEST_F(ShellTest, ListsShowTheNumbersAsTheWindowAndTheFamilysColumnsAfterEveryRe
     EXPECT_EQ(shownColumns(w->DGFileData()), allColumnsButId(ProjectTable::FileData));
 }
 
-TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
+TEST_F(ShellTest, DeleteDesignNamesTheUnitThenTheListFollowsAtOnce) {
     FrmJob* w = newProject();
     fireRefresh();
     w->CmdDelUnit_Click();  // an empty list: no question
@@ -159,13 +159,16 @@ TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
 
     messages.answer(Answer::Cancel);
     w->CmdDelUnit_Click();
-    EXPECT_EQ(shownTitles(), QStringList{"Delete: Do you want to delete this unit? Click OK to Proceed ."});
+    EXPECT_EQ(shownTitles(), QStringList{"Delete: Do you want to delete this unit (Unit Tag \"FC-2\", row 2 of 2)? "
+                                         "Click OK to Proceed ."});
     EXPECT_EQ(rows(ProjectTable::FileData), 2);
     EXPECT_FALSE(main->RefreshTimer()->isActive());
 
     w->CmdDelUnit_Click();  // the current row, FC-2
     EXPECT_EQ(rows(ProjectTable::FileData), 1);
-    EXPECT_EQ(w->DGFileData()->model()->rowCount(), 2);  // until the refresh
+    ASSERT_EQ(w->DGFileData()->model()->rowCount(), 1);  // at once
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), first);
+    // The deferred refresh still follows, and leaves the list as it is.
     EXPECT_EQ(main->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(main->RefreshTimer()->interval(), 1500);
     fireRefresh();
@@ -173,10 +176,21 @@ TEST_F(ShellTest, DeleteDesignAsksThenTheListChangesOnTheRefresh) {
     EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), first);
     EXPECT_NE(main->cursor().shape(), Qt::WaitCursor);
     EXPECT_TRUE(ctx.state().ProjectUnsaved);  // the work file still holds FC-2
+
+    // A design without a tag is named by its row alone.
+    addDesign(QString());
+    main->Refresh_DataGrid();
+    w->DGFileData()->selectRow(1);
+    messages.clear();
+    messages.answer(Answer::Cancel);
+    w->CmdDelUnit_Click();
+    EXPECT_EQ(shownTitles(),
+              QStringList{"Delete: Do you want to delete this unit (no Unit Tag, row 2 of 2)? Click OK to Proceed ."});
 }
 
 // A refresh leaves the list on the design it pointed at, for the rows it
-// still holds; the design gone, the first row becomes current.
+// still holds; the design gone, the row that took its place (the one before
+// when it was the last) becomes current.
 TEST_F(ShellTest, ARefreshKeepsTheCurrentDesign) {
     FrmJob* w = newProject();
     fireRefresh();
@@ -197,7 +211,7 @@ TEST_F(ShellTest, ARefreshKeepsTheCurrentDesign) {
     ctx.store().DeleteDesignfromDB(third, ProjectTable::FileData);
     ctx.store().DeleteDesignfromDB(air2, ProjectTable::MAFieldData);
     main->Refresh_DataGrid();
-    EXPECT_EQ(w->DGFileData()->currentIndex().row(), 0);
+    EXPECT_EQ(w->currentDesignKey(ProjectTable::FileData), second);
     EXPECT_EQ(w->currentDesignKey(ProjectTable::MAFieldData), air);
 }
 
@@ -224,8 +238,7 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     EXPECT_FALSE(w->CmbSIUnit()->isEnabled());
     EXPECT_TRUE(ctx.state().StdValuesSet);
 
-    w->CmdDelUnit_Click();
-    fireRefresh();
+    w->CmdDelUnit_Click();  // at once
     EXPECT_EQ(w->windowTitle(), "Job Information:");
     EXPECT_TRUE(main->Filename().isEmpty());
     EXPECT_EQ(w->CmbSIUnit()->currentText(), "English");
@@ -241,9 +254,21 @@ TEST_F(ShellTest, DeletingTheLastDesignResetsTheProjectAndReleasesTheLocks) {
     // The project's media and altitude went with its last design.
     EXPECT_FALSE(ctx.state().StdValuesSet);
     EXPECT_EQ(ctx.state().StdAltitude, 0.0f);
+    // The user's choice right after stays: the deferred refresh finds the
+    // list as empty as it was and changes nothing.
     w->selectUnits(1);
+    fireRefresh();
     EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
     EXPECT_EQ(w->TxtJobName()->text(), "Tower");
+
+    // Likewise after Clear Project.
+    addDesign("FC-3");
+    main->Refresh_DataGrid();
+    w->CmdClear_Click();
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "English");
+    w->selectUnits(1);
+    fireRefresh();
+    EXPECT_EQ(w->CmbSIUnit()->currentText(), "Metric");
 }
 
 TEST_F(ShellTest, ClearProjectAsksBeforeUnsavedDesignsAreLost) {
@@ -253,8 +278,8 @@ TEST_F(ShellTest, ClearProjectAsksBeforeUnsavedDesignsAreLost) {
     w->TxtJobName()->setText("Tower");
     w->CmdDesign_Click();
     addDesign("FC-1");
-    ctx.designSaved(*created[0], true);  // Save As New: listed only at the refresh
-    ASSERT_FALSE(w->isGridHasData());
+    ctx.designSaved(*created[0], true);  // Save As New: listed at once
+    ASSERT_TRUE(w->isGridHasData());
 
     // Cancel keeps everything.
     messages.answer(Answer::Cancel);
@@ -557,15 +582,15 @@ TEST_F(ShellTest, TabFromTheTypedFieldsNeverReachesClearProject) {
     EXPECT_EQ(rows(ProjectTable::FileData), 1);
 }
 
-// "View Summary Report" and "Delete Design" have something to act on only
-// while the list shows a design: after each gesture they are on exactly when
-// it shows one, at once and after the refresh that follows. The project
+// "View Summary Report", "Delete Design" and "Save Project" have something to
+// act on only while the list shows a design: after each gesture they are on
+// exactly when it shows one, at once and after the refresh that follows. The project
 // starts with FC-1 listed.
 enum class ListGesture {
     Nothing,
     ClearProject,
     NewProject,
-    DeleteTheLastDesign,  // the list changes on the refresh
+    DeleteTheLastDesign,
     OpenAFileWithoutDesigns,
     OpenAFileWithADesign,  // after Clear Project
     SwitchTheFamily,
@@ -598,10 +623,7 @@ TEST_P(ListCommands, AreOnExactlyWhileTheListShowsADesign) {
     case ListGesture::Nothing: break;
     case ListGesture::ClearProject: w->CmdClear_Click(); break;
     case ListGesture::NewProject: main->mnuNewProject_Click(); break;  // its question answered OK
-    case ListGesture::DeleteTheLastDesign:
-        w->CmdDelUnit_Click();
-        fireRefresh();
-        break;
+    case ListGesture::DeleteTheLastDesign: w->CmdDelUnit_Click(); break;
     case ListGesture::OpenAFileWithoutDesigns:
         dialogs.answer(writeFile(QStringLiteral("empty.vwf"), {jobLine}));
         main->mnuOpenProject_Click();
@@ -619,12 +641,15 @@ TEST_P(ListCommands, AreOnExactlyWhileTheListShowsADesign) {
         break;
     }
     ASSERT_EQ(job(), w);
+    EXPECT_EQ(w->isGridHasData(), c.listed);
     EXPECT_EQ(w->CmdPrtSummary()->isEnabled(), c.listed);
     EXPECT_EQ(w->CmdDelUnit()->isEnabled(), c.listed);
+    EXPECT_EQ(main->MnuProjectSAve()->isEnabled(), c.listed);
     if (main->RefreshTimer()->isActive()) fireRefresh();
     EXPECT_EQ(w->isGridHasData(), c.listed);
     EXPECT_EQ(w->CmdPrtSummary()->isEnabled(), c.listed);
     EXPECT_EQ(w->CmdDelUnit()->isEnabled(), c.listed);
+    EXPECT_EQ(main->MnuProjectSAve()->isEnabled(), c.listed);
     const std::string picture = std::string("job_window_buttons_") + c.name + ".png";
     EXPECT_TRUE(w->grab().save(vanto::testing::screenshotPath(picture.c_str())));
 }

@@ -132,6 +132,39 @@ TEST_F(WorkFileTest, WritesTheProjectByteExactly) {
     EXPECT_EQ(state.designValues.size(), kFileDataColumns);
 }
 
+// The stamp of a read or a write is that of the bytes on the disk; the file
+// counts as changed only when its bytes did, a byte for a byte included.
+TEST_F(WorkFileTest, StampsTellAChangedFileByItsBytes) {
+    buildFanCoilProject();
+    const QString p = path("p.vwf");
+    const WorkFileStamp written = workFile.WriteDatatoTextFromDB(p, Family::FanCoil);
+    EXPECT_EQ(written.size, readBytes(p).size());
+    EXPECT_EQ(workFileOnDisk(p, written), WorkFileOnDisk::AsStamped);
+    workFile.ReadData(p);
+    ASSERT_TRUE(workFile.lastReadStamp());
+    EXPECT_EQ(workFile.lastReadStamp()->sha256, written.sha256);
+
+    QByteArray bytes = readBytes(p);
+    writeBytes(p, bytes);  // written again, the same bytes
+    EXPECT_EQ(workFileOnDisk(p, written), WorkFileOnDisk::AsStamped);
+    bytes[bytes.indexOf("FC-2") + 3] = '3';  // one byte for one byte
+    writeBytes(p, bytes);
+    EXPECT_EQ(workFileOnDisk(p, written), WorkFileOnDisk::Changed);
+    writeBytes(p, bytes + "\r\n");
+    EXPECT_EQ(workFileOnDisk(p, written), WorkFileOnDisk::Changed);
+    ASSERT_TRUE(QFile::remove(p));
+    EXPECT_EQ(workFileOnDisk(p, written), WorkFileOnDisk::Gone);
+    // A read that fails keeps the stamp of the last one that did not.
+    expectRefusedRead("p.vwf", "Cannot open the file");
+    EXPECT_EQ(workFile.lastReadStamp()->sha256, written.sha256);
+
+    EXPECT_TRUE(sameWorkFile(path("p.vwf"), QDir(dir.path()).filePath("sub/../p.vwf")));
+    EXPECT_TRUE(sameWorkFile(path("p.vwf"), QDir(dir.path()).filePath("./p.vwf")));
+    EXPECT_FALSE(sameWorkFile(path("p.vwf"), path("q.vwf")));
+    EXPECT_FALSE(sameWorkFile(path("p.vwf"), QString()));
+    EXPECT_FALSE(sameWorkFile(QString(), QString()));
+}
+
 TEST_F(WorkFileTest, ReadsBackWithFreshKeysAndWritesTheSameLines) {
     buildFanCoilProject();
     workFile.WriteDatatoTextFromDB(path("first.vwf"), Family::FanCoil);
