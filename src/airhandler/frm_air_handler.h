@@ -178,6 +178,9 @@ protected:
     // The motor box shows "0" for a design without a motor size: that is no
     // rating of a stored design.
     bool showsRating() const override { return showsResults({"txtMACTL_31"}); }
+    // The mixing temperatures of the row, which the mixed-air dialog edits,
+    // and the default conditions asked for (bCDefault, bHDefault, bEDefault).
+    QStringList inputsBesideControls() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
     qint64 openedDesignKey() override;

@@ -200,6 +200,8 @@ void FrmAirHandler::showStandardConditions() {
         show(8, engine::kStdCWEChilled);
         if (!coolingFlowGiven()) show(9, engine::kStdCDT);
     }
+    // The altitude a first rating reads: 0 where the box is empty.
+    if (bCDefault) showStandardAltitude();
     const bool heatingAir = (heatingFluid() && bHDefault) || (!heatingFluid() && electricHeat() && bEDefault);
     if (heatingAir && !bMixingAir) show(10, engine::kAirHandlerHDBE);
     if (heatingFluid() && bHDefault) {
@@ -314,6 +316,16 @@ void FrmAirHandler::showMixedAir() {
     } catch (const Error&) {
     }
     show(10, winter);
+}
+
+QStringList FrmAirHandler::inputsBesideControls() {
+    // A request counts where the next rating takes it up (load_variables.h).
+    const bool asked[] = {bCDefault, heatingFluid() && bHDefault, !heatingFluid() && electricHeat() && bEDefault};
+    QStringList inputs;
+    for (const bool a : asked) inputs << (a ? QStringLiteral("1") : QStringLiteral("0"));
+    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size()) return inputs;
+    for (const MixingSeed& seed : kMixingSeeds) inputs << qs(column(seed.column));
+    return inputs;
 }
 
 void FrmAirHandler::showGivenQuantity(bool heating) {

@@ -122,7 +122,7 @@ TEST_F(CalculationTest, TheMixingBoxLocksTheEnteringAirBoxes) {
     calculateNew();
     EXPECT_FALSE(window->txtMACTL(6)->isReadOnly());
     window->bMixingAir = true;
-    type(5, QStringLiteral("0"));
+    type(5, QStringLiteral("100"));  // a change: the "0.0" rated typed as "0" is none
     click("CmdRefresh");
     for (int i : {6, 7, 10}) EXPECT_TRUE(window->txtMACTL(i)->isReadOnly()) << i;
 }
