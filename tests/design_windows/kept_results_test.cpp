@@ -2,11 +2,11 @@
 // rated, not whether a key was pressed: one table of gestures for every
 // design window. A gesture that leaves every input as rated (a value typed
 // back, as its text or as its number; Ctrl+Z back; the mixed-air dialog
-// cancelled after a refused edit, or closed with "OK" on the same air)
-// shows the results shown before and leaves "Save" and "Save As New" as
-// they were, without a rating: the window shows every box as before and
-// Save As New stores the design as it was stored. A real change still
-// empties the results and turns the saves off.
+// cancelled after a refused edit, or closed with "OK" on the same air; the
+// mixing box ticked and unticked) shows the results shown before and leaves
+// "Save" and "Save As New" as they were, without a rating: the window shows
+// every box as before and Save As New stores the design as it was stored. A
+// real change still empties the results and turns the saves off.
 #include "windows_fixture.h"
 
 #include "airhandler/mixed_air_dialog.h"
@@ -117,6 +117,19 @@ public:
         });
         press("cmdMixingAir_1");
         EXPECT_TRUE(opened);
+    }
+
+    // "Mixing Box" ticked or unticked on the Model tab, then ticked back:
+    // the results go with the first click and come back with the second.
+    void tickMixingBoxAndBack() {
+        toTab(DesignForm::kModelTab);
+        QCheckBox* mixing = window()->controls().check("optsys_2");
+        mixing->click();
+        EXPECT_FALSE(window()->resultsCurrent());
+        EXPECT_FALSE(saveAsNewOn());
+        mixing->click();
+        EXPECT_TRUE(window()->resultsCurrent());
+        toTab(DesignForm::kPerformanceTab);
     }
 
     // The design stored last, but for its key and a column left out.
@@ -288,6 +301,11 @@ const KeptCase kCases[] = {
     // holds other air to print and store.
     {"AirHandlerDialogOkOtherFreshAirUnused", kAirHandler, UnitSystem::English, true,
      [](KeptResults& t) { t.mixedAir({{"txtMACTL_2", "95"}}, false); }, false},
+    // The mixing box ticked and unticked again: the air before it is back.
+    {"AirHandlerMixingBoxTickedAndUnticked", kAirHandler, UnitSystem::English, false,
+     [](KeptResults& t) { t.tickMixingBoxAndBack(); }, true, nullptr, true, true},
+    {"AirHandlerMixingBoxUntickedAndTicked", kAirHandler, UnitSystem::Metric, true,
+     [](KeptResults& t) { t.tickMixingBoxAndBack(); }, true, nullptr, true, true},
     {"AirHandlerStoredAltitudeUndone", kAirHandler, UnitSystem::English, false, undone("txtMACTL_5", "100"), true,
      nullptr, true, true},
     {"FanCoilStoredAirTypedBack", kFanCoil, UnitSystem::English, false, typedBack("TxtCWBE", "65", "67.0"), true,
