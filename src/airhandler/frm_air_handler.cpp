@@ -188,14 +188,17 @@ void FrmAirHandler::txtMACTL_Change(int index) {
     if (tag == QLatin1String("CFM") || tag == QLatin1String("ESP")) {
         // The twin's own change is the echo of this copy.
         if (mirroring_) return;
-        ClearOutput(false);
         static constexpr int kTwin[] = {CfmPerformance, EspPerformance, CfmModel, EspModel};
-        mirroring_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{mirroring_};
-        shell::copyEntry(txtMACTL(index), txtMACTL(kTwin[index]));
+        {
+            mirroring_ = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{mirroring_};
+            shell::copyEntry(txtMACTL(index), txtMACTL(kTwin[index]));
+        }
+        // Both copies changed: whether the inputs are still as rated.
+        ClearOutput(false);
     } else if (tag == QLatin1String("MODEL")) {
         txtMACTL(Altitude)->clear();
         ClearOutput(false);

@@ -35,7 +35,9 @@
 //   a difference whose solved flow lies below it once rated, alike;
 // - while the mixing box computes the coils' entering air, its boxes show
 //   the mix at once, and a mix the coil cannot take is refused before a
-//   rating, naming "Edit Mixed Air".
+//   rating, naming "Edit Mixed Air"; ticking or unticking it changes the
+//   entering air alone (unticked, the boxes hold the air they held before
+//   the tick), never the coils' fluids, differences or flows.
 #pragma once
 
 #include "airhandler/fluid_flow_limit.h"
@@ -44,8 +46,10 @@
 #include "airhandler_engine/ma_tech_data.h"
 #include "rating/rating_service.h"
 #include "shell/design_form.h"
+#include "shell/held_values.h"
 #include "shell/unit_labels.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -136,6 +140,13 @@ public:
     // shows its mix already keeps what it holds; one whose airs mix into
     // nothing (a value the mixing box refuses) is emptied.
     void showMixedAir();
+    // The mixing box ticked: the entering air its boxes show, kept (what
+    // the user typed or a rating or a stored design showed). Unticked: that
+    // air back in them, in the job's units; a box with none kept (a stored
+    // design opened with its mixing box) keeps the last mix it showed. No
+    // other box changes either way.
+    void keepEnteringAir();
+    void giveBackEnteringAir();
     // The refusal of a summer mix of these airs (mixed at the altitude the
     // window shows) that fogs, in the words of the window (fromWindow) or of
     // the mixed-air dialog; "" when it does not.
@@ -181,6 +192,9 @@ protected:
     // The motor box shows "0" for a design without a motor size: that is no
     // rating of a stored design.
     bool showsRating() const override { return showsResults({"txtMACTL_31"}); }
+    // The mixing temperatures of the row, which the mixed-air dialog edits,
+    // and the default conditions asked for (bCDefault, bHDefault, bEDefault).
+    QStringList inputsBesideControls() override;
     void convertEntries(UnitSystem from, UnitSystem to) override;
     DesignValues& record() override { return row_; }
     qint64 openedDesignKey() override;
@@ -262,6 +276,8 @@ private:
     int gestureTab_ = 0;  // the tab the user acts on (the one shown before a tab change)
     // What the last rating solved that the window refuses (ratingRefusal).
     std::optional<BoxRefusal> solvedFlowRefused_;
+    // The entering air of boxes 6, 7 and 10 before the mixing box was ticked.
+    std::array<std::optional<shell::BoxEntry>, 3> airBeforeMixing_;
 };
 
 // The window's tables.

@@ -276,6 +276,8 @@ constexpr FieldBinding kCaptions[] = {
 // ClearOutput empties these, in this order, and the face velocity.
 constexpr const char* kResultFrames[] = {"FrmHtgOut", "FrmElectric", "FrmCoolOut"};
 constexpr const char* kResultBoxes[] = {"txtMACTL_4"};
+// The Unit Tag and the motor voltage leave the results as they are.
+constexpr const char* kUnratedInputs[] = {"txtMACTL_26", "CmbMotorVolt"};
 
 } // namespace
 
@@ -290,7 +292,8 @@ shell::DesignForm::Layout airHandlerLayout() {
             .calculationBox = {QStringLiteral("Design Calculation"), platform::Icon::None, {}},
             .checksLeavingPerformance = true,
             .altitude = "txtMACTL_5",
-            .altitudeCaption = "lblAlt"};
+            .altitudeCaption = "lblAlt",
+            .unratedInputs = kUnratedInputs};
 }
 
 } // namespace vanto::airhandler

@@ -288,8 +288,11 @@ void showMixedAirDialog(FrmAirHandler& window) {
             return window.mixedAirFog({outsidePct, rdbe, rwbe, odbe, owbe, 0, 0}, false);
         });
     // The entering-air boxes show the mix the dialog left, whatever a rating
-    // then makes of it.
+    // then makes of it; the results follow the airs the row now holds (a
+    // cancel, or OK on the same airs, keeps them; other airs empty them,
+    // whether or not the mix they give shows otherwise).
     window.showMixedAir();
+    window.ClearOutput(false);
 }
 
 } // namespace vanto::airhandler

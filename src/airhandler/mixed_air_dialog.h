@@ -111,10 +111,12 @@ void openMixedAir(QWidget* mainWindow, DesignValues& row, bool& bMASet, UnitSyst
 
 // The same for the air-handler window: its row and bMASet, the job's units,
 // the winter conditions open while "Heating Fluid" or "Supplemental Electric
-// Heat" is ticked, edits clearing the window's results (ClearOutput(False)),
-// what the user typed kept by the window for the next opening, a summer mix
-// that fogs refused at the window's altitude; once it has closed, the
-// window's entering-air boxes show the mix it left (showMixedAir).
+// Heat" is ticked, edits reported to the window (ClearOutput(False): its
+// results follow the airs its row holds), what the user typed kept by the
+// window for the next opening, a summer mix that fogs refused at the
+// window's altitude; once it has closed, the window's entering-air boxes
+// show the mix it left (showMixedAir), and its results stay only while the
+// row holds the airs they were rated with.
 void showMixedAirDialog(FrmAirHandler& window);
 
 } // namespace vanto::airhandler

@@ -1,7 +1,7 @@
 // The Model tab's options and electric heat: which options the type and
 // size leave open, what ticking each one shows, hides, renames and resets,
-// the default conditions it asks for, the fluid lists' concentration boxes
-// and the heater kW list from Ewatts.
+// the default conditions a heating coil or heater ticked asks for, the
+// fluid lists' concentration boxes and the heater kW list from Ewatts.
 #include "airhandler/model_tab.h"
 
 #include "airhandler/frm_air_handler.h"
@@ -125,6 +125,11 @@ void ModelTab::mixingOptionChanged(bool on) {
         window_.bMASet = false;
     }
     if (window_.isLoading()) return;
+    // The box changes the entering air and nothing else: the coils' fluids,
+    // differences and flows stay as typed or stored, and the air the boxes
+    // held comes back when it is unticked.
+    if (on) window_.keepEnteringAir();
+    else window_.giveBackEnteringAir();
     // A mixing box ticked mixes its starting air at once (80/67 F return and
     // outside air, none of it outside; Celsius in a Metric job): the air
     // rated is the air its sheet prints and its row stores, whether or not
@@ -134,7 +139,6 @@ void ModelTab::mixingOptionChanged(bool on) {
         window_.bMASet = true;
     }
     winterMixingFollowsHeating(true);
-    window_.bEDefault = window_.bHDefault = window_.bCDefault = true;
 }
 
 // Winter mixing: return and outside air at their starting 70 F (21.11 C in

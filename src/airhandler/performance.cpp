@@ -200,6 +200,8 @@ void FrmAirHandler::showStandardConditions() {
         show(8, engine::kStdCWEChilled);
         if (!coolingFlowGiven()) show(9, engine::kStdCDT);
     }
+    // The altitude a first rating reads: 0 where the box is empty.
+    if (bCDefault) showStandardAltitude();
     const bool heatingAir = (heatingFluid() && bHDefault) || (!heatingFluid() && electricHeat() && bEDefault);
     if (heatingAir && !bMixingAir) show(10, engine::kAirHandlerHDBE);
     if (heatingFluid() && bHDefault) {
@@ -314,6 +316,38 @@ void FrmAirHandler::showMixedAir() {
     } catch (const Error&) {
     }
     show(10, winter);
+}
+
+namespace {
+// The boxes of the air entering the coils, which the mixing box computes.
+constexpr int kEnteringAirBoxes[] = {6, 7, 10};
+} // namespace
+
+void FrmAirHandler::keepEnteringAir() {
+    const UnitSystem units = ctx().units();
+    for (std::size_t i = 0; i < airBeforeMixing_.size(); ++i) {
+        const QLineEdit* box = txtMACTL(kEnteringAirBoxes[i]);
+        airBeforeMixing_[i] =
+            box->text().trimmed().isEmpty() ? std::nullopt : std::optional(shell::boxEntry(box, units));
+    }
+}
+
+void FrmAirHandler::giveBackEnteringAir() {
+    const UnitSystem units = ctx().units();
+    const std::string pattern = shell::displayPattern(shell::Display::Fmt, units);
+    for (std::size_t i = 0; i < airBeforeMixing_.size(); ++i)
+        if (const auto entry = std::exchange(airBeforeMixing_[i], std::nullopt))
+            shell::showEntry(txtMACTL(kEnteringAirBoxes[i]), *entry, Quantity::Temperature, units, pattern);
+}
+
+QStringList FrmAirHandler::inputsBesideControls() {
+    // A request counts where the next rating takes it up (load_variables.h).
+    const bool asked[] = {bCDefault, heatingFluid() && bHDefault, !heatingFluid() && electricHeat() && bEDefault};
+    QStringList inputs;
+    for (const bool a : asked) inputs << (a ? QStringLiteral("1") : QStringLiteral("0"));
+    if (row_.size() != columnsOf(ProjectTable::MAFieldData).size()) return inputs;
+    for (const MixingSeed& seed : kMixingSeeds) inputs << qs(column(seed.column));
+    return inputs;
 }
 
 void FrmAirHandler::showGivenQuantity(bool heating) {

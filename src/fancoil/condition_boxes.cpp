@@ -120,6 +120,7 @@ void FrmFanCoil::showStandardConditions() {
     standardConditionsShown_ = true;
     if (list("CmbCFM")->count() > 0) speed_->select(0);
     standardStaticPressureWhereEmpty();
+    showStandardAltitude();
 }
 
 void FrmFanCoil::standardStaticPressureWhereEmpty() {

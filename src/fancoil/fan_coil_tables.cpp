@@ -307,6 +307,10 @@ constexpr FieldBinding kBindings[] = {
 // rating gave.
 constexpr const char* kResultFrames[] = {"Frame2", "Frame3"};
 constexpr const char* kResultBoxes[] = {"TxtFV"};
+// The air flow the speed moves, which a rating shows and a speed chosen
+// empties; the tag and the motor voltage, which leave the results as they are.
+constexpr const char* kRatedShows[] = {"TxtCFM"};
+constexpr const char* kUnratedInputs[] = {"TxtUnitTag", "CmbMotorVolt"};
 
 } // namespace
 
@@ -323,7 +327,9 @@ shell::DesignForm::Layout fanCoilLayout() {
             .tabChecksStoredDesign = true,
             .checksLeavingPerformance = true,
             .altitude = "TxtAlt",
-            .altitudeCaption = "lblAlt"};
+            .altitudeCaption = "lblAlt",
+            .unratedInputs = kUnratedInputs,
+            .ratedShows = kRatedShows};
 }
 
 } // namespace vanto::fancoil

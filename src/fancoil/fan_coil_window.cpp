@@ -73,10 +73,12 @@ FrmFanCoil::FrmFanCoil(shell::ShellContext& ctx, rating::RatingService& rating, 
     filter_ = new ListSelection(list("CmbFilter"), [this](int) { ClearOutput(false); });
     refrigerant_ = new ListSelection(list("CmbRefTyp"), [this](int) { unitChoiceChanged(); });
     heaterKw_ = new ListSelection(list("CmbHKW"), [this](int) { unitChoiceChanged(); });
+    // The air flow of the speed before goes with the results (and comes
+    // back with them when the speed rated is chosen again).
     speed_ = new ListSelection(list("CmbCFM"), [this](int) {
-        ClearOutput(false);
         text("TxtCFM")->clear();
         text("TxtFV")->clear();
+        ClearOutput(false);
     });
     staticPressure_ = new ListSelection(list("CmbESP"), [this](int) { ClearOutput(false); });
     connect(list("CmbESP"), &QComboBox::editTextChanged, this, [this] { ClearOutput(false); });

@@ -125,6 +125,8 @@ protected:
     // static pressure the first step, as the rating at them would.
     void showStandardConditions() override;
     void afterTabCalculation() override;
+    // The inputs back as rated: the rating shown is kept again.
+    void ratingRestored() override { ratingKeptAt_ = changeCount(); }
     void showSubmittal() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "common/fluid_freezing.h"
 #include "common/given_quantity.h"
 #include "common/numtext.h"
+#include "common/project_kinds.h"
 #include "common/shown_decimals.h"
 #include "shell/held_values.h"
 #include "shell/job_session.h"
@@ -15,6 +16,7 @@
 #include "shell/text_convert.h"
 #include "shell/window_helpers.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -161,6 +163,8 @@ void DesignForm::Form_Load() {
     if (ctx_.state().EditDesign) bNeedsRecalc_ = !rated;
     setResultsCurrent(rated);
     finishOpening();
+    // The stored rating comes back with the inputs it was stored with.
+    if (bResultsCurrent_) rememberRating();
     focusFirstInput();
 }
 
@@ -288,6 +292,7 @@ bool DesignForm::ExecuteDesign() {
     if (ran && refused.isEmpty() && failedMoves_ == failedBefore) return true;
     // What a failed rating left in the record is no result: none is shown,
     // none can be stored, and the design still asks for a rating.
+    forgetRefusedRating();
     {
         const FlagGuard calculating(bCalculating_);
         for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
@@ -303,18 +308,119 @@ bool DesignForm::ExecuteDesign() {
 }
 
 void DesignForm::ClearOutput(bool bSetDefault) {
-    if (bLoading_ || bCalculating_ || bConverting_) return;
-    ++changes_;
-    bNeedsRecalc_ = true;
-    ProjectState& state = ctx_.state();
+    if (bLoading_ || bCalculating_ || bConverting_ || bRestoring_) return;
     if (bSetDefault) {
-        state.NewDesign = true;
+        ctx_.state().NewDesign = true;
         restoreStandardChoices();
     }
+    // Inputs back as they were rated: that rating's results are theirs.
+    if (inputsAsRated()) {
+        restoreRating();
+        return;
+    }
+    ++changes_;
+    bNeedsRecalc_ = true;
     // The results go: until the next rating there is nothing to store.
+    emptyResults();
+}
+
+void DesignForm::emptyResults() {
     setResultsCurrent(false);
     for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
     for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+}
+
+// ---- results that come back with their inputs -------------------------------------
+
+bool DesignForm::ShownInput::operator==(const ShownInput& other) const {
+    return name == other.name && (text == other.text || (number && other.number && *number == *other.number));
+}
+
+bool DesignForm::noInput(const QString& name, const QWidget* control) const {
+    const auto named = [&](std::span<const char* const> names) {
+        return std::ranges::any_of(names, [&](const char* n) { return name == QLatin1String(n); });
+    };
+    if (named(layout_.unratedInputs) || named(layout_.ratedShows) || named(layout_.resultBoxes)) return true;
+    return std::ranges::any_of(layout_.resultFrames,
+                               [&](const char* frame) { return controls_.widget(frame)->isAncestorOf(control); });
+}
+
+std::vector<DesignForm::ShownInput> DesignForm::shownInputs() {
+    std::vector<ShownInput> shown;
+    shown.push_back({QStringLiteral("units"), QString::number(indexOf(ctx_.units())), std::nullopt});
+    for (const ControlSpec& spec : layout_.form.controls) {
+        const QString name = QLatin1String(spec.name);
+        QWidget* control = controls_.find(name);
+        if (!control || noInput(name, control)) continue;
+        if (const auto* box = qobject_cast<QLineEdit*>(control)) {
+            // A number box stands for its number: "45" typed over "45.0"
+            // is the input rated.
+            const bool number = isNumber(ss(box->text().trimmed()));
+            shown.push_back({name, box->text(), number ? std::optional(boxNumber(box)) : std::nullopt});
+        } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
+            shown.push_back({name, QString::number(list->currentIndex()) + u'|' + list->currentText(), std::nullopt});
+        } else if (const auto* tick = qobject_cast<QAbstractButton*>(control); tick && tick->isCheckable()) {
+            shown.push_back({name, tick->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), std::nullopt});
+        }
+    }
+    const QStringList beside = inputsBesideControls();
+    for (qsizetype i = 0; i < beside.size(); ++i)
+        shown.push_back({QStringLiteral("beside %1").arg(i), beside[i], std::nullopt});
+    return shown;
+}
+
+void DesignForm::rememberRating() {
+    KeptRating kept;
+    kept.inputs = shownInputs();
+    for (const ControlSpec& spec : layout_.form.controls) {
+        auto* box = qobject_cast<QLineEdit*>(controls_.find(QLatin1String(spec.name)));
+        if (box && !noInput(box->objectName(), box)) kept.inputBoxes.emplace_back(box, boxState(box));
+    }
+    for (const char* frame : layout_.resultFrames)
+        for (QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(box->parentWidget())) kept.results.emplace_back(box, boxState(box));
+    for (const auto names : {layout_.resultBoxes, layout_.ratedShows})
+        for (const char* name : names) kept.results.emplace_back(controls_.text(name), boxState(controls_.text(name)));
+    kept.record = record();
+    kept.recordUnits = recordUnits_;
+    kept.writtenInputs = writtenInputs_;
+    kept.newDesign = ctx_.state().NewDesign;
+    kept.needsRecalc = bNeedsRecalc_;
+    rated_ = std::move(kept);
+}
+
+// A request for the standard conditions (NewDesign) changes what the next
+// rating reads as much as a box does.
+bool DesignForm::inputsAsRated() {
+    return rated_ && ctx_.state().NewDesign == rated_->newDesign && shownInputs() == rated_->inputs;
+}
+
+void DesignForm::restoreRating() {
+    {
+        const FlagGuard restoring(bRestoring_);
+        // A box typed back to the text rated stands for the number rated.
+        for (const auto& [box, state] : rated_->inputBoxes)
+            if (box->text() == state.text) restoreBoxState(box, state);
+        for (const auto& [box, state] : rated_->results) restoreBoxState(box, state);
+        record() = rated_->record;
+        recordUnits_ = rated_->recordUnits;
+        writtenInputs_ = rated_->writtenInputs;
+        bNeedsRecalc_ = rated_->needsRecalc;
+        ratingRestored();
+    }
+    setResultsCurrent(true);
+}
+
+void DesignForm::forgetRefusedRating() {
+    if (inputsAsRated()) rated_.reset();
+}
+
+void DesignForm::showStandardAltitude() {
+    if (!layout_.altitude) return;
+    QLineEdit* box = controls_.text(layout_.altitude);
+    if (!box->text().trimmed().isEmpty()) return;
+    const UnitSystem units = ctx_.units();
+    showHeld(box, 0, units, displayPattern(Display::Fmt, units));
 }
 
 bool DesignForm::recordHoldsDesign() const { return recordUnits_ == ctx_.units(); }
@@ -411,8 +517,9 @@ QString DesignForm::checkLeavingTab(int tab) {
 
 void DesignForm::refuseChecked(const QString& message) {
     // Results a refused input cannot have (a stored design opened with
-    // them) go, and with them the saves; a new design shows the standard
-    // conditions its rating is to take.
+    // them) go, and with them the saves, for good; a new design shows the
+    // standard conditions its rating is to take.
+    forgetRefusedRating();
     ClearOutput(false);
     showStandardConditions();
     refuseEnteredValue(message);
@@ -595,6 +702,7 @@ void DesignForm::SSTMain_Click(int previousTab) {
                 if (ExecuteDesign()) {
                     setResultsCurrent(true);
                     if (layout_.tabCalculationClearsRecalc) bNeedsRecalc_ = false;
+                    rememberRating();
                 }
             }
             afterTabCalculation();
@@ -615,7 +723,10 @@ void DesignForm::CmdRefresh_Click() {
         return;
     }
     if (!bNeedsRecalc_) return;
-    if (ExecuteDesign()) setResultsCurrent(true);
+    if (ExecuteDesign()) {
+        setResultsCurrent(true);
+        rememberRating();
+    }
 }
 
 // ---- saving -------------------------------------------------------------------
@@ -648,6 +759,7 @@ void DesignForm::CmdSave_Click() {
         recordUnits_ = ctx_.units();
         ctx_.designSaved(*this, false);
         bNeedsRecalc_ = false;
+        rememberRating();
     });
 }
 
@@ -667,6 +779,7 @@ void DesignForm::CmdSaveasNew_Click() {
         save_->setVisible(true);
         ctx_.designSaved(*this, true);
         bNeedsRecalc_ = false;
+        rememberRating();
     });
 }
 

@@ -43,15 +43,21 @@
 //   while loading or calculating); with bSetDefault the design returns to
 //   the standard rating conditions (NewDesign) and the window's choices to
 //   theirs;
+// - the results follow the inputs, not the keys pressed: a gesture that
+//   leaves every input as it was rated (a value typed back, an undo, a
+//   dialog cancelled, a box ticked and unticked) brings back the results
+//   shown before, and the saves as they were, without a rating; the
+//   controls a window names as no input of the rating (a tag) do not
+//   count, a box counts by its text or the number it stands for;
 // - Save and Save As New are enabled only while the results shown are the
-//   rating of the inputs shown: a successful rating or the opening of a
-//   stored design enables them, every effective ClearOutput and every
-//   failed rating disables them, so neither a failed rating nor inputs
-//   changed since the rating are ever stored; an input a check refuses
-//   empties the results too (a stored design may have been stored with
-//   values the checks now refuse), whichever gesture refused it: every
-//   refusal leaves the window alike, results emptied, the saves disabled
-//   and no data sheet to show;
+//   rating of the inputs shown: a successful rating, the opening of a
+//   stored design or its inputs back as rated enables them, every
+//   effective ClearOutput and every failed rating disables them, so
+//   neither a failed rating nor inputs changed since the rating are ever
+//   stored; an input a check refuses empties the results too (a stored
+//   design may have been stored with values the checks now refuse), for
+//   good, whichever gesture refused it: every refusal leaves the window
+//   alike, results emptied, the saves disabled and no data sheet to show;
 // - the data sheet's button checks the inputs as a rating does before a
 //   rated design's sheet is built (acceptsInputsForDataSheet);
 // - Save, by the held key (the design the window was opened on or last
@@ -91,9 +97,11 @@
 #include "shell/control_table.h"
 #include "shell/design_window.h"
 #include "shell/field_binding.h"
+#include "shell/held_values.h"
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <memory>
@@ -104,6 +112,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -147,6 +156,13 @@ public:
         // entered values are checked.
         const char* altitude = nullptr;
         const char* altitudeCaption = nullptr;
+        // Controls whose change leaves the results as they are (a tag, the
+        // motor voltage): no input of the rating.
+        std::span<const char* const> unratedInputs = {};
+        // Boxes outside the result frames that show what a rating worked
+        // out (the fan coil's air flow): no input, they come back with the
+        // results.
+        std::span<const char* const> ratedShows = {};
         const char* tabs = "SSTMain";
         const char* recalculate = "CmdRefresh";
         const char* save = "CmdSave";
@@ -188,6 +204,12 @@ public:
     virtual void LoadPerformance();
     // Restores the selections of a stored design from its model number.
     virtual void LoadModel(const std::string& model) = 0;
+    // An input changed: the results emptied and the design marked changed
+    // (nothing while loading or calculating); with bSetDefault the design
+    // returns to the standard rating conditions (NewDesign) and the
+    // window's choices to theirs. Where the inputs are then all as they were
+    // last rated, the results of that rating come back instead, with the
+    // saves as they were.
     void ClearOutput(bool bSetDefault);
     // Fan coil: fixes the project standard values from the record; run by
     // Save As New before the row is added. Others: nothing.
@@ -247,6 +269,13 @@ protected:
     // conditions show them in their decimals, held unrounded, as a rating
     // at them would have shown them. Nothing else changes.
     virtual void showStandardConditions() {}
+    // Inputs the window keeps outside its controls (the air handler's mixed
+    // air in its row, its requests for default conditions), each as a text:
+    // compared as the controls are.
+    virtual QStringList inputsBesideControls() { return {}; }
+    // The inputs are back as rated and the rating's results with them: the
+    // window's own state of that rating back too.
+    virtual void ratingRestored() {}
     // After a complete check on the way from Model to Performance or
     // Submittal, whether or not it calculated.
     virtual void afterTabCalculation() {}
@@ -368,6 +397,10 @@ protected:
     bool convertEntriesToJobUnits();
     FieldBinder::Condition conditions() const;
     void selectNextTab();
+    // The "Altitude" box, when it is empty, shows the altitude a rating
+    // reads there: 0, in the box's decimals. A refused first rating shows
+    // it with the other standard conditions.
+    void showStandardAltitude();
     // Whether the record holds this window's design in the job's units: its
     // last successful rating, its last save, or the stored design it was
     // opened on (a failed rating leaves none).
@@ -428,6 +461,32 @@ private:
     // input passes the checks of a rating; a refusal is shown.
     bool checkBeforeSave();
     void setResultsCurrent(bool current);
+    // The results shown emptied, the design to be rated.
+    void emptyResults();
+    // One input as the window shows it: its control's name, its text (a
+    // list's entry, a tick as "1") and, for a number box, the number it
+    // stands for.
+    struct ShownInput {
+        QString name;
+        QString text;
+        std::optional<std::string> number;
+        bool operator==(const ShownInput& other) const;
+    };
+    // Every input as shown now, in table order, with the job's units and the
+    // window's inputs beside its controls.
+    std::vector<ShownInput> shownInputs();
+    // Whether a box is no input: a result, or one the window names.
+    bool noInput(const QString& name, const QWidget* control) const;
+    // The results just rated (or opened) kept with the inputs they came
+    // from (and the request for standard conditions, NewDesign), until the
+    // inputs are rated again.
+    void rememberRating();
+    // Whether a rating is kept and the inputs are all as it rated them.
+    bool inputsAsRated();
+    // The kept rating back: its results, its record and the saves.
+    void restoreRating();
+    // A refusal of the inputs rated: their results can come back no more.
+    void forgetRefusedRating();
     // Tab (next) or Shift+Tab pressed in a control of the chain or on the
     // tab bar.
     void moveFocus(QWidget* from, bool next);
@@ -465,6 +524,19 @@ private:
     // The values the last InitializeInputs wrote; none while the record is
     // a stored design as it was opened.
     std::optional<std::vector<WrittenInput>> writtenInputs_;
+    // The last rating shown with its inputs, to come back with them.
+    struct KeptRating {
+        std::vector<ShownInput> inputs;
+        std::vector<std::pair<QLineEdit*, BoxState>> inputBoxes;  // what each stood for
+        std::vector<std::pair<QLineEdit*, BoxState>> results;
+        DesignValues record;
+        std::optional<UnitSystem> recordUnits;
+        std::optional<std::vector<WrittenInput>> writtenInputs;
+        bool newDesign = false;
+        bool needsRecalc = false;
+    };
+    std::optional<KeptRating> rated_;
+    bool bRestoring_ = false;  // the kept rating is being put back
 };
 
 } // namespace vanto::shell

@@ -23,6 +23,9 @@ constexpr const char* kOriginTyped = "vantoOriginTyped";
 constexpr const char* kShownText = "vantoShownText";
 constexpr const char* kShownValue = "vantoShownValue";
 constexpr const char* kShownTyped = "vantoShownTyped";
+// All of them: what a box stands for besides its text.
+constexpr const char* kStateProperties[] = {kOriginText, kOriginUnits, kOriginValue, kOriginTyped,
+                                            kShownText,  kShownValue,  kShownTyped};
 
 // The units of the text the box was typed or first shown with.
 UnitSystem originUnits(const QLineEdit* box) {
@@ -149,10 +152,21 @@ void copyEntry(const QLineEdit* from, QLineEdit* to) {
         to->setText(from->text());
         return;
     }
-    for (const char* name :
-         {kOriginText, kOriginUnits, kOriginValue, kOriginTyped, kShownText, kShownValue, kShownTyped})
-        to->setProperty(name, from->property(name));
+    for (const char* name : kStateProperties) to->setProperty(name, from->property(name));
     to->setText(from->text());
+}
+
+BoxState boxState(const QLineEdit* box) {
+    BoxState state{box->text(), box->isModified(), {}};
+    for (const char* name : kStateProperties) state.held.push_back(box->property(name));
+    return state;
+}
+
+void restoreBoxState(QLineEdit* box, const BoxState& state) {
+    for (std::size_t i = 0; i < std::size(kStateProperties) && i < state.held.size(); ++i)
+        box->setProperty(kStateProperties[i], state.held[i]);
+    if (box->text() != state.text) box->setText(state.text);
+    box->setModified(state.modified);
 }
 
 } // namespace vanto::shell

@@ -27,9 +27,11 @@
 #include "common/unit_system.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -106,5 +108,17 @@ void convertEntry(QLineEdit* box, Quantity quantity, UnitSystem from, UnitSystem
 
 // A twin box given its twin's text: it stands for what the twin stands for.
 void copyEntry(const QLineEdit* from, QLineEdit* to);
+
+// All a box shows and stands for: its text, whether the user edited it and
+// the number held behind it, taken to put the box back exactly as it was (a
+// gesture that returned the window to what was rated).
+struct BoxState {
+    QString text;
+    bool modified = false;
+    std::vector<QVariant> held;
+};
+BoxState boxState(const QLineEdit* box);
+// The box as it was taken; its text is set only where it differs.
+void restoreBoxState(QLineEdit* box, const BoxState& state);
 
 } // namespace vanto::shell

@@ -159,6 +159,7 @@ void FrmTerminal::showStandardConditions() {
         shell::showHeld(box(name), standard.in(units), units, pattern);
     };
     show("TxtHDBE", engine::TerminalStandardHDBE(ss(box("TxtModel")->text().left(3))));
+    showStandardAltitude();
     if (!waterHeat()) return;
     show("TxtHWE", engine::kStdHWE);
     // A flow has no standard: the box keeps what it holds.

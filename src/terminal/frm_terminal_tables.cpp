@@ -166,6 +166,8 @@ constexpr FieldBinding kBindings[] = {
 
 // ClearOutput empties these.
 constexpr const char* kResultFrames[] = {"Frame2", "FrOutput"};
+// The tag and the quantity leave the results as they are.
+constexpr const char* kUnratedInputs[] = {"TxtUnitTAG", "TxtQty"};
 
 } // namespace
 
@@ -178,7 +180,8 @@ shell::DesignForm::Layout terminalLayout() {
             .tabCalculationClearsRecalc = false,
             .checksLeavingPerformance = true,
             .altitude = "TxtAlt",
-            .altitudeCaption = "lblAlt"};
+            .altitudeCaption = "lblAlt",
+            .unratedInputs = kUnratedInputs};
 }
 
 } // namespace vanto::terminal

@@ -122,7 +122,7 @@ TEST_F(CalculationTest, TheMixingBoxLocksTheEnteringAirBoxes) {
     calculateNew();
     EXPECT_FALSE(window->txtMACTL(6)->isReadOnly());
     window->bMixingAir = true;
-    type(5, QStringLiteral("0"));
+    type(5, QStringLiteral("100"));  // a change: the "0.0" rated typed as "0" is none
     click("CmdRefresh");
     for (int i : {6, 7, 10}) EXPECT_TRUE(window->txtMACTL(i)->isReadOnly()) << i;
 }
@@ -156,33 +156,34 @@ TEST_F(CalculationTest, ChoosingTheHeaterKeepsTheTypedCoolingFlow) {
 }
 
 // A flow beside its list that a rating at the default conditions computed
-// (the mixing box ticked asks for one) shows with the decimals of a result,
-// not every digit of the computation.
+// (the heating coil ticked again asks for them) shows with the decimals of a
+// result, not every digit of the computation.
 TEST_F(CalculationTest, AFlowTheDefaultRatingComputedShowsAsAResult) {
     for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
         const bool metric = units == UnitSystem::Metric;
         job()->selectUnits(indexOf(units));
         newDesign();
-        chooseUnit();
+        chooseUnit(false);
         if (metric) {
             type(0, QStringLiteral("566.28"));
             type(1, QStringLiteral("124.4"));
         }
+        tick(0);
         clickTab(shell::DesignForm::kPerformanceTab);
-        choose("LstCGPMDT", QStringLiteral("Water Flow Rate"));
         choose("LstHGPMDT", QStringLiteral("Water Flow Rate"));
-        type(9, metric ? QStringLiteral("0.5047") : QStringLiteral("8.25"));
         type(12, metric ? QStringLiteral("0.3155") : QStringLiteral("5.75"));
         click("CmdRefresh");
         clickTab(shell::DesignForm::kModelTab);
-        tick(2);
+        // Unticked and ticked again around a change (ticked back alone, the
+        // inputs are as rated and the rating shown is theirs).
+        tick(0, false);
+        type(0, metric ? QStringLiteral("590") : QStringLiteral("1250"));
+        tick(0);
         clickTab(shell::DesignForm::kPerformanceTab);
         ASSERT_FALSE(box(13).isEmpty());
         const QRegularExpression result(metric ? QStringLiteral("^\\d+\\.\\d{3}$") : QStringLiteral("^\\d+\\.\\d{2}$"));
-        for (int given : {9, 12}) {
-            EXPECT_TRUE(box(given).contains(result)) << box(given).toStdString();
-            EXPECT_EQ(shown(given == 9 ? "LstCGPMDT" : "LstHGPMDT"), "Water Flow Rate");
-        }
+        EXPECT_TRUE(box(12).contains(result)) << box(12).toStdString();
+        EXPECT_EQ(shown("LstHGPMDT"), "Water Flow Rate");
         ctx.designWindows().discard(Family::AirHandler);
         settle();
     }

@@ -233,7 +233,8 @@ TEST_F(ModelTabTest, TheMixingBoxRenamesTheEnteringAirAndResetsTheMixingColumns)
     EXPECT_TRUE(enabled("cmdMixingAir_0"));
     EXPECT_TRUE(enabled("cmdMixingAir_1"));
     EXPECT_TRUE(window->bMixingAir);
-    EXPECT_TRUE(window->bCDefault && window->bHDefault && window->bEDefault);
+    // The entering air changes, nothing else: no coil goes back to its defaults.
+    EXPECT_FALSE(window->bCDefault || window->bHDefault || window->bEDefault);
 
     // As the mixed-air dialog leaves them.
     const char* mixing[] = {"CFMR", "HCFMR", "RDBE", "RWBE", "ODBE", "OWBE", "HODBE", "HRDBE"};

@@ -1,7 +1,8 @@
 // What the boxes of a design window show and what a rating then reads, one
 // table of gestures for every window:
 // - a new design whose first rating is refused shows the standard (default)
-//   conditions that rating was to use; a box the user then types into
+//   conditions that rating was to use, and in every box it uses what it
+//   read there (an empty "Altitude" as 0); a box the user then types into
 //   changes that box alone, and the next rating rates it with the standard
 //   values the other boxes show (never "… is not entered" for a box the
 //   program left empty);
@@ -254,6 +255,13 @@ void airHandlerMixingNoAir(BoxGestures& t) {
     t.mixedAirReturnWetBulb("cmdMixingAir_0", "30");
 }
 
+// The same in a Metric job: 26.67 °C return air with a wet bulb of 1 °C.
+void airHandlerMetricMixingNoAir(BoxGestures& t) {
+    ASSERT_TRUE(t.newChosenDesign());
+    t.window()->controls().check("optsys_2")->click();
+    t.mixedAirReturnWetBulb("cmdMixingAir_0", "1");
+}
+
 
 // The project's first design at 0 ft and a second one (Save As New, then
 // Save Project) that a work file holds at an altitude no rating takes; the
@@ -335,7 +343,7 @@ const std::vector<BoxCase> kFirstRatings{
      withoutUsableCoil("TechData", "QNT08", "CoilHeight", refrigerantCooling),
      {tab(DesignForm::kPerformanceTab, kCalculation, kNoFanCoilCoil,
           {{"TxtCDBE", "80.0"}, {"TxtCWBE", "67.0"}, {"TxtCWE", "100"}, {"TxtCGPMDTSuct", "45.0"},
-           {"TxtHDBE", "70.0"}, {"TxtHWESTMP", "180.0"}, {"TxtHGPMDT", "30.0"}}),
+           {"TxtHDBE", "70.0"}, {"TxtHWESTMP", "180.0"}, {"TxtHGPMDT", "30.0"}, {"TxtAlt", "0.0"}}),
       called([](BoxGestures& t) { t.mend(); }), typed("TxtCGPMDTSuct", "42.5"),
       recalculated({{"TxtCDBE", "80.0"}, {"TxtCWBE", "67.0"}, {"TxtCGPMDTSuct", "42.5"}, {"TxtHDBE", "70.0"}}),
       saved()},
@@ -361,7 +369,7 @@ const std::vector<BoxCase> kFirstRatings{
     {"TerminalMetricRefusedByTheEngine", kTerminal, kMetric,
      withoutUsableCoil("TechData", "XKZ0402", "CoilHeight"),
      {tab(DesignForm::kPerformanceTab, "Wrong Data", kNoTerminalCoil,
-          {{"TxtHDBE", "12.78"}, {"TxtHWE", "82.22"}, {"TxtHGPMDT", "16.67"}}),
+          {{"TxtHDBE", "12.78"}, {"TxtHWE", "82.22"}, {"TxtHGPMDT", "16.67"}, {"TxtAlt", "0.00"}}),
       called([](BoxGestures& t) { t.mend(); }), typed("TxtHDBE", "15.5"),
       recalculated({{"TxtHDBE", "15.50"}, {"TxtHWE", "82.22"}, {"TxtHGPMDT", "16.67"}}), saved()},
      {{"HDBE", "15.5"}, {"HWE", "82.22222"}, {"HDT", "16.66666"}}},
@@ -369,18 +377,30 @@ const std::vector<BoxCase> kFirstRatings{
     // entering air.
     {"AirHandlerOneCoolingBoxTyped", kAirHandler, kEnglish, airHandlerMixingNoAir,
      {tab(DesignForm::kPerformanceTab, kCheck, kNoSuchMixedAir,
-          {{"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
+          {{"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"},
+           {"txtMACTL_5", "0.0"}}),
       called([](BoxGestures& t) { t.mixedAirReturnWetBulb("cmdMixingAir_1", "67"); }), typed("txtMACTL_8", "43.5"),
       recalculated({{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "43.5"}, {"txtMACTL_9", "10.0"},
                     {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
       saved()},
      {{"CWE", "43.5"}, {"CDT", "10"}, {"HWE", "180"}, {"HDT", "30"}}},
+    // In Metric: every box the refused rating uses shows what it read, the
+    // altitude included; put right, the mix rates at them as shown.
+    {"AirHandlerMetricMixedAirThatCannotExist", kAirHandler, kMetric, airHandlerMetricMixingNoAir,
+     {tab(DesignForm::kPerformanceTab, kCheck, nullptr,
+          {{"txtMACTL_5", "0.00"}, {"txtMACTL_8", "7.22"}, {"txtMACTL_9", "5.56"}, {"txtMACTL_11", "82.22"},
+           {"txtMACTL_12", "16.67"}}),
+      called([](BoxGestures& t) { t.mixedAirReturnWetBulb("cmdMixingAir_1", "19.44"); }),
+      recalculated({{"txtMACTL_5", "0.00"}, {"txtMACTL_6", "26.67"}, {"txtMACTL_7", "19.44"}, {"txtMACTL_8", "7.22"},
+                    {"txtMACTL_9", "5.56"}, {"txtMACTL_11", "82.22"}, {"txtMACTL_12", "16.67"}}),
+      saved()},
+     {{"Alt", "0"}, {"CWE", "7.222222"}, {"HWE", "82.22222"}}},
     // Without a mixing box, refused by the engine: the entering air of both
     // coils is the default too; the heating coil's box typed.
     {"AirHandlerOneHeatingBoxTyped", kAirHandler, kEnglish, withoutUsableCoil("MATechData", "QUN12", "CH"),
      {tab(DesignForm::kPerformanceTab, kCalculation, nullptr,
           {{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"},
-           {"txtMACTL_10", "70.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
+           {"txtMACTL_10", "70.0"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}, {"txtMACTL_5", "0.0"}}),
       called([](BoxGestures& t) { t.mend(); }), typed("txtMACTL_10", "62.5"),
       recalculated({{"txtMACTL_6", "80.0"}, {"txtMACTL_7", "67.0"}, {"txtMACTL_8", "45.0"}, {"txtMACTL_9", "10.0"},
                     {"txtMACTL_10", "62.5"}, {"txtMACTL_11", "180.0"}, {"txtMACTL_12", "30.0"}}),
