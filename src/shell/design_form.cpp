@@ -354,9 +354,11 @@ std::vector<DesignForm::ShownInput> DesignForm::shownInputs() {
         if (!control || noInput(name, control)) continue;
         if (const auto* box = qobject_cast<QLineEdit*>(control)) {
             // A number box stands for its number: "45" typed over "45.0"
-            // is the input rated.
+            // is the input rated. It is read without failing, whatever its
+            // length: this runs on every key.
             const bool number = isNumber(ss(box->text().trimmed()));
-            shown.push_back({name, box->text(), number ? std::optional(boxNumber(box)) : std::nullopt});
+            const std::optional<double> value = number ? boxValue(box) : std::nullopt;
+            shown.push_back({name, box->text(), value ? std::optional(formatNumber(*value)) : std::nullopt});
         } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
             shown.push_back({name, QString::number(list->currentIndex()) + u'|' + list->currentText(), std::nullopt});
         } else if (const auto* tick = qobject_cast<QAbstractButton*>(control); tick && tick->isCheckable()) {

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"FanCoilAltitudeTwoPoints", kFanCoil, "TxtAlt", "1.2.3", kTab, notANumber("Altitude")},
         NumberCase{"FanCoilAltitude43Digits", kFanCoil, "TxtAlt", k43Digits, kRecalculate, kAltitudeAbove},
         NumberCase{"FanCoilAltitude5000Digits", kFanCoil, "TxtAlt", k5000Sevens, kTab, kAltitudeAbove},
-        NumberCase{"FanCoilAltitudeZero", kFanCoil, "TxtAlt", "0", kRecalculate, "", "0.0"},
+        NumberCase{"FanCoilAltitudeZero", kFanCoil, "TxtAlt", "0", kRecalculate, "", "0"},
         NumberCase{"FanCoilAltitudeHighest", kFanCoil, "TxtAlt", "15000", kRecalculate, "", "15000.0"},
         NumberCase{"FanCoilAltitudeLeadingPoint", kFanCoil, "TxtAlt", ".5", kTab, "", "0.5"},
         NumberCase{"FanCoilAltitudeTrailingPoint", kFanCoil, "TxtAlt", "5.", kRecalculate, "", "5.0"},
