@@ -3,8 +3,8 @@
 // pages, as the project summaries will print them. And the data sheet shown
 // in its preview, as the design window's "Selected Design Data" shows it,
 // with short texts and with a job name, job fields and a tag of 1 MiB each
-// (a work file may hold any text): the long texts may cost no more than a
-// second over the short ones.
+// (a work file may hold any text): the tag prints whole, on about 200 pages,
+// and may cost about a second over the short texts.
 #include "qt_bench_main.h"
 #include "allocation_counter.h"
 

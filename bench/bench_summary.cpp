@@ -6,8 +6,9 @@
 //
 // And a summary shown in its preview, as View Summary Report shows it, of a
 // project whose texts are short and of one whose job name, notes and first
-// design tag are 1 MiB each (a work file may hold any text): the long texts
-// may cost no more than a second over the short ones.
+// design tag are 1 MiB each (a work file may hold any text): the notes and
+// the tag print whole, on about 350 pages, and may cost about a second each
+// over the short texts.
 #include "qt_bench_main.h"
 #include "platform/report/report_files.h"
 #include "platform/report/report_painter.h"

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace vanto::report {
@@ -49,13 +52,13 @@ std::size_t nextCharacter(const std::string& text, std::size_t n) {
     return n;
 }
 
-// Hands measure the prefixes of a long text, its first kMeasuredWhole bytes,
-// four times as many and so on (each ending where a character starts), until
-// measure says a prefix told enough, then the whole text; a short text at
-// once whole.
+// Hands measure the prefixes of a long text, its first `first` bytes (by
+// default kMeasuredWhole), four times as many and so on (each ending where a
+// character starts), until measure says a prefix told enough, then the
+// whole text; a text no longer than the first prefix at once whole.
 template <typename Measure>
-void measureByPrefixes(const std::string& text, Measure&& measure) {
-    for (std::size_t n = kMeasuredWhole; n < text.size(); n *= 4) {
+void measureByPrefixes(const std::string& text, Measure&& measure, std::size_t first = kMeasuredWhole) {
+    for (std::size_t n = std::max<std::size_t>(first, 1); n < text.size(); n *= 4) {
         const std::size_t end = characterStart(text, n);
         if (end > 0 && measure(text.substr(0, end))) return;
     }
@@ -72,14 +75,21 @@ bool widerThan(const std::string& text, const Font& font, double room, const Tex
 // The lines a wrapped text breaks into, as flow.lines gives them, as far as
 // it takes to know its first `wanted`: all of them when it has no more than
 // wanted + 1, else the first wanted + 1 and more, of which only the count
-// may be relied on (the last one may end sooner than the text's own).
+// may be relied on (the last one may end sooner than the text's own). The
+// first prefix measured is about as long as wanted + 2 lines of characters
+// a point wide could be: a page header's long job name, laid out again on
+// every page, costs a few lines, not a few pages.
 std::vector<std::string> leadingLines(const std::string& text, const Font& font, Twips width, std::size_t wanted,
                                       const TextFlow& flow) {
     std::vector<std::string> lines;
-    measureByPrefixes(text, [&](const std::string& prefix) {
-        lines = flow.lines(prefix, font, width);
-        return lines.size() > wanted + 1;
-    });
+    const std::size_t lineBytes = static_cast<std::size_t>(std::max<Twips>(width, 0)) / kTwipsPerPoint + 1;
+    measureByPrefixes(
+        text,
+        [&](const std::string& prefix) {
+            lines = flow.lines(prefix, font, width);
+            return lines.size() > wanted + 1;
+        },
+        (wanted + 2) * lineBytes);
     return lines;
 }
 
@@ -108,13 +118,16 @@ bool fitsBox(const std::string& text, const Font& font, bool wrap, Twips width, 
 
 namespace {
 
-// The text cut, where needed, so that it and "…" after it fit one line of
-// the box; "…" alone when nothing else does. The cut is the longest that
-// fits, after a whole character and less the blanks it ends in; since a
-// longer cut is never narrower, it is found by halving, which measures a few
-// cuts of about a line each, however long the text.
-std::string withEllipsis(std::string text, const Font& font, Twips width, const TextFlow& flow) {
-    static const std::string kEllipsis = "\u2026";
+const std::string kEllipsis = "\u2026";
+
+// The text cut, where needed, so that it and `ending` ("…", or "…" and a
+// reference) after it fit one line of the box; the ending alone
+// when nothing else does. The cut is the longest that fits, after a whole
+// character and less the blanks it ends in; since a longer cut is never
+// narrower, it is found by halving, which measures a few cuts of about a
+// line each, however long the text.
+std::string withEnding(std::string text, const Font& font, Twips width, const TextFlow& flow,
+                       const std::string& ending = kEllipsis) {
     const double room = width - 2 * kTextPadding;
     auto trim = [](std::string& t) {
         while (!t.empty() && isBlank(t.back())) t.pop_back();
@@ -124,10 +137,10 @@ std::string withEllipsis(std::string text, const Font& font, Twips width, const 
     auto cutAt = [&](std::size_t end) {
         std::string cut = text.substr(0, end);
         trim(cut);
-        return cut + kEllipsis;
+        return cut + ending;
     };
     auto fits = [&](std::size_t end) { return !widerThan(cutAt(end), font, room, flow); };
-    if (fits(text.size())) return text + kEllipsis;
+    if (fits(text.size())) return text + ending;
     // A cut that fits (0 when none does) and a longer one that does not:
     // cuts twice as long each time, from a few characters on.
     std::size_t good = 0, bad = text.size();
@@ -155,7 +168,7 @@ std::string withEllipsis(std::string text, const Font& font, Twips width, const 
 
 std::string elided(std::string text, const Font& font, Twips width, const TextFlow& flow) {
     if (!widerThan(text, font, width - 2 * kTextPadding, flow)) return text;
-    return withEllipsis(std::move(text), font, width, flow);
+    return withEnding(std::move(text), font, width, flow);
 }
 
 namespace {
@@ -167,6 +180,12 @@ Font fittedFont(const Item& i, const std::string& text, const TextFlow& flow) {
     if (!flow || i.grow || i.stretch) return font;
     while (font.points - 0.5 >= kSmallestPoints && !fitsBox(text, font, i.wrap, i.width, i.height, flow))
         font.points -= 0.5;
+    return font;
+}
+
+// The smallest size fittedFont gives a text of that font.
+Font smallestFont(Font font) {
+    while (font.points - 0.5 >= kSmallestPoints) font.points -= 0.5;
     return font;
 }
 
@@ -193,9 +212,46 @@ Font wholeNumberFont(const std::string& text, Font font, Twips width, const Text
 }
 
 bool isStretchingText(const Item& i, const TextFlow& flow) {
-    return flow && i.stretch && i.visible && !i.text.empty() &&
+    return flow && (i.stretch || i.whole) && i.visible && !i.text.empty() &&
            (i.kind == ItemKind::Label || i.kind == ItemKind::Field);
 }
+
+// What a report's production shares with its sub-reports: the text flow,
+// the whole texts that go on after the body, and how tall a band a fresh
+// page holds.
+struct Production {
+    Production(const TextFlow& f, const Continuation* c) : flow(f), continuation(c) {}
+
+    const TextFlow& flow;
+    const Continuation* continuation;  // the produced report's, or none
+    // The whole texts that go on after the body, in the order they first
+    // printed, and each one's number.
+    std::deque<std::string> continued;
+    std::unordered_map<std::string_view, int> numbers;
+    // The tallest band a fresh page holds; a detail row's under the heading
+    // that repeats over it.
+    std::function<Twips(bool detail)> tallest;
+    // What is left of the current page, and whether its last band is a
+    // heading with no row under it yet.
+    std::function<Twips()> roomLeft;
+    std::function<bool()> headingAlone;
+
+    // The number a whole text goes on under after the body.
+    int numberOf(const std::string& text) {
+        if (const auto known = numbers.find(text); known != numbers.end()) return known->second;
+        continued.push_back(text);
+        const int number = static_cast<int>(continued.size());
+        numbers.emplace(continued.back(), number);
+        return number;
+    }
+};
+
+constexpr Twips kNoLimit = std::numeric_limits<Twips>::max() / 4;
+
+// The most pages a band grown by a whole text runs on over (its lines past
+// them go on after the body): a tag of about a thousand characters prints
+// in its cell, one of a megabyte costs a few pages of lines there.
+constexpr int kWholeTextPages = 3;
 
 // The lines a stretching text prints on: the text itself where it fits on
 // one line, else its wrapped lines, at most maxLines, the last one ending
@@ -209,9 +265,31 @@ std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
     if (i.maxLines > 0 && lines.size() > static_cast<std::size_t>(i.maxLines)) {
         lines.resize(static_cast<std::size_t>(i.maxLines));
         // However the last kept line ends, the ellipsis says text is missing.
-        lines.back() = withEllipsis(lines.back(), i.font, i.width, flow);
+        lines.back() = withEnding(lines.back(), i.font, i.width, flow);
     }
     if (lines.empty()) lines.push_back(i.text);
+    return lines;
+}
+
+// The lines a whole text prints on: the text itself where it fits on one
+// line (one that does not stretch at the smallest size it may shrink to),
+// else its wrapped lines in its own font, at most `most`. A text that needs
+// more prints `most`, the last one ending in "…" and the reference of the
+// continuation it goes on in (in "…" alone where the report continues none).
+std::vector<std::string> wholeLines(const Item& i, Production& prod, std::size_t most) {
+    const TextFlow& flow = prod.flow;
+    if (i.stretch ? i.text.find_first_of("\r\n") == std::string::npos : true) {
+        const Font oneLine = i.stretch ? i.font : smallestFont(i.font);
+        if (fitsBox(i.text, oneLine, false, i.width, i.height, flow)) return {i.text};
+    }
+    std::vector<std::string> lines = leadingLines(i.text, i.font, i.width, most, flow);
+    if (lines.empty()) lines.push_back(i.text);
+    if (lines.size() <= most) return lines;
+    lines.resize(most);
+    const std::string ending = prod.continuation && prod.continuation->reference
+                                   ? kEllipsis + " " + prod.continuation->reference(prod.numberOf(i.text))
+                                   : kEllipsis;
+    lines.back() = withEnding(lines.back(), i.font, i.width, flow, ending);
     return lines;
 }
 
@@ -221,7 +299,12 @@ std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
 // box moves down by the growth (a point below several grown boxes by the
 // most that reaches it), lines end by end. The band grows by the most.
 // Nothing when no text grows: the band prints as it is.
-std::optional<Band> stretched(const Band& band, const TextFlow& flow) {
+//
+// A whole text takes as many lines as keep the band within kWholeTextPages
+// fresh pages (`tallest` each), given how far the texts above it move it
+// down: it is laid out after the others, top to bottom.
+std::optional<Band> stretched(const Band& band, Production& prod, Twips tallest = kNoLimit) {
+    const TextFlow& flow = prod.flow;
     struct Grown {
         std::size_t index;
         std::vector<std::string> lines;
@@ -230,28 +313,53 @@ std::optional<Band> stretched(const Band& band, const TextFlow& flow) {
         Twips extra = 0;  // how much taller it grows
     };
     std::vector<Grown> grown;
+    std::vector<std::size_t> whole;
+    const auto addGrown = [&](std::size_t n, std::vector<std::string> lines) {
+        const Twips pitch = std::max<Twips>(1, flow.lineHeight(band.items[n].font));
+        const auto count = static_cast<Twips>(lines.size());
+        grown.push_back({n, std::move(lines), pitch, 0, (count - 1) * pitch});
+    };
     for (std::size_t n = 0; n < band.items.size(); ++n) {
         const Item& i = band.items[n];
         if (!isStretchingText(i, flow)) continue;
+        if (i.whole) {
+            whole.push_back(n);
+            continue;
+        }
         std::vector<std::string> lines = stretchLines(i, flow);
         if (lines.size() == 1 && lines.front() == i.text) continue;
-        const Twips pitch = std::max<Twips>(1, flow.lineHeight(i.font));
-        const auto count = static_cast<Twips>(lines.size());
-        grown.push_back({n, std::move(lines), pitch, 0, (count - 1) * pitch});
+        addGrown(n, std::move(lines));
     }
-    if (grown.empty()) return std::nullopt;
 
     const auto foot = [&](const Grown& g) { return band.items[g.index].top + band.items[g.index].height; };
-    // Top to bottom, so a box's own shift is known before what lies below it.
-    std::sort(grown.begin(), grown.end(),
-              [&](const Grown& a, const Grown& b) { return band.items[a.index].top < band.items[b.index].top; });
     const auto shiftAt = [&](Twips y) {
         Twips s = 0;
         for (const Grown& g : grown)
             if (foot(g) <= y) s = std::max(s, g.shift + g.extra);
         return s;
     };
-    for (Grown& g : grown) g.shift = shiftAt(band.items[g.index].top);
+    // Top to bottom, so a box's own shift is known before what lies below it.
+    const auto settle = [&] {
+        std::sort(grown.begin(), grown.end(),
+                  [&](const Grown& a, const Grown& b) { return band.items[a.index].top < band.items[b.index].top; });
+        for (Grown& g : grown) g.shift = 0;
+        for (Grown& g : grown) g.shift = shiftAt(band.items[g.index].top);
+    };
+    settle();
+    std::sort(whole.begin(), whole.end(),
+              [&](std::size_t a, std::size_t b) { return band.items[a].top < band.items[b].top; });
+    for (const std::size_t n : whole) {
+        const Item& i = band.items[n];
+        const Twips pitch = std::max<Twips>(1, flow.lineHeight(i.font));
+        const Twips room = (tallest >= kNoLimit / kWholeTextPages ? kNoLimit : tallest * kWholeTextPages) -
+                           band.height - shiftAt(i.top);
+        const auto most = static_cast<std::size_t>(std::max<Twips>(1, 1 + room / pitch));
+        std::vector<std::string> lines = wholeLines(i, prod, most);
+        if (lines.size() == 1 && lines.front() == i.text) continue;
+        addGrown(n, std::move(lines));
+        settle();
+    }
+    if (grown.empty()) return std::nullopt;
 
     Band out = band;
     out.items.clear();
@@ -332,7 +440,7 @@ void shiftDown(Item& i, Twips dy) {
     i.y2 += dy;
 }
 
-void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink);
+void emitBody(Report& report, Production& prod, const ChunkSink& sink);
 
 bool isSubReport(const Item& i) { return i.kind == ItemKind::SubReport && i.visible && i.subReport; }
 
@@ -361,22 +469,118 @@ std::vector<Chunk> lineChunks(const Item& text, const TextFlow& flow) {
     return chunks;
 }
 
+bool isBox(const Item& i) { return i.kind != ItemKind::Line && i.kind != ItemKind::SubReport; }
+
+// The part of a band from y0 to y1 as a chunk of its own: a text or picture
+// whose top lies in it, a level line whose height lies in it (the band's
+// foot in the last part) and each upright line cut to it.
+Chunk slice(const Band& band, Twips y0, Twips y1, Chunk::Role role) {
+    Chunk chunk{{}, y1 - y0, 0, false, role};
+    const bool last = y1 >= band.height;
+    for (const Item& i : band.items) {
+        if (i.kind == ItemKind::SubReport) continue;
+        Item part = i;
+        if (isBox(i)) {
+            if (i.top < y0 || (i.top >= y1 && !last)) continue;
+        } else if (i.y1 == i.y2) {
+            if (i.y1 < y0 || (i.y1 >= y1 && !(last && i.y1 == y1))) continue;
+        } else {
+            const Twips top = std::min(i.y1, i.y2), bottom = std::max(i.y1, i.y2);
+            if (bottom <= y0 || top >= y1) continue;
+            const bool down = i.y1 <= i.y2;
+            (down ? part.y1 : part.y2) = std::max(top, y0);
+            (down ? part.y2 : part.y1) = std::min(bottom, y1);
+        }
+        shiftDown(part, -y0);
+        chunk.items.push_back(std::move(part));
+    }
+    return chunk;
+}
+
+// A band as it prints: whole where a page holds it, else in slices, the
+// first in what is left of the current page (or on a fresh one where no cut
+// fits there) and each further one on a fresh page, so that a detail row
+// taller than a page runs on under the headings that repeat over it, its
+// grid with it. A row that a fresh page holds starts on the next page where
+// the current one cannot hold it, unless that leaves a heading alone at the
+// page's foot: it then starts under the heading. A cut falls between texts,
+// at the top of one, as low as the page allows; where none does (a text or
+// blank space taller than the page), at the next, and the slice runs past
+// the page's foot as a band taller than a page did before.
+void emitSliced(const Band& band, Chunk::Role role, Production& prod, const ChunkSink& sink) {
+    const Twips tallest = prod.tallest ? prod.tallest(role == Chunk::Role::Detail) : kNoLimit;
+    // A band that starts a page has a fresh one.
+    const Twips roomLeft = prod.roomLeft && !band.newPage ? std::min(prod.roomLeft(), tallest) : tallest;
+    const bool underHeading = role == Chunk::Role::Detail && prod.headingAlone && prod.headingAlone();
+    if (band.height <= roomLeft || tallest <= 0 || (band.height <= tallest && !underHeading)) {
+        sink(Chunk{band.items, band.height, 0, band.newPage, role});
+        return;
+    }
+    // A cut falls where a text or picture begins, so that every slice shows
+    // one.
+    std::vector<Twips> cuts;
+    for (const Item& i : band.items)
+        if (isBox(i) && i.visible) cuts.push_back(i.top);
+    std::sort(cuts.begin(), cuts.end());
+    const auto between = [&](Twips y) {
+        for (const Item& i : band.items)
+            if (isBox(i) && i.visible && i.top < y && y < i.top + i.height) return false;
+        return true;
+    };
+    // The cut furthest down in (y0, y0 + room]; 0 when none.
+    const auto cutBelow = [&](Twips y0, Twips room) {
+        for (auto c = std::upper_bound(cuts.begin(), cuts.end(), y0 + room); c != cuts.begin();) {
+            --c;
+            if (*c <= y0) break;
+            if (between(*c)) return *c;
+        }
+        return Twips(0);
+    };
+    // The first cut past y0; the band's end when none.
+    const auto cutAfter = [&](Twips y0) {
+        for (auto c = std::upper_bound(cuts.begin(), cuts.end(), y0); c != cuts.end(); ++c)
+            if (between(*c)) return *c;
+        return band.height;
+    };
+    Twips y0 = 0;
+    bool first = true;
+    while (y0 < band.height) {
+        const Twips room = first ? roomLeft : tallest;
+        Twips y1 = band.height;
+        if (band.height - y0 > room) {
+            y1 = cutBelow(y0, room);
+            if (y1 == 0 && room < tallest) y1 = cutBelow(y0, tallest);
+            // Past a text taller than the page, or blank space, the next
+            // cut or the band's end, running past the page's foot.
+            if (y1 == 0) y1 = cutAfter(y0);
+        }
+        Chunk part = slice(band, y0, y1, role);
+        part.newPage = first && band.newPage;
+        sink(std::move(part));
+        y0 = y1;
+        first = false;
+    }
+}
+
 // The chunks of a formatted band: the whole band, or, when it holds a
 // visible sub-report or a growing text, the part above it, the sub-report's
 // bands or the text's lines, and the part below it, moved down by however
 // much the sub-report or the text grew. The part below a growing item is no
-// detail row nor heading of its own.
-void emitBand(const Band& formatted, const TextFlow& flow, const ChunkSink& sink, bool whole = true) {
-    const std::optional<Band> laidOut = stretched(formatted, flow);
+// detail row nor heading of its own. A whole text keeps the band within a
+// page.
+void emitBand(const Band& formatted, Production& prod, const ChunkSink& sink, bool ownRole = true) {
+    const TextFlow& flow = prod.flow;
+    const bool detail = ownRole && formatted.kind == BandKind::Detail;
+    const std::optional<Band> laidOut = stretched(formatted, prod, prod.tallest ? prod.tallest(detail) : kNoLimit);
     const Band& band = laidOut ? *laidOut : formatted;
     const auto sub = std::find_if(band.items.begin(), band.items.end(),
                                   [&](const Item& i) { return isSubReport(i) || isGrowingText(i, flow); });
     if (sub == band.items.end()) {
-        const Chunk::Role role = !whole                        ? Chunk::Role::Other
+        const Chunk::Role role = !ownRole                      ? Chunk::Role::Other
                                  : band.kind == BandKind::Detail ? Chunk::Role::Detail
                                  : band.repeat                 ? Chunk::Role::RepeatedHeading
                                                                : Chunk::Role::Other;
-        sink(Chunk{band.items, band.height, 0, band.newPage, role});
+        emitSliced(band, role, prod, sink);
         return;
     }
     const Twips subBottom = sub->top + sub->height;
@@ -402,7 +606,7 @@ void emitBand(const Band& formatted, const TextFlow& flow, const ChunkSink& sink
         Report child = *sub->subReport;
         if (child.start) child.start(child);
         const Twips dx = sub->left;
-        emitBody(child, flow, [&](Chunk c) {
+        emitBody(child, prod, [&](Chunk c) {
             c.dx += dx;
             grown += c.height;
             sink(std::move(c));
@@ -424,15 +628,15 @@ void emitBand(const Band& formatted, const TextFlow& flow, const ChunkSink& sink
         }
     }
     if (grown < sub->height) sink(Chunk{{}, sub->height - grown, 0, false});
-    emitBand(below, flow, sink, false);
+    emitBand(below, prod, sink, false);
 }
 
 // Prints the report's group headers, one detail per row and its group
 // footers into the sink.
-void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink) {
+void emitBody(Report& report, Production& prod, const ChunkSink& sink) {
     auto print = [&](BandKind kind, const Record* row) {
         for (Band& band : report.bands)
-            if (band.kind == kind && formatBand(report, band, row)) emitBand(band, flow, sink);
+            if (band.kind == kind && formatBand(report, band, row)) emitBand(band, prod, sink);
     };
     bindFields(report, firstRow(report));
     print(BandKind::GroupHeader, firstRow(report));
@@ -443,9 +647,27 @@ void emitBody(Report& report, const TextFlow& flow, const ChunkSink& sink) {
     print(BandKind::GroupFooter, lastRow(report));
 }
 
+// The whole texts too long for a page, after the body: the continuation's
+// heading once, then its text band once per text, its fields bound to the
+// text's reference and the text.
+void emitContinued(const Continuation& continuation, Production& prod, const ChunkSink& sink) {
+    if (prod.continued.empty()) return;
+    if (continuation.heading.visible) emitBand(continuation.heading, prod, sink);
+    for (std::size_t n = 0; n < prod.continued.size(); ++n) {
+        Record row;
+        if (continuation.reference) row.add("Reference", continuation.reference(static_cast<int>(n + 1)));
+        row.add("Text", prod.continued[n]);
+        Band band = continuation.text;
+        for (Item& i : band.items)
+            if (i.kind == ItemKind::Field && !i.dataField.empty())
+                i.text = formatTextPattern(row.text(i.dataField), i.format);
+        if (band.visible) emitBand(band, prod, sink);
+    }
+}
+
 class Pager {
 public:
-    Pager(Report& report, const TextFlow& flow) : report_(report), flow_(flow) {
+    Pager(Report& report, Production& prod) : report_(report), prod_(prod), flow_(prod.flow) {
         doc_.title = report.title;
         doc_.width = report.page.width();
         doc_.height = report.page.height();
@@ -461,7 +683,7 @@ public:
         const PageSetup& ps = report_.page;
         bodyTop_ = ps.marginTop;
         if (header_ && formatBand(report_, *header_, firstRow(report_))) {
-            const std::optional<Band> laidOut = stretched(*header_, flow_);
+            const std::optional<Band> laidOut = stretched(*header_, prod_);
             const Band& header = laidOut ? *laidOut : *header_;
             emit(header.items, ps.marginLeft, ps.marginTop);
             bodyTop_ += header.height;
@@ -484,12 +706,25 @@ public:
             heading_.reset();  // the rows under the heading have ended
         emit(chunk.items, report_.page.marginLeft + chunk.dx, cursor_);
         cursor_ += chunk.height;
+        lastRole_ = chunk.role;
     }
 
     Document finish() {
         finishPage();
         return std::move(doc_);
     }
+
+    // The tallest band a fresh page like the current one holds; a detail
+    // row's under the heading that repeats over it.
+    Twips tallest(bool detail) const {
+        return bodyBottom_ - bodyTop_ - (detail && heading_ ? heading_->height : 0);
+    }
+
+    // What is left of the current page below what it prints so far.
+    Twips roomLeft() const { return bodyBottom_ - cursor_; }
+
+    // Whether the current page ends in a heading with no row under it.
+    bool headingAlone() const { return lastRole_ == Chunk::Role::RepeatedHeading; }
 
 private:
     void finishPage() {
@@ -517,9 +752,9 @@ private:
                 if (text.empty()) break;
                 Font font = fittedFont(i, text, flow_);
                 // Where even the smallest size is too wide for one line, the
-                // cut shows; a number is never cut.
+                // cut shows; a number and a whole text's line are never cut.
                 if (flow_ && !i.wrap && !fitsBox(text, font, false, i.width, i.height, flow_)) {
-                    if (isNumberText(text)) font = wholeNumberFont(text, font, i.width, flow_);
+                    if (isNumberText(text) || i.whole) font = wholeNumberFont(text, font, i.width, flow_);
                     else text = elided(std::move(text), font, i.width, flow_);
                 }
                 page.texts.push_back({i.name, i.left + x, i.top + y, i.width, i.height, std::move(text), font,
@@ -533,11 +768,13 @@ private:
     }
 
     Report& report_;
+    Production& prod_;
     const TextFlow& flow_;
     Document doc_;
     Band* header_ = nullptr;
     Band* footer_ = nullptr;
     std::optional<Chunk> heading_;  // the heading over the rows being printed
+    Chunk::Role lastRole_ = Chunk::Role::Other;
     Twips bodyTop_ = 0, bodyBottom_ = 0, cursor_ = 0;
 };
 
@@ -546,9 +783,15 @@ private:
 Document produce(Report report, const TextFlow& flow) {
     if (report.start) report.start(report);
     bindFields(report, firstRow(report));  // the first page header shows the first row
-    Pager pager(report, flow);
+    Production prod(flow, report.continuation ? &*report.continuation : nullptr);
+    Pager pager(report, prod);
     pager.startPage();
-    emitBody(report, flow, [&](Chunk c) { pager.place(std::move(c)); });
+    prod.tallest = [&](bool detail) { return pager.tallest(detail); };
+    prod.roomLeft = [&] { return pager.roomLeft(); };
+    prod.headingAlone = [&] { return pager.headingAlone(); };
+    const ChunkSink sink = [&](Chunk c) { pager.place(std::move(c)); };
+    emitBody(report, prod, sink);
+    if (prod.continuation) emitContinued(*prod.continuation, prod, sink);
     return pager.finish();
 }
 

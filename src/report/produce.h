@@ -9,8 +9,12 @@
 // only its group and detail bands. The body bands follow
 // one another below the header; a band that does not fit in the space left
 // starts the next page, as does a band marked to start one (unless the page
-// holds no body band yet). A band taller than a whole page prints from the
-// top of a page and runs past its foot. Hidden bands and items print nothing;
+// holds no body band yet). A band taller than a whole page prints in
+// slices cut between its texts, the first where it starts and each further
+// one at the top of the next page (a detail row under its repeated
+// heading), an upright line cut with it so that a grid runs on; a text
+// or blank space taller than the page is not cut, and runs past the page's
+// foot. Hidden bands and items print nothing;
 // empty texts are left out.
 //
 // Texts need measuring, which plain C++ cannot do: the caller hands in the
@@ -26,12 +30,21 @@
 //   the smallest size, cut as before.
 // - a stretching text (Item::stretch) that does not fit its box on one line
 //   prints line by line in its own font, and its band grows in place (a band
-//   that holds one stays in one piece);
+//   that holds one stays in one piece where a page holds it);
 // - a one-line text that does not fit even at the smallest size ends in "…",
 //   so that no text is ever cut unseen at its box's edges; a number (digits
 //   with signs, separators and a percent sign) is never cut: it takes the
 //   box's padding and, where it must, a size below the smallest, so that
-//   every digit prints within the box.
+//   every digit prints within the box;
+// - a whole text (Item::whole, a design's tag) never ends in "…": where it
+//   would, it wraps in its own font at word boundaries, or anywhere within
+//   a word, and grows as a stretching text, on at most as many lines as keep
+//   its band within three fresh pages (a detail row under its repeated
+//   heading; the row runs on over them as a tall band does, above).
+//   A text that needs more ends its last line in "…" and a reference, and
+//   prints whole, as a growing text, after the body (see
+//   Report::continuation), so that a text of a megabyte costs a few lines
+//   in its box and is laid out once in full.
 // Without one, a growing text prints as a wrapped text of its box and every
 // text in its own font.
 #pragma once

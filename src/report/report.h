@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,11 +71,22 @@ struct Item {
     // at word boundaries, one text per line, and the box grows by as many
     // lines, moving down everything of its band that lies at or below the
     // box's foot (lines reaching there stretch) and making the band taller;
-    // the band stays in one piece. It keeps its font. A text that needs more
-    // than maxLines lines (0: no limit) prints maxLines and ends the last
-    // one with "…", so that a cut shows on the page.
+    // the band stays in one piece where a page holds it. It keeps its font.
+    // A text that needs more than maxLines lines (0: no limit) prints
+    // maxLines and ends the last one with "…", so that a cut shows on the
+    // page.
     bool stretch = false;
     int maxLines = 0;
+    // A text that never loses a character (a design's tag): where it would
+    // end in "…" (a one-line text too wide even at the smallest size, a
+    // stretching text past maxLines, which it then ignores) it prints as a
+    // stretching text in its own font, at any word or, within a word, at
+    // any character, on as many lines as keep its band within three pages
+    // (a taller band runs on over the pages, see produce.h). A text that
+    // needs more prints those lines, the last one ending in "…" and a
+    // reference, and prints whole after the body (see
+    // Report::continuation); without a continuation it ends in "…".
+    bool whole = false;
     std::string picture;  // a picture's key; the painter looks it up
     std::shared_ptr<const Report> subReport;
 };
@@ -130,11 +142,27 @@ struct PageSetup {
     Twips height() const { return landscape ? paperWidth : paperHeight; }
 };
 
+// Where whole texts (Item::whole) too long for a page go on: after the
+// report's body, `heading` prints once and `text` once for each such text,
+// numbered 1, 2, … in the order they first printed (a text printed in
+// several places, such as a tag in both tables of a summary, once), with
+// its fields bound to a record of "Reference" (reference(number), "(1)")
+// and "Text" (the whole text). The box the text started in ends its last
+// line with "… " and the same reference.
+struct Continuation {
+    Band heading;
+    Band text;
+    std::function<std::string(int number)> reference;
+};
+
 struct Report {
     std::string title;
     PageSetup page;
     std::vector<Band> bands;
     std::vector<Record> rows;
+    // Only the report that is produced (not a sub-report) continues texts;
+    // its sub-reports' whole texts go on after its body.
+    std::optional<Continuation> continuation;
     // Runs once before the first band is formatted (a sub-report's when its
     // item prints).
     std::function<void(Report&)> start;

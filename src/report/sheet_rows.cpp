@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/shown_decimals.h"
+#include "report/tag_continuation.h"
 
 #include <iterator>
 #include <utility>
@@ -30,6 +31,7 @@ Report sheetReport(std::string title, const Record& record) {
     Report r;
     r.title = std::move(title);
     r.rows.push_back(record);
+    r.continuation = tagContinuation(kSheetBlockWidth);
     return r;
 }
 
@@ -77,6 +79,8 @@ void addSheetJobRows(Band& band, Twips firstTop) {
         value.stretch = true;
         value.maxLines = kJobFieldMaxLines;
     }
+    // The tag names the design: every character prints.
+    band.item("Tag").whole = true;
 }
 
 Item sheetHeading(const char* name, const char* text, Twips top) {

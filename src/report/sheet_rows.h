@@ -61,7 +61,8 @@ struct UnitCaptionItem {
     UnitCaptionOf caption;
 };
 
-// A unit data sheet's report over its one record, with no bands yet.
+// A unit data sheet's report over its one record, with no bands yet; a
+// tag too long for its page goes on after the sheet (report/tag_continuation.h).
 Report sheetReport(std::string title, const Record& record);
 
 Band sheetBand(BandKind kind, const char* name, Twips height);
@@ -78,7 +79,8 @@ inline constexpr int kJobFieldMaxLines = 4;
 // The job block every unit data sheet opens with, five lines 270 apart from
 // firstTop (360 to 1440 by default): job name and date, representative and
 // location, quote and contractor, engineer and tag, quantity. A value too
-// long for its box wraps and the box grows (kJobFieldMaxLines).
+// long for its box wraps and the box grows (kJobFieldMaxLines); the tag
+// prints whole (Item::whole).
 void addSheetJobRows(Band& band, Twips firstTop = 360);
 
 // A block's heading, bold, at the block's left.

@@ -4,6 +4,7 @@
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "report/sheet_rows.h"
+#include "report/tag_continuation.h"
 #include "report/unit_data_sheet.h"
 #include "reports/summary_units.h"
 
@@ -316,6 +317,7 @@ Report rptSummary(const SummaryData& data) {
     Report r;
     r.title = kSummaryTitle;
     r.page = summaryPage();
+    r.continuation = tagContinuation(kWidth);
 
     Band header = pageHeader();
     header.format = [title = data.appTitle](Report& report, Band&, const Record*) {

@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "report/air_handler_systems.h"
 #include "report/sheet_rows.h"
+#include "report/tag_continuation.h"
 #include "reports/rpt_summary.h"
 #include "reports/summary_units.h"
 
@@ -227,6 +228,9 @@ Report rptSummaryMA(const SummaryData& data) {
     Report r;
     r.title = kSummaryMATitle;
     r.page.landscape = true;
+    // A tag too long for a page, which both tables start, goes on once after
+    // the second.
+    r.continuation = tagContinuation(kBodyWidth);
     // The opener sets two margins, 500 and 200, and the start the second to
     // 500: left and right, so the 14400-twip tables fit across the page.
     r.page.marginLeft = 500;

@@ -247,6 +247,9 @@ void addDetailCells(Band& band, std::span<const SummaryColumn> columns, Family f
                           *c.shown ? summaryPattern(family, c.shown, units, c.print) : std::string());
         cell.font.points = kCellPoints;
         cell.align = Align::Center;
+        // The tag tells the rows apart: every character prints, the row
+        // growing where it wraps.
+        cell.whole = std::string_view(c.cell) == kTagCell;
         band.items.push_back(std::move(cell));
         left += c.width;
         band.items.push_back(line("lineAfter" + std::string(c.cell), left, 0, left, height));

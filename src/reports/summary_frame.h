@@ -75,6 +75,9 @@ std::string capacityText(std::string_view value, UnitSystem units, std::string_v
 inline constexpr const char* kCoolingGroup = "COOLING   PARAMETERS";
 inline constexpr const char* kHeatingGroup = "HEATING   PARAMETERS";
 
+// The name of the tag's cell in every summary table.
+inline constexpr const char* kTagCell = "txtTag";
+
 // One column of a summary table, left to right: up to three heading levels
 // (a group over several columns, a sub-group, the column's own heading;
 // neighbours with the same text at a level and above share one label), the
@@ -102,7 +105,10 @@ void addColumnHeadings(report::Band& band, std::span<const SummaryColumn> column
 // boundary and a line under the row, each cell and line the band's whole
 // height, so that the grid runs unbroken from the headings to the last row.
 // Each cell prints with the decimals the window of the project's family
-// shows its shown column with.
+// shows its shown column with. The tag's cell (kTagCell) prints whole: a tag
+// too wide for it even at the smallest size wraps, and the row with every
+// line of its grid grows (report::Item::whole); a tag too long for a page
+// goes on after the summary (report/tag_continuation.h).
 void addDetailCells(report::Band& band, std::span<const SummaryColumn> columns, Family family, UnitSystem units);
 
 // Total width of the columns.

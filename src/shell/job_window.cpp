@@ -10,6 +10,7 @@
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
+#include "shell/tag_column.h"
 #include "shell/text_convert.h"
 #include "shell/window_helpers.h"
 #include "shell/work_file.h"
@@ -50,6 +51,8 @@ void setUpDesignList(QTableView* list, DesignListModel* model) {
     list->horizontalHeader()->setStretchLastSection(false);
     list->verticalHeader()->setDefaultSectionSize(twips(255));
     list->setAccessibleName(QStringLiteral("Project Data"));
+    // Every tag shows whole, whatever the rows now listed.
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, [list] { fitTagColumn(list); });
 }
 
 // The box of a failure while opening a listed design.

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,45 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"LongWordBreaks", "Paragraph 1: see http://example.com/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                                1000, 20, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lines of a text laid out in one piece, as QTextLayout breaks them (a
+// line feed starting a new line).
+std::vector<std::string> linesInOnePiece(QString text, const report::Font& font, qreal width) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, reportFont(font));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString l = text.mid(line.textStart(), line.textLength());
+        while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
+        lines.push_back(l.toStdString());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A long text is laid out a piece at a time (a word of a megabyte would
+// otherwise take most of a minute), yet it breaks into the very lines it
+// breaks into in one piece: words, line feeds, words longer than a line and
+// letters beyond ASCII across the pieces' ends, in a narrow and a wide box.
+TEST(ReportTextFlow, BreaksALongTextAsInOnePiece) {
+    QString text;
+    for (int n = 0; n < 400; ++n) {
+        text += QStringLiteral("Level %1 east wing, room \u00FC%2 ").arg(n).arg(n * 7);
+        if (n % 37 == 0) text += QString(n * 13 % 900 + 50, QLatin1Char('W'));
+        if (n % 53 == 0) text += QLatin1Char('\n');
+    }
+    const report::Font font{7, false, false};
+    for (const report::Twips width : {1080, 14310}) {
+        const std::vector<std::string> expected = linesInOnePiece(text, font, width - 2 * report::kTextPadding);
+        EXPECT_GT(expected.size(), 20u);
+        EXPECT_EQ(reportTextFlow().lines(text.toStdString(), font, width), expected) << width;
+    }
+}
 
 } // namespace
 } // namespace vanto::platform

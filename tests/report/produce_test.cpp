@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <string>
@@ -384,6 +385,159 @@ TEST(Produce, AOneLineTextThatCannotFitShowsItsCut) {
     EXPECT_EQ(cell->text, "208/240\u2026");
     EXPECT_EQ(cell->font.points, kSmallestPoints);
     EXPECT_EQ(produce(r).pages.at(0).named("cell")->text, "208/240 1Ph");
+}
+
+// ---- whole texts ---------------------------------------------------------------
+
+// A table of rows 300 high under a heading that repeats on each page (600
+// high; rows have 11460 - 600 = 10860 on a page): the tag's cell prints
+// whole, 1000 twips of room inside its padding; a grid line at x 0, one
+// after the tag and a line under each row.
+Report tableOfTags(const std::vector<std::string>& tags) {
+    Report r = rowsReport(0);
+    Band heading = makeBand(BandKind::GroupHeader, "Headings", 600,
+                            {label("colTag", 0, 0, 1060, 600, "Tag"), line("headLeft", 0, 0, 0, 600),
+                             line("headUnder", 0, 600, 2060, 600)});
+    heading.repeat = true;
+    Item tag = field("txtTag", 0, 0, 1000 + 2 * kTextPadding, 300, "tag");
+    tag.whole = true;
+    r.band("Detail") = makeBand(BandKind::Detail, "Detail", 300,
+                                {tag, field("txtCFM", 1060, 0, 1000, 300, "CFM"), line("lineLeft", 0, 0, 0, 300),
+                                 line("lineTag", 1060, 0, 1060, 300), line("lineBottom", 0, 300, 2060, 300)});
+    r.bands.insert(r.bands.begin() + 1, std::move(heading));
+    for (std::size_t n = 0; n < tags.size(); ++n) r.rows.push_back(row(tags[n], std::to_string(n + 1)));
+    return r;
+}
+
+std::string words(int from, int to) {
+    std::string text;
+    for (int n = from; n <= to; ++n) text += (n > from ? " w" : "w") + std::to_string(n);
+    return text;
+}
+
+// Each span of the upright lines at x on a page, merged.
+std::vector<std::pair<Twips, Twips>> spansAt(const Page& page, Twips x) {
+    std::vector<std::pair<Twips, Twips>> spans;
+    for (const PlacedLine& l : page.lines)
+        if (l.x1 == x && l.x2 == x) spans.emplace_back(std::min(l.y1, l.y2), std::max(l.y1, l.y2));
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<Twips, Twips>> merged;
+    for (const auto& sp : spans) {
+        if (!merged.empty() && sp.first <= merged.back().second) merged.back().second = std::max(merged.back().second, sp.second);
+        else merged.push_back(sp);
+    }
+    return merged;
+}
+
+// A whole text keeps every character: it shrinks as any text where that
+// fits it on one line, else prints a line per word (the stand-in's lines,
+// 300 apart) in its own font, its row and the row's lines growing and the
+// rows below moving down; a word wider than the box takes a smaller size
+// still. Nothing ends in "…".
+TEST(Produce, AWholeTextShrinksOrWrapsAndItsRowGrows) {
+    const Report r = tableOfTags({"FC-1", "ABCDEFGHIJKLMN", "ALPHABETA GAMMADELTA", std::string(26, 'Z')});
+    const Page page = produce(r, wordPerLine()).pages.at(0);
+    const std::vector<std::string> expected{"FC-1", "ABCDEFGHIJKLMN", "ALPHABETA", "GAMMADELTA", std::string(26, 'Z')};
+    EXPECT_EQ(textsNamed(page, "txtTag"), expected);
+    const Twips firstRow = 1440 + 1000 + 600;
+    EXPECT_EQ(page.withText("FC-1")->font.points, 8);
+    EXPECT_EQ(page.withText("ABCDEFGHIJKLMN")->font.points, 7);  // 14 x 70 = 980
+    EXPECT_EQ(page.withText("ALPHABETA")->font.points, 8);
+    EXPECT_EQ(page.withText("ALPHABETA")->top, firstRow + 600);
+    EXPECT_EQ(page.withText("GAMMADELTA")->top, firstRow + 900);
+    // The next row starts under the grown one, which is 600 high.
+    EXPECT_EQ(page.withText("4")->top, firstRow + 1200);
+    const PlacedText* wide = page.withText(std::string(26, 'Z'));
+    EXPECT_LT(wide->font.points, kSmallestPoints);
+    EXPECT_LE(wordPerLine().width(wide->text, wide->font), wide->width);
+    // The grid: each upright line one span from the heading to the last row.
+    for (const Twips x : {1440, 1440 + 1060}) {
+        const auto spans = spansAt(page, x);
+        ASSERT_EQ(spans.size(), 1u) << x;
+        EXPECT_LE(spans.front().first, firstRow);
+        EXPECT_EQ(spans.front().second, firstRow + 1500);
+    }
+}
+
+// A row grown taller than a page runs on over the next pages, each slice
+// cut between two lines under the heading repeated over it, its grid lines
+// cut with it; every word prints once, in order, inside the page body; the
+// rows after it follow its last line.
+TEST(Produce, ARowTallerThanAPageRunsOnUnderItsHeading) {
+    const Report r = tableOfTags({"FC-1", words(1, 60), "FC-3"});
+    const Document doc = produce(r, wordPerLine());
+    ASSERT_EQ(doc.pages.size(), 2u);
+    std::vector<std::string> printed;
+    for (const Page& page : doc.pages) {
+        ASSERT_NE(page.withText("Tag"), nullptr);
+        const Twips body = page.withText("Tag")->top + 600;
+        EXPECT_EQ(page.withText("Tag")->top, 1440 + 1000);
+        Twips lowest = 0;
+        for (const PlacedText& t : page.texts) {
+            if (t.name != "txtTag") continue;
+            printed.push_back(t.text);
+            EXPECT_GE(t.top, body);
+            EXPECT_LE(t.top + t.height, 15840 - 1440 - 500) << t.text;
+            lowest = std::max(lowest, t.top + t.height);
+        }
+        const auto spans = spansAt(page, 1440);
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_GE(spans.front().second, lowest);
+        EXPECT_LE(spans.front().second, 15840 - 1440 - 500);
+    }
+    std::vector<std::string> expected{"FC-1"};
+    for (int n = 1; n <= 60; ++n) expected.push_back("w" + std::to_string(n));
+    expected.push_back("FC-3");
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(textsNamed(doc.pages[0], "txtCFM"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(textsNamed(doc.pages[1], "txtCFM"), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(doc.pages[1].withText("FC-3")->top, doc.pages[1].withText("w60")->top + 300);
+}
+
+// A whole text needing more lines than three pages hold prints those, the
+// last ending in "… (1)", and prints whole after the body under the
+// continuation's heading, once however many rows show it; a second such
+// text is "(2)". A report without a continuation ends the box in "…".
+TEST(Produce, AWholeTextLongerThanThreePagesGoesOnAfterTheBody) {
+    Report r = tableOfTags({words(1, 150), "FC-2", words(1, 150), words(2, 151)});
+    Continuation c;
+    c.heading = makeBand(BandKind::GroupFooter, "InFullHeading", 300, {label("lblInFull", 0, 0, 3000, 300, "In full:")});
+    Item text = field("txtInFull", 600, 0, 8000, 300, "Text");
+    text.wrap = true;
+    text.grow = true;
+    c.text = makeBand(BandKind::GroupFooter, "InFull", 300, {field("txtReference", 0, 0, 600, 300, "Reference"), text});
+    c.reference = [](int n) { return "(" + std::to_string(n) + ")"; };
+    r.continuation = c;
+    const Document doc = produce(r, wordPerLine());
+
+    std::vector<std::string> cells, references, inFull;
+    int headings = 0;
+    for (const Page& page : doc.pages)
+        for (const PlacedText& t : page.texts) {
+            if (t.name == "txtTag") cells.push_back(t.text);
+            if (t.name == "txtReference") references.push_back(t.text);
+            if (t.name == "txtInFull") inFull.push_back(t.text);
+            headings += t.name == "lblInFull";
+        }
+    // 3 x 10860 - 300 = 32280 more than the row: 108 lines of 300.
+    const auto ends = [&](const std::string& ending) { return std::count(cells.begin(), cells.end(), ending); };
+    EXPECT_EQ(ends("w108… (1)"), 2);
+    EXPECT_EQ(ends("w109… (2)"), 1);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), "w109"), 0);
+    EXPECT_EQ(cells.size(), 3 * 108u + 1);
+    EXPECT_EQ(headings, 1);
+    EXPECT_EQ(references, (std::vector<std::string>{"(1)", "(2)"}));
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 150; ++n) expected.push_back("w" + std::to_string(n));
+    for (int n = 2; n <= 151; ++n) expected.push_back("w" + std::to_string(n));
+    EXPECT_EQ(inFull, expected);
+
+    r.continuation.reset();
+    const Document cut = produce(r, wordPerLine());
+    int ellipses = 0;
+    for (const Page& page : cut.pages) ellipses += page.withText("w108…") != nullptr;
+    EXPECT_GE(ellipses, 1);
+    for (const Page& page : cut.pages) EXPECT_EQ(page.named("txtInFull"), nullptr);
 }
 
 // A number is never cut: too wide at the smallest size it takes its box's

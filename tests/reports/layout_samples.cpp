@@ -274,6 +274,47 @@ std::vector<report::Report> widestReports(Layout layout, UnitSystem u, const Job
     return reports;
 }
 
+std::vector<report::Report> taggedReports(Layout layout, UnitSystem u, const std::vector<std::string>& tags) {
+    const report::UnitCaptions captions = shell::unitCaptionsOf(u);
+    const JobValues job = sampleJob(u);
+    std::vector<Values> kinds;
+    switch (layout) {
+    case Layout::FanCoilSheet:
+    case Layout::FanCoilSummary: kinds = fanCoilDesigns(u); break;
+    case Layout::TerminalSheet:
+    case Layout::TerminalSummary: kinds = terminalDesigns(u); break;
+    case Layout::AirHandlerSheet:
+    case Layout::AirHandlerSummary: kinds = {airHandler(u)}; break;
+    }
+    std::vector<Values> designs;
+    for (std::size_t n = 0; n < tags.size(); ++n)
+        designs.push_back(with(kinds[n % kinds.size()], {{"ID", std::to_string(n + 1)}, {"Tag", tags[n]}}));
+
+    std::vector<report::Report> reports;
+    switch (layout) {
+    case Layout::FanCoilSheet:
+        for (const std::string& tag : tags)
+            reports.push_back(fancoil::RptFanCoil(
+                report::dataSheetRecord(job, designValues(with(kinds.front(), {{"Tag", tag}}))), captions));
+        break;
+    case Layout::TerminalSheet:
+        for (const std::string& tag : tags)
+            reports.push_back(terminal::RptTerminal(
+                report::dataSheetRecord(job, designValues(with(kinds.front(), {{"Tag", tag}}))), captions));
+        break;
+    case Layout::AirHandlerSheet:
+        for (const std::string& tag : tags)
+            reports.push_back(airhandler::RptAirHandler(
+                report::airHandlerDataSheetRecord(job, airHandlerRow(with(kinds.front(), {{"Tag", tag}}))), captions,
+                true));
+        break;
+    case Layout::FanCoilSummary: reports.push_back(rptSummary(summaryData(job, u, designs))); break;
+    case Layout::TerminalSummary: reports.push_back(rptSummary(summaryData(job, u, designs, "1"))); break;
+    case Layout::AirHandlerSummary: reports.push_back(rptSummaryMA(summaryData(job, u, designs))); break;
+    }
+    return reports;
+}
+
 std::vector<report::Report> widestReports(Layout layout, UnitSystem units) {
     return widestReports(layout, units, sampleJob(units), {});
 }

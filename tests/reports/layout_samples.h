@@ -42,4 +42,9 @@ std::vector<report::Report> widestReports(Layout layout, UnitSystem units, const
 std::vector<report::Document> widestPages(Layout layout, UnitSystem units, const JobValues& job,
                                           const DesignChanges& changes);
 
+// The layout's reports of designs tagged one after another with the tags:
+// a summary of one design per tag (the layout's kinds of row in turn), or
+// one data sheet per tag (of the layout's first design).
+std::vector<report::Report> taggedReports(Layout layout, UnitSystem units, const std::vector<std::string>& tags);
+
 } // namespace vanto::reports::testing

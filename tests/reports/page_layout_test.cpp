@@ -304,60 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
                       JobCase{"FanCoilSummaryOfAMebibyte", Layout::FanCoilSummary, mebibyteJob(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- a tag of any length ------------------------------------------------------
-
-struct TagCase {
-    const char* name;
-    Layout layout;
-    const char* item;  // the tag's item
-    bool words;        // the tag's text has blanks
-};
-
-void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
-
-class LongTag : public ::testing::TestWithParam<TagCase> {};
-
-// A tag of a mebibyte, which a work file may hold, prints its beginning
-// inside its box (a summary's cell on its one line, a data sheet's field on
-// the lines it prints at most) and shows its cut: the last line ends in "…".
-TEST_P(LongTag, PrintsItsBeginningAndEndsInAnEllipsis) {
-    const TagCase& c = GetParam();
-    const std::string tag = mebibyteText(c.words);
-    const std::string ellipsis = "\u2026";
-    // Each row's cell of a summary; the lines of a data sheet's field.
-    std::vector<std::string> printed;
-    for (const report::Document& doc :
-         testing::widestPages(c.layout, UnitSystem::English, testing::sampleJob(UnitSystem::English), {{"Tag", tag}}))
-        for (const report::Page& page : doc.pages) {
-            std::string lines;
-            for (const report::PlacedText& t : page.texts) {
-                if (t.name != c.item) continue;
-                EXPECT_TRUE(report::fitsBox(t.text, t.font, false, t.width, t.height, platform::reportTextFlow()))
-                    << t.name << " \"" << t.text << "\" at " << t.font.points << " pt";
-                if (isSummary(c.layout)) printed.push_back(t.text);
-                else lines += t.text;
-            }
-            if (!lines.empty()) printed.push_back(lines);
-        }
-    ASSERT_FALSE(printed.empty());
-    for (const std::string& p : printed) {
-        ASSERT_TRUE(p.ends_with(ellipsis)) << p;
-        EXPECT_TRUE(withoutBlanks(tag).starts_with(withoutBlanks(p.substr(0, p.size() - ellipsis.size())))) << p;
-        EXPECT_LT(p.size(), 1000u);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reports, LongTag,
-    ::testing::Values(TagCase{"FanCoilSummary", Layout::FanCoilSummary, "txtTag", false},
-                      TagCase{"FanCoilSummaryInWords", Layout::FanCoilSummary, "txtTag", true},
-                      TagCase{"TerminalSummary", Layout::TerminalSummary, "txtTag", false},
-                      TagCase{"AirHandlerSummary", Layout::AirHandlerSummary, "txtTag", true},
-                      TagCase{"FanCoilSheet", Layout::FanCoilSheet, "Tag", false},
-                      TagCase{"FanCoilSheetInWords", Layout::FanCoilSheet, "Tag", true},
-                      TagCase{"AirHandlerSheet", Layout::AirHandlerSheet, "Tag", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // ---- the windows' lists ------------------------------------------------------
 
 using Texts = std::vector<std::string>;

@@ -80,30 +80,66 @@ QFont reportFont(const report::Font& font) {
 
 namespace {
 
+// A long text is laid out a window of this many characters at a time, each
+// from the start of a line: QTextLayout takes time that grows with the
+// square of a word's length where it breaks a word within itself (a tag of a
+// megabyte without a blank would take most of a minute), and the lines of a
+// window, all but its last, are the text's own, since where a line breaks
+// depends only on what comes before its end.
+constexpr qsizetype kLayoutWindow = 2048;
+
 // The lines of a wrapped text in a box of that width, from the box's top,
 // as far down as maxHeight allows whole lines.
 std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font& font, QRectF box, qreal maxHeight,
                                      QPaintDevice* device) {
     const QString text = laidOutText(utf8);
-    QTextLayout layout(text, reportFont(font), device);
+    const QFont qfont = reportFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(layout.font(), device).leading();
+    const qreal leading = QFontMetricsF(qfont, device).leading();
 
     std::vector<PrintedLine> lines;
     qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(box.width());
-        if (!lines.empty()) y += leading;
-        if (y + line.height() > maxHeight) break;
-        lines.push_back({withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())),
-                         QRectF(box.left(), box.top() + y, box.width(), line.height())});
-        y += line.height();
+    qsizetype start = 0;
+    qsizetype window = kLayoutWindow;
+    while (true) {
+        const bool toEnd = text.size() - start <= window;
+        const QString part = text.mid(start, toEnd ? -1 : window);
+        QTextLayout layout(part, qfont, device);
+        layout.setTextOption(option);
+        struct Laid {
+            qsizetype start, length;
+            qreal height;
+        };
+        std::vector<Laid> laid;
+        qreal bottom = y;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            laid.push_back({line.textStart(), line.textLength(), line.height()});
+            // The lines below the first that would be cut at the foot print
+            // nothing: they need no laying out.
+            bottom += (lines.empty() && laid.size() == 1 ? 0 : leading) + line.height();
+            if (bottom > maxHeight) break;
+        }
+        layout.endLayout();
+        // A window of a single line tells nothing of where the next begins.
+        if (!toEnd && laid.size() < 2) {
+            window *= 2;
+            continue;
+        }
+        const std::size_t kept = toEnd ? laid.size() : laid.size() - 1;
+        for (std::size_t n = 0; n < kept; ++n) {
+            if (!lines.empty()) y += leading;
+            if (y + laid[n].height > maxHeight) return lines;
+            lines.push_back({withoutTrailingBlanks(part.mid(laid[n].start, laid[n].length)),
+                             QRectF(box.left(), box.top() + y, box.width(), laid[n].height)});
+            y += laid[n].height;
+        }
+        if (toEnd) return lines;
+        start += laid[kept].start;
+        window = kLayoutWindow;
     }
-    layout.endLayout();
-    return lines;
 }
 
 } // namespace
