@@ -271,7 +271,7 @@ constexpr const char* kNoTerminalCoil = "ERROR :The technical data of XKZ0402 ha
 constexpr const char* kNoSuchMixedAir =
     "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
     "dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed "
-    "Air's wet bulb has to be at least 48.0 °F.";
+    "Air's wet bulb has to be at least 48.2 °F.";
 
 const Texts kFanCoilStandard{{"TxtCDBE", "80.0"},    {"TxtCWBE", "67.0"},       {"TxtCWE", "45.0"},
                              {"TxtCGPMDTSuct", "10.0"}, {"TxtHDBE", "70.0"},    {"TxtHWESTMP", "180.0"},

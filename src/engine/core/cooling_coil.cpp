@@ -57,8 +57,9 @@ void LoopBound::next() {
 }
 
 State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed)
-    : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry), seaLevel(input.altitudeFt == 0.0),
-      dtGiven(input.dtF != 0.0), CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
+    : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry),
+      seaLevel(input.altitudeFt == 0.0 && SeaLevelFitsHold(input.tdbF, input.twbF)), dtGiven(input.dtF != 0.0),
+      CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
       CoilCircuits(input.circuits), EnteringFluidTemp(input.ewtF), CoolingFlow(input.gpm), CoolingDT(input.dtF),
       AnalysisDT(input.dtF) {}
 

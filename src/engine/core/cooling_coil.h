@@ -121,9 +121,10 @@ struct CoolingCoilResult {
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
 // The rating's refusal of entering air drier than dry air (its humidity
-// ratio, as the rating takes it at that altitude, 0 or less), in the words
-// of NoSuchEnteringAirMessage; "" for air that exists. What a window asks
-// before a rating of air it worked out itself (a mixing box's).
+// ratio by the moist-air relations at that altitude's pressure, 0 ft
+// included, 0 or less), in the words of NoSuchEnteringAirMessage; "" for air
+// that exists. What a window asks before a rating of air it worked out
+// itself (a mixing box's).
 std::string NoSuchEnteringAirRefusal(double tdbF, double twbF, double altitudeFt, UnitSystem units);
 
 // The description that refuses entering air so near saturation that a dry
@@ -144,7 +145,7 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
 
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
-// than dry air (its humidity ratio, as the rating takes it, 0 or less) with
+// than dry air (its humidity ratio at the site's pressure, 0 or less) with
 // kAppError and NoSuchEnteringAirMessage; a dry coil that cannot cool its
 // air without condensing with kAppError and NoDryCoolingMessage; a coil no
 // capacity matches with kAppError and UnsettledWetCoilMessage; a given rise
