@@ -447,7 +447,7 @@ const std::vector<BoxCase> kEnteringAir{
      {typed("TxtHWESTMP", "200"), typed("TxtHDBE", "160"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
       ratesAt({{"TxtHDBE", "150.0"}})}},
     {"FanCoilHeatingMetric", kFanCoil, kMetric, rated,
-     {typed("TxtHWESTMP", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric),
+     {typed("TxtHWESTMP", "93"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric),
       typed("TxtHDBE", "65.56"), ratesAt({{"TxtHDBE", "65.56"}})}},
     // Below the range: a work file's entering air (a typed one has no minus).
     {"FanCoilStoredHeatingColder", kFanCoil, kEnglish, [](BoxGestures& t) { storedHeatingAirAt(t, "-150"); },
@@ -456,7 +456,7 @@ const std::vector<BoxCase> kEnteringAir{
      {typed("TxtHWE", "200"), typed("TxtHDBE", "151"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
       ratesAt({{"TxtHDBE", "150.0"}})}},
     {"TerminalHeatingMetric", kTerminal, kMetric, rated,
-     {typed("TxtHWE", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric), typed("TxtHDBE", "65.56"),
+     {typed("TxtHWE", "93"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric), typed("TxtHDBE", "65.56"),
       ratesAt({{"TxtHDBE", "65.56"}})}},
     {"AirHandlerCoolingEnglish", kAirHandler, kEnglish, rated,
      {typed("txtMACTL_7", "85"), typed("txtMACTL_6", "999"), refused(kCoolingDryBulbHotter),
@@ -469,7 +469,7 @@ const std::vector<BoxCase> kEnteringAir{
       refused(kHeatingDryBulbHotter),
       typed("txtMACTL_10", "150"), ratesAt({{"txtMACTL_10", "150.0"}})}},
     {"AirHandlerHeatingMetric", kAirHandler, kMetric, rated,
-     {typed("txtMACTL_11", "95"), typed("txtMACTL_12", "7.5"), typed("txtMACTL_10", "70"),
+     {typed("txtMACTL_11", "93"), typed("txtMACTL_12", "7.5"), typed("txtMACTL_10", "70"),
       refused(kHeatingDryBulbHotterMetric),
       typed("txtMACTL_10", "65.56"), ratesAt({{"txtMACTL_10", "65.56"}})}},
     // The air a mixing box mixes: refused by the rating, named as the
