@@ -492,6 +492,67 @@ const std::vector<BoxCase> kEnteringAir{
 INSTANTIATE_TEST_SUITE_P(EnteringAir, FilledBoxes, ::testing::ValuesIn(kEnteringAir),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- air and fluids that rate only within their ranges --------------------------------
+
+// Kept for the table's lifetime (a Step holds the text's address).
+std::string fluidHotter(const char* caption, const char* limit, const char* fluid) {
+    return std::string(caption) + " for Heating System has to be at most " + limit + ": the properties of " + fluid +
+           " are known only up to it";
+}
+const std::string kFanCoilWaterHotter = fluidHotter("Entering Fluid Temp", "200.0 °F", "Water");
+const std::string kTerminalWaterHotterMetric = fluidHotter("Entering Water Temp", "93.33 °C", "Water");
+const std::string kAirHandlerWaterHotter = fluidHotter("Entering Fluid Temp", "200.0 °F", "Water");
+const std::string kBatchWaterHotter = "FC-1\t\tERROR :" + kFanCoilWaterHotter;
+// 80 °F air at 0 ft holds water from a wet bulb of 48.20 °F: the sea-level
+// fits rated it from 47.99 °F.
+const std::string kNoSuchAirAtSeaLevel =
+    "ERROR :The entering air of 80.0 °F dry bulb and 48.1 °F wet bulb cannot exist: at that dry bulb even perfectly "
+    "dry air has a higher wet bulb. Enter an Entering Wet Bulb Temperature of at least 48.2 °F.";
+const std::string kBatchNoSuchAirAtSeaLevel = "FC-1\t\t" + kNoSuchAirAtSeaLevel;
+// A rise that takes the fluid to 0.6 °F under the entering air (its wet
+// bulb 0.1 °F above the leaving fluid, as the window wants it): only a
+// trickle leaves it.
+const std::string kRiseNeedsTrickle =
+    "ERROR :Water Temp Diff for Cooling System has to be at most 8.7 °F with fluid entering at 45.7 °F and air at "
+    "58.5 °F: a larger rise needs less than 0.05 GPM of fluid through this coil. Enter a smaller Water Temp Diff for "
+    "Cooling System, or a lower Entering Fluid Temp for Cooling System.";
+// The standard 10 °F rise of fluid entering at 69.99 °F, 0.01 °F under 80 °F air.
+const std::string kBatchRiseNeedsTrickle =
+    "FC-1\t\tERROR :Water Temp Diff for Cooling System has to be at most 9.9 °F with fluid entering at 70.0 °F and "
+    "air at 80.0 °F: a larger rise needs less than 0.05 GPM of fluid through this coil. Enter a smaller Water Temp "
+    "Diff for Cooling System, or a lower Entering Fluid Temp for Cooling System.";
+
+const std::vector<BoxCase> kRatedRanges{
+    // At 0 ft as at any altitude; 33 °F water, so that the window's own
+    // checks of the wet bulb against the fluid pass.
+    {"FanCoilNoSuchAirAtSeaLevel", kFanCoil, kEnglish, rated,
+     {typed("TxtCWE", "33"), typed("TxtCWBE", "48.1"),
+      pressed("CmdRefresh", kCalculation, kNoSuchAirAtSeaLevel.c_str()), typed("TxtCWBE", "48.2"),
+      ratesAt({{"TxtCWBE", "48.2"}, {"TxtAlt", "0.0"}})}},
+    {"FanCoilHeatingWaterHotter", kFanCoil, kEnglish, rated,
+     {typed("TxtHWESTMP", "200.1"), refused(kFanCoilWaterHotter), typed("TxtHWESTMP", "200"),
+      ratesAt({{"TxtHWESTMP", "200.0"}})}},
+    {"TerminalHeatingWaterHotterMetric", kTerminal, kMetric, rated,
+     {typed("TxtHWE", "93.34"), refused(kTerminalWaterHotterMetric), typed("TxtHWE", "93.33"),
+      ratesAt({{"TxtHWE", "93.33"}})}},
+    {"AirHandlerHeatingWaterHotter", kAirHandler, kEnglish, rated,
+     {typed("txtMACTL_11", "201"), refused(kAirHandlerWaterHotter), typed("txtMACTL_11", "200"),
+      ratesAt({{"txtMACTL_11", "200.0"}})}},
+    {"FanCoilRiseNeedsTrickle", kFanCoil, kEnglish, rated,
+     {typed("TxtCDBE", "58.5"), typed("TxtCWBE", "58"), typed("TxtCWE", "45.7"), typed("TxtCGPMDTSuct", "12.2"),
+      pressed("CmdRefresh", kCalculation, kRiseNeedsTrickle.c_str()), typed("TxtCGPMDTSuct", "8.7"),
+      ratesAt({{"TxtCGPMDTSuct", "8.7"}})}},
+    {"BatchHeatingWaterHotter", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "6", .text = "200.1", .message = kBatchWaterHotter.c_str()}}},
+    {"BatchNoSuchAirAtSeaLevel", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "1", .text = "48.1", .message = kBatchNoSuchAirAtSeaLevel.c_str()}}},
+    {"BatchRiseNeedsTrickle", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "2", .text = "69.99", .message = kBatchRiseNeedsTrickle.c_str()}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RatedRanges, FilledBoxes, ::testing::ValuesIn(kRatedRanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What the user sees: each window after a refused first rating, its boxes
 // showing the standard conditions, and its refusal of entering air too hot
 // to rate, the box over it.
