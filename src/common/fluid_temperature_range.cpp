@@ -14,13 +14,24 @@ bool fluidPropertiesKnown(std::string_view fluidCode) {
     return fluidCode == "WTR" || fluidCode == "EG" || fluidCode == "PG";
 }
 
-double highestFluidTemperature(UnitSystem units) {
+namespace {
+
+// The limit as shown in a unit system: one decimal in °F, two in °C, rounded down.
+double shownHighest(UnitSystem units) {
     const bool metric = units == UnitSystem::Metric;
     const double inUnits =
         metric ? metric::celsiusFromFahrenheit(kHighestFluidTemperatureF) : kHighestFluidTemperatureF;
-    // The shown digits: one decimal in °F, two in °C, rounded down.
     const double scale = metric ? 100.0 : 10.0;
     return strictNumber(formatPattern(std::floor(inUnits * scale + 1e-9) / scale, temperaturePattern(units)));
+}
+
+} // namespace
+
+double highestFluidTemperature(UnitSystem units) {
+    // Every heating rating asks: worked out once per unit system.
+    static const double english = shownHighest(UnitSystem::English);
+    static const double metric = shownHighest(UnitSystem::Metric);
+    return units == UnitSystem::Metric ? metric : english;
 }
 
 bool fluidTooHotAt(std::string_view fluidCode, double temperature, UnitSystem units) {
