@@ -243,7 +243,8 @@ private:
     // names: its twin on the Performance tab when the user acted there.
     QLineEdit* namedBox(int modelBox) const;
     // An entering fluid temperature (of the cooling coil, of the hot-water
-    // coil) typed below the freezing point of its fluid, its box named; ""
+    // coil) typed below the freezing point of its fluid, or the hot-water
+    // coil's above where its properties are known, its box named; ""
     // otherwise.
     QString fluidFreezingCheck(bool cooling, bool heating);
     // An edit of the Unit Tag: a tag shorter than its length calms the hint

@@ -107,6 +107,9 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     // So is a fluid entering below its freezing point, in the job's units.
     if (w.coolingCoil) engine::RequireUnfrozenFluid(in.CFluid, in.CFluidP, in.CWE, in.units, "Cooling");
     if (w.hotWater) engine::RequireUnfrozenFluid(in.HFluid, in.HFluidP, in.HWE, in.units, "Heating");
+    // And a heating fluid hotter than its properties are known.
+    if (w.hotWater)
+        engine::RequireKnownFluidTemperature(in.HFluid, in.HWE, in.units, "Entering Fluid Temp", "Heating");
 
     if (w.mixingBox) {
         const MixedAir mixed = MixingBox(w.in.mixing);

@@ -9,20 +9,22 @@
 // chilled-fluid capacity and 0.95 of a refrigerant coil's reported one.
 // Both hold a given flow's seeded drop where the set-up's mean fluid
 // temperature would fall below the entering air, and rate a given drop at no
-// less than 0.05 GPM, the least flow their windows show as more than "0.0".
+// less than 0.05 GPM, the least flow their windows show as more than "0.0";
+// a fan coil rates a given cooling rise at no less than it too.
 #pragma once
 
 #include "engine/core/coil_rules.h"
 
 namespace vanto::engine {
 
-// The least flow a given heating drop is rated at, GPM.
+// The least flow a given heating drop (or a fan coil's cooling rise) is rated at, GPM.
 inline constexpr float kLeastSolvedHeatingGpm = 0.05f;
 
 inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
     .heatingSeedMeanAtLeastAir = true,
     .heatingLeastSolvedGpm = kLeastSolvedHeatingGpm,
+    .coolingLeastSolvedGpm = kLeastSolvedHeatingGpm,
 };
 
 inline constexpr double kLowProfileCoolingFactor = 0.92;      // series ZND, chilled fluid

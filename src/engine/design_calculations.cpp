@@ -78,6 +78,14 @@ void requireUnfrozenFluids(const Working& w, const LoadedInputs& loaded) {
     if (w.HeatingSystem == "HW") RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, "Heating");
 }
 
+// So is a heating fluid hotter than its properties are known, named as the
+// window names its box (a cooling fluid stays below the entering air).
+void requireKnownFluidTemperature(const Working& w, const LoadedInputs& loaded) {
+    if (w.HeatingSystem != "HW") return;
+    RequireKnownFluidTemperature(loaded.HFluid, loaded.HWE, w.Units,
+                                 w.isFanCoil() ? "Entering Fluid Temp" : "Entering Water Temp", "Heating");
+}
+
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
     if (w.HeatingSystem == "HW") {
         requireKnownFluid(w.in.hFluid);
@@ -156,6 +164,7 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     // A frozen fluid is named before a glycol outside the tables (which is
     // never judged frozen itself).
     requireUnfrozenFluids(w, loaded);
+    requireKnownFluidTemperature(w, loaded);
     requireCoveredConcentrations(w);
     DesignValues& dv = project.designValues;
     if (w.isFanCoil())

@@ -248,7 +248,8 @@ private:
     // its box named; "" otherwise.
     QString staticPressureCheck();
     // A typed entering fluid temperature below the freezing point of its
-    // fluid, its box named; "" otherwise (validation.cpp).
+    // fluid, or a heating one above where its properties are known, its box
+    // named; "" otherwise (validation.cpp).
     QString fluidFreezingCheck();
     // After the list was filled anew: the pressure the user had chosen, as
     // a step of the new list or typed; one beyond the new steps stays typed

@@ -5,6 +5,7 @@
 #include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
+#include "common/fluid_temperature_range.h"
 #include "common/given_quantity.h"
 #include "common/numtext.h"
 #include "common/project_kinds.h"
@@ -642,9 +643,14 @@ QString DesignForm::refuseFrozenFluid(const char* box, const char* caption, std:
                                       double concentrationPct, std::string_view system) {
     auto* line = qobject_cast<QLineEdit*>(controls_.widget(box));
     const std::optional<double> typed = line ? numberValue(ss(line->text())) : std::nullopt;
-    if (!typed || !fluidFreezesAt(fluidCode, concentrationPct, *typed, ctx_.units())) return {};
+    if (!typed) return {};
+    const double temperature = *typed;
     const std::string named = ss(controls_.label(caption)->text().trimmed());
-    return refuseAt(line, qs(fluidFreezingMessage(named, system, fluidCode, concentrationPct, ctx_.units())));
+    if (fluidFreezesAt(fluidCode, concentrationPct, temperature, ctx_.units()))
+        return refuseAt(line, qs(fluidFreezingMessage(named, system, fluidCode, concentrationPct, ctx_.units())));
+    if (system == "Heating" && fluidTooHotAt(fluidCode, temperature, ctx_.units()))
+        return refuseAt(line, qs(fluidTooHotMessage(named, system, fluidCode, ctx_.units())));
+    return {};
 }
 
 QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,

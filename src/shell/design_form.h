@@ -378,7 +378,9 @@ protected:
     // a temperature box: the refusal naming the box by its caption (the
     // label `caption`), the fluid, its concentration and the lowest
     // temperature in the job's units, with the box; "" when the box holds no
-    // number (firstMissing names it) or the fluid does not freeze there.
+    // number (firstMissing names it) or the fluid does not freeze there. A
+    // heating fluid typed above the highest temperature its properties are
+    // known at (common/fluid_temperature_range.h) is refused the same way.
     QString refuseFrozenFluid(const char* box, const char* caption, std::string_view fluidCode,
                               double concentrationPct, std::string_view system);
     // The same for the fluid chosen in a fluid list (water, ethylene glycol,

@@ -157,7 +157,8 @@ private:
     // The checks themselves, their refusal named with its box (model_check.cpp).
     QString unitCheck();
     QString heatingCheck(bool forSave);
-    // Hot water typed below its freezing point, its box named; "" otherwise.
+    // Hot water typed below its freezing point or above where its
+    // properties are known, its box named; "" otherwise.
     QString fluidFreezingCheck();
     bool waterHeat() const { return position(system_) == 0; }
     bool flowGiven() const { return position(quantity_) == 1; }

@@ -280,7 +280,7 @@ TEST_F(AirHandlerTest, ARatingRefusingTheMixedAirPointsToEditMixedAir) {
                     QStringLiteral("The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at "
                                    "that dry bulb even perfectly dry air has a higher wet bulb. Raise the Return Air "
                                    "Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet bulb has to "
-                                   "be at least 48.0 °F."));
+                                   "be at least 48.2 °F."));
     click("CmdRefresh");
     EXPECT_EQ(box(13), "");
     EXPECT_EQ(window->focusWidget(), window->controls().button("cmdMixingAir_1"));

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "30.0",
                        "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even "
                        "perfectly dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition "
-                       "in Edit Mixed Air: the Mixed Air's wet bulb has to be at least 48.0 °F."},
+                       "in Edit Mixed Air: the Mixed Air's wet bulb has to be at least 48.2 °F."},
             // A fifth of it fresh: a mix of both airs.
             MixRefusal{"NoSuchMixOfTwoAirs",
                        {{4, "20"}, {1, "30"}},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "The Mixed Air of 83.0 °F dry bulb and 42.7 °F wet bulb cannot exist: at that dry bulb even "
                        "perfectly dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition "
                        "or the Fresh Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed Air's wet bulb "
-                       "has to be at least 49.4 °F."},
+                       "has to be at least 49.6 °F."},
             // The window once showed 67.0 here while the refusal spoke of 50.0.
             MixRefusal{"WetBulbTooLow",
                        {{1, "50"}},

@@ -284,7 +284,7 @@ constexpr const char* kNoTerminalCoil = "ERROR :The technical data of XKZ0402 ha
 constexpr const char* kNoSuchMixedAir =
     "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
     "dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed "
-    "Air's wet bulb has to be at least 48.0 °F.";
+    "Air's wet bulb has to be at least 48.2 °F.";
 
 const Texts kFanCoilStandard{{"TxtCDBE", "80.0"},    {"TxtCWBE", "67.0"},       {"TxtCWE", "45.0"},
                              {"TxtCGPMDTSuct", "10.0"}, {"TxtHDBE", "70.0"},    {"TxtHWESTMP", "180.0"},
@@ -472,7 +472,7 @@ const std::vector<BoxCase> kEnteringAir{
      {typed("TxtHWESTMP", "200"), typed("TxtHDBE", "160"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
       ratesAt({{"TxtHDBE", "150.0"}})}},
     {"FanCoilHeatingMetric", kFanCoil, kMetric, rated,
-     {typed("TxtHWESTMP", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric),
+     {typed("TxtHWESTMP", "93"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric),
       typed("TxtHDBE", "65.56"), ratesAt({{"TxtHDBE", "65.56"}})}},
     // Below the range: a work file's entering air (a typed one has no minus).
     {"FanCoilStoredHeatingColder", kFanCoil, kEnglish, [](BoxGestures& t) { storedHeatingAirAt(t, "-150"); },
@@ -481,7 +481,7 @@ const std::vector<BoxCase> kEnteringAir{
      {typed("TxtHWE", "200"), typed("TxtHDBE", "151"), refused(kHeatingDryBulbHotter), typed("TxtHDBE", "150"),
       ratesAt({{"TxtHDBE", "150.0"}})}},
     {"TerminalHeatingMetric", kTerminal, kMetric, rated,
-     {typed("TxtHWE", "95"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric), typed("TxtHDBE", "65.56"),
+     {typed("TxtHWE", "93"), typed("TxtHDBE", "70"), refused(kHeatingDryBulbHotterMetric), typed("TxtHDBE", "65.56"),
       ratesAt({{"TxtHDBE", "65.56"}})}},
     {"AirHandlerCoolingEnglish", kAirHandler, kEnglish, rated,
      {typed("txtMACTL_7", "85"), typed("txtMACTL_6", "999"), refused(kCoolingDryBulbHotter),
@@ -494,7 +494,7 @@ const std::vector<BoxCase> kEnteringAir{
       refused(kHeatingDryBulbHotter),
       typed("txtMACTL_10", "150"), ratesAt({{"txtMACTL_10", "150.0"}})}},
     {"AirHandlerHeatingMetric", kAirHandler, kMetric, rated,
-     {typed("txtMACTL_11", "95"), typed("txtMACTL_12", "7.5"), typed("txtMACTL_10", "70"),
+     {typed("txtMACTL_11", "93"), typed("txtMACTL_12", "7.5"), typed("txtMACTL_10", "70"),
       refused(kHeatingDryBulbHotterMetric),
       typed("txtMACTL_10", "65.56"), ratesAt({{"txtMACTL_10", "65.56"}})}},
     // The air a mixing box mixes: refused by the rating, named as the
@@ -516,6 +516,67 @@ const std::vector<BoxCase> kEnteringAir{
 };
 
 INSTANTIATE_TEST_SUITE_P(EnteringAir, FilledBoxes, ::testing::ValuesIn(kEnteringAir),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- air and fluids that rate only within their ranges --------------------------------
+
+// Kept for the table's lifetime (a Step holds the text's address).
+std::string fluidHotter(const char* caption, const char* limit, const char* fluid) {
+    return std::string(caption) + " for Heating System has to be at most " + limit + ": the properties of " + fluid +
+           " are known only up to it";
+}
+const std::string kFanCoilWaterHotter = fluidHotter("Entering Fluid Temp", "200.0 °F", "Water");
+const std::string kTerminalWaterHotterMetric = fluidHotter("Entering Water Temp", "93.33 °C", "Water");
+const std::string kAirHandlerWaterHotter = fluidHotter("Entering Fluid Temp", "200.0 °F", "Water");
+const std::string kBatchWaterHotter = "FC-1\t\tERROR :" + kFanCoilWaterHotter;
+// 80 °F air at 0 ft holds water from a wet bulb of 48.20 °F: the sea-level
+// fits rated it from 47.99 °F.
+const std::string kNoSuchAirAtSeaLevel =
+    "ERROR :The entering air of 80.0 °F dry bulb and 48.1 °F wet bulb cannot exist: at that dry bulb even perfectly "
+    "dry air has a higher wet bulb. Enter an Entering Wet Bulb Temperature of at least 48.2 °F.";
+const std::string kBatchNoSuchAirAtSeaLevel = "FC-1\t\t" + kNoSuchAirAtSeaLevel;
+// A rise that takes the fluid to 0.6 °F under the entering air (its wet
+// bulb 0.1 °F above the leaving fluid, as the window wants it): only a
+// trickle leaves it.
+const std::string kRiseNeedsTrickle =
+    "ERROR :Water Temp Diff for Cooling System has to be at most 8.7 °F with fluid entering at 45.7 °F and air at "
+    "58.5 °F: a larger rise needs less than 0.05 GPM of fluid through this coil. Enter a smaller Water Temp Diff for "
+    "Cooling System, or a lower Entering Fluid Temp for Cooling System.";
+// The standard 10 °F rise of fluid entering at 69.99 °F, 0.01 °F under 80 °F air.
+const std::string kBatchRiseNeedsTrickle =
+    "FC-1\t\tERROR :Water Temp Diff for Cooling System has to be at most 9.9 °F with fluid entering at 70.0 °F and "
+    "air at 80.0 °F: a larger rise needs less than 0.05 GPM of fluid through this coil. Enter a smaller Water Temp "
+    "Diff for Cooling System, or a lower Entering Fluid Temp for Cooling System.";
+
+const std::vector<BoxCase> kRatedRanges{
+    // At 0 ft as at any altitude; 33 °F water, so that the window's own
+    // checks of the wet bulb against the fluid pass.
+    {"FanCoilNoSuchAirAtSeaLevel", kFanCoil, kEnglish, rated,
+     {typed("TxtCWE", "33"), typed("TxtCWBE", "48.1"),
+      pressed("CmdRefresh", kCalculation, kNoSuchAirAtSeaLevel.c_str()), typed("TxtCWBE", "48.2"),
+      ratesAt({{"TxtCWBE", "48.2"}, {"TxtAlt", "0.0"}})}},
+    {"FanCoilHeatingWaterHotter", kFanCoil, kEnglish, rated,
+     {typed("TxtHWESTMP", "200.1"), refused(kFanCoilWaterHotter), typed("TxtHWESTMP", "200"),
+      ratesAt({{"TxtHWESTMP", "200.0"}})}},
+    {"TerminalHeatingWaterHotterMetric", kTerminal, kMetric, rated,
+     {typed("TxtHWE", "93.34"), refused(kTerminalWaterHotterMetric), typed("TxtHWE", "93.33"),
+      ratesAt({{"TxtHWE", "93.33"}})}},
+    {"AirHandlerHeatingWaterHotter", kAirHandler, kEnglish, rated,
+     {typed("txtMACTL_11", "201"), refused(kAirHandlerWaterHotter), typed("txtMACTL_11", "200"),
+      ratesAt({{"txtMACTL_11", "200.0"}})}},
+    {"FanCoilRiseNeedsTrickle", kFanCoil, kEnglish, rated,
+     {typed("TxtCDBE", "58.5"), typed("TxtCWBE", "58"), typed("TxtCWE", "45.7"), typed("TxtCGPMDTSuct", "12.2"),
+      pressed("CmdRefresh", kCalculation, kRiseNeedsTrickle.c_str()), typed("TxtCGPMDTSuct", "8.7"),
+      ratesAt({{"TxtCGPMDTSuct", "8.7"}})}},
+    {"BatchHeatingWaterHotter", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "6", .text = "200.1", .message = kBatchWaterHotter.c_str()}}},
+    {"BatchNoSuchAirAtSeaLevel", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "1", .text = "48.1", .message = kBatchNoSuchAirAtSeaLevel.c_str()}}},
+    {"BatchRiseNeedsTrickle", kFanCoil, kEnglish, storedAndClosed,
+     {{.act = Act::Batch, .target = "2", .text = "69.99", .message = kBatchRiseNeedsTrickle.c_str()}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RatedRanges, FilledBoxes, ::testing::ValuesIn(kRatedRanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the user sees: each window after a refused first rating, its boxes

@@ -151,7 +151,7 @@ constexpr const char* kNoUsableCoil = "ERROR :The technical data of XKZ0402 has 
 constexpr const char* kNoSuchMixedAir =
     "The Mixed Air of 80.0 °F dry bulb and 30.0 °F wet bulb cannot exist: at that dry bulb even perfectly "
     "dry air has a higher wet bulb. Raise the Return Air Wet Bulb for Summer Condition in Edit Mixed Air: the Mixed "
-    "Air's wet bulb has to be at least 48.0 °F.";
+    "Air's wet bulb has to be at least 48.2 °F.";
 
 // A fan coil whose project keeps an altitude the coils are not rated at (a
 // work file brought it): the new design's box holds it.

@@ -321,7 +321,8 @@ TEST(RiseAboveTheWetBulb, RatesAsItIs) {
 // Entering air drier than dry air (a wet bulb below the one dry air has at
 // that dry bulb) does not exist: it is refused naming the air and the
 // lowest wet bulb the user can enter, in the job's units; air just above
-// that wet bulb rates.
+// that wet bulb rates. At 0 ft as at 1 ft: the sea-level fits rated 90 /
+// 52.3 °F, air that exists only from 52.58 °F.
 TEST(ImpossibleEnteringAir, DrierThanDryAirIsRefusedNamingTheAir) {
     struct Case {
         Design design;
@@ -335,14 +336,14 @@ TEST(ImpossibleEnteringAir, DrierThanDryAirIsRefusedNamingTheAir) {
     for (const Case& c : {
              Case{dry, "ERROR :The entering air of 90.0 \u00B0F dry bulb and 52.0 \u00B0F wet bulb cannot exist: at that "
                        "dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb "
-                       "Temperature of at least 52.3 \u00B0F."},
+                       "Temperature of at least 52.6 \u00B0F."},
              Case{with(air(dry, "110", "56"), fd::CDT, "10"),
                   "ERROR :The entering air of 110.0 \u00B0F dry bulb and 56.0 \u00B0F wet bulb cannot exist: at that "
                   "dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb Temperature "
-                  "of at least 59.9 \u00B0F."},
+                  "of at least 60.4 \u00B0F."},
              Case{metric, "ERROR :The entering air of 32.22 \u00B0C dry bulb and 11.11 \u00B0C wet bulb cannot exist: "
                           "at that dry bulb even perfectly dry air has a higher wet bulb. Enter an Entering Wet Bulb "
-                          "Temperature of at least 11.26 \u00B0C."},
+                          "Temperature of at least 11.44 \u00B0C."},
              // At 5000 ft by the moist-air relations at the site pressure,
              // where dry air of 90 °F has a lower wet bulb.
              Case{with(air(dry, "90", "49"), fd::Alt, "5000"),
@@ -356,7 +357,14 @@ TEST(ImpossibleEnteringAir, DrierThanDryAirIsRefusedNamingTheAir) {
         EXPECT_EQ(r.raised->description, c.description);
         EXPECT_EQ(r.dv[fd::CTL], "");
     }
-    for (const Design& justAbove : {air(dry, "90", "52.3"), with(air(dry, "90", "49.7"), fd::Alt, "5000")}) {
+    // Just below the lowest wet bulb at 0 ft and at 1 ft, the same refusal.
+    for (const char* altitude : {"0", "1"}) {
+        const Rated r = rate(with(air(dry, "90", "52.55"), fd::Alt, altitude));
+        ASSERT_TRUE(r.raised) << altitude << " ft";
+        EXPECT_NE(r.raised->description.find("at least 52.6 \u00B0F."), std::string::npos) << r.raised->description;
+    }
+    for (const Design& justAbove : {air(dry, "90", "52.6"), with(air(dry, "90", "52.6"), fd::Alt, "1"),
+                                    with(air(dry, "90", "49.7"), fd::Alt, "5000")}) {
         const Rated r = rate(justAbove);
         ASSERT_FALSE(r.raised) << r.raised->description;
         EXPECT_GT(r.value(fd::CTL), 0);

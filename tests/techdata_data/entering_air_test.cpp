@@ -48,12 +48,11 @@ struct Outcome {
     bool finite = true;  // every number written is finite
 };
 
-// Air of this dry and wet bulb holds water (at sea level, as the rating
-// takes it: the enthalpy of the wet bulb's saturation fit less the dry air's
-// heat).
+// Air of this dry and wet bulb holds water (by the moist-air relations at
+// sea level: the rating refuses other air at 0 ft as at any altitude, though
+// it rates air that exists with the sea-level fits).
 bool airCanExist(double tdbF, double twbF) {
-    const double dryAir = (0.2402 + 1.4e-06 * (tdbF - 50)) * tdbF;
-    return engine::SaturatedAirEnthalpy(twbF) - dryAir > 0;
+    return engine::CalcMoistAirState(tdbF, twbF, engine::kSeaLevelPsia).W > 0;
 }
 
 // The entering air (at sea level) holds no water, or its dew point lies at
@@ -96,9 +95,10 @@ void ExpectPhysical(const Cooling& c, const std::string& where) {
 }
 
 // Air of these conditions holds water but too little to condense on 45 °F
-// water (dew points of about 31 and 38 °F): the air handler rated 56 574
-// Btu/h total against 56 599 sensible at 90/52.3 °F, and 63 290 against
-// 62 939 (latent heat with no water condensing) at 95/60 °F.
+// water (dew points of about 31 and 38 °F): the air handler once rated
+// 56 574 Btu/h total against 56 599 sensible at 90/52.3 °F (air that does
+// not exist, refused now; 90/52.6 °F exists), and 63 290 against 62 939
+// (latent heat with no water condensing) at 95/60 °F.
 
 class EnteringAir : public ::testing::Test {
 protected:
@@ -164,8 +164,8 @@ TEST_F(EnteringAir, TheAirHandlersDryConditionsRateOrAreRefusedNamingTheAir) {
         double tdbF, twbF;
         const char* lowest;  // the lowest wet bulb the message names
     };
-    for (const Hot& hot : {Hot{90, 52, "52.3"}, Hot{95, 52, "54.3"}, Hot{100, 56, "56.3"}, Hot{105, 56, "58.1"},
-                           Hot{110, 56, "59.9"}})
+    for (const Hot& hot : {Hot{90, 52, "52.6"}, Hot{95, 52, "54.7"}, Hot{100, 56, "56.7"}, Hot{105, 56, "58.6"},
+                           Hot{110, 56, "60.4"}})
         for (bool flowGiven : {false, true}) {
             const Outcome o = airHandler(hot.tdbF, hot.twbF, flowGiven);
             EXPECT_EQ(o.error, "ERROR :The entering air of " + formatNumber(hot.tdbF) + ".0 \u00B0F dry bulb and " +
@@ -179,7 +179,7 @@ TEST_F(EnteringAir, TheAirHandlersDryConditionsRateOrAreRefusedNamingTheAir) {
 }
 
 TEST_F(EnteringAir, ACoilThatCannotCondenseReportsItsSensibleHeatAsItsTotal) {
-    for (auto [tdbF, twbF] : {std::pair{90.0, 52.3}, {95.0, 60.0}, {85.0, 55.5}})
+    for (auto [tdbF, twbF] : {std::pair{90.0, 52.6}, {95.0, 60.0}, {85.0, 55.5}})
         for (bool flowGiven : {false, true})
             for (bool fanCoil : {false, true}) {
                 ASSERT_TRUE(cannotCondense(tdbF, twbF));
@@ -226,8 +226,8 @@ TEST_F(EnteringAir, EveryConditionOfTheGridRatesOrIsRefusedByName) {
                         ExpectPhysical(*o.cooling, where);
                     }
                 }
-    EXPECT_EQ(noSuchAir, 68);
-    EXPECT_EQ(accepted, 134);
+    EXPECT_EQ(noSuchAir, 76);  // 80 / 48 and 110 / 60 °F among them: the sea-level fits rated both
+    EXPECT_EQ(accepted, 130);
     EXPECT_GE(rated, accepted);
     EXPECT_GE(dry, 20);  // the grid holds coils that cannot condense
 }

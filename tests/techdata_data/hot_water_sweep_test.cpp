@@ -9,6 +9,8 @@
 // "0.0" BTU/Hr, and a solved flow of at least the 0.05 GPM the windows show
 // as more than "0.0") or is refused naming the boxes to change, and only at
 // the end of the sweep where the drop comes near the entering difference.
+// Past 200 °F, the highest temperature the fluid's properties are known at,
+// every step is refused naming the water's box and that limit.
 // These designs collapsed to nothing (0.0 BTU/Hr, 0.0 GPM, the air leaving
 // as it entered) or jumped where a trickle of water seeded with the load of
 // a usual flow put the set-up's mean water temperature far below the air.
@@ -117,6 +119,12 @@ protected:
     ShippedData data;
 };
 
+// The refusal of water hotter than its properties are known, as each engine names its box.
+constexpr const char* kWaterTooHotFanCoil =
+    "ERROR :Entering Fluid Temp for Heating System has to be at most 200.0 °F";
+constexpr const char* kWaterTooHotTerminal =
+    "ERROR :Entering Water Temp for Heating System has to be at most 200.0 °F";
+
 // Whether a refusal names the boxes to change: the drop's, and the water's.
 bool namesTheBoxes(const std::string& error) {
     return error.find("Water Temp Diff for Heating System has to be at most") != std::string::npos &&
@@ -138,13 +146,19 @@ TEST_P(HotWaterAlongAnInput, MovesAsThePhysicsGoesAndNeverShowsNothing) {
 
     std::optional<Heating> previous;
     double previousStep = 0;
-    int rated = 0, jumps = 0;
+    int rated = 0, jumps = 0, beyondTheTop = 0;
     bool refused = false;
     for (double x : xs) {
         const double airF = c.along == Along::Air ? x : c.airF;
         const double waterF = c.along == Along::Water ? x : c.waterF;
         const Heating h = rate(c, airF, waterF, c.along == Along::Flow ? x : c.gpm);
         const std::string at = " at " + formatNumber(x);
+        if (waterF > 200) {
+            EXPECT_EQ(h.error.rfind(c.unit.terminal() ? kWaterTooHotTerminal : kWaterTooHotFanCoil, 0), 0u)
+                << h.error << at;
+            ++beyondTheTop;
+            continue;
+        }
         if (!h.error.empty()) {
             // Only a given drop near the entering difference is refused: at
             // the sweep's cold-water or warm-air end.
@@ -178,7 +192,7 @@ TEST_P(HotWaterAlongAnInput, MovesAsThePhysicsGoesAndNeverShowsNothing) {
         previous = h;
     }
     EXPECT_EQ(jumps, c.keptSteps);
-    EXPECT_GT(rated, static_cast<int>(xs.size()) / 2);
+    EXPECT_GT(rated, static_cast<int>(xs.size() - beyondTheTop) / 2);
 }
 
 // Heating-only fan coils at their catalogue air flow, terminals at the air
@@ -194,16 +208,21 @@ constexpr Unit kFhk04OneRow{"FHK", nullptr, "4", "1", "200"};
 
 INSTANTIATE_TEST_SUITE_P(Designs, HotWaterAlongAnInput, ::testing::Values(
     // Drop given, along the water.
-    SweepCase{"LowProfileDrop30", kZnd02, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 200},  // 102.0 °F: 0.0
-    SweepCase{"WalkUnitDrop20", kQnt04, "WTR", "0", 70, 90.5, 0, 20, Along::Water, 200},     // 92.5 °F: 1.4e-5
-    SweepCase{"EthyleneGlycol45Drop39_4", kQqt12, "EG", "45", 70, 110, 0, 39.4, Along::Water, 200, 1},  // 127.75 °F
-    SweepCase{"FourRowTerminalDrop30", kXkz04FourRows, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 200},
+    // 102.0 °F: refused, naming 22.8 °F (it rated 0.0 BTU/Hr).
+    SweepCase{"LowProfileDrop30", kZnd02, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 201},
+    // 92.5 °F: 584.8 BTU/Hr at 0.059 GPM (it rated 1.4e-5 BTU/Hr).
+    SweepCase{"WalkUnitDrop20", kQnt04, "WTR", "0", 70, 90.5, 0, 20, Along::Water, 203},
+    SweepCase{"EthyleneGlycol45Drop39_4", kQqt12, "EG", "45", 70, 110, 0, 39.4, Along::Water, 202, 1},  // 127.75 °F
+    SweepCase{"FourRowTerminalDrop30", kXkz04FourRows, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 203},
     // Flow given, along the flow and along the water.
-    SweepCase{"WalkUnitFlowAt100_8", kQnt04, "WTR", "0", 70, 100.8, 0.01, 0, Along::Flow, 8},  // 0.0306 GPM: 0.52
-    SweepCase{"WalkUnitFlowAt180", kQnt04, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},      // 0.08 GPM: 1 490.6
+    // 0.0306 GPM: 453.8 BTU/Hr (it rated 0.52 BTU/Hr).
+    SweepCase{"WalkUnitFlowAt100_8", kQnt04, "WTR", "0", 70, 100.8, 0.01, 0, Along::Flow, 8},
+    // 0.08 GPM: 3 661.1 BTU/Hr (it rated 1 490.6 BTU/Hr).
+    SweepCase{"WalkUnitFlowAt180", kQnt04, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},
     SweepCase{"PropyleneGlycol30LowSpeedFlow", kQnt04Low, "PG", "30", 70, 130, 0.01, 0, Along::Flow, 8},
     SweepCase{"OneRowTerminalFlow", kFhk04OneRow, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},
-    SweepCase{"WalkUnitTrickleAlongWater", kQnt04, "WTR", "0", 70, 70.5, 0.0306, 0, Along::Water, 200},
+    SweepCase{"WalkUnitTrickleAlongWater", kQnt04, "WTR", "0", 70, 70.5, 0.0306, 0, Along::Water, 202},
+    SweepCase{"PropyleneGlycol30LowSpeedFlowAlongWater", kQnt04Low, "PG", "30", 70, 150, 1, 0, Along::Water, 203},
     // Along the entering air.
     SweepCase{"OneRowTerminalDrop40AlongAir", kJdg02OneRow, "WTR", "0", 40, 180, 0, 40, Along::Air, 139.5},  // 131.0 °F
     SweepCase{"TwoRowTerminalDrop100AlongAir", kXkz06TwoRows, "WTR", "0", 40, 180, 0, 100, Along::Air, 79.5},

@@ -35,6 +35,10 @@ struct CoilRatingRules {
                                            // entering fluid or refrigerant, rates the coil dry from the entering
                                            // state (a chilled-fluid coil is rated dry with any dew point not above
                                            // its fluid in any case)
+    // The least flow, GPM, a given rise is rated at: a rise that only a
+    // smaller flow leaves is refused, naming the largest rise that flow
+    // leaves (0: none).
+    float coolingLeastSolvedGpm = 0.0f;
     double coolingCapacityFactor = 1.0;    // multiplies the matched wet-coil capacity
     double coolingDrySensibleFactor = 1.0; // multiplies a dry coil's sensible capacity (before its cold-fluid derate)
     double coolingPDFactor = 1.0;          // multiplies the fluid pressure drop a rated coil reports

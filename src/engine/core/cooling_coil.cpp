@@ -10,11 +10,13 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/fluid_freezing.h"
 #include "common/number_pattern.h"
 #include "engine/core/bracketed_root.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_properties.h"
+#include "engine/core/metric_units.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/shown_temperature.h"
 
@@ -57,8 +59,9 @@ void LoopBound::next() {
 }
 
 State::State(const CoolingCoilInput& input, const CoilRatingRules& ratingRules, const RefrigerantFeed* refrigerantFeed)
-    : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry), seaLevel(input.altitudeFt == 0.0),
-      dtGiven(input.dtF != 0.0), CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
+    : in(input), rules(ratingRules), feed(refrigerantFeed), g(input.geometry),
+      seaLevel(input.altitudeFt == 0.0 && SeaLevelFitsHold(input.tdbF, input.twbF)), dtGiven(input.dtF != 0.0),
+      CoilHeight(input.coil.CoilHeight), FaceArea(input.geometry.FaceArea),
       CoilCircuits(input.circuits), EnteringFluidTemp(input.ewtF), CoolingFlow(input.gpm), CoolingDT(input.dtF),
       AnalysisDT(input.dtF) {}
 
@@ -579,6 +582,30 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
            ". Enter a lower Fluid Temperature Difference.";
 }
 
+std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double largestRiseF, float leastGpm,
+                                           bool colderFluidHelps, UnitSystem units) {
+    const ShownTemperature text(units);
+    const bool metric = text.metric();
+    // The largest rise as the box takes it: rounded down to the shown digits.
+    const double largest = std::floor(text.shownDifference(largestRiseF) * text.scale()) / text.scale();
+    const std::string flow =
+        formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
+    const std::string conditions = "with fluid entering at " + text(ewtF) + " and air at " + text(tdbF);
+    const bool someRise = largest > 0.0;
+    const std::string head = someRise ? "Water Temp Diff for Cooling System has to be at most " +
+                                            temperatureText(largest, units) + " " + conditions +
+                                            ": a larger rise needs less than "
+                                      : "Water Temp Diff for Cooling System is too large " + conditions +
+                                            ": any rise needs less than ";
+    // Only advice that rates: colder fluid where the coldest the coil takes
+    // leaves the rise.
+    std::string advice = "Enter a smaller Water Temp Diff for Cooling System";
+    if (colderFluidHelps)
+        advice = someRise ? advice + ", or a lower Entering Fluid Temp for Cooling System"
+                          : "Enter a lower Entering Fluid Temp for Cooling System";
+    return head + flow + " of fluid through this coil. " + advice + ".";
+}
+
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
     const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
@@ -638,8 +665,57 @@ CoolingCoilResult namingUnsettled(const CoolingCoilInput& in, Rate rate) {
     }
 }
 
+// The coil rated at a given flow; nothing where that flow cannot be rated.
+std::optional<CoolingCoilResult> rateAtFlow(const CoolingCoilInput& in, float gpm, const CoilRatingRules& rules) {
+    CoolingCoilInput atFlow = in;
+    atFlow.gpm = gpm;
+    atFlow.dtF = 0.0;
+    try {
+        return cooling::rateCoil(atFlow, nullptr, rules, 0.0, 0.0)->result;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the coldest fluid the coil may take (its freezing point, as the
+// job's units show it) leaves the given rise at the least flow: only then
+// does a refusal of the rise advise colder fluid.
+bool colderFluidLeaves(const CoolingCoilInput& in, float leastGpm, const CoilRatingRules& rules) {
+    const std::optional<double> lowest = lowestFluidTemperature(in.fluidCode, in.fluidPct, in.units);
+    if (!lowest) return false;
+    CoolingCoilInput coldest = in;
+    coldest.ewtF = in.units == UnitSystem::Metric ? metric::fahrenheitFromCelsius(*lowest) : *lowest;
+    if (!(coldest.ewtF < in.ewtF)) return false;
+    const std::optional<CoolingCoilResult> r = rateAtFlow(coldest, leastGpm, rules);
+    return r && r->dtF - in.dtF >= -kRiseSearch.matchF;
+}
+
+CoolingCoilResult rateAtGivenRise(const CoolingCoilInput& in, const CoilRatingRules& rules);
+
+// A given rise is rated at its flow; where the rules name a least flow, a
+// rise that only a smaller flow leaves is refused, naming the largest rise
+// that flow leaves, and one it leaves within the search's precision is rated
+// there.
 CoolingCoilResult rateChilledFluid(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     if (in.dtF == 0.0) return cooling::rateCoil(in, nullptr, rules, 0.0, 0.0)->result;
+    CoolingCoilResult r = rateAtGivenRise(in, rules);
+    const float least = rules.coolingLeastSolvedGpm;
+    if (!(least > 0.0f) || !(r.gpm < least)) return r;
+    const std::optional<CoolingCoilResult> atLeast = rateAtFlow(in, least, rules);
+    if (!atLeast) return r;
+    const double excess = atLeast->dtF - in.dtF;
+    if (excess < -kRiseSearch.matchF)
+        throw Error(kAppError, cooling::kSource,
+                    CoolingRiseNeedsTrickleMessage(in.ewtF, in.tdbF, atLeast->dtF, least,
+                                                   colderFluidLeaves(in, least, rules), in.units));
+    if (excess > kRiseSearch.matchF) return r;
+    CoolingCoilResult held = *atLeast;
+    held.dtF = in.dtF;
+    held.leavingFluidF = in.ewtF + in.dtF;
+    return held;
+}
+
+CoolingCoilResult rateAtGivenRise(const CoolingCoilInput& in, const CoilRatingRules& rules) {
     if (in.twbF > in.tdbF) throw Error(kAppError, cooling::kSource, std::string(kWetBulbAboveDryBulbMessage));
     // No flow leaves a rise that takes the fluid to the air.
     if (!(in.ewtF + in.dtF < in.tdbF))

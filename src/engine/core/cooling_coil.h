@@ -121,9 +121,10 @@ struct CoolingCoilResult {
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units);
 
 // The rating's refusal of entering air drier than dry air (its humidity
-// ratio, as the rating takes it at that altitude, 0 or less), in the words
-// of NoSuchEnteringAirMessage; "" for air that exists. What a window asks
-// before a rating of air it worked out itself (a mixing box's).
+// ratio by the moist-air relations at that altitude's pressure, 0 ft
+// included, 0 or less), in the words of NoSuchEnteringAirMessage; "" for air
+// that exists. What a window asks before a rating of air it worked out
+// itself (a mixing box's).
 std::string NoSuchEnteringAirRefusal(double tdbF, double twbF, double altitudeFt, UnitSystem units);
 
 // The description that refuses entering air so near saturation that a dry
@@ -142,16 +143,28 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
 // entering fluid and air in the job's units, with what to change.
 std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units);
 
+// The description that refuses a given rise that only a flow below the
+// rules' least flow leaves: the largest rise that flow leaves (rounded down
+// to the shown digits, so that entering it rates), the entering fluid and
+// air, and what to change, in the job's units: a smaller rise where one
+// rates, a lower entering fluid temperature where colderFluidHelps (the
+// coldest fluid the coil takes, its freezing point, leaves the rise at that
+// flow).
+std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double largestRiseF, float leastGpm,
+                                           bool colderFluidHelps, UnitSystem units);
+
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
-// than dry air (its humidity ratio, as the rating takes it, 0 or less) with
+// than dry air (its humidity ratio at the site's pressure, 0 or less) with
 // kAppError and NoSuchEnteringAirMessage; a dry coil that cannot cool its
 // air without condensing with kAppError and NoDryCoolingMessage; a coil no
 // capacity matches with kAppError and UnsettledWetCoilMessage; a given rise
 // that takes the fluid to the entering air with kAppError and
-// RiseBeyondTheAirMessage (all with source "RateChilledFluidCoil"). Every
-// loop is bounded by kCoolingPassLimit; one that reaches it ends the rating
-// with UnsettledWetCoilMessage too.
+// RiseBeyondTheAirMessage; a given rise that only a flow below the rules'
+// least flow leaves with kAppError and CoolingRiseNeedsTrickleMessage (all
+// with source "RateChilledFluidCoil"). Every loop is bounded by
+// kCoolingPassLimit; one that reaches it ends the rating with
+// UnsettledWetCoilMessage too.
 // Arithmetic faults (a zero flow, face area or circuits) raise the run-time
 // errors; SetFluidProperties' faults pass through.
 // With the rise given the flow is the one whose rating at that flow leaves

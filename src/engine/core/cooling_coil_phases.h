@@ -62,7 +62,7 @@ struct State {
     const CoilRatingRules& rules;
     const RefrigerantFeed* const feed;  // a refrigerant coil's; none for chilled fluid
     const CoilGeometryValues& g;
-    const bool seaLevel;              // altitude exactly 0
+    const bool seaLevel;              // altitude exactly 0, air the sea-level fits hold (SeaLevelFitsHold)
     bool dtGiven;                     // the rise is given and the flow solved (a dry rating at a
                                       // wet coil's flow takes that flow as given)
 
@@ -152,7 +152,14 @@ inline void State::solveFlowOrRise(double capacityBtuh, double fluidHeatPerGpmF)
 
 inline void State::solveFlowOrRise(double capacityBtuh) { solveFlowOrRise(capacityBtuh, heatPerGpmF()); }
 
-// The entering air's state and the tests that find the coil dry from it.
+// Whether the sea-level fits give entering air of this dry and wet bulb
+// water: at 0 ft they rate such air; very dry air below about 64 °F dry bulb
+// that exists all the same (and any below about -5 °F) they give none, and
+// it is rated by the moist-air relations at 14.696 psia instead.
+bool SeaLevelFitsHold(double tdbF, double twbF);
+
+// The entering air's state and the tests that find the coil dry from it;
+// entering air drier than dry air at the site's pressure is refused.
 void EnteringAirState(State& s);
 // The coil's whole tubes, face, circuit length and surface; the fluid's
 // properties where the rise is given; a refrigerant coil's fits.

@@ -59,18 +59,17 @@ double seaLevelHumidityRatio(double tdbF, double enthalpy) {
     return checked::div(enthalpy - dryAir, vapour);
 }
 
-// Humidity ratio of entering air as the rating takes it: at sea level from
-// the saturation fit of its wet bulb, away from it by the moist-air
-// relations at the site pressure.
-double enteringHumidityRatio(bool seaLevel, double pPsia, double tdbF, double twbF) {
-    return seaLevel ? seaLevelHumidityRatio(tdbF, SaturatedAirEnthalpy(twbF)) : CalcMoistAirState(tdbF, twbF, pPsia).W;
-}
+// Whether entering air holds water: by the moist-air relations at the
+// site's pressure (at 0 ft 14.696 psia), wherever the air is rated.
+bool holdsWater(double pPsia, double tdbF, double twbF) { return CalcMoistAirState(tdbF, twbF, pPsia).W > 0; }
 
-// Entering air drier than dry air: the lowest wet bulb of its dry bulb
-// (where the humidity ratio, rising with the wet bulb, passes 0); nothing
-// for air that exists.
-std::optional<double> lowestWetBulbOfDryAir(bool seaLevel, double pPsia, double tdbF, double twbF) {
-    const auto exists = [&](double wetBulbF) { return enteringHumidityRatio(seaLevel, pPsia, tdbF, wetBulbF) > 0; };
+// Entering air drier than dry air at the site's pressure: the lowest wet
+// bulb of its dry bulb (where the humidity ratio, rising with the wet bulb,
+// passes 0); nothing for air that exists. The same at 0 ft as anywhere: the
+// sea-level fits rate air that exists, and where they give it no water it is
+// rated by the relations at the site (SeaLevelFitsHold).
+std::optional<double> lowestWetBulbOfDryAir(double pPsia, double tdbF, double twbF) {
+    const auto exists = [&](double wetBulbF) { return holdsWater(pPsia, tdbF, wetBulbF); };
     if (exists(twbF)) return std::nullopt;
     double below = twbF, above = tdbF;
     if (!exists(above)) below = above;
@@ -85,11 +84,15 @@ std::optional<double> lowestWetBulbOfDryAir(bool seaLevel, double pPsia, double 
 // bulb of its dry bulb.
 void requireAirThatExists(const State& s) {
     const double tdbF = s.in.tdbF, twbF = s.in.twbF;
-    if (const auto lowest = lowestWetBulbOfDryAir(s.seaLevel, s.g.BaroPressure, tdbF, twbF))
+    if (const auto lowest = lowestWetBulbOfDryAir(s.g.BaroPressure, tdbF, twbF))
         throw Error(kAppError, "RateChilledFluidCoil", NoSuchEnteringAirMessage(tdbF, twbF, *lowest, s.in.units));
 }
 
 } // namespace
+
+bool SeaLevelFitsHold(double tdbF, double twbF) {
+    return seaLevelHumidityRatio(tdbF, SaturatedAirEnthalpy(twbF)) > 0;
+}
 
 void EnteringAirState(State& s) {
     const CoolingCoilInput& in = s.in;
@@ -182,9 +185,7 @@ void AtCapacity(State& s, double capacityBtuh) {
 namespace vanto::engine {
 
 std::string NoSuchEnteringAirRefusal(double tdbF, double twbF, double altitudeFt, UnitSystem units) {
-    const bool seaLevel = altitudeFt == 0.0;
-    const auto lowest =
-        cooling::lowestWetBulbOfDryAir(seaLevel, seaLevel ? kSeaLevelPsia : BaroPressureAt(altitudeFt), tdbF, twbF);
+    const auto lowest = cooling::lowestWetBulbOfDryAir(BaroPressureAt(altitudeFt), tdbF, twbF);
     return lowest ? NoSuchEnteringAirMessage(tdbF, twbF, *lowest, units) : std::string();
 }
 

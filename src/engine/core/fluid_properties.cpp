@@ -7,6 +7,7 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
+#include "common/fluid_temperature_range.h"
 #include "common/number_pattern.h"
 
 #include <array>
@@ -282,6 +283,12 @@ void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, fl
                           std::string_view system) {
     if (!fluidFreezesAt(fluidCode, concentrationPct, enteringTemp, units)) return;
     throw Error(kAppError, "Fluid Temperature", fluidFreezingMessage(system, fluidCode, concentrationPct, units));
+}
+
+void RequireKnownFluidTemperature(std::string_view fluidCode, float enteringTemp, UnitSystem units,
+                                  std::string_view caption, std::string_view system) {
+    if (!fluidTooHotAt(fluidCode, enteringTemp, units)) return;
+    throw Error(kAppError, "Fluid Temperature", fluidTooHotMessage(caption, system, fluidCode, units));
 }
 
 } // namespace vanto::engine

@@ -73,4 +73,12 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
 void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
                           std::string_view system);
 
+// Refuses a fluid ("WTR", "EG", "PG") entering above the highest temperature
+// its properties are known at (enteringTemp in the job's units; kAppError,
+// source "Fluid Temperature", the words of fluidTooHotMessage,
+// common/fluid_temperature_range.h, naming the box by caption and system).
+// Other codes pass: the engines refuse them as such.
+void RequireKnownFluidTemperature(std::string_view fluidCode, float enteringTemp, UnitSystem units,
+                                  std::string_view caption, std::string_view system);
+
 } // namespace vanto::engine

@@ -4,6 +4,7 @@
 
 #include "common/checked_math.h"
 #include "common/error.h"
+#include "common/fluid_temperature_range.h"
 #include "common/number_pattern.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
@@ -331,6 +332,18 @@ std::optional<HotWaterCoilResult> rateAtDrop(const HotWaterCoilInput& in, float 
         });
 }
 
+// Whether the hottest water the coil may take (the highest entering fluid
+// temperature, as the job's units show it) leaves the given drop at the
+// least flow: only then does a refusal of the drop advise hotter water.
+bool hotterWaterLeaves(const HotWaterCoilInput& in, float leastGpm, const CoilRatingRules& rules) {
+    const double highest = highestFluidTemperature(in.units);
+    HotWaterCoilInput hottest = in;
+    hottest.hweF = in.units == UnitSystem::Metric ? metric::fahrenheitFromCelsius(highest) : highest;
+    if (!(hottest.hweF > in.hweF)) return false;
+    const std::optional<HotWaterCoilResult> r = rateAtFlow(hottest, leastGpm, rules);
+    return r && static_cast<double>(r->dtF) - in.dtF >= -kDropSearch.matchF;
+}
+
 } // namespace
 
 HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatingRules& rules) {
@@ -354,7 +367,8 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
             const double excess = static_cast<double>(atLeast->dtF) - in.dtF;
             if (excess < -kDropSearch.matchF)
                 throw Error(kAppError, std::string(kHotWaterCoilSource),
-                            HeatingDropNeedsTrickleMessage(in.hweF, in.tdbF, atLeast->dtF, least, in.units));
+                            HeatingDropNeedsTrickleMessage(in.hweF, in.tdbF, atLeast->dtF, least,
+                                                           hotterWaterLeaves(in, least, rules), in.units));
             if (excess <= kDropSearch.matchF) r = atLeast;
         }
     }
@@ -367,7 +381,7 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
 }
 
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           UnitSystem units) {
+                                           bool hotterWaterHelps, UnitSystem units) {
     const ShownTemperature text(units);
     const bool metric = text.metric();
     // The largest drop as the box takes it: rounded down to the shown digits.
@@ -375,13 +389,19 @@ std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double larg
     const std::string flow =
         formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
     const std::string conditions = "with water entering at " + text(hweF) + " and air at " + text(tdbF);
-    const std::string head = largest > 0.0 ? "Water Temp Diff for Heating System has to be at most " +
-                                                 temperatureText(largest, units) + " " + conditions +
-                                                 ": a larger drop needs less than "
-                                           : "Water Temp Diff for Heating System is too large " + conditions +
-                                                 ": any drop needs less than ";
-    return head + flow + " of water through this coil. Enter a smaller Water Temp Diff for Heating System, or a " +
-           "higher Entering Water Temp for Heating System.";
+    const bool someDrop = largest > 0.0;
+    const std::string head = someDrop ? "Water Temp Diff for Heating System has to be at most " +
+                                            temperatureText(largest, units) + " " + conditions +
+                                            ": a larger drop needs less than "
+                                      : "Water Temp Diff for Heating System is too large " + conditions +
+                                            ": any drop needs less than ";
+    // Only advice that rates: hotter water where the hottest the coil takes
+    // leaves the drop.
+    std::string advice = "Enter a smaller Water Temp Diff for Heating System";
+    if (hotterWaterHelps)
+        advice = someDrop ? advice + ", or a higher Entering Water Temp for Heating System"
+                          : "Enter a higher Entering Water Temp for Heating System";
+    return head + flow + " of water through this coil. " + advice + ".";
 }
 
 } // namespace vanto::engine

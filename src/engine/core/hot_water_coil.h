@@ -94,9 +94,11 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
 // The description that refuses a given drop that only a flow below the
 // rules' least flow leaves: the largest drop that flow leaves (rounded down
 // to the shown digits, so that entering it rates), the entering water and
-// air, and what to change, in the job's units.
+// air, and what to change, in the job's units: a smaller drop where one
+// rates, a higher entering water temperature where hotterWaterHelps (the
+// hottest water the coil takes leaves the drop at that flow).
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           UnitSystem units);
+                                           bool hotterWaterHelps, UnitSystem units);
 
 // Rates the coil. Its capacity lies between 0 and what an endless coil could
 // exchange: the smaller capacity rate of the air and the fluid times the

@@ -1,15 +1,18 @@
 // Water and glycol properties: the fitted curves at band edges and inside the
 // bands, the band rules, the code rules and the failure.
 #include "engine/core/fluid_properties.h"
+#include "common/fluid_temperature_range.h"
 #include "engine/raises.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vanto::engine {
 namespace {
@@ -205,6 +208,36 @@ namespace {
 // spread over every magnitude and both signs (every 4093rd bit pattern, the
 // near-halfway cases pow() decides included), and for temperatures a coil
 // meets, 0.01 °F apart from -60 to 400 °F.
+// The curves hold up to the highest temperature a fluid is rated at: from
+// 100 °F to 200 °F the density and the viscosity of water and of either
+// glycol at every tenth of the tables (0-60 %) fall as the fluid warms (a
+// turn of at most 0.15 % where a curve bottoms out just below the top).
+// Beyond it they turn for good: water's viscosity at 215 °F already lies 10 %
+// above its lowest, where the real one keeps falling.
+TEST(FluidRange, TheCurvesFallAsTheFluidWarmsUpToTheTopAndTurnBeyondIt) {
+    struct Fluid {
+        const char* code;
+        float pct;
+    };
+    std::vector<Fluid> fluids{{"WTR", 0}};
+    for (const char* code : {"EG", "PG"})
+        for (float pct = 0; pct <= 60; pct += 5) fluids.push_back({code, pct});
+    for (const Fluid& f : fluids) {
+        float leastDensity = 1e9f, leastViscosity = 1e9f;
+        for (double t = 100; t <= kHighestFluidTemperatureF; t += 0.5) {
+            const FluidProperties p = SetFluidProperties(f.code, static_cast<float>(t), f.pct);
+            const std::string at = std::string(f.code) + " " + std::to_string(f.pct) + " % at " + std::to_string(t);
+            EXPECT_GT(p.FluidCp, 0.5f) << at;
+            EXPECT_LE(p.FluidDensity, leastDensity * 1.0015f) << at;
+            EXPECT_LE(p.FluidViscosity, leastViscosity * 1.0015f) << at;
+            leastDensity = std::min(leastDensity, p.FluidDensity);
+            leastViscosity = std::min(leastViscosity, p.FluidViscosity);
+        }
+    }
+    const float atTop = SetFluidProperties("WTR", static_cast<float>(kHighestFluidTemperatureF), 0).FluidViscosity;
+    EXPECT_GT(SetFluidProperties("WTR", 215.0f, 0).FluidViscosity, 1.1f * atTop);
+}
+
 TEST(CurvePowers, AreTheLibrarysPowerOfTheTemperature) {
     const auto expectPow = [](float t) {
         const CurvePowers p = CurvePowersOf(t);

@@ -129,6 +129,7 @@ constexpr const char* kIapws = "IAPWS-IF97, liquid water at 1 atm";
 // Glycols at 30 % by mass, 45 F: published manufacturer tables; bands cp ±4 %,
 // density ±1.5 %, viscosity ±15 % (no conductivity value was published with them).
 constexpr const char* kGlycolTables = "published glycol solution tables, 30 %, 45 F";
+constexpr const char* kGlycolTablesHot = "published glycol solution tables, 30 %, 80 C (1017 kg/m3)";
 
 INSTANTIATE_TEST_SUITE_P(Fluids, IndependentReference, ::testing::Values(
     ReferencePoint{"water_density_45F", Quantity::Density, "WTR", 45, 0, 0, 62.421, 0.002, true, kIapws},
@@ -137,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Fluids, IndependentReference, ::testing::Values(
     ReferencePoint{"water_density_180F", Quantity::Density, "WTR", 180, 0, 0, 60.580, 0.002, true, kIapws},
     ReferencePoint{"water_viscosity_180F", Quantity::Viscosity, "WTR", 180, 0, 0, 0.3445, 0.07, true, kIapws},
     ReferencePoint{"water_conductivity_180F", Quantity::Conductivity, "WTR", 180, 0, 0, 0.3862, 0.03, true, kIapws},
+    // The top of the range the fluids are rated in (common/fluid_temperature_range.h).
+    ReferencePoint{"water_density_200F", Quantity::Density, "WTR", 200, 0, 0, 60.120, 0.002, true, kIapws},
+    ReferencePoint{"water_viscosity_200F", Quantity::Viscosity, "WTR", 200, 0, 0, 0.303, 0.07, true, kIapws},
+    ReferencePoint{"water_conductivity_200F", Quantity::Conductivity, "WTR", 200, 0, 0, 0.3911, 0.03, true, kIapws},
+    ReferencePoint{"eg30_density_176F", Quantity::Density, "EG", 176, 30, 0, 63.49, 0.015, true, kGlycolTablesHot},
     ReferencePoint{"pg30_cp_45F", Quantity::SpecificHeat, "PG", 45, 30, 0, 0.911, 0.04, true, kGlycolTables},
     ReferencePoint{"pg30_density_45F", Quantity::Density, "PG", 45, 30, 0, 64.53, 0.015, true, kGlycolTables},
     ReferencePoint{"pg30_viscosity_45F", Quantity::Viscosity, "PG", 45, 30, 0, 5.13, 0.15, true, kGlycolTables},
