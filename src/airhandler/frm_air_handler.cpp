@@ -424,7 +424,7 @@ std::vector<shell::DesignForm::NumberBox> FrmAirHandler::numberBoxes() const {
         {"txtMACTL_8", "lblCWE", true, R::AboveFreezing, "Cooling"},
         {"txtMACTL_9", "LstCGPMDT", true, R::Largest, "Cooling"},
         {"txtMACTL_10", "lblHDBE", heats && !bMixingAir, R::EnteringAir, "Heating"},
-        {"txtMACTL_11", "Label32", heatingFluid(), R::AboveFreezing, "Heating"},
+        {"txtMACTL_11", "Label32", heatingFluid(), R::HeatingFluid, "Heating"},
         {"txtMACTL_12", "LstHGPMDT", heatingFluid(), R::Largest, "Heating"},
     };
 }

@@ -594,6 +594,7 @@ QString DesignForm::numberBoxRefusal() {
         switch (number.range) {
         case NumberRange::Largest: refused = largestNumberRefusal(caption, *value); break;
         case NumberRange::AboveFreezing: refused = largestNumberRefusal(caption, *value, false); break;
+        case NumberRange::HeatingFluid: break;
         case NumberRange::Altitude: refused = altitudeRefusal(caption, *value, ctx_.units()); break;
         case NumberRange::EnteringAir: refused = enteringAirRefusal(caption, *value, ctx_.units()); break;
         case NumberRange::Window: break;

@@ -339,6 +339,8 @@ protected:
     enum class NumberRange {
         Largest,        // any number within kLargestBoxNumber, of either sign (common/numtext.h)
         AboveFreezing,  // up to kLargestBoxNumber; the window's fluid check names the freezing point below
+        HeatingFluid,   // the window's fluid check names both ends: the freezing point and the hottest
+                        // the fluid's properties are known at
         Altitude,       // the altitudes rated (common/altitude_range.h)
         EnteringAir,    // the entering air rated (common/entering_air_range.h)
         Window,         // a range of the window's own checks (an air flow, a static pressure, a

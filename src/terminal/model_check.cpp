@@ -87,7 +87,7 @@ std::vector<shell::DesignForm::NumberBox> FrmTerminal::numberBoxes() const {
         {"TxtCFM", "lblCFM", true, R::Window},
         {"TxtAlt", "lblAlt", true, R::Altitude},
         {"TxtHDBE", "lblHDBE", true, R::EnteringAir, "Heating"},
-        {"TxtHWE", "lblHWE", waterHeat(), R::AboveFreezing},
+        {"TxtHWE", "lblHWE", waterHeat(), R::HeatingFluid},
         {"TxtHGPMDT", "LstHGPMDT", waterHeat(), R::Largest},
     };
 }

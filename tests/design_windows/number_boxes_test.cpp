@@ -65,6 +65,9 @@ std::string hotter(const char* caption) {
 }
 std::string largest(const char* caption) { return std::string(caption) + " has to be at most 9999999"; }
 std::string notANumber(const char* caption) { return std::string(caption) + " has to be a number"; }
+std::string tooHot(const char* caption) {
+    return std::string(caption) + " has to be at most 200.0 \u00B0F: the properties of Water are known only up to it";
+}
 const std::string kAltitudeAbove =
     "Altitude has to be at most 15000.0 ft: the air above it is too thin to rate the coils";
 std::string freezes(const char* caption) {
@@ -203,8 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Hot water colder than the air it heats is named so first.
         NumberCase{"TerminalWaterMinus40Digits", kTerminal, "TxtHWE", kMinus40Digits, kRecalculate,
                    "Heating mode: Entering Water Temperature Too Low"},
+        // Hot water's top is the hottest its properties are known at.
         NumberCase{"TerminalWater5000Digits", kTerminal, "TxtHWE", k5000Sevens, kTab,
-                   largest("Entering Water Temp")},
+                   tooHot("Entering Water Temp for Heating System")},
+        NumberCase{"FanCoilHeatingWater40Digits", kFanCoil, "TxtHWESTMP", k40Digits, kRecalculate,
+                   tooHot("Entering Fluid Temp for Heating System")},
+        NumberCase{"AirHandlerHeatingWater40Digits", kAirHandler, "txtMACTL_11", k40Digits, kRecalculate,
+                   tooHot("Entering Fluid Temp for Heating System")},
         NumberCase{"TerminalDrop5000Digits", kTerminal, "TxtHGPMDT", k5000Sevens, kRecalculate,
                    largest("Water Temp Diff")},
 
