@@ -162,6 +162,22 @@ void DesignForm::Form_Load() {
     setResultsCurrent(rated);
     finishOpening();
     focusFirstInput();
+    if (!ctx_.state().EditDesign) return;
+    // A stored value the window does not take leaves the design unrated:
+    // its stored results are no rating of values the window takes.
+    refusedBox_ = nullptr;
+    const QString refused = checked([this] { return storedValueRefusal(); });
+    if (refused.isEmpty()) return;
+    ++changes_;
+    bNeedsRecalc_ = true;
+    recordUnits_.reset();
+    setResultsCurrent(false);
+    {
+        const FlagGuard calculating(bCalculating_);
+        for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+        for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+    }
+    refuseEnteredValue(refused);
 }
 
 void DesignForm::closeEvent(QCloseEvent* event) {
@@ -278,6 +294,10 @@ bool DesignForm::ExecuteDesign() {
         const FlagGuard calculating(bCalculating_);
         InitializeInputs();
         recordUnits_ = ctx_.units();
+        // A value the window does not take is not rated.
+        refusedBox_ = nullptr;
+        refused = checked([this] { return storedValueRefusal(); });
+        if (!refused.isEmpty()) return;
         calculate();
         refusedBox_ = nullptr;
         refused = checked([this] { return ratingRefusal(); });
@@ -477,7 +497,10 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         const QString caption = captionOf(value);
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
         if (!isNumber(ss(text))) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
-        if (value.positive && !(strictNumber(ss(text)) > 0))
+        // The number the box stands for: a stored 0.01 shown as "0.0" is 0.01.
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        const std::optional<double> held = line ? heldValue(line) : std::nullopt;
+        if (value.positive && !(held.value_or(strictNumber(ss(text))) > 0))
             return refuseAt(box, caption + QStringLiteral(" has to be greater than 0"));
     }
     return {};

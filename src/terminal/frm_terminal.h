@@ -118,6 +118,10 @@ protected:
     // save stores): none empty, hot water that can heat the air and does
     // not freeze.
     QString checkEnteredValues(bool forSave) override;
+    // The design's values against what the window offers
+    // (catalog/stored_values.h): its rows, air flow within the unit's range,
+    // heater, quantity and the heating quantity.
+    QString storedValueRefusal() override;
     void calculate() override;
     void restoreStandardChoices() override;
     // A new design still at the standard conditions: its heating boxes show
