@@ -59,7 +59,7 @@ float single(double value) {
 }
 
 // "A, B or C".
-std::string oneOf(std::span<const std::string> items, std::string_view last = " or ") {
+std::string oneOf(const std::vector<std::string>& items, std::string_view last = " or ") {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) text += i + 1 == items.size() ? std::string(last) : std::string(", ");
@@ -80,10 +80,11 @@ std::string withSystem(std::string_view caption, std::string_view system) {
 }
 
 // A list's value: one of its items exactly, or the refusal naming the list.
-Refusal listValue(std::size_t position, const std::string& stored, std::string_view caption,
-                  std::span<const std::string> items) {
-    if (std::ranges::find(items, stored) != items.end()) return std::nullopt;
-    const std::string choose = ": choose " + oneOf(items);
+// (Its texts are made only for a refusal: every rating asks.)
+template <typename Items>
+Refusal listValue(std::size_t position, const std::string& stored, std::string_view caption, const Items& items) {
+    if (std::ranges::find(items, stored) != std::ranges::end(items)) return std::nullopt;
+    const std::string choose = ": choose " + oneOf(texts(items));
     if (trimmed(stored).empty()) return StoredValueRefusal{position, std::string(caption) + " is not chosen" + choose};
     return StoredValueRefusal{position,
                               std::string(caption) + " \"" + stored + "\" is not one the list offers" + choose};
@@ -255,8 +256,8 @@ Refusal fanCoilHeater(const DesignValues& design) {
     const std::string& volts = textAt(design, fd::EVolt);
     const auto motor = std::ranges::find(kMotorVoltages, textAt(design, fd::MVolt));
     const auto offered = HeaterVoltages(static_cast<int>(motor - kMotorVoltages.begin()));
-    const std::vector<std::string> voltages = texts(offered.empty() ? std::span<const std::string_view>(kMotorVoltages)
-                                                                    : offered);
+    const std::span<const std::string_view> voltages =
+        offered.empty() ? std::span<const std::string_view>(kMotorVoltages) : offered;
     if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", voltages)) return r;
     const std::string size = formatNumber(fanCoilSize(model));
     return heaterRating(fd::EKW, textAt(design, fd::EKW),
@@ -287,14 +288,16 @@ std::string FanCoilStaticPressureRefusal(std::string_view seriesCode, int unitSi
                                          double pressure, UnitSystem units) {
     const FanCoilChoice choice = FindFanCoilModel(seriesCode);
     if (choice.model && !choice.model->staticPressureOffered) return {};
-    const std::vector<std::string> steps = FanCoilStaticPressureList(seriesCode, unitSize, highStaticMotor, units);
-    const double last = strictNumber(steps.back());
-    if (pressure >= 0 && pressure <= last) return {};
+    // The list's last item as it shows it.
+    const auto offered = StaticPressureSteps(seriesCode, unitSize, highStaticMotor);
+    const float factor = units == UnitSystem::Metric ? static_cast<float>(metric::kPaPerInWaterESP) : 1.0f;
+    const std::string lastItem = offered.empty() ? std::string("0") : formatPattern(offered.back() * factor, "##.00");
+    if (pressure >= 0 && pressure <= strictNumber(lastItem)) return {};
     const std::string unit = units == UnitSystem::Metric ? " Pa" : " in. of water";
     const std::string shown = std::isfinite(pressure) ? formatPattern(pressure, "0.00")
                                                       : std::string(pressure < 0 ? "minus " : "") + "infinity";
-    return "Ext Static Pres. of " + shown + unit + " is not one the list offers: choose one from 0 to " +
-           steps.back() + unit;
+    return "Ext Static Pres. of " + shown + unit + " is not one the list offers: choose one from 0 to " + lastItem +
+           unit;
 }
 
 std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& design, UnitSystem units,
@@ -320,7 +323,7 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
 
     // The Performance tab: speed, static pressure, then each coil's conditions.
     if (!standardConditions) {
-        if (Refusal r = listValue(fd::SPD, textAt(design, fd::SPD), "Air Flow Rate", texts(kFanSpeeds))) return r;
+        if (Refusal r = listValue(fd::SPD, textAt(design, fd::SPD), "Air Flow Rate", kFanSpeeds)) return r;
     }
     {
         const std::string& stored = textAt(design, fd::ESP);
@@ -393,9 +396,9 @@ std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues&
     }
     if (!water) {
         const std::string& volts = textAt(design, fd::EVolt);
-        const std::vector<std::string> voltages = texts(kTerminalHeaterVoltages);
-        if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", voltages)) return r;
-        const int voltage = static_cast<int>(std::ranges::find(voltages, volts) - voltages.begin());
+        if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", kTerminalHeaterVoltages)) return r;
+        const int voltage = static_cast<int>(std::ranges::find(kTerminalHeaterVoltages, volts) -
+                                             kTerminalHeaterVoltages.begin());
         const std::string size = model.size() >= 8 && model.substr(3, 5) == "24X16" ? std::string("24X16")
                                  : model.size() >= 5 ? formatNumber(fanCoilSize(model))
                                                      : std::string();
@@ -460,7 +463,7 @@ std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const DesignValue
         if (Refusal r = fluidCode(position("HFluid"), heatingFluid, "Heating Fluid")) return r;
     }
     if (!trimmed(text("EVolt")).empty()) {
-        if (Refusal r = listValue(position("EVolt"), text("EVolt"), "Electric Heat Volt", texts(kAirHandlerVoltages)))
+        if (Refusal r = listValue(position("EVolt"), text("EVolt"), "Electric Heat Volt", kAirHandlerVoltages))
             return r;
         if (Refusal r = heaterRating(position("EKW"), text("EKW"), offer.heaterKw)) return r;
     }
