@@ -56,6 +56,8 @@ DesignValues designOf(int i) {
     v[fd::CFluid] = "WTR";
     v[fd::System2] = "HW";
     v[fd::HFluid] = "WTR";
+    v[fd::CRow] = "3";  // the arrangement's rows, as the window stores them
+    v[fd::HRow] = "1";
     switch (i % 4) {
     case 1:
         v[fd::Model] = "QNT08-B-1-K";
@@ -239,6 +241,7 @@ struct LargeProject : Project {
         ProjectState& state = ctx.state();
         state.designValues = designOf(0);
         state.designValues[fd::Model] = "QNT08-A-1-B";
+        state.designValues[fd::CRow] = "2";
         state.NewDesign = true;
         rating.DesignCalculations(rating::WindowChoicesUse::None);
         DesignValues rated = state.designValues;

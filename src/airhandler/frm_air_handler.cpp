@@ -8,6 +8,8 @@
 #include "airhandler/mixed_air.h"
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
+#include "catalog/fan_coil_catalog.h"
+#include "catalog/stored_values.h"
 #include "common/altitude_range.h"
 #include "common/checked_math.h"
 #include "common/error.h"
@@ -58,16 +60,20 @@ enum Box {
 
 // Limits held in English units, and the factors that turn an entry in the
 // job's units into them (single precision, as the checks always held them).
-constexpr double kMaxStaticPressureInWg = 1.5;
 constexpr double kMinWetBulbOverFluidF = 6;
-double airFlowFactor(bool metric) { return metric ? double(0.4719f) : 1.0; }
-double staticPressureFactor(bool metric) { return metric ? double(248.8f) : 1.0; }
 double temperatureDifferenceFactor(bool metric) { return metric ? 5.0 / 9.0 : 1.0; }
 
-// A bound of the air-flow range holds for an entry that the range caption
-// shows within it: the factor is held in single precision, so an entry of
-// exactly CFM2 x 0.4719 L/s reads a hair above CFM2.
-constexpr double kAirFlowBoundTolerance = 1e-6;
+// The unit's air-flow range, CFM: MATechData's CFM1 and CFM2, a missing one unbounded.
+struct AirFlowBounds {
+    std::optional<double> lowest;
+    std::optional<double> highest;
+};
+AirFlowBounds airFlowBounds(const MATechDataRow& row) {
+    AirFlowBounds bounds;
+    if (const auto& low = row[mt::CFM1]) bounds.lowest = textToNumber(*low);
+    if (const auto& high = row[mt::CFM2]) bounds.highest = textToNumber(*high);
+    return bounds;
+}
 
 // The number a box's text is; 0 when none (the number boxes' rule has
 // named a text that is no number before a check reads it).
@@ -352,7 +358,6 @@ QLineEdit* FrmAirHandler::namedBox(int modelBox) const {
 QString FrmAirHandler::CheckModelInput() {
     try {
         const shell::Controls& c = controls();
-        const bool isMetric = metric();
         // The message names the box: the focus goes there, its text selected,
         // so that the next key corrects it.
         const auto refuse = [this](int modelBox, const QString& message) {
@@ -362,7 +367,15 @@ QString FrmAirHandler::CheckModelInput() {
             return refuseAt(box, message);
         };
         for (const char* list : {"CmbType", "CmbModel", "CmbSize", "CmbPipe", "CmbPipeSystem"})
-            if (!hasSelection(c.list(list))) return QStringLiteral("Unit model not selected");
+            if (!hasSelection(c.list(list))) return refuseAt(c.list(list), QStringLiteral("Unit model not selected"));
+        // Each coil's fluid: one of the list (a work file may bring another).
+        const auto fluidRefused = [&](const char* list, std::string_view caption) {
+            return qs(catalog::FluidCodeRefusal(caption, catalog::FluidCodeAt(c.list(list)->currentIndex())));
+        };
+        if (const QString refused = fluidRefused("CmbCFluid", "Cooling Fluid"); !refused.isEmpty())
+            return refuseAt(c.list("CmbCFluid"), refused);
+        if (const QString refused = fluidRefused("CmbHFluid", "Heating Fluid"); heatingFluid() && !refused.isEmpty())
+            return refuseAt(c.list("CmbHFluid"), refused);
         // A glycol of 0 % is no glycol: its concentration is not entered.
         const auto concentrationMissing = [&](const char* list, int box) {
             return c.list(list)->currentIndex() != 0 && valueOf(txtMACTL(box)) <= 0;
@@ -388,19 +401,17 @@ QString FrmAirHandler::CheckModelInput() {
         QLineEdit* airFlow = txtMACTL(CfmModel);
         if (airFlow->text().isEmpty()) return refuse(CfmModel, QStringLiteral("Air Flow Rate is not entered"));
         if (const auto techData = techDataRow(ss(txtMACTL(ModelNumber)->text().left(5)))) {
-            const double cfm = checked::div(valueOf(airFlow), airFlowFactor(isMetric));
-            const auto& low = (*techData)[mt::CFM1];
-            const auto& high = (*techData)[mt::CFM2];
-            if ((low && cfm < textToNumber(*low) * (1 - kAirFlowBoundTolerance)) ||
-                (high && cfm > textToNumber(*high) * (1 + kAirFlowBoundTolerance)))
-                return refuse(CfmModel, QStringLiteral("Air Flow rate is beyond expected limits"));
+            const AirFlowBounds bounds = airFlowBounds(*techData);
+            const std::string refused =
+                catalog::AirHandlerAirFlowRefusal(valueOf(airFlow), bounds.lowest, bounds.highest, ctx().units());
+            if (!refused.empty()) return refuse(CfmModel, qs(refused));
         }
         QLineEdit* staticPressure = txtMACTL(EspModel);
         if (staticPressure->text().isEmpty())
             return refuse(EspModel, QStringLiteral("External Static Pressure is not entered"));
-        const double inWg = checked::div(valueOf(staticPressure), staticPressureFactor(isMetric));
-        if (inWg < 0 || inWg > kMaxStaticPressureInWg)
-            return refuse(EspModel, QStringLiteral("External Static Pressure is beyond expected limits"));
+        if (const std::string refused = catalog::AirHandlerStaticPressureRefusal(valueOf(staticPressure), ctx().units());
+            !refused.empty())
+            return refuse(EspModel, qs(refused));
         return {};
     } catch (const Error& e) {
         throw e.rethrownAs(kAppError, "CheckModelInput");
@@ -427,6 +438,32 @@ std::vector<shell::DesignForm::NumberBox> FrmAirHandler::numberBoxes() const {
         {"txtMACTL_11", "Label32", heatingFluid(), R::HeatingFluid, "Heating"},
         {"txtMACTL_12", "LstHGPMDT", heatingFluid(), R::Largest, "Heating"},
     };
+}
+
+QString FrmAirHandler::storedValueRefusal() {
+    catalog::AirHandlerOffer offer;
+    if (const auto techData = techDataRow(column("Model").substr(0, 5))) {
+        const AirFlowBounds bounds = airFlowBounds(*techData);
+        offer.lowestCfm = bounds.lowest;
+        offer.highestCfm = bounds.highest;
+    }
+    const QComboBox* heaterKw = controls().list("CmbHKW");
+    for (int i = 0; i < heaterKw->count(); ++i) offer.heaterKw.push_back(ss(heaterKw->itemText(i)));
+    const catalog::AirHandlerConditions read{!bCDefault, !(heatingFluid() && bHDefault)};
+    const auto refused = catalog::AirHandlerStoredValueRefusal(row_, ctx().units(), read, offer);
+    if (!refused) return {};
+    const std::string_view name = columnsOf(ProjectTable::MAFieldData)[refused->position].name;
+    QWidget* box = txtMACTL(25);  // "Quantity"
+    if (name == "CRow" || name == "HRow") box = controls().list("CmbPipeSystem");
+    else if (name == "CFluid") box = controls().list("CmbCFluid");
+    else if (name == "HFluid") box = controls().list("CmbHFluid");
+    else if (name == "EVolt") box = controls().list("CmbHVolt");
+    else if (name == "EKW") box = controls().list("CmbHKW");
+    else if (name == "CFM") box = namedBox(CfmModel);
+    else if (name == "ESP") box = namedBox(EspModel);
+    else if (name == "CGPM" || name == "CDT") box = txtMACTL(CoolingGiven);
+    else if (name == "HGPM" || name == "HDT") box = txtMACTL(HeatingGiven);
+    return refuseAt(box, qs(refused->message));
 }
 
 QString FrmAirHandler::checkEnteredValues(bool forSave) {

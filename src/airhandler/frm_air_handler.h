@@ -188,6 +188,11 @@ protected:
     // below the lowest the window takes: refused as that flow typed would
     // be, naming the difference's box.
     QString ratingRefusal() override;
+    // The row's values against what the window offers
+    // (catalog/stored_values.h): the unit's air-flow range and heater
+    // ratings as its technical data give them; a coil at its default
+    // conditions is not judged.
+    QString storedValueRefusal() override;
     void showSubmittal() override;
     // The motor box shows "0" for a design without a motor size: that is no
     // rating of a stored design.

@@ -9,6 +9,7 @@
 #include "airhandler/model_tab.h"
 #include "airhandler/text_box_binding.h"
 #include "catalog/air_handler_catalog.h"
+#include "catalog/air_handler_selection.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "shell/shell_context.h"
@@ -44,6 +45,15 @@ int fluidIndex(const std::string& code) {
 
 bool isNonZero(const std::string& value) { return !value.empty() && textToNumber(value) != 0; }
 
+// Whether two texts hold the same number; a text beyond any number holds none.
+bool sameNumber(const std::string& a, const std::string& b) {
+    try {
+        return isNumber(a) && isNumber(b) && strictNumber(a) == strictNumber(b);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void FrmAirHandler::LoadModel(const std::string& model) {
@@ -77,23 +87,30 @@ void FrmAirHandler::LoadModel(const std::string& model) {
         return !e.isEmpty() && e.front().isDigit() && e.front().digitValue() == pipes;
     }));
 
-    // Coil arrangement: the entry whose catalogue row has the coil code.
+    // Coil arrangement: the entry whose catalogue row has the coil code,
+    // when the stored rows are its own; other rows are no arrangement of the
+    // list, which the window then names (catalog/stored_values.h).
     QComboBox* arrangements = c.list("CmbPipeSystem");
     const std::string coilCode = ss(number.mid(5, 5));
     const int arrangement =
         findEntry(arrangements, [&](int i) { return tab.GetCModel(arrangements->itemData(i)) == coilCode; });
-    if (arrangement >= 0) tab.select(arrangements, arrangement);
+    const bool heats = !column("HFluid").empty();
+    const bool rowsOwn = sameNumber(column("CRow"), catalog::CoolingRowsOf(coilCode)) &&
+                         (!heats || sameNumber(column("HRow"), catalog::HeatingRowsOf(coilCode, true)));
+    if (arrangement >= 0 && rowsOwn) tab.select(arrangements, arrangement);
 
     selectMatching("CmbPipeEntry", [&](const QString& e) { return !e.isEmpty() && e.front() == number.mid(10, 1); });
     selectMatching("CmbFilter", [&](const QString& e) { return e == qs(column("Filter")); });
-    if (const int fluid = fluidIndex(column("CFluid")); fluid >= 0) tab.select(c.list("CmbCFluid"), fluid);
+    // A fluid the list does not offer: none chosen, never another one.
+    tab.select(c.list("CmbCFluid"), fluidIndex(column("CFluid")));
 
     // Heating coil: present when the row names its fluid.
     if (const std::string heating = column("HFluid"); !heating.empty()) {
         tab.setOption(0, true);
         c.list("CmbHFluid")->setVisible(true);
-        if (const int fluid = fluidIndex(heating); fluid >= 0) {
-            tab.select(c.list("CmbHFluid"), fluid);
+        const int fluid = fluidIndex(heating);
+        tab.select(c.list("CmbHFluid"), fluid);
+        if (fluid >= 0) {
             if (fluid > 0) {
                 txtMACTL(24)->setVisible(true);
                 for (const char* label : {"Label9", "Label8", "Label3_21"}) c.label(label)->setVisible(true);

@@ -5,6 +5,7 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "catalog/stored_values.h"
 #include "common/metric_units.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
@@ -241,42 +242,36 @@ bool FrmFanCoil::clickOnACheckingCommand(const QFocusEvent* event) const {
 // both included; a text that is no number passes here.
 bool FrmFanCoil::CmbESP_Validate() {
     const std::optional<double> typed = numberValue(shell::ss(list("CmbESP")->currentText()));
-    if (!typed || staticPressureWithinSteps(*typed)) return true;
-    platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
+    if (!typed) return true;
+    const QString refused = staticPressureRefusal(*typed);
+    if (refused.isEmpty()) return true;
+    platform::showMessage(this, QStringLiteral("Data input Error"), refused, platform::Icon::None);
     return false;
 }
 
-namespace {
-
-// The last step of the static-pressure list; 0 when it is empty.
-double lastStep(const QComboBox* esp) {
-    return esp->count() > 0 ? textToNumber(shell::ss(esp->itemText(esp->count() - 1))) : 0.0;
+int FrmFanCoil::unitSize() const {
+    const QString sizeText = list("CmbSize")->currentText();
+    return sizeText.isEmpty() ? 0 : static_cast<int>(roundHalfEven(textToNumber(shell::ss(sizeText))));
 }
 
-} // namespace
-
-bool FrmFanCoil::staticPressureWithinSteps(double value) const {
-    return value >= 0 && value <= lastStep(list("CmbESP"));
-}
-
-QString FrmFanCoil::staticPressureBeyond() const {
-    return QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 %2")
-        .arg(shell::qs(formatPattern(lastStep(list("CmbESP")), "#0.00")),
-             shell::unitCaption(shell::UnitCaption::UnitStaticPressure, ctx().units()));
+QString FrmFanCoil::staticPressureRefusal(double value) const {
+    const bool highStatic = list("CmbHighStat")->currentText() == QLatin1String("Yes");
+    return shell::qs(catalog::FanCoilStaticPressureRefusal(seriesCode(), unitSize(), highStatic, value, ctx().units()));
 }
 
 void FrmFanCoil::keepStaticPressure(const QString& chosen) {
     const std::string text = shell::ss(chosen.trimmed());
     if (text.empty()) return;
     const std::optional<double> pressure = numberValue(text);
-    if (pressure && staticPressureWithinSteps(*pressure)) {
+    const QString refused = pressure ? staticPressureRefusal(*pressure) : QString();
+    if (pressure && refused.isEmpty()) {
         selectStaticPressure(*pressure);
         return;
     }
     // Never silently another pressure: the user's stays until it is corrected.
     list("CmbESP")->setEditText(chosen);
     if (pressure && !isLoading())
-        platform::showMessage(this, QStringLiteral("Data input Error"), staticPressureBeyond(), platform::Icon::None);
+        platform::showMessage(this, QStringLiteral("Data input Error"), refused, platform::Icon::None);
 }
 
 // ---- small readers ----------------------------------------------------------------

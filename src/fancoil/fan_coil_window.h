@@ -118,6 +118,10 @@ protected:
     QString checkEnteredValues(bool forSave) override;
     // The boxes whose numbers the next rating or save reads (validation.cpp).
     std::vector<NumberBox> numberBoxes() const override;
+    // The design's values against what the window offers
+    // (catalog/stored_values.h), at the standard conditions a new design's
+    // first rating takes without them.
+    QString storedValueRefusal() override;
     void calculate() override;
     void restoreStandardChoices() override;
     // A new design still at the standard conditions: its systems' condition
@@ -238,12 +242,12 @@ private:
     // A mouse click that moves the focus to a command that checks the static
     // pressure itself.
     bool clickOnACheckingCommand(const QFocusEvent* event) const;
-    // Whether a static pressure lies between 0 and the list's last step,
-    // both included.
-    bool staticPressureWithinSteps(double value) const;
-    // "External Static Pressure is beyond expected limits" with the range
-    // the list allows and its unit.
-    QString staticPressureBeyond() const;
+    // A static pressure beyond the list of the chosen unit, named with the
+    // range the list allows (catalog::FanCoilStaticPressureRefusal); "" for
+    // one between 0 and the list's last step, both included.
+    QString staticPressureRefusal(double value) const;
+    // The chosen unit size as a number; 0 when none is chosen.
+    int unitSize() const;
     // A typed static pressure that is no number or lies beyond the steps,
     // its box named; "" otherwise.
     QString staticPressureCheck();

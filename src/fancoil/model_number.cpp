@@ -8,6 +8,7 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
+#include "catalog/stored_values.h"
 #include "common/error.h"
 #include "common/numtext.h"
 #include "shell/field_binding.h"
@@ -41,20 +42,22 @@ using catalog::PipeConfiguration;
 constexpr std::string_view kCoolingSystems[] = {"CW", "DX", ""};
 constexpr std::string_view kHeatingSystems[] = {"HW", "STM", "ELE", ""};
 
-bool isFluidCode(std::string_view code) {
-    return std::ranges::any_of(catalog::kFluids, [code](const catalog::FluidChoice& f) { return f.code == code; });
-}
-
 // A stored design whose systems or fluids the window does not know would
 // show other systems than the stored ones: it is refused before anything is
-// chosen.
+// chosen. (Its fluids fix the project's, which lock the fluid lists: the
+// window could not offer another.) A fluid is named as the window's checks
+// name it (catalog/stored_values.h).
 void refuseUnknownSystems(const DesignValues& design) {
     const std::string& cooling = design[fd::System1];
     const std::string& heating = design[fd::System2];
     if (std::ranges::find(kCoolingSystems, cooling) == std::end(kCoolingSystems)) notOffered("cooling system", cooling);
     if (std::ranges::find(kHeatingSystems, heating) == std::end(kHeatingSystems)) notOffered("heating system", heating);
-    if (cooling == "CW" && !isFluidCode(design[fd::CFluid])) notOffered("cooling fluid", design[fd::CFluid]);
-    if (heating == "HW" && !isFluidCode(design[fd::HFluid])) notOffered("heating fluid", design[fd::HFluid]);
+    const auto refuseFluid = [](std::string_view caption, const std::string& code) {
+        if (std::string refused = catalog::FluidCodeRefusal(caption, code); !refused.empty())
+            throw Error(kAppError, "LoadModel", refused);
+    };
+    if (cooling == "CW") refuseFluid("Fluid for Cooling System", design[fd::CFluid]);
+    if (heating == "HW") refuseFluid("Fluid for Heating System", design[fd::HFluid]);
 }
 
 char characterAt(const std::string& text, std::size_t position) {
@@ -157,9 +160,15 @@ void FrmFanCoil::LoadModel(const std::string& model) {
         selectFirstEqual(heaterKw_, design[fd::EKW]);
     }
     filter_->select(design[fd::Filter] == "STD" ? 0 : 1);
-    SPD = design[fd::SPD].substr(0, 1);
-    const int speed = SPD == "H" ? 0 : SPD == "M" ? 1 : SPD == "L" ? 2 : -1;
-    if (speed >= 0) speed_->select(speed);
+    // A speed the list offers, else none (the window then names it).
+    const auto speeds = std::ranges::find(catalog::kFanSpeeds, std::string_view(design[fd::SPD]));
+    if (speeds != catalog::kFanSpeeds.end()) {
+        speed_->select(static_cast<int>(speeds - catalog::kFanSpeeds.begin()));
+        SPD = std::string(speeds->substr(0, 1));
+    } else {
+        speed_->clearSelection();
+        SPD.clear();
+    }
     shell::setListText(list("CmbESP"), shell::qs(design[fd::ESP]));
     highStatic_->select(model.find("-HI") != std::string::npos ? 0 : 1);
     text("TxtUnitTag")->setText(shell::qs(design[fd::Tag]));
@@ -215,12 +224,13 @@ void FrmFanCoil::selectFluid(shell::ListSelection* fluids, const std::string& co
     }
 }
 
-// The arrangement of the stored rows: a 2-pipe coil by its rows, a 4-pipe
-// coil by its cooling and heating rows and whether the model number's
-// arrangement letter is one with pre-heat. A 4-pipe design stored without
-// its heating rows (steam designs were once saved so) is found by the
-// model number's arrangement letter. Rows the model's list does not hold
-// leave the arrangement as it is.
+// The arrangement of the model number's rows digit (2-pipe) or arrangement
+// letter (4-pipe), when the stored rows are its own: its cooling rows, and
+// of a 4-pipe coil that heats with water or steam its heating rows (a
+// design stored without them, as steam designs once were, is found by the
+// letter alone). Rows of another arrangement, or one the model's list does not
+// hold, leave the arrangement unchosen: the window names them
+// (catalog/stored_values.h) rather than rate other rows than the stored.
 void FrmFanCoil::selectPipeSystemOfRows(const std::string& model, const DesignValues& design) {
     const int pipe = pipeChoice();
     if (pipe != static_cast<int>(PipeConfiguration::TwoPipe) && pipe != static_cast<int>(PipeConfiguration::FourPipe))
@@ -228,20 +238,16 @@ void FrmFanCoil::selectPipeSystemOfRows(const std::string& model, const DesignVa
     const double coolingRows = textToNumber(design[fd::CRow]);
     const double heatingRows = textToNumber(design[fd::HRow]);
     const char letter = characterAt(model, 6);
-    const bool preHeat = catalog::IsPreHeatArrangement(letter);
+    const bool heatingCoil = design[fd::System2] == "HW" || design[fd::System2] == "STM";
     const bool fourPipe = pipe == static_cast<int>(PipeConfiguration::FourPipe);
-    const bool heatingRowsStored = !design[fd::HRow].empty();
+    const bool heatingRowsStored = fourPipe && heatingCoil && !design[fd::HRow].empty();
     const auto arrangements = catalog::CoilArrangements(seriesCode(), static_cast<PipeConfiguration>(pipe));
     for (std::size_t i = 0; i < arrangements.size(); ++i) {
         const catalog::CoilArrangement& a = arrangements[i];
-        const bool rows = a.coolingRows == coolingRows &&
-                          (!fourPipe || (heatingRowsStored ? a.heatingRows == heatingRows &&
-                                                                 catalog::IsPreHeatArrangement(a.code) == preHeat
-                                                           : a.code == letter));
-        if (rows) {
+        if (a.code != letter) continue;
+        if (a.coolingRows == coolingRows && (!heatingRowsStored || a.heatingRows == heatingRows))
             pipeSystem_->select(static_cast<int>(i));
-            return;
-        }
+        return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/given_quantity.h"
 #include "common/metric_units.h"
 #include "common/project_tables.h"
+#include "common/refrigerant_range.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
 #include "shell/list_selection.h"
@@ -236,10 +237,12 @@ void FrmFanCoil::refreshCaptions() {
     controls().label("Label7")->setText(computedQuantity(list("LstCGPMDT")->currentIndex()));
     controls().label("Label8")->setText(computedQuantity(list("LstHGPMDT")->currentIndex()));
     // The frames' captions name the system chosen, or none.
+    if (coolingOption() != 1) controls().label("Label41")->setText(QStringLiteral("Entering Fluid Temp"));
     if (coolingOption() == 0) {
         controls().label("Label35")->setText(QStringLiteral("Fl. Pressure Drop"));
         controls().groupBox("Frame7")->setTitle(QStringLiteral("Fluid Cooling"));
     } else if (coolingOption() == 1) {
+        controls().label("Label41")->setText(QString::fromLatin1(kLiquidCaption.data(), kLiquidCaption.size()));
         controls().label("Label35")->setText(QStringLiteral("Ref. Pressure Drop"));
         controls().groupBox("Frame7")->setTitle(QStringLiteral("DX Cooling"));
     } else {

@@ -6,6 +6,7 @@
 #include "fancoil/list_items.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "catalog/stored_values.h"
 #include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_kinds.h"
@@ -33,10 +34,6 @@ constexpr int kElectric = 2;
 
 // The quantity lists: what the user enters, the other one is computed.
 const QStringList kQuantities{QStringLiteral("Water Temp Diff"), QStringLiteral("Water Flow Rate")};
-
-// Pascals per inch of water, as the static-pressure list of a Metric job
-// counts them (a single-precision factor).
-constexpr float kPascalPerInchOfWater = 248.8f;
 
 } // namespace
 
@@ -70,7 +67,9 @@ void FrmFanCoil::OptSysCool_Click(int index) {
     const bool dx = coolingOption() == kDX;
     for (const char* name : {"CmbCFluid", "LstCGPMDT", "Label7", "Label3_20", "TxtCGPMDTO"}) show(name, fluid);
     for (const char* name : {"CmbRefTyp", "Label49"}) show(name, dx);
-    for (const char* name : {"Label41", "Label3_6", "TxtCWE"}) show(name, !dx);
+    // Of a refrigerant the box holds its liquid temperature, which a stored
+    // design brings and the rating reads: shown, so that it can be mended.
+    for (const char* name : {"Label41", "Label3_6", "TxtCWE"}) show(name, true);
     const bool percent = !dx && list("CmbCFluid")->currentIndex() != 0;
     show("TxtCFPerc", percent);
     show("Label10", percent);
@@ -189,13 +188,11 @@ void FrmFanCoil::PropertySelectControls(bool active) {
 // ---- lists that follow the unit -----------------------------------------------------
 
 void FrmFanCoil::PopulateComboModel() {
-    const float factor = ctx().units() == UnitSystem::Metric ? kPascalPerInchOfWater : 1.0f;
-    const QString sizeText = list("CmbSize")->currentText();
-    const int size = sizeText.isEmpty() ? 0 : static_cast<int>(roundHalfEven(textToNumber(shell::ss(sizeText))));
     const bool highStatic = list("CmbHighStat")->currentText() == QLatin1String("Yes");
-    QStringList steps{QStringLiteral("0")};
-    for (double step : catalog::StaticPressureSteps(seriesCode(), size, highStatic))
-        steps << shell::qs(formatPattern(step * factor, "##.00"));
+    QStringList steps;
+    for (const std::string& step :
+         catalog::FanCoilStaticPressureList(seriesCode(), unitSize(), highStatic, ctx().units()))
+        steps << shell::qs(step);
     staticPressure_->fill(steps);
     staticPressure_->select(0);
 }

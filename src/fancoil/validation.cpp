@@ -12,6 +12,7 @@
 #include "fancoil/fan_coil_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "catalog/stored_values.h"
 #include "common/glycol_range.h"
 #include "common/numtext.h"
 #include "engine/core/calculation_error.h"
@@ -42,6 +43,8 @@ QString FrmFanCoil::CheckModelInput() {
         const bool electricOnly = pipe == static_cast<int>(catalog::PipeConfiguration::ElectricOnly);
         if ((pipe >= 0 && chosen("CmbPipeSystem")) || electricOnly)
             proceed = true;
+        else if (pipe >= 0)
+            message = refuseAt(widget("CmbPipeSystem"), QStringLiteral("Unit model not selected"));
         else
             message = QStringLiteral("Unit model not selected");
         if (pipe == static_cast<int>(catalog::PipeConfiguration::TwoPipe)) {
@@ -111,8 +114,36 @@ QString FrmFanCoil::staticPressureCheck() {
     if (typed.empty()) return {};
     const std::optional<double> pressure = numberValue(typed);
     if (!pressure) return refuseAt(esp, QStringLiteral("Ext Static Pres. has to be a number"));
-    if (!staticPressureWithinSteps(*pressure)) return refuseAt(esp, staticPressureBeyond());
-    return {};
+    const QString refused = staticPressureRefusal(*pressure);
+    return refused.isEmpty() ? refused : refuseAt(esp, refused);
+}
+
+QString FrmFanCoil::storedValueRefusal() {
+    const auto refused = catalog::FanCoilStoredValueRefusal(record(), ctx().units(), ctx().state().NewDesign);
+    if (!refused) return {};
+    // The box of each value the catalogue names; the rows are the coil
+    // arrangement's.
+    const char* box = "TxtQty";
+    switch (refused->position) {
+    case fd::QTY: box = "TxtQty"; break;
+    case fd::CRow:
+    case fd::HRow: box = "CmbPipeSystem"; break;
+    case fd::CFluid: box = "CmbCFluid"; break;
+    case fd::HFluid: box = "CmbHFluid"; break;
+    case fd::EVolt: box = "CmbHVolt"; break;
+    case fd::EKW: box = "CmbHKW"; break;
+    case fd::SPD: box = "CmbCFM"; break;
+    case fd::ESP: box = "CmbESP"; break;
+    case fd::CWE: box = "TxtCWE"; break;
+    case fd::CGPM:
+    case fd::CDT:
+    case fd::DXSuct: box = "TxtCGPMDTSuct"; break;
+    case fd::HGPM:
+    case fd::HDT: box = "TxtHGPMDT"; break;
+    case fd::SSMTP: box = "TxtHWESTMP"; break;
+    default: break;
+    }
+    return refuseAt(widget(box), shell::qs(refused->message));
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.
@@ -153,7 +184,7 @@ QString FrmFanCoil::checkEnteredValues(bool forSave) {
     const RequiredValue values[] = {
         {"TxtCDBE", "lblCDBE", entered && holds(AnyCooling), false, "Cooling"},
         {"TxtCWBE", "lblCWBE", entered && holds(AnyCooling), false, "Cooling"},
-        {"TxtCWE", "Label41", entered && holds(FluidCooling), false, "Cooling"},
+        {"TxtCWE", "Label41", entered && (holds(FluidCooling) || holds(DXCooling)), false, "Cooling"},
         {"TxtCGPMDTSuct", "LstCGPMDT", entered && holds(FluidCooling), true, "Cooling"},
         {"TxtCGPMDTSuct", "Label49", entered && holds(DXCooling), false, "Cooling"},
         {"TxtHDBE", "lblHDBE", entered && holds(AnyHeating), false, "Heating"},

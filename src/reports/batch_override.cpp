@@ -2,6 +2,7 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
+#include "catalog/stored_values.h"
 #include "common/error.h"
 #include "common/entering_air_range.h"
 #include "common/given_quantity.h"
@@ -385,6 +386,10 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         bool written = false;
         std::optional<Error> diskFull;
         try {
+            // A value the design window would not take is not rated: its
+            // line says what the window would say.
+            if (const auto refused = catalog::FanCoilStoredValueRefusal(design, ctx.units(), false))
+                throw Error(kAppError, "Design Calculations", "ERROR :" + refused->message);
             rating.DesignCalculations(rating::WindowChoicesUse::None);
             changesToStore(design, entered, asStored, changes);
             if (overridden && changes.columns != 0) {

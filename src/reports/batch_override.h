@@ -116,9 +116,15 @@ inline constexpr const char* kNothingStored = "No design was changed: the projec
 using ResultSink = std::function<void(const BatchResult&)>;
 
 // Rates every FileData design of the open project under the overrides and
-// hands each result to sink as it comes. A design that an override changed
-// is stored as its design window would store it: the columns its systems
-// use (and, of a fluid coil, the quantity entered and the one computed) with
+// hands each result to sink as it comes. A design holding a value its
+// window would not take (catalog/stored_values.h: a speed, coil
+// arrangement or heater no list offers, a static pressure beyond the list,
+// a quantity below 0, a rise, drop, flow, steam pressure or refrigerant
+// temperature the coils are not rated with) is not rated: its line says
+// "ERROR :" and the window's refusal, and its row stays. A design that an
+// override changed is stored as its design window would store it: the
+// columns its systems use (and, of a fluid coil, the quantity entered and
+// the one computed) with
 // the rating's own values, as the window stores them; every other column
 // as it went into the rating, so that no 0 of the calculation stands for a
 // coil the design does not have. A design the overrides leave as it is is

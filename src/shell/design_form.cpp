@@ -167,6 +167,22 @@ void DesignForm::Form_Load() {
     // The stored rating comes back with the inputs it was stored with.
     if (bResultsCurrent_) rememberRating();
     focusFirstInput();
+    if (!ctx_.state().EditDesign) return;
+    // A stored value the window does not take leaves the design unrated:
+    // its stored results are no rating of values the window takes.
+    refusedBox_ = nullptr;
+    const QString refused = checked([this] { return storedValueRefusal(); });
+    if (refused.isEmpty()) return;
+    ++changes_;
+    bNeedsRecalc_ = true;
+    recordUnits_.reset();
+    setResultsCurrent(false);
+    {
+        const FlagGuard calculating(bCalculating_);
+        for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
+        for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+    }
+    refuseEnteredValue(refused);
 }
 
 void DesignForm::closeEvent(QCloseEvent* event) {
@@ -285,6 +301,10 @@ bool DesignForm::ExecuteDesign() {
         // Inputs not all moved (their failure is shown) are no design to rate.
         if (failedMoves_ != failedBefore) return;
         recordUnits_ = ctx_.units();
+        // A value the window does not take is not rated.
+        refusedBox_ = nullptr;
+        refused = checked([this] { return storedValueRefusal(); });
+        if (!refused.isEmpty()) return;
         calculate();
         refusedBox_ = nullptr;
         refused = checked([this] { return ratingRefusal(); });
@@ -616,7 +636,10 @@ QString DesignForm::firstMissing(std::span<const RequiredValue> values) {
         if (text.isEmpty()) return refuseAt(box, caption + QStringLiteral(" is not entered"));
         const std::optional<double> number = numberValue(ss(text));
         if (!number) return refuseAt(box, caption + QStringLiteral(" has to be a number"));
-        if (value.positive && !(*number > 0))
+        // The number the box stands for: a stored 0.01 shown as "0.0" is 0.01.
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        const std::optional<double> held = line ? heldValue(line) : std::nullopt;
+        if (value.positive && !(held.value_or(*number) > 0))
             return refuseAt(box, caption + QStringLiteral(" has to be greater than 0"));
     }
     return {};

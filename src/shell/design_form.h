@@ -10,6 +10,9 @@
 //   stored rating is the design's); a stored design that shows no result (a
 //   work file may hold its inputs alone) has no rating: it is rated as a
 //   changed design is, and until then nothing is saved and no sheet shown;
+//   a stored design holding a value the window does not take
+//   (storedValueRefusal) opens so too, its results emptied, the refusal
+//   shown in "Error in Calculation" with the focus in the box it names;
 // - the tabs: leaving the Model tab runs CheckModelInput; a message sends the
 //   window back to Model with the "Error in Calculation" box (and the focus
 //   in the box the check named there, as Recalculate and the saves put it in
@@ -23,7 +26,9 @@
 //   box; a rating that fails (or whose values could not all be moved, or
 //   that solved a value the window refuses: ratingRefusal) leaves the
 //   results empty and the design still to be rated, a new design at the
-//   standard conditions (NewDesign) still at them;
+//   standard conditions (NewDesign) still at them; a value of the record
+//   the window does not take (storedValueRefusal) is refused before it is
+//   rated;
 // - a new design's first rating refused (by a check or by the rating): its
 //   boxes show the standard conditions the rating was to use
 //   (showStandardConditions), so that a box the user then types into
@@ -299,6 +304,15 @@ protected:
     // The refusal then leaves the window as every refusal does (results
     // emptied, nothing to save, no data sheet, the focus in the box).
     virtual QString ratingRefusal() { return {}; }
+    // The first value of the design record that the window does not take
+    // (catalog/stored_values.h): "" when it takes them all, else the
+    // message, its box named through refuseAt. Asked of a stored design as
+    // it opens, and of the record the window wrote before every rating
+    // (InitializeInputs), so that a value a work file brought (a speed or
+    // a heater rating no list offers, a static pressure beyond the list's)
+    // is never rated: the refusal leaves the design as every refusal does,
+    // an opened one without its stored results, still to be rated.
+    virtual QString storedValueRefusal() { return {}; }
     // The window closes (its own unload steps).
     virtual void Form_Unload() {}
     // The job's units switched: the numbers the user entered, from the units

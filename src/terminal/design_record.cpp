@@ -37,6 +37,15 @@ int entryNumbered(const QComboBox* list, double number) {
     return -1;
 }
 
+// Whether two texts hold the same number; a text beyond any number holds none.
+bool sameNumber(const std::string& a, const std::string& b) {
+    try {
+        return isNumber(a) && isNumber(b) && strictNumber(a) == strictNumber(b);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 [[noreturn]] void refuseStoredDesign(const std::string& what) { throw Error(kAppError, "LoadModel", what); }
 
 } // namespace
@@ -75,8 +84,9 @@ void FrmTerminal::LoadPerformance() {
 // Each selection runs its handler as the user's would: the model string is
 // composed again, the range read. A stored design whose model, size, rows or
 // heater voltage the lists do not offer cannot be loaded: it is refused
-// whole rather than shown half chosen. A heater rating not offered is left
-// unchosen, for the user to choose.
+// whole rather than shown half chosen. A heater rating not offered, and coil
+// rows stored other than the model's, are left unchosen, for the user to
+// choose.
 void FrmTerminal::LoadModel(const std::string& model) {
     const DesignValues stored = record();
     const auto quoted = [&model] { return "The stored model \"" + model + "\""; };
@@ -110,7 +120,9 @@ void FrmTerminal::LoadModel(const std::string& model) {
         const std::string digit = dash == std::string::npos ? std::string() : model.substr(dash + 1, 1);
         const int rows = isNumber(digit) ? entryNumbered(rows_->box(), strictNumber(digit)) : -1;
         if (rows < 0) refuseStoredDesign(quoted() + " has no coil rows of its model.");
-        rows_->select(rows);
+        // Rows stored other than the model string's are no rows of the list:
+        // none is chosen, and the window names them (catalog/stored_values.h).
+        if (sameNumber(at(stored, fd::HRow), digit)) rows_->select(rows);
     } else {
         system_->select(1);
     }

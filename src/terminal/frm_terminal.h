@@ -120,6 +120,10 @@ protected:
     QString checkEnteredValues(bool forSave) override;
     // The boxes whose numbers the next rating or save reads (model_check.cpp).
     std::vector<NumberBox> numberBoxes() const override;
+    // The design's values against what the window offers
+    // (catalog/stored_values.h): its rows, air flow within the unit's range,
+    // heater, quantity and the heating quantity.
+    QString storedValueRefusal() override;
     void calculate() override;
     void restoreStandardChoices() override;
     // A new design still at the standard conditions: its heating boxes show

@@ -15,6 +15,7 @@
 // input leaves no results, so neither save button stores the design.
 #include "terminal/frm_terminal.h"
 
+#include "catalog/stored_values.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -122,6 +123,26 @@ QString FrmTerminal::heatingCheck(bool forSave) {
     const RequiredValue air[] = {{"TxtHDBE", "lblHDBE", true, false, "Heating"}};
     if (QString refused = firstEnteringAirRefused(air); !refused.isEmpty()) return refused;
     return fluidFreezingCheck();
+}
+
+QString FrmTerminal::storedValueRefusal() {
+    std::optional<catalog::AirFlowLimits> limits;
+    if (range_.unusable.empty() && range_.lowest && range_.highest)
+        limits = catalog::AirFlowLimits{*range_.lowest, *range_.highest};
+    const auto refused =
+        catalog::TerminalStoredValueRefusal(record(), ctx().units(), ctx().state().NewDesign, limits);
+    if (!refused) return {};
+    QWidget* named = box("TxtQty");
+    switch (refused->position) {
+    case fd::HRow: named = rows_->box(); break;
+    case fd::CFM: named = box("TxtCFM"); break;
+    case fd::EVolt: named = voltage_->box(); break;
+    case fd::EKW: named = heaterKw_->box(); break;
+    case fd::HGPM:
+    case fd::HDT: named = box("TxtHGPMDT"); break;
+    default: break;
+    }
+    return refuseAt(named, shell::qs(refused->message));
 }
 
 // The reheat coil's fluid is water.

@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "1.83 GPM, and the Water Flow Rate for Cooling System has to be at least 1.85 GPM for 1200 "
                         "CFM. Enter a Water Temp Diff for Cooling System of at most 19.9 °F",
                         true},
-            Implausible{"NoCoolingFlow", "C_G_D = 'GPM', CGPM = 0, CDT = 0", "txtMACTL_9",
-                        "Water Flow Rate for Cooling System has to be greater than 0"},
+            // (A stored flow of 0 is no value the window takes: it is refused as
+            // the design opens, tests/design_windows/stored_values_test.cpp.)
             // 1200 CFM on 1.55 GPM: 774 CFM per GPM.
             Implausible{"HeatingFlowTooLow", "H_G_D = 'GPM', HGPM = 1.55, HDT = 0", "txtMACTL_12",
                         "Heating Fluid Flow Rate Too Low: the Water Flow Rate for Heating System has to be at least "

@@ -181,7 +181,7 @@ TEST_F(FanCoilTest, StaticPressureStepsByUnitInBothUnitSystems) {
 struct TypedPressure {
     const char* name;
     const char* text;
-    bool refused;
+    const char* refused;  // the pressure as the refusal names it; none: taken
 };
 
 class StaticPressureCheck : public FanCoilTest, public ::testing::WithParamInterface<TypedPressure> {};
@@ -199,17 +199,20 @@ TEST_P(StaticPressureCheck, RefusesPressuresBeyondTheLastStep) {
     esp->setFocus();
     ASSERT_TRUE(esp->hasFocus());
     esp->setEditText(QString::fromUtf8(c.text));
-    if (c.refused) messages.expect("Data input Error", "External Static Pressure is beyond expected limits: 0 to 0.50 (In of water)");
+    if (c.refused)
+        messages.expect("Data input Error", QStringLiteral("Ext Static Pres. of %1 in. of water is not one the list "
+                                                           "offers: choose one from 0 to .50 in. of water")
+                                                .arg(QLatin1String(c.refused)));
     box("TxtAlt")->setFocus();
-    EXPECT_EQ(esp->hasFocus(), c.refused);
+    EXPECT_EQ(esp->hasFocus(), c.refused != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, StaticPressureCheck,
-                         ::testing::Values(TypedPressure{"AboveTheLastStep", "1.5", true},
-                                           TypedPressure{"Negative", "-0.1", true},
-                                           TypedPressure{"TheLastStep", "0.5", false},
-                                           TypedPressure{"Zero", "0", false},
-                                           TypedPressure{"NotANumber", "abc", false}),
+                         ::testing::Values(TypedPressure{"AboveTheLastStep", "1.5", "1.50"},
+                                           TypedPressure{"Negative", "-0.1", "-0.10"},
+                                           TypedPressure{"TheLastStep", "0.5", nullptr},
+                                           TypedPressure{"Zero", "0", nullptr},
+                                           TypedPressure{"NotANumber", "abc", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FanCoilTest, HeaterVoltagesAndRatingsFollowMotorSeriesAndSize) {

@@ -226,8 +226,10 @@ TEST_P(StaticPressureBeyondTheSteps, IsNeitherRatedNorStored) {
     if (GetParam() == StaticGesture::LeavingTheModelTab) toTab(DesignForm::kModelTab);
     esp->setEditText(beyond);
     const DesignValues before = ctx.state().designValues;
-    const QString message = QStringLiteral("External Static Pressure is beyond expected limits: 0 to %1 (In of water)")
-                                .arg(QString::number(last, 'f', 2));
+    const QString message =
+        QStringLiteral("Ext Static Pres. of %1 in. of water is not one the list offers: choose one from 0 to %2 in. of "
+                       "water")
+            .arg(QString::number(last + 0.1, 'f', 2), lastStep);
     switch (GetParam()) {
     case StaticGesture::LeavingThePerformanceTab:
         // The message, and the user stays where the pressure can be corrected.
@@ -290,6 +292,9 @@ struct StoredFault {
     std::vector<std::pair<std::size_t, const char*>> values;  // into the stored design
     const char* box;                                          // the box the message names
     const char* message;                                      // in "Error in Calculation"
+    // A value the window does not take at all (catalog/stored_values.h): it
+    // is refused as the design opens, which then opens without results.
+    bool refusedAtOpen = false;
 };
 
 enum class Gesture4 { TabChange, LeavingThePerformanceTab, Recalculate, Save, SaveAsNew, DataSheet };
@@ -323,8 +328,16 @@ TEST_P(EveryGesture, RefusesAtTheNamedBoxAndKeepsTheInputs) {
     ctx.designWindows().discard(Family::FanCoil);
     settle();
     main->Refresh_DataGrid();
+    if (fault.refusedAtOpen) messages.expect("Error in Calculation", QString::fromUtf8(fault.message));
     job()->DGFileData_DblClick();
     ASSERT_TRUE(window);
+    if (fault.refusedAtOpen) {
+        EXPECT_EQ(window->focusWidget(), control(fault.box));
+        EXPECT_EQ(shown("TxtCTL"), "");
+        EXPECT_FALSE(control("CmdSave")->isEnabled());
+        // Then every gesture as from the Model tab.
+        window->showTab(DesignForm::kModelTab);
+    }
     const char* const inputs[] = {"TxtCDBE", "TxtCWBE", "TxtCWE", "TxtCGPMDTSuct", "TxtHDBE", "TxtHWESTMP",
                                   "TxtHGPMDT", "CmbESP", "TxtAlt", "TxtQty"};
     QStringList before;
@@ -393,19 +406,21 @@ INSTANTIATE_TEST_SUITE_P(
             StoredFault{"ZeroHeatingFlow",
                         {{fd::H_G_D, "GPM"}, {fd::HGPM, "0"}},
                         "TxtHGPMDT",
-                        "Water Flow Rate for Heating System has to be greater than 0"},
+                        "Water Flow Rate for Heating System has to be greater than 0", true},
             StoredFault{"ZeroHeatingDifference", {{fd::HDT, "0"}}, "TxtHGPMDT",
-                        "Water Temp Diff for Heating System has to be greater than 0"},
+                        "Water Temp Diff for Heating System has to be greater than 0", true},
             StoredFault{"ZeroCoolingDifference", {{fd::CDT, "0"}}, "TxtCGPMDTSuct",
-                        "Water Temp Diff for Cooling System has to be greater than 0"},
+                        "Water Temp Diff for Cooling System has to be greater than 0", true},
             StoredFault{"NegativeCoolingFlow",
                         {{fd::C_G_D, "GPM"}, {fd::CGPM, "-2.75"}},
                         "TxtCGPMDTSuct",
-                        "Water Flow Rate for Cooling System has to be greater than 0"},
+                        "Water Flow Rate for Cooling System has to be greater than 0", true},
             StoredFault{"EmptyCondition", {{fd::CWBE, ""}}, "TxtCWBE",
                         "Entering Wet Bulb Temp for Cooling System is not entered"},
             StoredFault{"StaticPressureBeyondTheSteps", {{fd::ESP, "0.75"}}, "CmbESP",
-                        "External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"},
+                        "Ext Static Pres. of 0.75 in. of water is not one the list offers: choose one from 0 to .30 "
+                        "in. of water",
+                        true},
             StoredFault{"CoolingFluidAboveTheWetBulb", {{fd::CWE, "68.5"}}, "TxtCWE",
                         "Cooling mode: Entering Water Temperature Too High"},
             StoredFault{"CoolingWaterBelowFreezing", {{fd::CWE, "31.5"}}, "TxtCWE",

@@ -38,7 +38,9 @@ TEST_P(StaticPressureLeftByClick, GivesOneMessageAndKeepsTheFocus) {
     ASSERT_TRUE(esp->hasFocus());
     esp->setEditText(QStringLiteral(".6"));
 
-    messages.expect(QString::fromLatin1(c.title), QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"));
+    messages.expect(QString::fromLatin1(c.title),
+                    QStringLiteral("Ext Static Pres. of 0.60 in. of water is not one the list offers: choose one from "
+                                   "0 to .30 in. of water"));
     QTest::mouseClick(control(c.target), Qt::LeftButton);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(esp->hasFocus());
@@ -66,7 +68,8 @@ TEST_F(FanCoilTest, AClickOnAnotherTabGivesOneMessageAndStays) {
     esp->setEditText(QStringLiteral("0.35"));
 
     messages.expect("Error in Calculation",
-                    QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)"));
+                    QStringLiteral("Ext Static Pres. of 0.35 in. of water is not one the list offers: choose one from "
+                                   "0 to .30 in. of water"));
     QTabBar* tabs = window->findChild<QTabBar*>();
     ASSERT_TRUE(tabs);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(DesignForm::kModelTab).center());

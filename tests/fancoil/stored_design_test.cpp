@@ -239,9 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Unfit{"HeatingSystemNotKnown", fd::System2, "GAS",
                             "The design's heating system GAS is not one of the values offered."},
                       Unfit{"CoolingFluidNotKnown", fd::CFluid, "BRN",
-                            "The design's cooling fluid BRN is not one of the values offered.", highOutputDesign},
+                            "Fluid for Cooling System \"BRN\" is not one the list offers: choose Water, Ethylene "
+                            "Glycol or Propylene Glycol",
+                            highOutputDesign},
                       Unfit{"HeatingFluidMissing", fd::HFluid, "",
-                            "The design's heating fluid (none) is not one of the values offered.",
+                            "Fluid for Heating System is not chosen: choose Water, Ethylene Glycol or Propylene Glycol",
                             highOutputDesign}),
     [](const auto& info) { return std::string(info.param.name); });
 

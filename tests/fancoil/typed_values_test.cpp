@@ -378,8 +378,8 @@ TEST_F(HighStaticSwitch, APressureBeyondTheNewListIsNamed) {
     highStaticDesign();
     list("CmbESP")->setEditText(QStringLiteral("0.5"));
     toTab(DesignForm::kModelTab);
-    const QString message =
-        QStringLiteral("External Static Pressure is beyond expected limits: 0 to 0.30 (In of water)");
+    const QString message = QStringLiteral(
+        "Ext Static Pres. of 0.50 in. of water is not one the list offers: choose one from 0 to .30 in. of water");
     messages.expect("Data input Error", message);
     choose("CmbHighStat", "No");
     EXPECT_EQ(shown("CmbESP"), "0.5");

@@ -20,7 +20,7 @@ qint64 BatchTest::storeRatedWith(const std::vector<std::pair<std::size_t, const 
     state.designValues = testing::designWith({{fd::Model, "QNT08-B-1-B"}, {fd::QTY, "1"},      {fd::SPD, "High"},
                                               {fd::System1, "CW"},        {fd::CFluid, "WTR"}, {fd::System2, "HW"},
                                               {fd::HFluid, "WTR"},        {fd::ESP, "0"},      {fd::MVolt, "115"},
-                                              {fd::Filter, "STD"}});
+                                              {fd::Filter, "STD"},        {fd::CRow, "3"},     {fd::HRow, "1"}});
     for (auto [position, text] : changes) state.designValues[position] = text;
     state.NewDesign = standardConditions;
     rating.DesignCalculations();
@@ -31,7 +31,8 @@ qint64 BatchTest::storeUnrated(const char* tag) {
     return ctx.store().saveDesign(
         ProjectTable::FileData,
         testing::designWith({{fd::Tag, tag}, {fd::Model, "QNT99-B-1-D"}, {fd::SPD, "High"}, {fd::System1, "CW"},
-                             {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}}),
+                             {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"},
+                             {fd::CRow, "3"}}),
         0);
 }
 

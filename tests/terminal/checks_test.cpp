@@ -96,6 +96,9 @@ struct Check {
     const char* message;
     const char* box;  // the focus afterwards
     int tab;          // the tab of the box
+    // Of a stored value the window does not take (catalog/stored_values.h):
+    // the refusal as the design opens, which then opens without results.
+    const char* openMessage = nullptr;
     friend void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -133,6 +136,20 @@ TEST_P(CheckByGesture, RefusesNamingTheBoxAndKeepsNothing) {
     const auto& [c, gesture] = GetParam();
     ratedDesign(c.water);
     const bool saving = gesture == Gesture::Save || gesture == Gesture::SaveAsNew;
+    if ((gesture == Gesture::DataSheet || saving) && c.openMessage) {
+        // Stored, broken, opened again: refused as it opens, without results.
+        click("CmdSaveasNew");
+        DesignValues row = ctx.store().readDesign(ProjectTable::FileData, window->designKey());
+        c.breakStored(*this, row);
+        ctx.store().saveDesign(ProjectTable::FileData, row, window->designKey());
+        messages.expect("Error in Calculation", QString::fromUtf8(c.openMessage));
+        ASSERT_TRUE(closeAndReopen());
+        EXPECT_EQ(window->currentTab(), c.tab);
+        EXPECT_EQ(window->focusWidget(), window->controls().widget(c.box));
+        expectNoResults();
+        EXPECT_EQ(ctx.store().readDesign(ProjectTable::FileData, window->designKey()), row);
+        return;
+    }
     if (gesture == Gesture::DataSheet) {
         // Stored, broken, opened again: from the list straight to the
         // Submittal tab, whose "Technical Data" checks as a rating does.
@@ -211,14 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
                   kModel},
             Check{"AirFlowAboveTheRange", true, [](Checks& t) { t.clickTab(kModel); t.type("TxtCFM", "601"); },
                   [](Checks& t, DesignValues&) { t.setAirFlows("XKZ0402", 150, 250); },
-                  "CFM has to be within specfied range", "TxtCFM", kModel},
+                  "CFM has to be within specfied range", "TxtCFM", kModel, "CFM has to be within specfied range"},
             Check{"HeaterNotChosen", false,
                   [](Checks& t) {
                       t.clickTab(kModel);
                       t.chooseHeater("208 3Ph");
                   },
                   [](Checks&, DesignValues& row) { setRow(row, fd::EKW, "99"); },
-                  "Electric KW value needs to be entered", "CmbEKW", kModel},
+                  "Electric KW value needs to be entered", "CmbEKW", kModel,
+                  "Electric Heat kW of 99 is not one this unit offers: choose 0.5, 1, 1.5, 2, 2.5 or 3"},
             Check{"AirMissing", true, [](Checks& t) { t.type("TxtHDBE", ""); },
                   [](Checks&, DesignValues& row) { setRow(row, fd::HDBE, ""); },
                   "Entering Dry Bulb Temp is not entered", "TxtHDBE", kPerformance},

@@ -1,0 +1,496 @@
+// The values each design window takes, held against a stored design.
+#include "catalog/stored_values.h"
+
+#include "catalog/air_handler_catalog.h"
+#include "catalog/air_handler_selection.h"
+#include "catalog/fan_coil_catalog.h"
+#include "catalog/terminal_catalog.h"
+#include "common/error.h"
+#include "common/fluid_difference.h"
+#include "common/given_quantity.h"
+#include "common/metric_units.h"
+#include "common/number_pattern.h"
+#include "common/numtext.h"
+#include "common/project_tables.h"
+#include "common/refrigerant_range.h"
+#include "common/steam_range.h"
+#include "common/text_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace vanto::catalog {
+namespace {
+
+using Refusal = std::optional<StoredValueRefusal>;
+
+const std::string& textAt(const DesignValues& values, std::size_t position) {
+    static const std::string none;
+    return position < values.size() ? values[position] : none;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// A stored number as the rating reads it; nothing for a text that is no
+// number. One too large for a double is infinitely large, with its sign.
+std::optional<double> numberIn(std::string_view text) {
+    if (!isNumber(text)) return std::nullopt;
+    try {
+        return strictNumber(text);
+    } catch (const Error&) {
+        const bool negative = trimmed(text).starts_with('-');
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+}
+
+// A number as a single-precision column holds it: one beyond a single's
+// range is infinitely large.
+float single(double value) {
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+// "A, B or C".
+std::string oneOf(const std::vector<std::string>& items, std::string_view last = " or ") {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? std::string(last) : std::string(", ");
+        text += items[i];
+    }
+    return text;
+}
+
+template <typename Texts>
+std::vector<std::string> texts(const Texts& items) {
+    std::vector<std::string> all;
+    for (const auto& item : items) all.emplace_back(item);
+    return all;
+}
+
+std::string withSystem(std::string_view caption, std::string_view system) {
+    return std::string(caption) + " for " + std::string(system) + " System";
+}
+
+// A list's value: one of its items exactly, or the refusal naming the list.
+// (Its texts are made only for a refusal: every rating asks.)
+template <typename Items>
+Refusal listValue(std::size_t position, const std::string& stored, std::string_view caption, const Items& items) {
+    if (std::ranges::find(items, stored) != std::ranges::end(items)) return std::nullopt;
+    const std::string choose = ": choose " + oneOf(texts(items));
+    if (trimmed(stored).empty()) return StoredValueRefusal{position, std::string(caption) + " is not chosen" + choose};
+    return StoredValueRefusal{position,
+                              std::string(caption) + " \"" + stored + "\" is not one the list offers" + choose};
+}
+
+// "Quantity": none, or a number of units from 0.
+Refusal quantity(const DesignValues& design, std::size_t position) {
+    const std::string& stored = textAt(design, position);
+    if (trimmed(stored).empty()) return std::nullopt;
+    const std::optional<double> n = numberIn(stored);
+    if (!n) return StoredValueRefusal{position, "Quantity has to be a number"};
+    if (!(single(*n) >= 0)) return StoredValueRefusal{position, "Quantity has to be at least 0"};
+    return std::nullopt;
+}
+
+// The captions of a fluid coil's two quantities.
+constexpr std::string_view kDifferenceCaption = "Water Temp Diff";
+constexpr std::string_view kFlowCaption = "Water Flow Rate";
+
+// A fluid coil's given quantity: the flow when its given-quantity code says
+// so, the difference when it says that; a record the window has just
+// written (no code yet) gives the flow when it holds one, as the rating
+// reads it. A flow has to be more than 0, a difference at least the
+// smallest the coils are rated with.
+Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference,
+                      std::string_view differenceCode, std::string_view system, UnitSystem units) {
+    const std::string& code = textAt(design, given);
+    const std::optional<double> flowValue = numberIn(textAt(design, flow));
+    const bool flowGiven = code == differenceCode ? false
+                           : givesFlow(code)      ? true
+                                                  : flowValue && *flowValue != 0;
+    const auto named = [&](std::string_view caption) {
+        return system.empty() ? std::string(caption) : withSystem(caption, system);
+    };
+    if (flowGiven) {
+        const std::string caption = named(kFlowCaption);
+        if (trimmed(textAt(design, flow)).empty()) return std::nullopt;
+        if (!flowValue) return StoredValueRefusal{flow, caption + " has to be a number"};
+        if (!(single(*flowValue) > 0)) return StoredValueRefusal{flow, caption + " has to be greater than 0"};
+        return std::nullopt;
+    }
+    const std::string caption = named(kDifferenceCaption);
+    if (trimmed(textAt(design, difference)).empty()) return std::nullopt;
+    const std::optional<double> d = numberIn(textAt(design, difference));
+    if (!d) return StoredValueRefusal{difference, caption + " has to be a number"};
+    if (std::string refused = fluidDifferenceRefusal(caption, single(*d), units); !refused.empty())
+        return StoredValueRefusal{difference, refused};
+    return std::nullopt;
+}
+
+// A temperature or pressure a property range holds, or its refusal.
+Refusal propertyValue(const DesignValues& design, std::size_t position, const std::string& caption,
+                      std::string (*refusal)(std::string_view, double, UnitSystem), UnitSystem units) {
+    if (trimmed(textAt(design, position)).empty()) return std::nullopt;
+    const std::optional<double> value = numberIn(textAt(design, position));
+    if (!value) return StoredValueRefusal{position, caption + " has to be a number"};
+    if (std::string refused = refusal(caption, single(*value), units); !refused.empty())
+        return StoredValueRefusal{position, refused};
+    return std::nullopt;
+}
+
+// " in steps of 0.5" for a list of evenly spaced numbers; "" otherwise.
+std::string evenSteps(const std::vector<std::string>& items) {
+    std::vector<double> numbers;
+    for (const std::string& item : items) {
+        const std::optional<double> n = numberIn(item);
+        if (!n) return {};
+        numbers.push_back(*n);
+    }
+    if (numbers.size() < 2) return {};
+    const double step = numbers[1] - numbers[0];
+    for (std::size_t i = 2; i < numbers.size(); ++i)
+        if (std::fabs(numbers[i] - numbers[i - 1] - step) > 1e-6) return {};
+    return " in steps of " + formatNumber(step);
+}
+
+// A heater rating of a list: the stored kW equal to one of its items.
+Refusal heaterRating(std::size_t position, const std::string& stored, const std::vector<std::string>& items) {
+    const std::optional<double> kw = numberIn(stored);
+    const bool offered = kw && std::ranges::any_of(items, [&](const std::string& item) {
+                             const std::optional<double> step = numberIn(item);
+                             return step && single(*step) == single(*kw);
+                         });
+    if (offered) return std::nullopt;
+    std::string choose;
+    if (items.empty()) choose = "this unit offers none";
+    else if (items.size() <= 6) choose = "choose " + oneOf(items);
+    else choose = "choose one from " + items.front() + " to " + items.back() + evenSteps(items);
+    const std::string shown = trimmed(stored);
+    if (shown.empty()) return StoredValueRefusal{position, "Electric Heat kW is not chosen: " + choose};
+    return StoredValueRefusal{position, "Electric Heat kW of " + shown + " is not one this unit offers: " + choose};
+}
+
+// The rows of a coil arrangement against the rows stored with it.
+Refusal arrangementRows(std::size_t coolingPosition, const std::string& coolingRows, int coolingTaken,
+                        std::optional<std::size_t> heatingPosition, const std::string& heatingRows,
+                        int heatingTaken, const std::string& model, std::string_view arrangement) {
+    const auto refuse = [&](std::size_t position, const std::string& stored, std::string_view which) {
+        const std::string shown = trimmed(stored).empty() ? std::string("no") : trimmed(stored);
+        const bool one = shown == "1";
+        return StoredValueRefusal{position, "Pipe System with " + shown + " " + std::string(which) +
+                                                (one ? " row" : " rows") +
+                                                " is not one the list offers: " + model + " is \"" +
+                                                std::string(arrangement) + "\"; choose a Pipe System from the list"};
+    };
+    const std::optional<double> cooling = numberIn(coolingRows);
+    if (!cooling || single(*cooling) != static_cast<float>(coolingTaken))
+        return refuse(coolingPosition, coolingRows, "cooling");
+    if (heatingPosition) {
+        const std::optional<double> heating = numberIn(heatingRows);
+        if (!heating || single(*heating) != static_cast<float>(heatingTaken))
+            return refuse(*heatingPosition, heatingRows, "heating");
+    }
+    return std::nullopt;
+}
+
+Refusal pipeSystemNotOffered(std::size_t position, const std::string& model) {
+    return StoredValueRefusal{position, "Pipe System of " + model + " is not one the list offers: choose a Pipe "
+                                        "System from the list"};
+}
+
+// ---- fan coil ---------------------------------------------------------------------
+
+const std::vector<std::string>& fluidCodes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> all;
+        for (const FluidChoice& f : kFluids) all.emplace_back(f.code);
+        return all;
+    }();
+    return codes;
+}
+
+// A fluid code: one of kFluids', named by its list's captions.
+Refusal fluidCode(std::size_t position, const std::string& stored, std::string_view caption) {
+    std::string refused = FluidCodeRefusal(caption, stored);
+    if (refused.empty()) return std::nullopt;
+    return StoredValueRefusal{position, std::move(refused)};
+}
+
+// The unit size of a fan-coil model number: its two digits after the series.
+int fanCoilSize(const std::string& model) {
+    const std::string digits = model.size() >= 5 ? model.substr(3, 2) : std::string();
+    const std::optional<double> size = numberIn(digits);
+    return size && std::isfinite(*size) ? static_cast<int>(*size) : 0;
+}
+
+Refusal fanCoilArrangement(const DesignValues& design) {
+    const std::string& model = textAt(design, fd::Model);
+    const std::string& heating = textAt(design, fd::System2);
+    const char code = model.size() > 6 ? model[6] : '\0';
+    const bool twoPipe = code >= '0' && code <= '9';
+    const auto arrangements =
+        CoilArrangements(model.substr(0, 3), twoPipe ? PipeConfiguration::TwoPipe : PipeConfiguration::FourPipe);
+    const auto a = std::ranges::find(arrangements, code, &CoilArrangement::code);
+    if (a == arrangements.end()) return pipeSystemNotOffered(fd::CRow, model);
+    // The heating rows of a 4-pipe coil that heats with water or steam (a
+    // 2-pipe coil heats with its cooling rows); a design stored without
+    // them (steam designs once were) has its arrangement's.
+    const bool heatingCoil = heating == "HW" || heating == "STM";
+    const std::string& heatingRows = textAt(design, fd::HRow);
+    const bool heatingHeld = !twoPipe && heatingCoil && !trimmed(heatingRows).empty();
+    return arrangementRows(fd::CRow, textAt(design, fd::CRow), a->coolingRows,
+                           heatingHeld ? std::optional<std::size_t>(fd::HRow) : std::nullopt, heatingRows,
+                           a->heatingRows, model, a->caption);
+}
+
+Refusal fanCoilHeater(const DesignValues& design) {
+    const std::string& model = textAt(design, fd::Model);
+    const std::string& volts = textAt(design, fd::EVolt);
+    const auto motor = std::ranges::find(kMotorVoltages, textAt(design, fd::MVolt));
+    const auto offered = HeaterVoltages(static_cast<int>(motor - kMotorVoltages.begin()));
+    const std::span<const std::string_view> voltages =
+        offered.empty() ? std::span<const std::string_view>(kMotorVoltages) : offered;
+    if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", voltages)) return r;
+    const std::string size = formatNumber(fanCoilSize(model));
+    return heaterRating(fd::EKW, textAt(design, fd::EKW),
+                        HeaterKwSteps(FanCoilHeaterKw(model.substr(0, 3), volts, size)));
+}
+
+} // namespace
+
+std::string FluidCodeRefusal(std::string_view caption, std::string_view code) {
+    if (std::ranges::find(fluidCodes(), code) != fluidCodes().end()) return {};
+    std::vector<std::string> captions;
+    for (const FluidChoice& f : kFluids) captions.emplace_back(f.caption);
+    const std::string choose = ": choose " + oneOf(captions);
+    if (trimmed(code).empty()) return std::string(caption) + " is not chosen" + choose;
+    return std::string(caption) + " \"" + std::string(code) + "\" is not one the list offers" + choose;
+}
+
+std::vector<std::string> FanCoilStaticPressureList(std::string_view seriesCode, int unitSize, bool highStaticMotor,
+                                                   UnitSystem units) {
+    const float factor = units == UnitSystem::Metric ? static_cast<float>(metric::kPaPerInWaterESP) : 1.0f;
+    std::vector<std::string> steps{"0"};
+    for (double step : StaticPressureSteps(seriesCode, unitSize, highStaticMotor))
+        steps.push_back(formatPattern(step * factor, "##.00"));
+    return steps;
+}
+
+std::string FanCoilStaticPressureRefusal(std::string_view seriesCode, int unitSize, bool highStaticMotor,
+                                         double pressure, UnitSystem units) {
+    const FanCoilChoice choice = FindFanCoilModel(seriesCode);
+    if (choice.model && !choice.model->staticPressureOffered) return {};
+    // The list's last item as it shows it.
+    const auto offered = StaticPressureSteps(seriesCode, unitSize, highStaticMotor);
+    const float factor = units == UnitSystem::Metric ? static_cast<float>(metric::kPaPerInWaterESP) : 1.0f;
+    const std::string lastItem = offered.empty() ? std::string("0") : formatPattern(offered.back() * factor, "##.00");
+    if (pressure >= 0 && pressure <= strictNumber(lastItem)) return {};
+    const std::string unit = units == UnitSystem::Metric ? " Pa" : " in. of water";
+    const std::string shown = std::isfinite(pressure) ? formatPattern(pressure, "0.00")
+                                                      : std::string(pressure < 0 ? "minus " : "") + "infinity";
+    return "Ext Static Pres. of " + shown + unit + " is not one the list offers: choose one from 0 to " + lastItem +
+           unit;
+}
+
+std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& design, UnitSystem units,
+                                                            bool standardConditions) {
+    const std::string& model = textAt(design, fd::Model);
+    const std::string& cooling = textAt(design, fd::System1);
+    const std::string& heating = textAt(design, fd::System2);
+
+    // The Model tab: quantity, coil arrangement, fluids, electric heat.
+    if (Refusal r = quantity(design, fd::QTY)) return r;
+    if (!cooling.empty()) {
+        if (Refusal r = fanCoilArrangement(design)) return r;
+    }
+    if (cooling == "CW") {
+        if (Refusal r = fluidCode(fd::CFluid, textAt(design, fd::CFluid), "Fluid for Cooling System")) return r;
+    }
+    if (heating == "HW") {
+        if (Refusal r = fluidCode(fd::HFluid, textAt(design, fd::HFluid), "Fluid for Heating System")) return r;
+    }
+    if (heating == "ELE") {
+        if (Refusal r = fanCoilHeater(design)) return r;
+    }
+
+    // The Performance tab: speed, static pressure, then each coil's conditions.
+    if (!standardConditions) {
+        if (Refusal r = listValue(fd::SPD, textAt(design, fd::SPD), "Air Flow Rate", kFanSpeeds)) return r;
+    }
+    {
+        const std::string& stored = textAt(design, fd::ESP);
+        const std::optional<double> pressure = trimmed(stored).empty() ? 0.0 : numberIn(stored);
+        if (!pressure) return StoredValueRefusal{fd::ESP, "Ext Static Pres. has to be a number"};
+        const bool highStatic = model.find("-HI") != std::string::npos;
+        if (std::string refused =
+                FanCoilStaticPressureRefusal(model.substr(0, 3), fanCoilSize(model), highStatic, *pressure, units);
+            !refused.empty())
+            return StoredValueRefusal{fd::ESP, refused};
+    }
+    if (standardConditions) return std::nullopt;
+    if (cooling == "CW") {
+        if (Refusal r = givenQuantity(design, fd::C_G_D, fd::CGPM, fd::CDT, "CDT", "Cooling", units)) return r;
+    } else if (cooling == "DX") {
+        // The liquid's box stands above the suction's.
+        if (Refusal r = propertyValue(design, fd::CWE, withSystem(kLiquidCaption, "Cooling"),
+                                      liquidTemperatureRefusal, units))
+            return r;
+        if (Refusal r = propertyValue(design, fd::DXSuct, withSystem(kSuctionCaption, "Cooling"),
+                                      suctionTemperatureRefusal, units))
+            return r;
+    }
+    if (heating == "HW") {
+        if (Refusal r = givenQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT, "HDT", "Heating", units)) return r;
+    } else if (heating == "STM") {
+        if (Refusal r = propertyValue(design, fd::SSMTP, withSystem(kSteamPressureCaption, "Heating"),
+                                      steamPressureRefusal, units))
+            return r;
+    }
+    return std::nullopt;
+}
+
+// ---- terminal -----------------------------------------------------------------------
+
+std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues& design, UnitSystem units,
+                                                             bool standardConditions,
+                                                             const std::optional<AirFlowLimits>& airFlow) {
+    const std::string& model = textAt(design, fd::Model);
+    const std::string code = model.substr(0, 3);
+    const TerminalModel* unit = FindTerminalModel(code);
+    const bool water = textAt(design, fd::System2) == "HW";
+
+    if (Refusal r = quantity(design, fd::QTY)) return r;
+    // The rows of a hot-water coil: those its model string names ("-2Row"),
+    // one of the model's list.
+    if (water && unit) {
+        const std::size_t dash = model.find('-');
+        const std::string named = dash == std::string::npos ? std::string() : model.substr(dash + 1, 1);
+        const std::vector<std::string> rows = texts(unit->rows);
+        const std::string& stored = textAt(design, fd::HRow);
+        const std::optional<double> held = numberIn(stored);
+        const std::optional<double> namedRows = numberIn(named);
+        const bool taken = held && namedRows && single(*held) == single(*namedRows) &&
+                           std::ranges::find(rows, named) != rows.end();
+        if (!taken) {
+            const std::string choose = ": choose " + oneOf(rows);
+            if (trimmed(stored).empty()) return StoredValueRefusal{fd::HRow, "Rows is not chosen" + choose};
+            return StoredValueRefusal{fd::HRow, "Rows of " + trimmed(stored) + " is not one the list offers for " +
+                                                    model + choose};
+        }
+    }
+    {
+        const std::string& stored = textAt(design, fd::CFM);
+        const std::optional<double> cfm = numberIn(stored);
+        if (!trimmed(stored).empty() && !cfm) return StoredValueRefusal{fd::CFM, "CFM has to be a number"};
+        if (cfm && airFlow && !(single(*cfm) >= static_cast<float>(airFlow->lowest) &&
+                                single(*cfm) <= static_cast<float>(airFlow->highest)))
+            return StoredValueRefusal{fd::CFM, "CFM has to be within specfied range"};
+    }
+    if (!water) {
+        const std::string& volts = textAt(design, fd::EVolt);
+        if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", kTerminalHeaterVoltages)) return r;
+        const int voltage = static_cast<int>(std::ranges::find(kTerminalHeaterVoltages, volts) -
+                                             kTerminalHeaterVoltages.begin());
+        const std::string size = model.size() >= 8 && model.substr(3, 5) == "24X16" ? std::string("24X16")
+                                 : model.size() >= 5 ? formatNumber(fanCoilSize(model))
+                                                     : std::string();
+        return heaterRating(fd::EKW, textAt(design, fd::EKW), HeaterKwSteps(TerminalHeaterKw(code, voltage, size)));
+    }
+    if (standardConditions) return std::nullopt;
+    return givenQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT, "HDT", "", units);
+}
+
+// ---- air handler ----------------------------------------------------------------------
+
+std::string AirHandlerAirFlowRefusal(double airFlow, const std::optional<double>& lowestCfm,
+                                     const std::optional<double>& highestCfm, UnitSystem units) {
+    // A bound holds for an entry the range caption shows within it: the
+    // factor is held in single precision, so an entry of exactly CFM2 x
+    // 0.4719 L/s reads a hair above CFM2.
+    constexpr double kBoundTolerance = 1e-6;
+    const double factor = units == UnitSystem::Metric ? double(static_cast<float>(metric::kLpsPerCfm)) : 1.0;
+    const double cfm = airFlow / factor;
+    if (!std::isfinite(cfm) || (lowestCfm && cfm < *lowestCfm * (1 - kBoundTolerance)) ||
+        (highestCfm && cfm > *highestCfm * (1 + kBoundTolerance)))
+        return "Air Flow rate is beyond expected limits";
+    return {};
+}
+
+std::string AirHandlerStaticPressureRefusal(double pressure, UnitSystem units) {
+    constexpr double kHighestInWater = 1.5;
+    const double factor = units == UnitSystem::Metric ? double(static_cast<float>(metric::kPaPerInWaterESP)) : 1.0;
+    const double inWater = pressure / factor;
+    if (!(inWater >= 0 && inWater <= kHighestInWater)) return "External Static Pressure is beyond expected limits";
+    return {};
+}
+
+std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const DesignValues& row, UnitSystem units,
+                                                               AirHandlerConditions read,
+                                                               const AirHandlerOffer& offer) {
+    const auto columns = columnsOf(ProjectTable::MAFieldData);
+    const auto position = [&](std::string_view name) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (sameCodeIgnoringCase(columns[i].name, name)) return i;
+        throw Error(kAppError, "AirHandlerStoredValueRefusal", "The design record has no column " + std::string(name) + ".");
+    };
+    const auto text = [&](std::string_view name) -> const std::string& { return textAt(row, position(name)); };
+    const std::string& model = text("Model");
+    const std::string& heatingFluid = text("HFluid");
+    const bool heats = !trimmed(heatingFluid).empty();
+
+    if (Refusal r = quantity(row, position("QTY"))) return r;
+    // The coil arrangement of the model number and its rows.
+    {
+        const std::string code = model.size() >= 10 ? model.substr(5, 5) : std::string();
+        const auto a = std::ranges::find(kAirHandlerCoilCodes, std::string_view(code), &AirHandlerCoilCode::code);
+        if (a == kAirHandlerCoilCodes.end()) return pipeSystemNotOffered(position("CRow"), model);
+        if (Refusal r = arrangementRows(position("CRow"), text("CRow"), a->coolingRows,
+                                        heats ? std::optional<std::size_t>(position("HRow")) : std::nullopt,
+                                        text("HRow"), a->heatingRows == 0 ? a->coolingRows : a->heatingRows, model,
+                                        DescribeCoilModel(code)))
+            return r;
+    }
+    if (Refusal r = fluidCode(position("CFluid"), text("CFluid"), "Cooling Fluid")) return r;
+    if (heats) {
+        if (Refusal r = fluidCode(position("HFluid"), heatingFluid, "Heating Fluid")) return r;
+    }
+    if (!trimmed(text("EVolt")).empty()) {
+        if (Refusal r = listValue(position("EVolt"), text("EVolt"), "Electric Heat Volt", kAirHandlerVoltages))
+            return r;
+        if (Refusal r = heaterRating(position("EKW"), text("EKW"), offer.heaterKw)) return r;
+    }
+    if (!trimmed(text("CFM")).empty()) {
+        const std::optional<double> cfm = numberIn(text("CFM"));
+        if (!cfm) return StoredValueRefusal{position("CFM"), "Air Flow Rate has to be a number"};
+        if (std::string refused = AirHandlerAirFlowRefusal(*cfm, offer.lowestCfm, offer.highestCfm, units);
+            !refused.empty())
+            return StoredValueRefusal{position("CFM"), refused};
+    }
+    if (!trimmed(text("ESP")).empty()) {
+        const std::optional<double> pressure = numberIn(text("ESP"));
+        if (!pressure) return StoredValueRefusal{position("ESP"), "Ext Static Pres. has to be a number"};
+        if (std::string refused = AirHandlerStaticPressureRefusal(*pressure, units); !refused.empty())
+            return StoredValueRefusal{position("ESP"), refused};
+    }
+    if (read.cooling) {
+        if (Refusal r = givenQuantity(row, position("C_G_D"), position("CGPM"), position("CDT"), "CDT", "Cooling",
+                                      units))
+            return r;
+    }
+    if (heats && read.heating) {
+        if (Refusal r = givenQuantity(row, position("H_G_D"), position("HGPM"), position("HDT"), "HDT", "Heating",
+                                      units))
+            return r;
+    }
+    return std::nullopt;
+}
+
+} // namespace vanto::catalog
