@@ -428,6 +428,10 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         if (const QString m = impossibleCoolingAir(); !m.isEmpty()) return m;
     }
     if (const QString frozen = fluidFreezingCheck(cooling, heating); !frozen.isEmpty()) return frozen;
+    // A fluid on the wrong side of its coil's air (with a mixing box the mix
+    // the rating takes) is named as the temperature it is, before its flow
+    // or the wet bulb the cooling fluid needs.
+    if (const QString m = fluidAgainstAirCheck(cooling, heating); !m.isEmpty()) return m;
 
     const bool isMetric = metric();
     const UnitSystem units = ctx().units();
@@ -524,6 +528,31 @@ QString FrmAirHandler::impossibleCoolingAir() {
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
     return refuseAt(txtMACTL(CoolingWetBulb), qs(engine::kWetBulbAboveDryBulbMessage));
+}
+
+QString FrmAirHandler::fluidAgainstAirCheck(bool cooling, bool heating) {
+    const bool mixed = bMixingAir && bMASet;
+    const auto number = [this](const char* name) { return textToNumber(column(name)); };
+    // The mix the rating takes, where the mixing box gives one (airs it
+    // refuses are refused by name before).
+    std::optional<double> summer, winter;
+    try {
+        if (mixed && cooling) {
+            const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
+            if (const auto mix = summerMixShown(airs)) summer = mix->dryBulb;
+        }
+        if (mixed && heating) winter = rating_.winterMix(number("HRDBE"), number("HODBE"), number("HCFMR"));
+    } catch (const Error&) {
+        return {};
+    }
+    QString refused;
+    if (cooling)
+        refused = refuseListedFluidAgainstAir(CoilDuty::Cooling, "txtMACTL_8", "lblCWE", "txtMACTL_6", "lblCDBE",
+                                              "CmbCFluid", summer);
+    if (refused.isEmpty() && heating)
+        refused = refuseListedFluidAgainstAir(CoilDuty::Heating, "txtMACTL_11", "Label32", "txtMACTL_10", "lblHDBE",
+                                              "CmbHFluid", winter);
+    return refused;
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.

@@ -46,7 +46,7 @@ TEST_P(ModelCheck, RefusesWithItsMessageOrPasses) {
     setAirFlows("XKZ0401", 150, 600);
     newDesign();
     GetParam().input(*this);
-    const QString message = QString::fromLatin1(GetParam().message);
+    const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
         EXPECT_EQ(window->CheckModelInput(), "");
         return;
@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
               "CFM has to be within specfied range", "TxtCFM"},
     CheckCase{"ElectricRatingPasses", [](TerminalTest& t) { electricUnit(t, "300", "2"); }, ""},
     CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "180", "190"); },
-              "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
+              "Entering Water Temp for Heating System has to be above the Entering Dry Bulb Temp for Heating System (190.0 °F): "
+                  "water at 180.0 °F cannot heat the air. Enter a higher Entering Water Temp for Heating System",
+              "TxtHWE", kPerformance},
     CheckCase{"DifferenceOf115TooHigh", [](TerminalTest& t) { waterUnit(t, "180", "70", "115"); },
               "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance},
     CheckCase{"DifferenceOf110Passes", [](TerminalTest& t) { waterUnit(t, "180", "70", "110"); }, ""},
