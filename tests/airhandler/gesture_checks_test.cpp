@@ -135,14 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
             // total below its sensible load.
             Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", "txtMACTL_7",
                         "Entering Wet Bulb Temperature Too Low"},
-            // Both airs the mixing box blends: their wet bulbs, changed in the
-            // dialog (the window's entering wet bulb is locked), or the fluid.
+            // The mix of both airs the mixing box blends: their wet bulbs,
+            // changed in the dialog (the window's entering wet bulb is
+            // locked), or the fluid.
             Implausible{"MixedWetBulbNearTheFluid",
                         "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", "cmdMixingAir_1",
-                        "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition (50.0 °F) or the "
-                        "Fresh Air Wet Bulb for Summer Condition (48.5 °F) has to be more than 6.0 °F above the "
-                        "Entering Fluid Temp for Cooling System (44.5 °F). Raise one of them in Edit Mixed Air, or "
-                        "lower the Entering Fluid Temp for Cooling System"},
+                        "Mixed Air Wet Bulb Too Low: the Mixed Air's wet bulb (49.7 °F) of 20 % Fresh Air has to be "
+                        "more than 6.0 °F above the Entering Fluid Temp for Cooling System (44.5 °F). Raise the Return "
+                        "Air Wet Bulb for Summer Condition (50.0 °F) or the Fresh Air Wet Bulb for Summer Condition "
+                        "(48.5 °F) in Edit Mixed Air, or lower the Entering Fluid Temp for Cooling System"},
             // A fluid on the wrong side of its coil's air, named as the
             // temperature it is, before the wet bulb it would need or its
             // flow; with a mixing box the air is the winter mix.
