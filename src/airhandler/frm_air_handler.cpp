@@ -20,6 +20,7 @@
 #include "common/project_tables.h"
 #include "common/text_pieces.h"
 #include "engine/core/calculation_error.h"
+#include "engine/standard_conditions.h"
 #include "platform/command.h"
 #include "shell/field_binding.h"
 #include "shell/held_values.h"
@@ -491,6 +492,10 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         if (const QString m = impossibleCoolingAir(); !m.isEmpty()) return m;
     }
     if (const QString frozen = fluidFreezingCheck(cooling, heating); !frozen.isEmpty()) return frozen;
+    // A fluid on the wrong side of its coil's air (with a mixing box the mix
+    // the rating takes) is named as the temperature it is, before its flow
+    // or the wet bulb the cooling fluid needs.
+    if (const QString m = fluidAgainstAirCheck(cooling, heating); !m.isEmpty()) return m;
 
     const bool isMetric = metric();
     const UnitSystem units = ctx().units();
@@ -520,27 +525,31 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
     }
 
     // The cooling coil's air: its wet bulb more than 6 F above the fluid.
-    // With the mixing box that air is the mix of return and outside air,
-    // whose wet bulb lies between theirs: it is refused when each air that
-    // mixes is too low, naming them and the button that opens the dialog
-    // where they are changed (the window's wet bulb is locked then).
-    if (!cooling) return {};
+    // With the mixing box that air is the mix of return and outside air at
+    // the site (the air the share leaves unused plays no part): a mix too
+    // dry is refused naming the air that enters and the button that opens
+    // the dialog where it is changed (the window's wet bulb is locked then),
+    // on a design's first rating too, against the standard fluid it rates.
+    const bool mixed = bMixingAir && bMASet;
+    if (!cooling && !mixed) return {};
     const double minDifference = kMinWetBulbOverFluidF * temperatureDifferenceFactor(isMetric);
-    const double fluidTemperature = valueOf(txtMACTL(CoolingFluidTemp));
-    const double lowestWetBulb = fluidTemperature + minDifference;
-    const auto tooLow = [lowestWetBulb](double wetBulb) { return wetBulb <= lowestWetBulb; };
-    if (!(bMixingAir && bMASet)) {
-        if (!tooLow(valueOf(txtMACTL(CoolingWetBulb)))) return {};
+    const double fluidTemperature =
+        cooling ? valueOf(txtMACTL(CoolingFluidTemp)) : engine::kStdCWEChilled.in(ctx().units());
+    if (!mixed) {
+        if (!mixedWetBulbTooLow(valueOf(txtMACTL(CoolingWetBulb)), fluidTemperature, minDifference)) return {};
         return refuseAt(txtMACTL(CoolingWetBulb), QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     }
-    const double outsideShare = textToNumber(column("CFMR"));
-    const double rwbe = textToNumber(column("RWBE"));
-    const double owbe = textToNumber(column("OWBE"));
-    if ((outsideShare < 100 && !tooLow(rwbe)) || (outsideShare > 0 && !tooLow(owbe))) return {};
+    SummerAirs airs{textToNumber(column("CFMR")), textToNumber(column("RDBE")), textToNumber(column("RWBE")),
+                    textToNumber(column("ODBE")), textToNumber(column("OWBE")), 0, 0};
+    // An altitude the coils are not rated at is refused by its own box.
+    const auto mix = summerMixShown(airs);
+    if (!mix) return {};
+    airs.mixedDryBulb = mix->dryBulb;
+    airs.mixedWetBulb = mix->wetBulb;
+    if (!mixedWetBulbTooLow(airs.mixedWetBulb, fluidTemperature, minDifference)) return {};
     const std::string fluid = ss(controls().label("lblCWE")->text().trimmed()) + " for Cooling System";
     return refuseAt(controls().button("cmdMixingAir_1"),
-                    qs(mixedWetBulbTooLowMessage(outsideShare, rwbe, owbe, fluid, fluidTemperature, minDifference,
-                                                 ctx().units())));
+                    qs(mixedWetBulbTooLowMessage(airs, fluid, fluidTemperature, minDifference, ctx().units())));
 }
 
 QString FrmAirHandler::refusedMixingValue() {
@@ -587,6 +596,31 @@ QString FrmAirHandler::impossibleCoolingAir() {
     }
     if (valueOf(txtMACTL(CoolingWetBulb)) <= valueOf(txtMACTL(CoolingDryBulb))) return {};
     return refuseAt(txtMACTL(CoolingWetBulb), qs(engine::kWetBulbAboveDryBulbMessage));
+}
+
+QString FrmAirHandler::fluidAgainstAirCheck(bool cooling, bool heating) {
+    const bool mixed = bMixingAir && bMASet;
+    const auto number = [this](const char* name) { return textToNumber(column(name)); };
+    // The mix the rating takes, where the mixing box gives one (airs it
+    // refuses are refused by name before).
+    std::optional<double> summer, winter;
+    try {
+        if (mixed && cooling) {
+            const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
+            if (const auto mix = summerMixShown(airs)) summer = mix->dryBulb;
+        }
+        if (mixed && heating) winter = rating_.winterMix(number("HRDBE"), number("HODBE"), number("HCFMR"));
+    } catch (const Error&) {
+        return {};
+    }
+    QString refused;
+    if (cooling)
+        refused = refuseListedFluidAgainstAir(CoilDuty::Cooling, "txtMACTL_8", "lblCWE", "txtMACTL_6", "lblCDBE",
+                                              "CmbCFluid", summer);
+    if (refused.isEmpty() && heating)
+        refused = refuseListedFluidAgainstAir(CoilDuty::Heating, "txtMACTL_11", "Label32", "txtMACTL_10", "lblHDBE",
+                                              "CmbHFluid", winter);
+    return refused;
 }
 
 // A glycol outside the tables is CheckModelInput's to refuse.

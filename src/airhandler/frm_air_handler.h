@@ -252,6 +252,10 @@ private:
     // coil's above where its properties are known, its box named; ""
     // otherwise.
     QString fluidFreezingCheck(bool cooling, bool heating);
+    // A coil's fluid (cooling, heating: the coils the check reads) on the
+    // wrong side of its air, with the mixing box the mix the rating takes:
+    // the refusal naming the fluid's box, "" otherwise.
+    QString fluidAgainstAirCheck(bool cooling, bool heating);
     // An edit of the Unit Tag: a tag shorter than its length calms the hint
     // (an edit cut to the length emphasised it).
     void unitTagEdited();

@@ -93,15 +93,24 @@ std::string mixedAirValueRefusal(const MixedAirBox& box, std::string_view text, 
     return enteringAirRefusal(named, *value, units);
 }
 
-std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,
-                                      double fluidTemperature, double minDifference, UnitSystem units) {
+bool mixedWetBulbTooLow(double mixedWetBulb, double fluidTemperature, double minDifference) {
+    return mixedWetBulb <= fluidTemperature + minDifference;
+}
+
+std::string mixedWetBulbTooLowMessage(const SummerAirs& airs, std::string_view fluidName, double fluidTemperature,
+                                      double minDifference, UnitSystem units) {
     const auto t = [units](double value) { return temperatureText(value, units); };
-    const std::string wetBulbs = mixedWetBulbs(outsidePct, "the " + nameOf("RWBE") + " (" + t(rwbe) + ")",
-                                               "the " + nameOf("OWBE") + " (" + t(owbe) + ")");
-    const bool both = outsidePct > 0 && outsidePct < 100;
-    return "Mixed Air Wet Bulb Too Low: " + wetBulbs + " has to be more than " + t(minDifference) + " above the " +
-           std::string(fluidName) + " (" + t(fluidTemperature) + "). Raise " + (both ? "one of them" : "it") +
-           " in Edit Mixed Air, or lower the " + std::string(fluidName);
+    const std::string returnAir = "the " + nameOf("RWBE") + " (" + t(airs.rwbe) + ")";
+    const std::string freshAir = "the " + nameOf("OWBE") + " (" + t(airs.owbe) + ")";
+    const std::string above = " has to be more than " + t(minDifference) + " above the " + std::string(fluidName) +
+                              " (" + t(fluidTemperature) + "). ";
+    const std::string orLower = " in Edit Mixed Air, or lower the " + std::string(fluidName);
+    if (airs.outsidePct <= 0 || airs.outsidePct >= 100)
+        return "Mixed Air Wet Bulb Too Low: " + mixedWetBulbs(airs.outsidePct, returnAir, freshAir) + above +
+               "Raise it" + orLower;
+    return "Mixed Air Wet Bulb Too Low: the Mixed Air's wet bulb (" + t(airs.mixedWetBulb) + ") of " +
+           formatPattern(airs.outsidePct, "0.##") + " % Fresh Air" + above + "Raise " + returnAir + " or " + freshAir +
+           orLower;
 }
 
 std::string mixedAirRatingRefusal(std::string_view description, double outsidePct) {

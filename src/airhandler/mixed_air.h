@@ -103,20 +103,25 @@ struct SummerAirs {
 // Mixed Air"; temperatures in the window's decimals.
 std::string mixedAirFogsMessage(const SummerAirs& airs, UnitSystem units, bool fromWindow);
 
-// The refusal of a mixing box whose airs are all too dry for the cooling
-// fluid: each wet bulb mixed (the return air's unless all the air is fresh,
-// the fresh air's unless none is) at most minDifference above the fluid's
-// entering temperature, so the mixed wet bulb is too. It names the dialog's
-// wet bulbs and the fluid's box (fluidName, e.g. "Entering Fluid Temp for
-// Cooling System"), in the job's units, with what to change: "Mixed Air Wet
-// Bulb Too Low: the Return Air Wet Bulb for Summer Condition (50.0 °F) has
-// to be more than 6.0 °F above the Entering Fluid Temp for Cooling System
-// (44.5 °F). Raise it in Edit Mixed Air, or lower the Entering Fluid Temp
-// for Cooling System"; with both airs "the Return Air Wet Bulb for Summer
-// Condition (50.0 °F) or the Fresh Air Wet Bulb for Summer Condition
-// (48.5 °F) has to be ... Raise one of them in Edit Mixed Air, ...".
-std::string mixedWetBulbTooLowMessage(double outsidePct, double rwbe, double owbe, std::string_view fluidName,
-                                      double fluidTemperature, double minDifference, UnitSystem units);
+// Whether the summer mix is too dry for the cooling fluid: its wet bulb (the
+// mix's, whatever the air the share leaves unused holds) at most
+// minDifference above the fluid's entering temperature, one unit, either.
+bool mixedWetBulbTooLow(double mixedWetBulb, double fluidTemperature, double minDifference);
+
+// The refusal of that mix, naming the air that enters the coil and the
+// fluid's box (fluidName, e.g. "Entering Fluid Temp for Cooling System") in
+// the job's units, with what to change. All return air (0 % fresh) is the
+// return air: "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for
+// Summer Condition (50.0 °F) has to be more than 6.0 °F above the Entering
+// Fluid Temp for Cooling System (44.5 °F). Raise it in Edit Mixed Air, or
+// lower the Entering Fluid Temp for Cooling System"; all fresh air likewise
+// the Fresh Air Wet Bulb; a mix of both "the Mixed Air's wet bulb (49.7 °F)
+// of 20 % Fresh Air has to be more than 6.0 °F above the ... (44.5 °F).
+// Raise the Return Air Wet Bulb for Summer Condition (50.0 °F) or the Fresh
+// Air Wet Bulb for Summer Condition (48.5 °F) in Edit Mixed Air, or lower
+// the ...".
+std::string mixedWetBulbTooLowMessage(const SummerAirs& airs, std::string_view fluidName, double fluidTemperature,
+                                      double minDifference, UnitSystem units);
 
 // A rating's refusal of the coil's entering air, which the mixing box mixed
 // (outsidePct of it fresh): the core's words, which send the user to the

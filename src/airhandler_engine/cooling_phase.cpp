@@ -24,10 +24,6 @@ constexpr double kConstant = -43.0;
 constexpr double kEthyleneGlycolShare = 0.7;
 constexpr double kPropyleneGlycolShare = 0.6;
 
-// With the rise given, the leaving fluid must stay this far below the
-// entering dry bulb.
-constexpr double kLeavingFluidBelowAirF = 6.0;
-
 bool knownFluid(const std::string& code) { return code == "WTR" || code == "EG" || code == "PG"; }
 
 } // namespace
@@ -53,7 +49,13 @@ double CoolingFirstEstimateBtuh(const Working& w) {
 void RateCoolingCoil(Working& w) {
     if (!knownFluid(w.in.cFluid)) throw Error(kAppError, "RateCoolingCoil", std::string(kUnknownFluid));
     const bool riseGiven = w.in.cdtF != 0.0;
-    if (riseGiven && !(w.in.cweF + w.in.cdtF < w.in.cdbeF - kLeavingFluidBelowAirF))
+    // With the rise given, the leaving fluid must stay 6 °F below the entering
+    // air: a fluid entering that near the air leaves no rise that does.
+    if (riseGiven && !(w.in.cweF < w.in.cdbeF - kLeavingFluidFromAirF))
+        throw Error(kDesignCheckError, std::string(kDesignCheckSource),
+                    NoDifferenceRatesMessage(false, w.mixingBox, w.in.cFluid, w.in.cweF, w.in.cdbeF,
+                                             w.metric ? UnitSystem::Metric : UnitSystem::English));
+    if (riseGiven && !(w.in.cweF + w.in.cdtF < w.in.cdbeF - kLeavingFluidFromAirF))
         throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kCoolingRiseTooHigh));
 
     engine::CoolingCoilInput in;

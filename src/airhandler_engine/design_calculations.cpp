@@ -13,11 +13,14 @@
 #include "airhandler_engine/working_values.h"
 #include "common/entering_air_range.h"
 #include "common/error.h"
+#include "common/fluid_against_air.h"
+#include "common/fluid_names.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/electric_heater.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/psychrometrics.h"
+#include "engine/core/shown_temperature.h"
 
 #include <exception>
 #include <string_view>
@@ -57,6 +60,24 @@ void requireRatedEnteringAir(const Working& w, const AirHandlerInputs& in) {
         require(in.CWBE, kEnteringWetBulbCaption, "Cooling");
     }
     if (heats) require(in.HDBE, kEnteringDryBulbCaption, "Heating");
+}
+
+// A fluid on the wrong side of its coil's air (the mix, with a mixing box)
+// cannot cool or heat it, whichever of flow and difference the design
+// gives: refused naming the fluid's temperature and the air as the window
+// captions them, in the job's units. A fluid of another code is refused by
+// its own words when its coil rates.
+void requireFluidsAcrossTheAir(const Working& w, const AirHandlerInputs& in) {
+    const engine::ShownTemperature shown(in.units);
+    const std::string_view airCaption = w.mixingBox ? kMixedDryBulbCaption : kEnteringDryBulbCaption;
+    const auto require = [&](CoilDuty duty, const std::string& fluid, double fluidF, double dryBulbF) {
+        if (fluidName(fluid).empty() || !fluidOnWrongSideOfAir(duty, fluidF, dryBulbF)) return;
+        throw Error(kAppError, kSource,
+                    fluidAgainstAirMessage(duty, kFluidTemperatureCaption, airCaption, fluid, shown.shown(fluidF),
+                                           shown.shown(dryBulbF), in.units));
+    };
+    if (w.coolingCoil) require(CoilDuty::Cooling, w.in.cFluid, w.in.cweF, w.in.cdbeF);
+    if (w.hotWater) require(CoilDuty::Heating, w.in.hFluid, w.in.hweF, w.in.hdbeF);
 }
 
 // The air pressure drops of the coils the fan blows through: the cooling
@@ -117,6 +138,7 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
         w.in.cwbeF = mixed.cwbeF;
         w.in.hdbeF = mixed.hdbeF;
     }
+    requireFluidsAcrossTheAir(w, in);
     w.coil = ConfigureCoolingCoil(in.tech, w.model, w.in.cRow, w.in.cfm, w.in.altFt);
 
     const std::string_view key = std::string_view(in.Model).substr(0, 5);

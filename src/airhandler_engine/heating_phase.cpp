@@ -21,10 +21,6 @@ constexpr double kShareFirstRow = 0.3;
 constexpr double kSharePerRow = 0.2;
 constexpr double kReferenceDifferenceF = 110.0;
 
-// With the drop given, the leaving water must stay this far above the
-// entering air.
-constexpr double kLeavingWaterAboveAirF = 6.0;
-
 } // namespace
 
 double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows) {
@@ -35,7 +31,13 @@ double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows)
 
 void HotWaterHeating(Working& w, const HeatingCoilChoice& choice) {
     const bool flowMissing = w.in.hgpm == 0.0f;
-    if (flowMissing && !(w.in.hweF - w.in.hdtF > w.in.hdbeF + kLeavingWaterAboveAirF))
+    // With the drop given, the leaving water must stay 6 °F above the
+    // entering air: water entering that near the air leaves no drop that does.
+    if (flowMissing && !(w.in.hweF > w.in.hdbeF + kLeavingFluidFromAirF))
+        throw Error(kDesignCheckError, std::string(kDesignCheckSource),
+                    NoDifferenceRatesMessage(true, w.mixingBox, w.in.hFluid, w.in.hweF, w.in.hdbeF,
+                                             w.metric ? UnitSystem::Metric : UnitSystem::English));
+    if (flowMissing && !(w.in.hweF - w.in.hdtF > w.in.hdbeF + kLeavingFluidFromAirF))
         throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kHeatingDropTooHigh));
 
     const HeatingCoil coil = ConfigureHeatingCoil(choice, w.coil, w.in.cfm, w.in.altFt);

@@ -5,6 +5,8 @@
 
 #include "common/entering_air_range.h"
 #include "common/error.h"
+#include "common/fluid_against_air.h"
+#include "common/fluid_names.h"
 #include "common/numtext.h"
 #include "engine/coil_configuration.h"
 #include "engine/coil_phases.h"
@@ -84,6 +86,23 @@ void requireKnownFluidTemperature(const Working& w, const LoadedInputs& loaded) 
     if (w.HeatingSystem != "HW") return;
     RequireKnownFluidTemperature(loaded.HFluid, loaded.HWE, w.Units,
                                  w.isFanCoil() ? "Entering Fluid Temp" : "Entering Water Temp", "Heating");
+}
+
+// A fluid on the wrong side of its coil's air cannot cool or heat it,
+// whichever of flow and difference the design gives: refused naming the
+// fluid's temperature (a terminal's box reads "Entering Water Temp"), in the
+// job's units. A fluid of another code is refused by its own words when its
+// coil rates.
+void requireFluidsAcrossTheAir(const Working& w, const LoadedInputs& loaded) {
+    const std::string_view fluidCaption = w.isFanCoil() ? "Entering Fluid Temp" : "Entering Water Temp";
+    const auto require = [&](CoilDuty duty, const std::string& fluid, float fluidTemperature, float dryBulb) {
+        if (fluidName(fluid).empty() || !fluidOnWrongSideOfAir(duty, fluidTemperature, dryBulb)) return;
+        throw Error(kAppError, kSource,
+                    fluidAgainstAirMessage(duty, fluidCaption, kEnteringDryBulbCaption, fluid, fluidTemperature,
+                                           dryBulb, w.Units));
+    };
+    if (w.CoolingSystem == "CW") require(CoilDuty::Cooling, loaded.CFluid, loaded.CWE, loaded.CDBE);
+    if (w.HeatingSystem == "HW") require(CoilDuty::Heating, loaded.HFluid, loaded.HWE, loaded.HDBE);
 }
 
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {
@@ -166,6 +185,7 @@ void calculate(ProjectState& project, EngineState& state, const CalculationConte
     requireUnfrozenFluids(w, loaded);
     requireKnownFluidTemperature(w, loaded);
     requireCoveredConcentrations(w);
+    requireFluidsAcrossTheAir(w, loaded);
     DesignValues& dv = project.designValues;
     if (w.isFanCoil())
         RateFanCoil(w, state, dv);

@@ -263,9 +263,10 @@ private:
     void selectStaticPressure(double pressure);
 
     // Plausibility checks (validation.cpp): the first failing one's
-    // message, its box named; "" when all pass.
+    // message, its box named; "" when all pass. A fluid on the wrong side of
+    // its air is named as the temperature it is (fluidAgainstAirCheck).
     QString enteringConditionsCheck();
-    bool CheckHeatingEnteringWaterTemp() const;
+    QString fluidAgainstAirCheck(CoilDuty duty);
     bool CheckHeatingWaterTempDiff() const;
     bool CheckCoolingEnteringWaterTemp() const;
     bool CheckCoolingWaterTempDiff() const;

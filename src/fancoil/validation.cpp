@@ -94,14 +94,17 @@ QString FrmFanCoil::CheckModelInput() {
 // The entering temperatures of the Performance tab, in the order the
 // messages take: heating first, then the cooling air, then the cooling
 // fluid or suction. A wet bulb above its dry bulb is no air a coil can
-// take: named here, with its box, rather than by the rating.
+// take: named here, with its box, rather than by the rating. A fluid on the
+// wrong side of its air is named as the temperature it is before any check
+// of its difference: no difference would rate it.
 QString FrmFanCoil::enteringConditionsCheck() {
     const auto refuse = [this](std::string_view why, const char* box) {
         return refuseAt(widget(box), shell::qs(why));
     };
-    if (!CheckHeatingEnteringWaterTemp()) return refuse("Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP");
+    if (QString refused = fluidAgainstAirCheck(CoilDuty::Heating); !refused.isEmpty()) return refused;
     if (!CheckHeatingWaterTempDiff()) return refuse("Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT");
     if (!CheckWetBulbBelowDryBulb()) return refuse(engine::kWetBulbAboveDryBulbMessage, "TxtCWBE");
+    if (QString refused = fluidAgainstAirCheck(CoilDuty::Cooling); !refused.isEmpty()) return refused;
     if (!CheckCoolingEnteringWaterTemp()) return refuse("Cooling mode: Entering Water Temperature Too High", "TxtCWE");
     if (!CheckCoolingWaterTempDiff()) return refuse("Cooling mode: Water Temperature Difference Too High", "TxtCGPMDTSuct");
     if (!CheckSuctionTemp()) return refuse("Cooling mode: Suction Temperature Too High", "TxtCGPMDTSuct");
@@ -224,11 +227,16 @@ Numbers readNumbers(std::initializer_list<const QLineEdit*> boxes) {
 
 } // namespace
 
-// Steam: the box holds the steam pressure, which no air temperature bounds.
-bool FrmFanCoil::CheckHeatingEnteringWaterTemp() const {
-    if (heatingOption() == 1) return true;
-    const Numbers n = readNumbers({text("TxtHWESTMP"), text("TxtHDBE")});
-    return !(n.all && n.values[0] < n.values[1]);
+// A fluid coil only: steam's box holds its pressure, which no air
+// temperature bounds, and electric heat has no fluid.
+QString FrmFanCoil::fluidAgainstAirCheck(CoilDuty duty) {
+    if (duty == CoilDuty::Heating)
+        return heatingOption() == 0
+                   ? refuseListedFluidAgainstAir(duty, "TxtHWESTMP", "Label32", "TxtHDBE", "lblHDBE", "CmbHFluid")
+                   : QString();
+    return coolingOption() == 0
+               ? refuseListedFluidAgainstAir(duty, "TxtCWE", "Label41", "TxtCDBE", "lblCDBE", "CmbCFluid")
+               : QString();
 }
 
 bool FrmFanCoil::CheckHeatingWaterTempDiff() const {

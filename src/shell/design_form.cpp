@@ -4,6 +4,7 @@
 #include "common/altitude_range.h"
 #include "common/entering_air_range.h"
 #include "common/error.h"
+#include "common/fluid_against_air.h"
 #include "common/fluid_freezing.h"
 #include "common/fluid_temperature_range.h"
 #include "common/given_quantity.h"
@@ -682,6 +683,34 @@ QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption
     const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
     const double concentrationPct = numberValue(ss(controls_.text(percentBox)->text())).value_or(0.0);
     return refuseFrozenFluid(box, caption, fluidCode, concentrationPct, system);
+}
+
+QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, const char* airBox,
+                                          const char* airCaption, std::string_view fluidCode) {
+    QLineEdit* airLine = controls_.text(airBox);
+    if (!isNumber(ss(airLine->text().trimmed()))) return {};
+    // The number the box stands for: a standard condition or a mix held unrounded.
+    return refuseFluidAgainstAir(duty, box, caption, textToNumber(boxNumber(airLine)), airCaption, fluidCode);
+}
+
+QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, double airDryBulb,
+                                          const char* airCaption, std::string_view fluidCode) {
+    QLineEdit* fluidLine = controls_.text(box);
+    if (!isNumber(ss(fluidLine->text().trimmed()))) return {};
+    const double fluid = textToNumber(boxNumber(fluidLine));
+    if (!fluidOnWrongSideOfAir(duty, fluid, airDryBulb)) return {};
+    const std::string named = ss(controls_.label(caption)->text().trimmed());
+    const std::string airNamed = ss(controls_.label(airCaption)->text().trimmed());
+    return refuseAt(fluidLine,
+                    qs(fluidAgainstAirMessage(duty, named, airNamed, fluidCode, fluid, airDryBulb, ctx_.units())));
+}
+
+QString DesignForm::refuseListedFluidAgainstAir(CoilDuty duty, const char* box, const char* caption,
+                                                const char* airBox, const char* airCaption, const char* fluidList,
+                                                std::optional<double> airDryBulb) {
+    const std::string_view fluidCode = catalog::FluidCodeAt(controls_.list(fluidList)->currentIndex());
+    if (airDryBulb) return refuseFluidAgainstAir(duty, box, caption, *airDryBulb, airCaption, fluidCode);
+    return refuseFluidAgainstAir(duty, box, caption, airBox, airCaption, fluidCode);
 }
 
 void DesignForm::showTab(int tab) {

@@ -95,6 +95,7 @@
 // Tabs are 0 "Model", 1 "Performance", 2 "Submittal".
 #pragma once
 
+#include "common/fluid_against_air.h"
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "common/unit_system.h"
@@ -403,6 +404,22 @@ protected:
     // propylene glycol) at the concentration in its percent box.
     QString refuseFrozenListedFluid(const char* box, const char* caption, const char* fluidList,
                                     const char* percentBox, std::string_view system);
+    // A fluid on the wrong side of its coil's air (common/fluid_against_air.h):
+    // the number in the fluid's temperature box `box` (its caption the label
+    // `caption`) against the dry bulb in `airBox` (label `airCaption`), the
+    // coil's system named by its duty; the refusal naming both boxes by their
+    // captions, with the fluid's box; "" when either box holds no number
+    // (firstMissing names it) or the fluid cools (heats) the air.
+    QString refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, const char* airBox,
+                                  const char* airCaption, std::string_view fluidCode);
+    // The same against a dry bulb worked out (a mix), in the job's units.
+    QString refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, double airDryBulb,
+                                  const char* airCaption, std::string_view fluidCode);
+    // The same for the fluid chosen in a fluid list, against the air in
+    // airBox or, where given, the dry bulb worked out.
+    QString refuseListedFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, const char* airBox,
+                                        const char* airCaption, const char* fluidList,
+                                        std::optional<double> airDryBulb = std::nullopt);
     ShellContext& ctx() const { return ctx_; }
     // The open job; raises when none is open.
     JobSession& job() const;

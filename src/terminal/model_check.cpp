@@ -38,9 +38,6 @@ std::optional<float> numberIn(const QLineEdit* box) {
     return checked::single(*value);
 }
 
-// The entering water must not be colder than the entering air.
-bool CheckHeatingEnteringWaterTemp(float hwe, float hdbe) { return hwe >= hdbe; }
-
 // With the temperature difference entered, the leaving water must not be
 // colder than the entering air.
 bool CheckHeatingWaterTempDiff(float hwe, float hdbe, float difference) { return hdbe <= hwe - difference; }
@@ -114,8 +111,11 @@ QString FrmTerminal::heatingCheck(bool forSave) {
         const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
         const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
         if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
-        if (!CheckHeatingEnteringWaterTemp(*hwe, *hdbe))
-            return refuseAt(box("TxtHWE"), QStringLiteral("Heating mode: Entering Water Temperature Too Low"));
+        // Water no warmer than the air heats it with no difference: named as
+        // the temperature it is.
+        if (QString refused = refuseFluidAgainstAir(CoilDuty::Heating, "TxtHWE", "lblHWE", "TxtHDBE", "lblHDBE", "WTR");
+            !refused.isEmpty())
+            return refused;
         if (!flowGiven() && !CheckHeatingWaterTempDiff(*hwe, *hdbe, *difference))
             return refuseAt(box("TxtHGPMDT"), QStringLiteral("Heating mode: Water Temperature Differrence Too High"));
     }

@@ -135,14 +135,34 @@ INSTANTIATE_TEST_SUITE_P(
             // total below its sensible load.
             Implausible{"WetBulbNearTheFluid", "CWBE = 48, CWE = 44.5", "txtMACTL_7",
                         "Entering Wet Bulb Temperature Too Low"},
-            // Both airs the mixing box blends: their wet bulbs, changed in the
-            // dialog (the window's entering wet bulb is locked), or the fluid.
+            // The mix of both airs the mixing box blends: their wet bulbs,
+            // changed in the dialog (the window's entering wet bulb is
+            // locked), or the fluid.
             Implausible{"MixedWetBulbNearTheFluid",
                         "RDBE = 70, RWBE = 50, ODBE = 60, OWBE = 48.5, CFMR = 20, CWE = 44.5", "cmdMixingAir_1",
-                        "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition (50.0 °F) or the "
-                        "Fresh Air Wet Bulb for Summer Condition (48.5 °F) has to be more than 6.0 °F above the "
-                        "Entering Fluid Temp for Cooling System (44.5 °F). Raise one of them in Edit Mixed Air, or "
-                        "lower the Entering Fluid Temp for Cooling System"},
+                        "Mixed Air Wet Bulb Too Low: the Mixed Air's wet bulb (49.7 °F) of 20 % Fresh Air has to be "
+                        "more than 6.0 °F above the Entering Fluid Temp for Cooling System (44.5 °F). Raise the Return "
+                        "Air Wet Bulb for Summer Condition (50.0 °F) or the Fresh Air Wet Bulb for Summer Condition "
+                        "(48.5 °F) in Edit Mixed Air, or lower the Entering Fluid Temp for Cooling System"},
+            // A fluid on the wrong side of its coil's air, named as the
+            // temperature it is, before the wet bulb it would need or its
+            // flow; with a mixing box the air is the winter mix.
+            Implausible{"CoolingFluidAtTheAir", "CDBE = 80, CWBE = 67, CWE = 80", "txtMACTL_8",
+                        "Entering Fluid Temp for Cooling System has to be below the Entering Dry Bulb Temp for "
+                        "Cooling System (80.0 °F): water at 80.0 °F cannot cool the air. Enter a lower Entering "
+                        "Fluid Temp for Cooling System"},
+            Implausible{"HeatingWaterBelowTheAirFlowGiven", "HDBE = 70, HWE = 33, H_G_D = 'GPM', HGPM = 5, HDT = 0",
+                        "txtMACTL_11",
+                        "Entering Fluid Temp for Heating System has to be above the Entering Dry Bulb Temp for "
+                        "Heating System (70.0 °F): water at 33.0 °F cannot heat the air. Enter a higher Entering "
+                        "Fluid Temp for Heating System"},
+            Implausible{"HeatingWaterAtTheWinterMix",
+                        "RDBE = 80, RWBE = 67, ODBE = 80, OWBE = 67, CFMR = 0, HCFMR = 50, HRDBE = 70, HODBE = 50, "
+                        "HWE = 60",
+                        "txtMACTL_11",
+                        "Entering Fluid Temp for Heating System has to be above the Mix Ent Dry Bulb Temp for "
+                        "Heating System (60.0 °F): water at 60.0 °F cannot heat the air. Enter a higher Entering "
+                        "Fluid Temp for Heating System"},
             // A mixing value the dialog would not take, as a work file brings it.
             Implausible{"WinterShareAboveAll",
                         "RDBE = 80, RWBE = 67, ODBE = 95, OWBE = 75, CFMR = 20, HCFMR = 150, HRDBE = 70, HODBE = 10",

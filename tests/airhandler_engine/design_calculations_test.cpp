@@ -261,8 +261,12 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
              false},
     ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
     // The record's HDT is 0: water at 72 °F would leave less than 6 °F above
-    // the 70 °F air.
-    ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR", "ERROR :" + std::string(kHeatingDropTooHigh),
+    // the 70 °F air, whatever the drop.
+    ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR",
+             "ERROR :Entering Fluid Temp for Heating System has to be more than 6.0 °F above the Entering Dry Bulb "
+             "Temp for Heating System (70.0 °F) for a Water Temp Diff for Heating System to rate: water entering at "
+             "72.0 °F leaves no drop that does. Enter a higher Entering Fluid Temp for Heating System, or give the "
+             "Water Flow Rate for Heating System instead",
              false, false, {{"HWE", "72"}}},
     ExitCase{"SizeWithoutFactors", "QUN10C2400R", nullptr, nullptr,
              "ERROR :No size factors for this unit size", false, false},

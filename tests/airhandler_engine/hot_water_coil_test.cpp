@@ -226,7 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Drops, HeatingCheck, ::testing::Values(
     CheckCase{"LeavesExactly6Above", "0", "104", "180", kDropTooHigh},
     CheckCase{"LeavesJustMoreThan6Above", "0", "103.9", "180", ""},
     CheckCase{"FlowGivenIsNotChecked", "0.5", "104", "180", ""},
-    CheckCase{"NeitherGivenWithWaterTooCool", "0", "0", "76", kDropTooHigh},
+    // Water entering 6 °F above the air leaves no drop that rates: named as
+    // the water's temperature.
+    CheckCase{"NeitherGivenWithWaterTooCool", "0", "0", "76",
+              "ERROR :Entering Fluid Temp for Heating System has to be more than 6.0 °F above the Entering Dry Bulb "
+              "Temp for Heating System (70.0 °F) for a Water Temp Diff for Heating System to rate: water entering at "
+              "76.0 °F leaves no drop that does. Enter a higher Entering Fluid Temp for Heating System, or give the "
+              "Water Flow Rate for Heating System instead"},
     CheckCase{"NeitherGiven", "0", "0", "180", std::string(engine::kDivisionByZeroMessage)}),
     [](const auto& info) { return std::string(info.param.name); });
 

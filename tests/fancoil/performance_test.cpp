@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                       kUnit(t);
                       typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "60"}});
                   },
-                  "Heating mode: Entering Water Temperature Too Low", "TxtHWESTMP", DesignForm::kPerformanceTab},
+                  "Entering Fluid Temp for Heating System has to be above the Entering Dry Bulb Temp for Heating System (70.0 °F): "
+                  "water at 60.0 °F cannot heat the air. Enter a higher Entering Fluid Temp for Heating System",
+                  "TxtHWESTMP", DesignForm::kPerformanceTab},
         CheckCase{"HeatingDifferenceBeyondTheAir",
                   [](FanCoilTest& t) {
                       kUnit(t);
@@ -144,12 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                       typeAll(t, {{"TxtCDBE", "80"}, {"TxtCWBE", "56"}, {"TxtCWE", "45"}, {"TxtCGPMDTSuct", "12"}});
                   },
                   ""},
+        // Water at the air's temperature heats it no more than colder water.
         CheckCase{"HeatingFluidAtTheAir",
                   [](FanCoilTest& t) {
                       kUnit(t);
                       typeAll(t, {{"TxtHDBE", "70"}, {"TxtHWESTMP", "70"}});
                   },
-                  ""},
+                  "Entering Fluid Temp for Heating System has to be above the Entering Dry Bulb Temp for Heating System (70.0 °F): "
+                  "water at 70.0 °F cannot heat the air. Enter a higher Entering Fluid Temp for Heating System",
+                  "TxtHWESTMP", DesignForm::kPerformanceTab},
         CheckCase{"ElectricOnlyWithoutArrangement",
                   [](FanCoilTest& t) {
                       t.choose({"Horizontal Basic Series", "QNT", "3", "Electric Only"});

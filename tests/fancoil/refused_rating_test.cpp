@@ -432,7 +432,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes "
                         "below it"},
             StoredFault{"HeatingFluidBelowTheAir", {{fd::HWE, "65.5"}}, "TxtHWESTMP",
-                        "Heating mode: Entering Water Temperature Too Low"},
+                        "Entering Fluid Temp for Heating System has to be above the Entering Dry Bulb Temp for "
+                        "Heating System (70.0 °F): water at 65.5 °F cannot heat the air. Enter a higher Entering "
+                        "Fluid Temp for Heating System"},
             StoredFault{"WetBulbAboveTheDryBulb", {{fd::CWBE, "80.5"}}, "TxtCWBE",
                         "Entering Wet Bulb Temperature higher than Entering Dry Bulb Temperature"}),
         ::testing::Values(Gesture4::TabChange, Gesture4::LeavingThePerformanceTab, Gesture4::Recalculate,

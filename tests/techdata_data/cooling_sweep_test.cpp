@@ -23,6 +23,7 @@
 // their total falling. A coil is dry below one wet bulb only. Very dry air
 // on a refrigerant coil rates, as a dry coil.
 #include "airhandler_engine/design_calculations.h"
+#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/core/coil_geometry.h"
@@ -466,6 +467,62 @@ INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantDryAir, ::testing::Values(
                refrigerantHighUp("ZQT06-D-1-J", "High", "4", "0.3", "1777", "91.5", "R-134A", "39", "97.3"), 0.5, true},
     DryAirCase{"DewPointBelowAbsoluteZero",
                refrigerantHighUp("ZNT04-H-1-J", "High", "3", "0", "1041", "74.6", "R-410A", "38.6", "92.4"), 1e-5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The 0.35 °F a condensing refrigerant coil's leaving dry bulb keeps is
+// taken on one wet bulb: that of its leaving air read as a wholly wet
+// coil's analysis reads it, the leaving enthalpy lowered by the part of the
+// dew-point shortfall its total has not taken up (all of it while part of
+// the coil is dry, none once it is wholly wet), never more than 0.35 °F
+// below the air's own. So the leaving air the coil reports keeps between 0
+// and 0.35 °F from dry to wet bulb where that hold sets it: the whole
+// 0.35 °F on a wholly wet coil, less on a partly dry one, the less the
+// higher up (the shortfall grows as the pressure falls). Held on the
+// reported air itself, the sweeps' deep coils' sensible heat would rise as
+// the air gets wetter. Along a degree of wet bulb above each pinned one the
+// dry bulb never falls below the wet bulb.
+struct HoldCase {
+    const char* name;
+    Columns design;
+    double wetBulbF;
+    const char* leavingDryBulb;  // as the issue quotes them, two decimals
+    const char* leavingWetBulb;
+    double leastGapF, mostGapF;
+    friend std::ostream& operator<<(std::ostream& os, const HoldCase& c) { return os << c.name; }
+};
+
+class RefrigerantHold : public ::testing::TestWithParam<HoldCase> {
+protected:
+    ShippedData fanCoils;
+};
+
+TEST_P(RefrigerantHold, IsTakenOnTheAirAsTheWetAnalysisReadsIt) {
+    const HoldCase& c = GetParam();
+    std::string error;
+    const std::optional<Capacities> r = rateFanCoil(fanCoils, c.design, "CWBE", formatNumber(c.wetBulbF), error);
+    ASSERT_TRUE(r) << error;
+    ASSERT_GT(r->total, r->sensible);  // condensing
+    EXPECT_EQ(formatPattern(r->leavingDryBulb, "0.00"), c.leavingDryBulb);
+    EXPECT_EQ(formatPattern(r->leavingWetBulb, "0.00"), c.leavingWetBulb);
+    const double gap = r->leavingDryBulb - r->leavingWetBulb;
+    EXPECT_GE(gap, c.leastGapF);
+    EXPECT_LE(gap, c.mostGapF);
+    for (double twbF = c.wetBulbF; twbF <= c.wetBulbF + 1.0 + 1e-9; twbF += 0.05) {
+        const std::optional<Capacities> along = rateFanCoil(fanCoils, c.design, "CWBE", formatNumber(twbF), error);
+        ASSERT_TRUE(along) << twbF << " °F: " << error;
+        EXPECT_GE(along->leavingDryBulb, along->leavingWetBulb - 1e-6) << twbF << " °F";
+    }
+}
+
+const Columns kPartlyDryR134A =
+    refrigerantHighUp("ZKK08-5-1-J", "Low", "5", "0.25", "800", "75.5", "R-134A", "39.8", "100");
+const Columns kPartlyDryR410AHighUp =
+    refrigerantHighUp("QQT06-6-1-J", "Low", "6", "0.15", "5900", "81.5", "R-410A", "47.4", "105.5");
+
+INSTANTIATE_TEST_SUITE_P(Designs, RefrigerantHold, ::testing::Values(
+    HoldCase{"PartlyDryAt800Ft", kPartlyDryR134A, 57.0, "42.89", "42.55", 0.344, 0.346},
+    HoldCase{"PartlyDryAt5900Ft", kPartlyDryR410AHighUp, 63.2, "51.53", "51.43", 0.09, 0.11},
+    HoldCase{"WhollyWet", kPartlyDryR134A, 70.0, "44.85", "44.50", 0.35 - 1e-4, 0.35 + 1e-4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Brine at 10 °F condenses the air's water as at 11 °F: the coil's surface

@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Entering Dry Bulb Temp is not entered", "TxtHDBE", kPerformance},
             Check{"WaterColderThanTheAir", true, [](Checks& t) { t.type("TxtHWE", "64.5"); },
                   [](Checks&, DesignValues& row) { setRow(row, fd::HWE, "64.5"); },
-                  "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
+                  "Entering Water Temp for Heating System has to be above the Entering Dry Bulb Temp for Heating System (65.0 °F): "
+                  "water at 64.5 °F cannot heat the air. Enter a higher Entering Water Temp for Heating System",
+                  "TxtHWE", kPerformance},
             Check{"DifferenceTooHigh", true, [](Checks& t) { t.type("TxtHGPMDT", "115.5"); },
                   [](Checks&, DesignValues& row) { setRow(row, fd::HDT, "115.5"); },
                   "Heating mode: Water Temperature Differrence Too High", "TxtHGPMDT", kPerformance},

@@ -107,7 +107,7 @@ TEST_P(TabIntoARefusal, PutsTheFocusInTheBoxNamed) {
     type(c.box, QString::fromLatin1(c.text));
     window->showTab(FrmTerminal::kModelTab);  // leaving the Performance tab would refuse it there
     focus("TxtAlt");
-    messages.expect("Error in Calculation", QString::fromLatin1(c.message));
+    messages.expect("Error in Calculation", QString::fromUtf8(c.message));
     pressTab();
     EXPECT_EQ(window->currentTab(), c.tab);
     EXPECT_EQ(focusName(), c.box);
@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, TabIntoARefusal,
     ::testing::Values(RefusedTab{"NoAirFlow", "TxtCFM", "", "CFM not entered", FrmTerminal::kModelTab},
                       RefusedTab{"WaterColderThanTheAir", "TxtHWE", "64.5",
-                                 "Heating mode: Entering Water Temperature Too Low", FrmTerminal::kPerformanceTab}),
+                                 "Entering Water Temp for Heating System has to be above the Entering Dry Bulb Temp for "
+                                 "Heating System (65.0 °F): water at 64.5 °F cannot heat the air. Enter a higher "
+                                 "Entering Water Temp for Heating System",
+                                 FrmTerminal::kPerformanceTab}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, TheWindowOpensWithTheFocusInItsFirstBox) {

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ModelCheck, ::testing::Values(
               "CFM has to be within specfied range", "TxtCFM"},
     CheckCase{"ElectricRatingPasses", [](TerminalTest& t) { electricUnit(t, "300", "2"); }, ""},
     CheckCase{"WaterColderThanTheAir", [](TerminalTest& t) { waterUnit(t, "140", "145"); },
-              "Heating mode: Entering Water Temperature Too Low", "TxtHWE", kPerformance},
+              "Entering Water Temp for Heating System has to be above the Entering Dry Bulb Temp for Heating System (145.0 °F): "
+                  "water at 140.0 °F cannot heat the air. Enter a higher Entering Water Temp for Heating System",
+              "TxtHWE", kPerformance},
     // Air beyond its own range is named in its own box, before any
     // comparison with the water.
     CheckCase{"AirBeyondItsRangeBeforeTheWater", [](TerminalTest& t) { waterUnit(t, "180", "190"); },

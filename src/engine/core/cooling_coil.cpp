@@ -302,11 +302,14 @@ constexpr double kLeastWetBulbToleranceF = 1e-9;
 // is known (SensibleBySurfaceShares), else it is held to the dry coil's. Its
 // total never lies below derateFloorBtuh. w is the share of the way into
 // condensing, as heldToDry reads it. Its leaving dry bulb stays 0.35 °F
-// above the wet bulb of the leaving air it reports (as LeastLeavingWetBulb
-// reads it). Where its total is held up above the matched one, that air has
-// less enthalpy and a lower wet bulb than the matched total's, which lets
-// the coil take more sensible heat and so hold less total: the wet bulb is
-// the one where the two agree. (Held off the matched total's wet bulb, a
+// above the wet bulb LeastLeavingWetBulb reads from the leaving air of the
+// total it reports: read down by the dew-point shortfall that total has not
+// taken up, up to 0.35 °F below that air's own wet bulb, which the coil
+// reports (so the reported air keeps 0 to 0.35 °F from dry to wet bulb
+// where the hold sets it). Where its total is held up above the matched
+// one, that air has less enthalpy and a lower wet bulb than the matched
+// total's, which lets the coil take more sensible heat and so hold less
+// total: the wet bulb is the one where the two agree. (Held off the matched total's wet bulb, a
 // coil near its onset would follow a matched total that can climb faster
 // than the entering air's enthalpy, and its sensible heat would rise as the
 // air gets wetter.)

@@ -232,8 +232,9 @@ void SensibleAtTotal(State& s, double totalBtuh);
 // the whole coil at the matched total, its apparatus read back by the
 // dew-point shortfall the nearly wet band moved into that total, as
 // LeavingAirConditions leaves it), never more than dry; the leaving dry
-// bulb stays 0.35 °F above leastWetBulbF (the wet bulb of the leaving air
-// the coil reports). Each of the two moves one way as the air gets wetter
+// bulb stays 0.35 °F above leastWetBulbF (the wet bulb LeastLeavingWetBulb
+// reads from the leaving air the coil reports, up to 0.35 °F below that
+// air's own). Each of the two moves one way as the air gets wetter
 // (the dry coil's not at all, the wet coil's toward less sensible heat as
 // its apparatus dew point rises), and so does the wet share: so does their
 // blend. The air pressure drop is taken at the sensible heat ratio that
