@@ -689,15 +689,19 @@ QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const 
                                           const char* airCaption, std::string_view fluidCode) {
     QLineEdit* airLine = controls_.text(airBox);
     if (!isNumber(ss(airLine->text().trimmed()))) return {};
-    // The number the box stands for: a standard condition or a mix held unrounded.
-    return refuseFluidAgainstAir(duty, box, caption, textToNumber(boxNumber(airLine)), airCaption, fluidCode);
+    // The number the box stands for: a standard condition or a mix held
+    // unrounded; a number of any length reads without failing.
+    const std::optional<double> air = boxValue(airLine);
+    return air ? refuseFluidAgainstAir(duty, box, caption, *air, airCaption, fluidCode) : QString();
 }
 
 QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, double airDryBulb,
                                           const char* airCaption, std::string_view fluidCode) {
     QLineEdit* fluidLine = controls_.text(box);
     if (!isNumber(ss(fluidLine->text().trimmed()))) return {};
-    const double fluid = textToNumber(boxNumber(fluidLine));
+    const std::optional<double> typed = boxValue(fluidLine);
+    if (!typed) return {};
+    const double fluid = *typed;
     if (!fluidOnWrongSideOfAir(duty, fluid, airDryBulb)) return {};
     const std::string named = ss(controls_.label(caption)->text().trimmed());
     const std::string airNamed = ss(controls_.label(airCaption)->text().trimmed());

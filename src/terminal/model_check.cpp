@@ -111,6 +111,8 @@ QString FrmTerminal::heatingCheck(bool forSave) {
         const std::optional<float> hdbe = numberIn(box("TxtHDBE"));
         const std::optional<float> difference = numberIn(box("TxtHGPMDT"));
         if (!hwe || !hdbe || !difference) return {};  // each holds a number once firstMissing passed
+        // Frozen water is named in its own box first.
+        if (QString frozen = fluidFreezingCheck(); !frozen.isEmpty()) return frozen;
         // Water no warmer than the air heats it with no difference: named as
         // the temperature it is.
         if (QString refused = refuseFluidAgainstAir(CoilDuty::Heating, "TxtHWE", "lblHWE", "TxtHDBE", "lblHDBE", "WTR");

@@ -98,13 +98,13 @@ TEST_P(MixedWetBulbCases, ReadsTheMixTheCoilTakes) {
 INSTANTIATE_TEST_SUITE_P(
     Shares, MixedWetBulbCases,
     ::testing::Values(
-        Mix{"AllReturnTooDry", UnitSystem::English, "80", "48", "67", "0", "45",
-            "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition (48.0 °F) has to be more than "
+        Mix{"AllReturnTooDry", UnitSystem::English, "80", "49", "67", "0", "45",
+            "Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition (49.0 °F) has to be more than "
             "6.0 °F above the Entering Fluid Temp for Cooling System (45.0 °F). Raise it in Edit Mixed Air, or lower "
             "the Entering Fluid Temp for Cooling System"},
         Mix{"AllReturnFreshUnusedTooDry", UnitSystem::English, "80", "67", "48", "0", "45", ""},
-        Mix{"AllFreshTooDry", UnitSystem::English, "80", "67", "48", "100", "45",
-            "Mixed Air Wet Bulb Too Low: the Fresh Air Wet Bulb for Summer Condition (48.0 °F) has to be more than "
+        Mix{"AllFreshTooDry", UnitSystem::English, "80", "67", "49", "100", "45",
+            "Mixed Air Wet Bulb Too Low: the Fresh Air Wet Bulb for Summer Condition (49.0 °F) has to be more than "
             "6.0 °F above the Entering Fluid Temp for Cooling System (45.0 °F). Raise it in Edit Mixed Air, or lower "
             "the Entering Fluid Temp for Cooling System"},
         Mix{"AllFreshReturnUnusedTooDry", UnitSystem::English, "80", "48", "67", "100", "45", ""},
@@ -174,10 +174,10 @@ TEST_F(MixedWetBulb, FirstRatingChecksTheMixAgainstTheStandardFluid) {
     newDesign();
     chooseUnit();
     tick(2);
-    mixInDialog("cmdMixingAir_0", airs("80", "48", "67", "0"));
+    mixInDialog("cmdMixingAir_0", airs("80", "49", "67", "0"));
     messages.expect("Error in Calculation",
                     QString::fromUtf8("Mixed Air Wet Bulb Too Low: the Return Air Wet Bulb for Summer Condition "
-                                      "(48.0 °F) has to be more than 6.0 °F above the Entering Fluid Temp for Cooling "
+                                      "(49.0 °F) has to be more than 6.0 °F above the Entering Fluid Temp for Cooling "
                                       "System (45.0 °F). Raise it in Edit Mixed Air, or lower the Entering Fluid Temp "
                                       "for Cooling System"));
     clickTab(DesignForm::kPerformanceTab);

@@ -203,9 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"TerminalAltitudeTrailingPoint", kTerminal, "TxtAlt", "15000.", kTab, "", "15000.0"},
         NumberCase{"TerminalDryBulb40Digits", kTerminal, "TxtHDBE", k40Digits, kRecalculate,
                    hotter("Entering Dry Bulb Temp for Heating System")},
-        // Hot water colder than the air it heats is named so first.
         NumberCase{"TerminalWaterMinus40Digits", kTerminal, "TxtHWE", kMinus40Digits, kRecalculate,
-                   "Heating mode: Entering Water Temperature Too Low"},
+                   freezes("Entering Water Temp for Heating System")},
         // Hot water's top is the hottest its properties are known at.
         NumberCase{"TerminalWater5000Digits", kTerminal, "TxtHWE", k5000Sevens, kTab,
                    tooHot("Entering Water Temp for Heating System")},
