@@ -260,8 +260,10 @@ std::string Summary(const TrialRun& run, const std::vector<QJsonObject>& records
     }
     circuitStepLines(out, all.of({"refrigerant-suction"}), "the suction, 50 °F down to 38 °F (colder)",
                      " °F suction", false);
+    circuitStepLines(out, all.of({"refrigerant-liquid"}), "the liquid, 90 °F up to 110 °F (warmer)", " °F liquid",
+                     false);
     circuitStepLines(out, all.of({"refrigerant-air-flow"}),
-                     "the air flow, the static pressure down its list in steps of 0.01 in.", " in.", true);
+                     "the air flow, the static pressure down the steps its list offers", " in.", true);
 
     out << "\n## A glycol coil's step where its tube flow leaves the laminar range (rise given)\n";
     for (const auto& [label, population] :

@@ -20,16 +20,17 @@ namespace {
 
 constexpr double kWetBulbStepF = 0.05;
 constexpr double kSuctionStepF = 0.05;
-constexpr double kStaticPressureStepIn = 0.01;
 constexpr double kLowestSweptWetBulbF = 50;
 constexpr double kHighestSuctionF = 50, kLowestSuctionF = 38;
+constexpr double kLiquidStepF = 0.05;
+constexpr double kLowestLiquidF = 90, kHighestLiquidF = 110;
 
 // Air's latent heat where it leaves, Btu/lb, and its mass, lb/h per
 // standard CFM: the heat of the water a coil takes out.
 double latentHeat(double leavingDryBulbF) { return 1061 + 0.444 * leavingDryBulbF; }
 constexpr double kAirMassPerCfm = 4.5;
 
-const std::array<Population, 14> kPopulations{{
+const std::array<Population, 15> kPopulations{{
     {"refrigerant-0ft", {CoilKind::RefrigerantFanCoil, Site::SeaLevel}, Along::WetBulb},
     {"refrigerant", {CoilKind::RefrigerantFanCoil, Site::Above}, Along::WetBulb},
     {"znd-0ft", {CoilKind::LowProfileFanCoil, Site::SeaLevel}, Along::WetBulb},
@@ -45,6 +46,7 @@ const std::array<Population, 14> kPopulations{{
     {"znd-rise", {CoilKind::LowProfileFanCoil, Site::Either, false, false, true, 5, 16}, Along::WetBulb},
     {"fan-coil-glycol-rise", {CoilKind::ChilledFluidFanCoil, Site::Either, false, true, true, 5, 16},
      Along::WetBulbBothWays},
+    {"refrigerant-liquid", {CoilKind::RefrigerantFanCoil, Site::Either}, Along::Liquid},
 }};
 
 // A climb steeper than this share per step of the sweep is looked at in
@@ -60,11 +62,10 @@ struct Point {
     Rating r;
 };
 
-// The design rated at each value of the column from..to (either way) in
-// steps. Refusals are counted: that the air cannot exist, and what the
-// design windows refuse before their results show (entering air outside
-// their range, an air handler's flow below its lowest), apart from the
-// others. None of them is measured: a user never sees such a rating.
+// A design rated along one column. Refusals are counted: that the air
+// cannot exist, and what the design windows refuse before their results show
+// (entering air outside their range, an air handler's flow below its
+// lowest), apart from the others. None of them is measured: a user never sees such a rating.
 struct Sweep {
     std::vector<Point> points;  // rated, in sweep order
     std::vector<bool> gapBefore;  // a refusal lies between a point and the one before it
@@ -72,16 +73,11 @@ struct Sweep {
     std::string firstRefusal;
 };
 
-Sweep sweep(const Rater& rater, const Design& d, const std::string& column, double from, double to, double step) {
+// The design rated at each of the values, in their order.
+Sweep sweepAt(const Rater& rater, const Design& d, const std::string& column, const std::vector<double>& values) {
     Sweep s;
-    const long first = std::lround(std::ceil(from / step - 1e-6));
-    const long last = std::lround(std::floor(to / step + 1e-6));
-    const long firstK = from <= to ? first : std::lround(std::floor(from / step + 1e-6));
-    const long lastK = from <= to ? last : std::lround(std::ceil(to / step - 1e-6));
-    const long direction = from <= to ? 1 : -1;
     bool gap = false;
-    for (long k = firstK; direction * (lastK - k) >= 0; k += direction) {
-        const double x = gridValue(k, step);
+    for (const double x : values) {
         Rating r = rater.rate(d, column, x);
         if (!r.rated()) {
             if (r.refusal == Refusal::EnteringAirOutside) {
@@ -102,6 +98,18 @@ Sweep sweep(const Rater& rater, const Design& d, const std::string& column, doub
         gap = false;
     }
     return s;
+}
+
+// The design rated at each value of the column from..to (either way) in steps.
+Sweep sweep(const Rater& rater, const Design& d, const std::string& column, double from, double to, double step) {
+    const long first = std::lround(std::ceil(from / step - 1e-6));
+    const long last = std::lround(std::floor(to / step + 1e-6));
+    const long firstK = from <= to ? first : std::lround(std::floor(from / step + 1e-6));
+    const long lastK = from <= to ? last : std::lround(std::ceil(to / step - 1e-6));
+    const long direction = from <= to ? 1 : -1;
+    std::vector<double> values;
+    for (long k = firstK; direction * (lastK - k) >= 0; k += direction) values.push_back(gridValue(k, step));
+    return sweepAt(rater, d, column, values);
 }
 
 QJsonObject at(double value, double x) { return {{"v", value}, {"x", x}}; }
@@ -271,6 +279,15 @@ QJsonObject MeasureDesign(const Rater& rater, const Population& population, int 
         o["steps"] = circuitSteps(s);
         break;
     }
+    case Along::Liquid: {
+        const double twbF = drawWetBulb(d, random);
+        d.set("CWBE", formatNumber(twbF));
+        o["design"] = QString::fromStdString(d.text + ", " + formatNumber(twbF) + " °F wet bulb");
+        const Sweep s = sweep(rater, d, "CWE", kLowestLiquidF, kHighestLiquidF, kLiquidStepF);
+        putSweepCounts(o, s);
+        o["steps"] = circuitSteps(s);
+        break;
+    }
     case Along::StaticPressure: {
         const double twbF = drawWetBulb(d, random);
         d.set("CWBE", formatNumber(twbF));
@@ -278,8 +295,10 @@ QJsonObject MeasureDesign(const Rater& rater, const Population& population, int 
         const std::string& model = d.column("Model");
         const bool highStatic = model.ends_with("-HI");
         const auto steps = catalog::StaticPressureSteps(model.substr(0, 3), std::stoi(model.substr(3, 2)), highStatic);
-        const double top = steps.empty() ? 0 : steps.back();
-        const Sweep s = sweep(rater, d, "ESP", top, kStaticPressureStepIn, kStaticPressureStepIn);
+        // Down the steps the list offers, to 0 (the window takes no other).
+        std::vector<double> offered(steps.rbegin(), steps.rend());
+        offered.push_back(0);
+        const Sweep s = sweepAt(rater, d, "ESP", offered);
         putSweepCounts(o, s);
         o["steps"] = circuitSteps(s);
         break;

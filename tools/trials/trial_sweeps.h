@@ -1,6 +1,7 @@
 // The populations of the rating trial and what the trial measures on each
 // design: the design is rated along one input in the steps the docs name
-// (0.05 °F of entering wet bulb or suction, 0.01 in. of static pressure),
+// (0.05 °F of entering wet bulb, suction or liquid, the static pressure's
+// list steps),
 // and its sweep is reduced to a record of the worst it shows. Records are
 // JSON objects, so the processes of one trial can hand them to the one that
 // sums them up (trial_summary.h).
@@ -19,8 +20,9 @@ namespace vanto::trials {
 enum class Along {
     WetBulb,        // the entering wet bulb, 50 °F (or the lowest the window takes) to the dry bulb
     Suction,        // a refrigerant's suction, 50 °F down to 38 °F
-    StaticPressure, // a fan coil's external static pressure, up its list (the air flow falls)
-    WetBulbBothWays // the wet bulb with the rise given, then with the flow given before its largest step
+    StaticPressure, // a fan coil's external static pressure, down its list (the air flow rises)
+    WetBulbBothWays, // the wet bulb with the rise given, then with the flow given before its largest step
+    Liquid,         // a refrigerant's liquid temperature, 90 °F up to 110 °F
 };
 
 struct Population {
