@@ -170,6 +170,10 @@ void refusalLines(std::ostringstream& out, const Summing& all) {
     }
 }
 
+// The hottest usual cooling air, °F: the sea-level figures are given up to
+// it and up to the hottest air the windows take.
+constexpr double kUsualHottestDryBulbF = 95;
+
 struct Kind {
     const char* name;
     const char* above;
@@ -209,34 +213,45 @@ std::string Summary(const TrialRun& run, const std::vector<QJsonObject>& records
            "handler's cooling flow, given or solved from its rise, below 1 GPM per 650 CFM) is left out of every "
            "figure and counted under the refusals.\n";
 
-    out << "\n## 0 ft rates on sea-level fits (the 0 ft designs of every kind)\n";
-    const Records seaLevel = all.of({"refrigerant-0ft", "znd-0ft", "fan-coil-0ft", "air-handler-0ft"});
-    out << "- A dry coil's leaving air, read at 14.696 psia, wetter than the entering air:\n";
-    wetterLine(out, "all", seaLevel, "dryWetter");
-    for (const Kind& k : kKinds) wetterLine(out, k.name, all.of({k.seaLevel}), "dryWetter");
-    out << "- Where the coil takes water out, the total less the sensible capacity against the heat of the water "
-           "taken out, % of the total:\n";
-    const auto balanceLine = [&](const char* label, const Records& rs) {
-        const Worst w = worstOf(rs, "balance", 1, [](double v) { return std::fabs(v); });
-        out << "  - " << label << " (" << count(rs.size()) << " designs): ";
-        if (!w.record) {
-            out << "none rated.\n";
-            return;
-        }
-        out << "up to " << pct(w.value()) << " (signed: more than the water's heat when positive), over 1 % in "
-            << count(w.showing) << " designs: " << text(*w.record, "design") << ", at "
-            << temp(w.measure["x"].toDouble()) << " °F wet bulb.\n";
-    };
-    balanceLine("all", seaLevel);
-    for (const Kind& k : kKinds) balanceLine(k.name, all.of({k.seaLevel}));
-    out << "  - the same away from 0 ft, for comparison:\n";
-    for (const Kind& k : kKinds) balanceLine(k.name, all.of({k.above}));
+    // The moist-air figures for usual cooling air and for all the air the
+    // windows take: the sea-level fits hold for the first far better.
+    for (const double hottestF : {kUsualHottestDryBulbF, 150.0}) {
+        const auto of = [&](std::initializer_list<const char*> populations) {
+            Records within;
+            for (const QJsonObject* r : all.of(populations))
+                if ((*r)["dryBulb"].toDouble() <= hottestF) within.push_back(r);
+            return within;
+        };
+        const std::string air = "entering air 70-" + formatPattern(hottestF, "0") + " °F dry bulb";
+        out << "\n## 0 ft rates on sea-level fits (the 0 ft designs of every kind), " << air << "\n";
+        const Records seaLevel = of({"refrigerant-0ft", "znd-0ft", "fan-coil-0ft", "air-handler-0ft"});
+        out << "- A dry coil's leaving air, read at 14.696 psia, wetter than the entering air:\n";
+        wetterLine(out, "all", seaLevel, "dryWetter");
+        for (const Kind& k : kKinds) wetterLine(out, k.name, of({k.seaLevel}), "dryWetter");
+        out << "- Where the coil takes water out, the total less the sensible capacity against the heat of the water "
+               "taken out, % of the total:\n";
+        const auto balanceLine = [&](const char* label, const Records& rs) {
+            const Worst w = worstOf(rs, "balance", 1, [](double v) { return std::fabs(v); });
+            out << "  - " << label << " (" << count(rs.size()) << " designs): ";
+            if (!w.record) {
+                out << "none rated.\n";
+                return;
+            }
+            out << "up to " << pct(w.value()) << " (signed: more than the water's heat when positive), over 1 % in "
+                << count(w.showing) << " designs: " << text(*w.record, "design") << ", at "
+                << temp(w.measure["x"].toDouble()) << " °F wet bulb.\n";
+        };
+        balanceLine("all", seaLevel);
+        for (const Kind& k : kKinds) balanceLine(k.name, of({k.seaLevel}));
+        out << "  - the same away from 0 ft, for comparison:\n";
+        for (const Kind& k : kKinds) balanceLine(k.name, of({k.above}));
 
-    out << "\n## Leaving air wetter than the entering air (largest along each design's sweep)\n";
-    out << "- Away from 0 ft:\n";
-    for (const Kind& k : kKinds) wetterLine(out, k.name, all.of({k.above}), "wetter");
-    out << "- At 0 ft:\n";
-    for (const Kind& k : kKinds) wetterLine(out, k.name, all.of({k.seaLevel}), "wetter");
+        out << "\n## Leaving air wetter than the entering air (largest along each design's sweep), " << air << "\n";
+        out << "- Away from 0 ft:\n";
+        for (const Kind& k : kKinds) wetterLine(out, k.name, of({k.above}), "wetter");
+        out << "- At 0 ft:\n";
+        for (const Kind& k : kKinds) wetterLine(out, k.name, of({k.seaLevel}), "wetter");
+    }
 
     out << "\n## A refrigerant coil's circuit step\n";
     const Records refrigerant = all.of({"refrigerant-0ft", "refrigerant"});

@@ -261,7 +261,7 @@ QJsonObject MeasureDesign(const Rater& rater, const Population& population, int 
                           std::uint64_t seed, int index) {
     std::mt19937_64 random = DesignRandom(seed, populationNumber, index);
     Design d = rater.draw(population.rules, random);
-    QJsonObject o{{"population", population.name}, {"index", index}};
+    QJsonObject o{{"population", population.name}, {"index", index}, {"dryBulb", d.number("CDBE")}};
     switch (population.along) {
     case Along::WetBulb: {
         o["design"] = QString::fromStdString(d.text);
