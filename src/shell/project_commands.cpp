@@ -114,8 +114,12 @@ std::optional<QString> MDIFrmAppVanto::askWorkFile(FileDialogRequest::Mode mode)
 
 bool MDIFrmAppVanto::mayReplaceWorkFile(const QString& path, const QString& command) {
     if (!fileStamp_ || workFileOnDisk(path, *fileStamp_) != WorkFileOnDisk::Changed) return true;
-    return showMessage(this, command, changedOnDiskQuestion(path), Icon::Exclamation, Buttons::OkCancel) ==
-           Answer::Ok;
+    if (showMessage(this, command, changedOnDiskQuestion(path), Icon::Exclamation, Buttons::OkCancel) == Answer::Ok)
+        return true;
+    // The user meant to save and kept the other copy's file: no work file
+    // holds this project now, so closing it or opening another asks first.
+    ctx_.state().ProjectUnsaved = true;
+    return false;
 }
 
 void MDIFrmAppVanto::rememberWorkFile(const QString& path, const WorkFileStamp& stamp) {

@@ -203,5 +203,33 @@ TEST_F(ShellTest, SaveAsUnderAnotherNameLeavesTheChangedFileAlone) {
     EXPECT_EQ(main->Filename(), projectsPath("mine.vwf"));
 }
 
+// A project left unchanged since its save, whose file another copy then
+// replaced: declining to replace it again leaves no work file holding this
+// project, so opening another one asks before it is lost.
+TEST_F(ShellTest, DecliningToReplaceTheChangedFileLeavesTheProjectUnsaved) {
+    newProject();
+    fireRefresh();
+    addDesign("FC-1");
+    addDesign("FC-2");
+    main->Refresh_DataGrid();
+    const QString path = projectsPath("shared.vwf");
+    dialogs.answer(path);
+    main->MnuProjectSAve_Click();
+    ASSERT_FALSE(ctx.state().ProjectUnsaved);
+    const QByteArray theirs = "Other,03-01-24  10:00,,,,,,0,0,\r\n";
+    writeBytes(path, theirs);
+
+    messages.clear();
+    messages.answer(Answer::Cancel);
+    main->MnuProjectSAve_Click();
+    EXPECT_TRUE(ctx.state().ProjectUnsaved);
+    messages.clear();
+    messages.answer(Answer::Cancel);
+    main->mnuOpenProject_Click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Alert");
+    EXPECT_EQ(fileBytes(path), theirs);
+}
+
 } // namespace
 } // namespace vanto::shell
