@@ -1,5 +1,6 @@
 // Speed of whole air-handler ratings through DesignCalculationsMA: electric
-// heat with the fan and motor, in English units at sea level, and in a
+// heat with the fan and motor behind a 4-row chilled-water coil (every air
+// handler has its cooling coil), in English units at sea level, and in a
 // Metric job with a mixing box at altitude; a wet 6-row chilled-water coil
 // with a hot-water coil behind it and a mixing box. The design record and the
 // technical data are in memory, so the figures are the engine's own;
@@ -61,10 +62,12 @@ void rate(benchmark::State& state, std::initializer_list<std::pair<const char*, 
     reportAllocations(state, before);
 }
 
-// 10 kW at 70 °F, 1200 CFM, 1 in. of water, flat filter.
+// 10 kW at 70 °F, 1200 CFM, 1 in. of water, flat filter; 80/67 °F air on
+// 45 °F water rising 10 °F.
 void BM_ElectricHeat(benchmark::State& state) {
     rate(state, {{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "1"}, {"Filter", "2in Flat"},
-                 {"CRow", "4"}, {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}},
+                 {"CFluid", "WTR"}, {"CRow", "4"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"}, {"CDT", "10"},
+                 {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}},
          "English");
 }
 BENCHMARK(BM_ElectricHeat);
@@ -72,7 +75,8 @@ BENCHMARK(BM_ElectricHeat);
 // The same unit in a Metric job at 1500 m with a mixing box.
 void BM_ElectricHeatMixingBoxMetric(benchmark::State& state) {
     rate(state, {{"Model", "QUN12C2400R"}, {"CFM", "566.3"}, {"ESP", "248.8"}, {"Filter", "2in Pleated"},
-                 {"CRow", "4"}, {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "21.1111"}, {"Alt", "1500"},
+                 {"CFluid", "WTR"}, {"CRow", "4"}, {"CWE", "7.222222"}, {"CDT", "5.555555"},
+                 {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "21.1111"}, {"Alt", "1500"},
                  {"CFMR", "25"}, {"ODBE", "35"}, {"OWBE", "25.55556"}, {"RDBE", "23.88889"}, {"RWBE", "16.94444"},
                  {"HCFMR", "20"}, {"HODBE", "-6.666667"}, {"HRDBE", "21.1111"}},
          "Metric");

@@ -2,9 +2,10 @@
 // electric heat on a terminal and heating-only fan coils (catalogue air flow,
 // built-in fan curve in a Metric job, stored fan curve), hot-water coils on a
 // fan coil and a terminal, and wet chilled-water and refrigerant cooling
-// coils at the standard rating conditions. The technical data
-// come from rows in memory, so the figures are the engine's own; "allocs"
-// counts heap allocations per rating (replaced operator new).
+// coils at the standard rating conditions, each design as its window stores
+// it. The technical data come from rows in memory, so the figures are the
+// engine's own; "allocs" counts heap allocations per rating (replaced
+// operator new).
 #include "common/project_state.h"
 #include "common/project_tables.h"
 #include "engine/design_calculations.h"
@@ -113,8 +114,8 @@ void rate(benchmark::State& state, ProjectState& project, EngineState& engineSta
 // Terminal with electric heat, its row loaded by the window beforehand.
 void BM_TerminalElectric(benchmark::State& state) {
     ProjectState project;
-    project.designValues = design({{fd::CFM, "400"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"},
-                                   {fd::Alt, "1000"}});
+    project.designValues = design({{fd::Model, "XKZ06"}, {fd::CFM, "400"}, {fd::System2, "ELE"},
+                                   {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "5"}, {fd::HDBE, "70"}, {fd::Alt, "1000"}});
     EngineState engineState;
     rate(state, project, engineState, terminalWindow(engineState, ""));
 }
@@ -124,7 +125,8 @@ BENCHMARK(BM_TerminalElectric);
 void BM_FanCoilElectricCatalogue(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Medium"}, {fd::CRow, "3"},
-                                   {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"}});
+                                   {fd::System2, "ELE"}, {fd::EVolt, "208"}, {fd::EKW, "5"}, {fd::HDBE, "70"},
+                                   {fd::Filter, "STD"}});
     EngineState engineState;
     rate(state, project, engineState, {});
 }
@@ -134,8 +136,8 @@ BENCHMARK(BM_FanCoilElectricCatalogue);
 void BM_FanCoilElectricBuiltInCurveMetric(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "3"},
-                                   {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "21.11111"}, {fd::ESP, "25"},
-                                   {fd::Alt, "300"}, {fd::Filter, "Washable"}});
+                                   {fd::System2, "ELE"}, {fd::EVolt, "208"}, {fd::EKW, "5"}, {fd::HDBE, "21.11111"},
+                                   {fd::ESP, "25"}, {fd::Alt, "300"}, {fd::Filter, "Washable"}});
     EngineState engineState;
     CalculationContext context;
     context.units = UnitSystem::Metric;
@@ -147,7 +149,8 @@ BENCHMARK(BM_FanCoilElectricBuiltInCurveMetric);
 void BM_FanCoilElectricStoredCurve(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "ZKY04-3-R-W-HI"}, {fd::SPD, "High"}, {fd::CRow, "3"},
-                                   {fd::System2, "ELE"}, {fd::EKW, "3"}, {fd::HDBE, "70"}, {fd::ESP, "0.3"}});
+                                   {fd::System2, "ELE"}, {fd::EVolt, "277"}, {fd::EKW, "2.5"}, {fd::HDBE, "70"},
+                                   {fd::ESP, "0.3"}, {fd::Filter, "STD"}});
     EngineState engineState;
     rate(state, project, engineState, {});
 }
@@ -158,7 +161,7 @@ void BM_FanCoilHotWater(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "Medium"}, {fd::CRow, "3"},
                                    {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"},
-                                   {fd::HDT, "20"}});
+                                   {fd::HDT, "20"}, {fd::Filter, "STD"}});
     EngineState engineState;
     rate(state, project, engineState, {});
 }
@@ -167,8 +170,9 @@ BENCHMARK(BM_FanCoilHotWater);
 // Terminal with a 2-row hot-water coil at a given flow, at altitude.
 void BM_TerminalHotWater(benchmark::State& state) {
     ProjectState project;
-    project.designValues = design({{fd::CFM, "500"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HRow, "2"},
-                                   {fd::HWE, "180"}, {fd::HDBE, "55"}, {fd::HGPM, "2"}, {fd::Alt, "1000"}});
+    project.designValues = design({{fd::Model, "XKZ06-2Row"}, {fd::CFM, "500"}, {fd::System2, "HW"},
+                                   {fd::HFluid, "WTR"}, {fd::HRow, "2"}, {fd::HWE, "180"}, {fd::HDBE, "55"},
+                                   {fd::HGPM, "2"}, {fd::Alt, "1000"}});
     EngineState engineState;
     rate(state, project, engineState, terminalWindow(engineState, "2"));
 }
@@ -180,7 +184,7 @@ void BM_FanCoilChilledWaterWet(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "QNT08-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"},
                                    {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"},
-                                   {fd::CWE, "45"}, {fd::CDT, "10"}});
+                                   {fd::CWE, "45"}, {fd::CDT, "10"}, {fd::Filter, "STD"}});
     EngineState engineState;
     DesignCalculations(project, engineState, {}, techData());
     const double sensibleShare = std::stod(project.designValues[fd::CSL]) / std::stod(project.designValues[fd::CTL]);
@@ -196,7 +200,7 @@ BENCHMARK(BM_FanCoilChilledWaterWet);
 void BM_FanCoilRefrigerantWet(benchmark::State& state) {
     ProjectState project;
     project.designValues = design({{fd::Model, "QNT08-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "DX"},
-                                   {fd::REFTYP, "R-22"}});
+                                   {fd::REFTYP, "R-22"}, {fd::Filter, "STD"}});
     project.NewDesign = true;
     EngineState engineState;
     DesignCalculations(project, engineState, {}, techData());

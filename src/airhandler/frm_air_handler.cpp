@@ -449,13 +449,15 @@ QString FrmAirHandler::storedValueRefusal() {
         offer.highestCfm = bounds.highest;
     }
     const QComboBox* heaterKw = controls().list("CmbHKW");
-    for (int i = 0; i < heaterKw->count(); ++i) offer.heaterKw.push_back(ss(heaterKw->itemText(i)));
+    offer.heaterKw.emplace();
+    for (int i = 0; i < heaterKw->count(); ++i) offer.heaterKw->push_back(ss(heaterKw->itemText(i)));
     const catalog::AirHandlerConditions read{!bCDefault, !(heatingFluid() && bHDefault)};
     const auto refused = catalog::AirHandlerStoredValueRefusal(row_, ctx().units(), read, offer);
     if (!refused) return {};
     const std::string_view name = columnsOf(ProjectTable::MAFieldData)[refused->position].name;
     QWidget* box = txtMACTL(25);  // "Quantity"
     if (name == "CRow" || name == "HRow") box = controls().list("CmbPipeSystem");
+    else if (name == "Filter") box = controls().list("CmbFilter");
     else if (name == "CFluid") box = controls().list("CmbCFluid");
     else if (name == "HFluid") box = controls().list("CmbHFluid");
     else if (name == "EVolt") box = controls().list("CmbHVolt");

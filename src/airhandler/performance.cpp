@@ -167,9 +167,10 @@ std::optional<FrmAirHandler::BoxRefusal> FrmAirHandler::solvedFlowRefusal() {
 std::optional<double> FrmAirHandler::differenceAtFlow(bool heating, double flow) {
     DesignValues trial = row_;
     const auto at = [&](std::string_view name) -> std::string& { return columnIn(trial, name); };
-    // The flow given, the difference solved (a flow other than 0 is given).
+    // The flow given, the difference solved.
     at(heating ? "HGPM" : "CGPM") = formatNumber(flow);
     at(heating ? "HDT" : "CDT") = "0";
+    at(heating ? "H_G_D" : "C_G_D") = std::string(givenFlowCode(true));
     // The row holds the conditions just rated: no default conditions now.
     AirHandlerContext choices;
     choices.HeatingFluid = heatingFluid();

@@ -100,7 +100,9 @@ void FrmAirHandler::LoadModel(const std::string& model) {
     if (arrangement >= 0 && rowsOwn) tab.select(arrangements, arrangement);
 
     selectMatching("CmbPipeEntry", [&](const QString& e) { return !e.isEmpty() && e.front() == number.mid(10, 1); });
-    selectMatching("CmbFilter", [&](const QString& e) { return e == qs(column("Filter")); });
+    // A filter the list does not offer: none chosen (the window names it).
+    QComboBox* filters = c.list("CmbFilter");
+    tab.select(filters, findEntry(filters, [&](int i) { return filters->itemText(i) == qs(column("Filter")); }));
     // A fluid the list does not offer: none chosen, never another one.
     tab.select(c.list("CmbCFluid"), fluidIndex(column("CFluid")));
 

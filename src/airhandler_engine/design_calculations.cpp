@@ -106,8 +106,11 @@ void SelectFan(Working& w, const MATechValues& tech) {
 
 void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& context,
                const MATechDataSource& techData) {
+    const catalog::AirHandlerConditions read = ConditionsRead(context);
     LoadVariablesMA(rs, context, techData, state.inputs);
     const AirHandlerInputs& in = state.inputs;
+    // A value the window would not take is refused before anything is rated.
+    RequireValuesTheWindowTakes(rs, read, in);
 
     Working w;
     w.metric = in.units == UnitSystem::Metric;

@@ -13,9 +13,7 @@ MemoryDesignRecord::MemoryDesignRecord() {
 }
 
 std::size_t MemoryDesignRecord::indexOf(std::string_view column) const {
-    const auto columns = columnsOf(ProjectTable::MAFieldData);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (sameCodeIgnoringCase(columns[i].name, column)) return i;
+    if (const std::optional<std::size_t> position = columnPosition(ProjectTable::MAFieldData, column)) return *position;
     throw Error(kAppError, "DesignRecord", std::string(kNoSuchColumn));
 }
 

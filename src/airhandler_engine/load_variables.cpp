@@ -1,6 +1,7 @@
 // Input loading of the air-handler calculation.
 #include "airhandler_engine/load_variables.h"
 
+#include "catalog/stored_values.h"
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -217,6 +218,20 @@ void load(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSo
 }
 
 } // namespace
+
+catalog::AirHandlerConditions ConditionsRead(const AirHandlerContext& context) {
+    return {!context.bCDefault, !(context.HeatingFluid && context.bHDefault)};
+}
+
+void RequireValuesTheWindowTakes(const DesignRecord& rs, catalog::AirHandlerConditions read,
+                                 const AirHandlerInputs& in) {
+    catalog::AirHandlerOffer offer;
+    offer.lowestCfm = in.tech.CFM1;
+    offer.highestCfm = in.tech.CFM2;
+    const auto refused = catalog::AirHandlerStoredValueRefusal(
+        [&rs](std::string_view column) { return rs.get(column).value_or(std::string()); }, in.units, read, offer);
+    if (refused) throw Error(kAppError, kLoaderSource, refused->message);
+}
 
 MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource& source) {
     MATechDataRow row;

@@ -8,6 +8,7 @@
 #include "airhandler_engine/airhandler_inputs.h"
 #include "airhandler_engine/design_record.h"
 #include "airhandler_engine/ma_tech_data.h"
+#include "catalog/stored_values.h"
 
 #include <string_view>
 
@@ -47,5 +48,22 @@ MATechDataRow LoadTechDataFromDBMA(std::string_view key, const MATechDataSource&
 // cleared only once its conditions are in place. The record is not written.
 void LoadVariablesMA(const DesignRecord& rs, AirHandlerContext& context, const MATechDataSource& techData,
                      AirHandlerInputs& inputs);
+
+// Which coils' conditions the next loading reads from the record: not those
+// the window's one-shot default flags replace (taken before the loading
+// clears them).
+catalog::AirHandlerConditions ConditionsRead(const AirHandlerContext& context);
+
+// Refuses a design holding a value its window would not take (a row count,
+// filter, fluid or heater voltage no list offers, an air flow beyond the
+// unit's MATechData range, a static pressure beyond the window's, a
+// negative quantity, rise or drop; a coil's conditions only where read),
+// whatever brings it to the engine, in the words the window uses
+// (catalog/stored_values.h; kAppError, source "LoadVariables"). The heater's
+// kW is not judged: its list lies in technical data (Ewatts) this engine
+// does not read, and the window holds it. inputs as LoadVariablesMA left
+// them (the units and the unit's air-flow range).
+void RequireValuesTheWindowTakes(const DesignRecord& rs, catalog::AirHandlerConditions read,
+                                 const AirHandlerInputs& inputs);
 
 } // namespace vanto::airhandler

@@ -18,29 +18,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace vanto::catalog {
 namespace {
 
 using Refusal = std::optional<StoredValueRefusal>;
 
-const std::string& textAt(const DesignValues& values, std::size_t position) {
-    static const std::string none;
-    return position < values.size() ? values[position] : none;
+std::string_view textAt(const DesignValues& values, std::size_t position) {
+    return position < values.size() ? std::string_view(values[position]) : std::string_view();
 }
 
-std::string trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
+}
+
+// A text of decimal digits with at most one point (at least one digit, at
+// most 15 in all) read the cheap way: the digits as a whole number divided
+// by the power of ten of the decimals, both exact in a double, so the one
+// division rounds exactly as the full rule's reading does. Nothing for any
+// other text. Every rating asks for most of its stored numbers here.
+std::optional<double> plainDecimal(std::string_view text) {
+    constexpr std::size_t kMostDigits = 15;
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t whole = 0;
+    std::size_t digits = 0, decimals = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > kMostDigits) return std::nullopt;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) ++decimals;
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<double>(whole) / kTens[decimals];
 }
 
 // A stored number as the rating reads it; nothing for a text that is no
 // number. One too large for a double is infinitely large, with its sign.
 std::optional<double> numberIn(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text)) return plain;
     if (!isNumber(text)) return std::nullopt;
     try {
         return strictNumber(text);
@@ -82,17 +110,16 @@ std::string withSystem(std::string_view caption, std::string_view system) {
 // A list's value: one of its items exactly, or the refusal naming the list.
 // (Its texts are made only for a refusal: every rating asks.)
 template <typename Items>
-Refusal listValue(std::size_t position, const std::string& stored, std::string_view caption, const Items& items) {
+Refusal listValue(std::size_t position, std::string_view stored, std::string_view caption, const Items& items) {
     if (std::ranges::find(items, stored) != std::ranges::end(items)) return std::nullopt;
     const std::string choose = ": choose " + oneOf(texts(items));
     if (trimmed(stored).empty()) return StoredValueRefusal{position, std::string(caption) + " is not chosen" + choose};
     return StoredValueRefusal{position,
-                              std::string(caption) + " \"" + stored + "\" is not one the list offers" + choose};
+                              std::string(caption) + " \"" + std::string(stored) + "\" is not one the list offers" + choose};
 }
 
 // "Quantity": none, or a number of units from 0.
-Refusal quantity(const DesignValues& design, std::size_t position) {
-    const std::string& stored = textAt(design, position);
+Refusal quantity(std::string_view stored, std::size_t position) {
     if (trimmed(stored).empty()) return std::nullopt;
     const std::optional<double> n = numberIn(stored);
     if (!n) return StoredValueRefusal{position, "Quantity has to be a number"};
@@ -109,10 +136,17 @@ constexpr std::string_view kFlowCaption = "Water Flow Rate";
 // written (no code yet) gives the flow when it holds one, as the rating
 // reads it. A flow has to be more than 0, a difference at least the
 // smallest the coils are rated with.
-Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference,
+// The stored texts of a coil's given quantity: its code, flow and difference.
+struct GivenTexts {
+    std::string_view code;
+    std::string_view flow;
+    std::string_view difference;
+};
+
+Refusal givenQuantity(const GivenTexts& texts, std::size_t flow, std::size_t difference,
                       std::string_view differenceCode, std::string_view system, UnitSystem units) {
-    const std::string& code = textAt(design, given);
-    const std::optional<double> flowValue = numberIn(textAt(design, flow));
+    const std::string_view code = texts.code;
+    const std::optional<double> flowValue = numberIn(texts.flow);
     const bool flowGiven = code == differenceCode ? false
                            : givesFlow(code)      ? true
                                                   : flowValue && *flowValue != 0;
@@ -121,18 +155,24 @@ Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t
     };
     if (flowGiven) {
         const std::string caption = named(kFlowCaption);
-        if (trimmed(textAt(design, flow)).empty()) return std::nullopt;
+        if (trimmed(texts.flow).empty()) return std::nullopt;
         if (!flowValue) return StoredValueRefusal{flow, caption + " has to be a number"};
         if (!(single(*flowValue) > 0)) return StoredValueRefusal{flow, caption + " has to be greater than 0"};
         return std::nullopt;
     }
     const std::string caption = named(kDifferenceCaption);
-    if (trimmed(textAt(design, difference)).empty()) return std::nullopt;
-    const std::optional<double> d = numberIn(textAt(design, difference));
+    if (trimmed(texts.difference).empty()) return std::nullopt;
+    const std::optional<double> d = numberIn(texts.difference);
     if (!d) return StoredValueRefusal{difference, caption + " has to be a number"};
     if (std::string refused = fluidDifferenceRefusal(caption, single(*d), units); !refused.empty())
         return StoredValueRefusal{difference, refused};
     return std::nullopt;
+}
+
+Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference,
+                      std::string_view differenceCode, std::string_view system, UnitSystem units) {
+    return givenQuantity(GivenTexts{textAt(design, given), textAt(design, flow), textAt(design, difference)}, flow,
+                         difference, differenceCode, system, units);
 }
 
 // A temperature or pressure a property range holds, or its refusal.
@@ -162,7 +202,7 @@ std::string evenSteps(const std::vector<std::string>& items) {
 }
 
 // A heater rating of a list: the stored kW equal to one of its items.
-Refusal heaterRating(std::size_t position, const std::string& stored, const std::vector<std::string>& items) {
+Refusal heaterRating(std::size_t position, std::string_view stored, const std::vector<std::string>& items) {
     const std::optional<double> kw = numberIn(stored);
     const bool offered = kw && std::ranges::any_of(items, [&](const std::string& item) {
                              const std::optional<double> step = numberIn(item);
@@ -173,21 +213,37 @@ Refusal heaterRating(std::size_t position, const std::string& stored, const std:
     if (items.empty()) choose = "this unit offers none";
     else if (items.size() <= 6) choose = "choose " + oneOf(items);
     else choose = "choose one from " + items.front() + " to " + items.back() + evenSteps(items);
-    const std::string shown = trimmed(stored);
+    const std::string shown(trimmed(stored));
     if (shown.empty()) return StoredValueRefusal{position, "Electric Heat kW is not chosen: " + choose};
     return StoredValueRefusal{position, "Electric Heat kW of " + shown + " is not one this unit offers: " + choose};
 }
 
+// A heater rating of a table's range: one of its steps (HeaterKwSteps),
+// found without making the list's texts, which only a refusal shows (every
+// rating asks). The tables' ends are whole and half kW, so every step and
+// its text read back are exact: a kW on the grid of halves between them is
+// one of the list's (anything else is looked for in the list itself).
+Refusal heaterRating(std::size_t position, std::string_view stored, const HeaterKwRange& range) {
+    if (const std::optional<double> kw = numberIn(stored)) {
+        const float wanted = single(*kw);
+        const auto lowest = static_cast<float>(range.lowest);
+        const float halves = (wanted - lowest) / 0.5f;
+        if (wanted >= lowest && wanted <= static_cast<float>(range.highest) && halves == std::floor(halves))
+            return std::nullopt;
+    }
+    return heaterRating(position, stored, HeaterKwSteps(range));
+}
+
 // The rows of a coil arrangement against the rows stored with it.
-Refusal arrangementRows(std::size_t coolingPosition, const std::string& coolingRows, int coolingTaken,
-                        std::optional<std::size_t> heatingPosition, const std::string& heatingRows,
-                        int heatingTaken, const std::string& model, std::string_view arrangement) {
-    const auto refuse = [&](std::size_t position, const std::string& stored, std::string_view which) {
-        const std::string shown = trimmed(stored).empty() ? std::string("no") : trimmed(stored);
+Refusal arrangementRows(std::size_t coolingPosition, std::string_view coolingRows, int coolingTaken,
+                        std::optional<std::size_t> heatingPosition, std::string_view heatingRows,
+                        int heatingTaken, std::string_view model, std::string_view arrangement) {
+    const auto refuse = [&](std::size_t position, std::string_view stored, std::string_view which) {
+        const std::string shown = trimmed(stored).empty() ? std::string("no") : std::string(trimmed(stored));
         const bool one = shown == "1";
         return StoredValueRefusal{position, "Pipe System with " + shown + " " + std::string(which) +
                                                 (one ? " row" : " rows") +
-                                                " is not one the list offers: " + model + " is \"" +
+                                                " is not one the list offers: " + std::string(model) + " is \"" +
                                                 std::string(arrangement) + "\"; choose a Pipe System from the list"};
     };
     const std::optional<double> cooling = numberIn(coolingRows);
@@ -201,8 +257,8 @@ Refusal arrangementRows(std::size_t coolingPosition, const std::string& coolingR
     return std::nullopt;
 }
 
-Refusal pipeSystemNotOffered(std::size_t position, const std::string& model) {
-    return StoredValueRefusal{position, "Pipe System of " + model + " is not one the list offers: choose a Pipe "
+Refusal pipeSystemNotOffered(std::size_t position, std::string_view model) {
+    return StoredValueRefusal{position, "Pipe System of " + std::string(model) + " is not one the list offers: choose a Pipe "
                                         "System from the list"};
 }
 
@@ -218,22 +274,22 @@ const std::vector<std::string>& fluidCodes() {
 }
 
 // A fluid code: one of kFluids', named by its list's captions.
-Refusal fluidCode(std::size_t position, const std::string& stored, std::string_view caption) {
+Refusal fluidCode(std::size_t position, std::string_view stored, std::string_view caption) {
     std::string refused = FluidCodeRefusal(caption, stored);
     if (refused.empty()) return std::nullopt;
     return StoredValueRefusal{position, std::move(refused)};
 }
 
 // The unit size of a fan-coil model number: its two digits after the series.
-int fanCoilSize(const std::string& model) {
-    const std::string digits = model.size() >= 5 ? model.substr(3, 2) : std::string();
+int fanCoilSize(std::string_view model) {
+    const std::string_view digits = model.size() >= 5 ? model.substr(3, 2) : std::string_view();
     const std::optional<double> size = numberIn(digits);
     return size && std::isfinite(*size) ? static_cast<int>(*size) : 0;
 }
 
 Refusal fanCoilArrangement(const DesignValues& design) {
-    const std::string& model = textAt(design, fd::Model);
-    const std::string& heating = textAt(design, fd::System2);
+    const std::string_view model = textAt(design, fd::Model);
+    const std::string_view heating = textAt(design, fd::System2);
     const char code = model.size() > 6 ? model[6] : '\0';
     const bool twoPipe = code >= '0' && code <= '9';
     const auto arrangements =
@@ -244,24 +300,23 @@ Refusal fanCoilArrangement(const DesignValues& design) {
     // 2-pipe coil heats with its cooling rows); a design stored without
     // them (steam designs once were) has its arrangement's.
     const bool heatingCoil = heating == "HW" || heating == "STM";
-    const std::string& heatingRows = textAt(design, fd::HRow);
+    const std::string_view heatingRows = textAt(design, fd::HRow);
     const bool heatingHeld = !twoPipe && heatingCoil && !trimmed(heatingRows).empty();
     return arrangementRows(fd::CRow, textAt(design, fd::CRow), a->coolingRows,
                            heatingHeld ? std::optional<std::size_t>(fd::HRow) : std::nullopt, heatingRows,
                            a->heatingRows, model, a->caption);
 }
 
-Refusal fanCoilHeater(const DesignValues& design) {
-    const std::string& model = textAt(design, fd::Model);
-    const std::string& volts = textAt(design, fd::EVolt);
+Refusal fanCoilHeater(const DesignValues& design, int size) {
+    const std::string_view model = textAt(design, fd::Model);
+    const std::string_view volts = textAt(design, fd::EVolt);
     const auto motor = std::ranges::find(kMotorVoltages, textAt(design, fd::MVolt));
     const auto offered = HeaterVoltages(static_cast<int>(motor - kMotorVoltages.begin()));
     const std::span<const std::string_view> voltages =
         offered.empty() ? std::span<const std::string_view>(kMotorVoltages) : offered;
     if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", voltages)) return r;
-    const std::string size = formatNumber(fanCoilSize(model));
     return heaterRating(fd::EKW, textAt(design, fd::EKW),
-                        HeaterKwSteps(FanCoilHeaterKw(model.substr(0, 3), volts, size)));
+                        FanCoilHeaterKw(model.substr(0, 3), volts, std::to_string(size)));
 }
 
 } // namespace
@@ -286,11 +341,17 @@ std::vector<std::string> FanCoilStaticPressureList(std::string_view seriesCode, 
 
 std::string FanCoilStaticPressureRefusal(std::string_view seriesCode, int unitSize, bool highStaticMotor,
                                          double pressure, UnitSystem units) {
+    // 0 is every list's first item; a pressure below the last item, less
+    // the most its two decimals round it by, is within (the fast way: every
+    // rating asks).
+    const auto offered = StaticPressureSteps(seriesCode, unitSize, highStaticMotor);
+    const float factor = units == UnitSystem::Metric ? static_cast<float>(metric::kPaPerInWaterESP) : 1.0f;
+    constexpr double kShownRounding = 0.006;
+    if (pressure == 0 || (!offered.empty() && pressure > 0 && pressure <= offered.back() * factor - kShownRounding))
+        return {};
     const FanCoilChoice choice = FindFanCoilModel(seriesCode);
     if (choice.model && !choice.model->staticPressureOffered) return {};
     // The list's last item as it shows it.
-    const auto offered = StaticPressureSteps(seriesCode, unitSize, highStaticMotor);
-    const float factor = units == UnitSystem::Metric ? static_cast<float>(metric::kPaPerInWaterESP) : 1.0f;
     const std::string lastItem = offered.empty() ? std::string("0") : formatPattern(offered.back() * factor, "##.00");
     if (pressure >= 0 && pressure <= strictNumber(lastItem)) return {};
     const std::string unit = units == UnitSystem::Metric ? " Pa" : " in. of water";
@@ -302,15 +363,18 @@ std::string FanCoilStaticPressureRefusal(std::string_view seriesCode, int unitSi
 
 std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& design, UnitSystem units,
                                                             bool standardConditions) {
-    const std::string& model = textAt(design, fd::Model);
-    const std::string& cooling = textAt(design, fd::System1);
-    const std::string& heating = textAt(design, fd::System2);
+    const std::string_view model = textAt(design, fd::Model);
+    const std::string_view cooling = textAt(design, fd::System1);
+    const std::string_view heating = textAt(design, fd::System2);
 
-    // The Model tab: quantity, coil arrangement, fluids, electric heat.
-    if (Refusal r = quantity(design, fd::QTY)) return r;
+    const int size = fanCoilSize(model);
+
+    // The Model tab: quantity, coil arrangement, filter, fluids, electric heat.
+    if (Refusal r = quantity(textAt(design, fd::QTY), fd::QTY)) return r;
     if (!cooling.empty()) {
         if (Refusal r = fanCoilArrangement(design)) return r;
     }
+    if (Refusal r = listValue(fd::Filter, textAt(design, fd::Filter), "Filter Type", kFilters)) return r;
     if (cooling == "CW") {
         if (Refusal r = fluidCode(fd::CFluid, textAt(design, fd::CFluid), "Fluid for Cooling System")) return r;
     }
@@ -318,7 +382,7 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
         if (Refusal r = fluidCode(fd::HFluid, textAt(design, fd::HFluid), "Fluid for Heating System")) return r;
     }
     if (heating == "ELE") {
-        if (Refusal r = fanCoilHeater(design)) return r;
+        if (Refusal r = fanCoilHeater(design, size)) return r;
     }
 
     // The Performance tab: speed, static pressure, then each coil's conditions.
@@ -326,12 +390,12 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
         if (Refusal r = listValue(fd::SPD, textAt(design, fd::SPD), "Air Flow Rate", kFanSpeeds)) return r;
     }
     {
-        const std::string& stored = textAt(design, fd::ESP);
+        const std::string_view stored = textAt(design, fd::ESP);
         const std::optional<double> pressure = trimmed(stored).empty() ? 0.0 : numberIn(stored);
         if (!pressure) return StoredValueRefusal{fd::ESP, "Ext Static Pres. has to be a number"};
         const bool highStatic = model.find("-HI") != std::string::npos;
         if (std::string refused =
-                FanCoilStaticPressureRefusal(model.substr(0, 3), fanCoilSize(model), highStatic, *pressure, units);
+                FanCoilStaticPressureRefusal(model.substr(0, 3), size, highStatic, *pressure, units);
             !refused.empty())
             return StoredValueRefusal{fd::ESP, refused};
     }
@@ -362,32 +426,31 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
 std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues& design, UnitSystem units,
                                                              bool standardConditions,
                                                              const std::optional<AirFlowLimits>& airFlow) {
-    const std::string& model = textAt(design, fd::Model);
-    const std::string code = model.substr(0, 3);
+    const std::string_view model = textAt(design, fd::Model);
+    const std::string_view code = model.substr(0, 3);
     const TerminalModel* unit = FindTerminalModel(code);
     const bool water = textAt(design, fd::System2) == "HW";
 
-    if (Refusal r = quantity(design, fd::QTY)) return r;
+    if (Refusal r = quantity(textAt(design, fd::QTY), fd::QTY)) return r;
     // The rows of a hot-water coil: those its model string names ("-2Row"),
     // one of the model's list.
     if (water && unit) {
         const std::size_t dash = model.find('-');
-        const std::string named = dash == std::string::npos ? std::string() : model.substr(dash + 1, 1);
-        const std::vector<std::string> rows = texts(unit->rows);
-        const std::string& stored = textAt(design, fd::HRow);
+        const std::string_view named = dash == std::string_view::npos ? std::string_view() : model.substr(dash + 1, 1);
+        const std::string_view stored = textAt(design, fd::HRow);
         const std::optional<double> held = numberIn(stored);
         const std::optional<double> namedRows = numberIn(named);
         const bool taken = held && namedRows && single(*held) == single(*namedRows) &&
-                           std::ranges::find(rows, named) != rows.end();
+                           std::ranges::find(unit->rows, named) != unit->rows.end();
         if (!taken) {
-            const std::string choose = ": choose " + oneOf(rows);
+            const std::string choose = ": choose " + oneOf(texts(unit->rows));
             if (trimmed(stored).empty()) return StoredValueRefusal{fd::HRow, "Rows is not chosen" + choose};
-            return StoredValueRefusal{fd::HRow, "Rows of " + trimmed(stored) + " is not one the list offers for " +
-                                                    model + choose};
+            return StoredValueRefusal{fd::HRow, "Rows of " + std::string(trimmed(stored)) +
+                                                    " is not one the list offers for " + std::string(model) + choose};
         }
     }
     {
-        const std::string& stored = textAt(design, fd::CFM);
+        const std::string_view stored = textAt(design, fd::CFM);
         const std::optional<double> cfm = numberIn(stored);
         if (!trimmed(stored).empty() && !cfm) return StoredValueRefusal{fd::CFM, "CFM has to be a number"};
         if (cfm && airFlow && !(single(*cfm) >= static_cast<float>(airFlow->lowest) &&
@@ -395,14 +458,14 @@ std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues&
             return StoredValueRefusal{fd::CFM, "CFM has to be within specfied range"};
     }
     if (!water) {
-        const std::string& volts = textAt(design, fd::EVolt);
+        const std::string_view volts = textAt(design, fd::EVolt);
         if (Refusal r = listValue(fd::EVolt, volts, "Electric Heat Volt", kTerminalHeaterVoltages)) return r;
         const int voltage = static_cast<int>(std::ranges::find(kTerminalHeaterVoltages, volts) -
                                              kTerminalHeaterVoltages.begin());
         const std::string size = model.size() >= 8 && model.substr(3, 5) == "24X16" ? std::string("24X16")
-                                 : model.size() >= 5 ? formatNumber(fanCoilSize(model))
+                                 : model.size() >= 5 ? std::to_string(fanCoilSize(model))
                                                      : std::string();
-        return heaterRating(fd::EKW, textAt(design, fd::EKW), HeaterKwSteps(TerminalHeaterKw(code, voltage, size)));
+        return heaterRating(fd::EKW, textAt(design, fd::EKW), TerminalHeaterKw(code, voltage, size));
     }
     if (standardConditions) return std::nullopt;
     return givenQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT, "HDT", "", units);
@@ -432,62 +495,93 @@ std::string AirHandlerStaticPressureRefusal(double pressure, UnitSystem units) {
     return {};
 }
 
+namespace {
+
+// The MAFieldData positions the air handler's rules name, found once (every
+// rating asks).
+struct AirHandlerPositions {
+    std::size_t QTY, CRow, HRow, Filter, CFluid, HFluid, EVolt, EKW, CFM, ESP, C_G_D, CGPM, CDT, H_G_D, HGPM, HDT;
+};
+
+const AirHandlerPositions& airHandlerPositions() {
+    static const AirHandlerPositions p = [] {
+        const auto at = [](std::string_view name) {
+            if (const std::optional<std::size_t> position = columnPosition(ProjectTable::MAFieldData, name))
+                return *position;
+            throw Error(kAppError, "AirHandlerStoredValueRefusal",
+                        "The design record has no column " + std::string(name) + ".");
+        };
+        return AirHandlerPositions{at("QTY"),    at("CRow"), at("HRow"),  at("Filter"), at("CFluid"), at("HFluid"),
+                                   at("EVolt"),  at("EKW"),  at("CFM"),   at("ESP"),    at("C_G_D"),  at("CGPM"),
+                                   at("CDT"),    at("H_G_D"), at("HGPM"), at("HDT")};
+    }();
+    return p;
+}
+
+} // namespace
+
 std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const DesignValues& row, UnitSystem units,
                                                                AirHandlerConditions read,
                                                                const AirHandlerOffer& offer) {
-    const auto columns = columnsOf(ProjectTable::MAFieldData);
-    const auto position = [&](std::string_view name) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            if (sameCodeIgnoringCase(columns[i].name, name)) return i;
-        throw Error(kAppError, "AirHandlerStoredValueRefusal", "The design record has no column " + std::string(name) + ".");
+    const ColumnText text = [&](std::string_view name) {
+        const std::optional<std::size_t> position = columnPosition(ProjectTable::MAFieldData, name);
+        return position ? std::string(textAt(row, *position)) : std::string();
     };
-    const auto text = [&](std::string_view name) -> const std::string& { return textAt(row, position(name)); };
-    const std::string& model = text("Model");
-    const std::string& heatingFluid = text("HFluid");
+    return AirHandlerStoredValueRefusal(text, units, read, offer);
+}
+
+std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const ColumnText& text, UnitSystem units,
+                                                               AirHandlerConditions read,
+                                                               const AirHandlerOffer& offer) {
+    const AirHandlerPositions& at = airHandlerPositions();
+    const std::string model = text("Model");
+    const std::string heatingFluid = text("HFluid");
     const bool heats = !trimmed(heatingFluid).empty();
 
-    if (Refusal r = quantity(row, position("QTY"))) return r;
+    if (Refusal r = quantity(text("QTY"), at.QTY)) return r;
     // The coil arrangement of the model number and its rows.
     {
         const std::string code = model.size() >= 10 ? model.substr(5, 5) : std::string();
         const auto a = std::ranges::find(kAirHandlerCoilCodes, std::string_view(code), &AirHandlerCoilCode::code);
-        if (a == kAirHandlerCoilCodes.end()) return pipeSystemNotOffered(position("CRow"), model);
-        if (Refusal r = arrangementRows(position("CRow"), text("CRow"), a->coolingRows,
-                                        heats ? std::optional<std::size_t>(position("HRow")) : std::nullopt,
-                                        text("HRow"), a->heatingRows == 0 ? a->coolingRows : a->heatingRows, model,
+        if (a == kAirHandlerCoilCodes.end()) return pipeSystemNotOffered(at.CRow, model);
+        if (Refusal r = arrangementRows(at.CRow, text("CRow"), a->coolingRows,
+                                        heats ? std::optional<std::size_t>(at.HRow) : std::nullopt, text("HRow"),
+                                        a->heatingRows == 0 ? a->coolingRows : a->heatingRows, model,
                                         DescribeCoilModel(code)))
             return r;
     }
-    if (Refusal r = fluidCode(position("CFluid"), text("CFluid"), "Cooling Fluid")) return r;
+    if (Refusal r = listValue(at.Filter, text("Filter"), "Filter Type", kAirHandlerFilters)) return r;
+    if (Refusal r = fluidCode(at.CFluid, text("CFluid"), "Cooling Fluid")) return r;
     if (heats) {
-        if (Refusal r = fluidCode(position("HFluid"), heatingFluid, "Heating Fluid")) return r;
+        if (Refusal r = fluidCode(at.HFluid, heatingFluid, "Heating Fluid")) return r;
     }
-    if (!trimmed(text("EVolt")).empty()) {
-        if (Refusal r = listValue(position("EVolt"), text("EVolt"), "Electric Heat Volt", kAirHandlerVoltages))
-            return r;
-        if (Refusal r = heaterRating(position("EKW"), text("EKW"), offer.heaterKw)) return r;
+    if (const std::string volts = text("EVolt"); !trimmed(volts).empty()) {
+        if (Refusal r = listValue(at.EVolt, volts, "Electric Heat Volt", kAirHandlerVoltages)) return r;
+        if (offer.heaterKw) {
+            if (Refusal r = heaterRating(at.EKW, text("EKW"), *offer.heaterKw)) return r;
+        }
     }
-    if (!trimmed(text("CFM")).empty()) {
-        const std::optional<double> cfm = numberIn(text("CFM"));
-        if (!cfm) return StoredValueRefusal{position("CFM"), "Air Flow Rate has to be a number"};
+    if (const std::string stored = text("CFM"); !trimmed(stored).empty()) {
+        const std::optional<double> cfm = numberIn(stored);
+        if (!cfm) return StoredValueRefusal{at.CFM, "Air Flow Rate has to be a number"};
         if (std::string refused = AirHandlerAirFlowRefusal(*cfm, offer.lowestCfm, offer.highestCfm, units);
             !refused.empty())
-            return StoredValueRefusal{position("CFM"), refused};
+            return StoredValueRefusal{at.CFM, refused};
     }
-    if (!trimmed(text("ESP")).empty()) {
-        const std::optional<double> pressure = numberIn(text("ESP"));
-        if (!pressure) return StoredValueRefusal{position("ESP"), "Ext Static Pres. has to be a number"};
+    if (const std::string stored = text("ESP"); !trimmed(stored).empty()) {
+        const std::optional<double> pressure = numberIn(stored);
+        if (!pressure) return StoredValueRefusal{at.ESP, "Ext Static Pres. has to be a number"};
         if (std::string refused = AirHandlerStaticPressureRefusal(*pressure, units); !refused.empty())
-            return StoredValueRefusal{position("ESP"), refused};
+            return StoredValueRefusal{at.ESP, refused};
     }
     if (read.cooling) {
-        if (Refusal r = givenQuantity(row, position("C_G_D"), position("CGPM"), position("CDT"), "CDT", "Cooling",
-                                      units))
+        const std::string code = text("C_G_D"), flow = text("CGPM"), difference = text("CDT");
+        if (Refusal r = givenQuantity(GivenTexts{code, flow, difference}, at.CGPM, at.CDT, "CDT", "Cooling", units))
             return r;
     }
     if (heats && read.heating) {
-        if (Refusal r = givenQuantity(row, position("H_G_D"), position("HGPM"), position("HDT"), "HDT", "Heating",
-                                      units))
+        const std::string code = text("H_G_D"), flow = text("HGPM"), difference = text("HDT");
+        if (Refusal r = givenQuantity(GivenTexts{code, flow, difference}, at.HGPM, at.HDT, "HDT", "Heating", units))
             return r;
     }
     return std::nullopt;

@@ -1,13 +1,15 @@
 // The values each design window takes, held against a design as the project
 // or a work file stores it. A window offers a value from a list (a speed, a
-// coil arrangement, a heater rating, a fluid) or takes it within a range (a
+// coil arrangement, a filter, a heater rating, a fluid) or takes it within a range (a
 // static pressure, an air flow, a quantity, a fluid temperature difference,
 // a steam pressure, a refrigerant temperature); a work file may bring any
 // text. A design holding a value its window would not take is not rated:
 // its window refuses it when it opens the design and on every rating, and
 // the batch override lists it on the design's line. One function per
 // family holds the rules, in the order the window shows its boxes; each
-// refusal names the box as the window calls it and says what it takes.
+// refusal names the box as the window calls it and says what it takes. The
+// engines hold every design they rate to the same rules, so a design that
+// reaches them any other way is refused in the same words.
 // Values the windows check elsewhere (the altitude, the entering air, a
 // fluid's freezing point, a glycol's concentration) are not judged here, nor
 // is a condition, flow or air flow left empty: the windows name it as not
@@ -20,6 +22,7 @@
 #include "common/unit_system.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,11 +61,12 @@ std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues&
 // What an air handler's unit offers that only its technical data know: the
 // air-flow range (MATechData CFM1, CFM2, in CFM; a missing bound is not
 // held) and the heater kW list of its size and heater voltage (Ewatts), as
-// the window's list offers it.
+// the window's list offers it (none known: the heater's kW is not held; the
+// engine knows no Ewatts).
 struct AirHandlerOffer {
     std::optional<double> lowestCfm;
     std::optional<double> highestCfm;
-    std::vector<std::string> heaterKw;
+    std::optional<std::vector<std::string>> heaterKw;
 };
 
 // Which conditions an air handler's next rating reads: a coil at its
@@ -74,6 +78,13 @@ struct AirHandlerConditions {
 
 // An air-handler design (its MAFieldData row, the job's units).
 std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const DesignValues& row, UnitSystem units,
+                                                               AirHandlerConditions read,
+                                                               const AirHandlerOffer& offer);
+// The same read column by column (an MAFieldData name in, its text out; ""
+// for a column the record does not hold), as the air handler's engine holds
+// its design record.
+using ColumnText = std::function<std::string(std::string_view column)>;
+std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const ColumnText& text, UnitSystem units,
                                                                AirHandlerConditions read,
                                                                const AirHandlerOffer& offer);
 

@@ -1,5 +1,9 @@
 #include "common/project_tables.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 namespace vanto {
 namespace {
 
@@ -52,6 +56,44 @@ std::span<const Column> columnsOf(ProjectTable table) {
     case ProjectTable::MAFieldData: return kMAFieldData;
     }
     return {};
+}
+
+namespace {
+
+// Column names in capitals to their positions, one index per table.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+constexpr char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+NameIndex indexOf(ProjectTable table) {
+    NameIndex index;
+    const auto columns = columnsOf(table);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        std::string name(columns[i].name);
+        for (char& c : name) c = capital(c);
+        index.emplace(std::move(name), i);
+    }
+    return index;
+}
+
+} // namespace
+
+std::optional<std::size_t> columnPosition(ProjectTable table, std::string_view name) {
+    static const std::array<NameIndex, 3> indexes{indexOf(ProjectTable::JobData), indexOf(ProjectTable::FileData),
+                                                  indexOf(ProjectTable::MAFieldData)};
+    // Every column name is short: a longer one is none of them.
+    constexpr std::size_t kLongest = 32;
+    if (name.size() > kLongest) return std::nullopt;
+    std::array<char, kLongest> capitals{};
+    for (std::size_t i = 0; i < name.size(); ++i) capitals[i] = capital(name[i]);
+    const NameIndex& index = indexes[static_cast<std::size_t>(table)];
+    const auto found = index.find(std::string_view(capitals.data(), name.size()));
+    if (found == index.end()) return std::nullopt;
+    return found->second;
 }
 
 std::string_view tableName(ProjectTable table) {

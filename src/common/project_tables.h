@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,13 @@ inline constexpr std::size_t kMAFieldDataColumns = 53;
 
 std::span<const Column> columnsOf(ProjectTable table);
 std::string_view tableName(ProjectTable table);
+
+// The position of the table's column of this name, letter case not counting
+// (as the database and the design records take names); nothing for a name
+// the table does not have. Found by hashing, not by a walk along the
+// columns: the air handler's rating reads its record by name, column by
+// column.
+std::optional<std::size_t> columnPosition(ProjectTable table, std::string_view name);
 
 // FileData positions that code addresses by number.
 namespace fd {

@@ -153,6 +153,8 @@ void RateFanCoil(Working& w, EngineState& state, DesignValues& dv) {
 
 void calculate(ProjectState& project, EngineState& state, const CalculationContext& context,
                const TechDataSource& techData) {
+    // A value the design's window would not take is refused before anything is read.
+    RequireValuesTheWindowTakes(project, context);
     Working w;
     LoadedInputs loaded;
     LoadVariables(project, state, context, techData, w, loaded);

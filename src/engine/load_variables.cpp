@@ -3,6 +3,7 @@
 // cooling-flow check.
 #include "engine/load_variables.h"
 
+#include "catalog/stored_values.h"
 #include "common/altitude_range.h"
 #include "common/checked_math.h"
 #include "common/error.h"
@@ -189,6 +190,15 @@ void load(ProjectState& project, EngineState& state, const CalculationContext& c
 }
 
 } // namespace
+
+void RequireValuesTheWindowTakes(const ProjectState& project, const CalculationContext& context) {
+    const DesignValues& dv = project.designValues;
+    const auto refused =
+        context.family == Family::FanCoil
+            ? catalog::FanCoilStoredValueRefusal(dv, context.units, project.NewDesign)
+            : catalog::TerminalStoredValueRefusal(dv, context.units, project.NewDesign, std::nullopt);
+    if (refused) throw Error(kAppError, "LoadVariables", refused->message);
+}
 
 void LoadVariables(ProjectState& project, EngineState& state, const CalculationContext& context,
                    const TechDataSource& techData, Working& w, LoadedInputs& loaded) {

@@ -17,6 +17,16 @@ namespace vanto::engine {
 // Message of a fan coil whose given cooling flow is below the coil's minimum.
 inline constexpr std::string_view kCoolingFlowTooLow = "Fluid Flow Rate for Cooling System too low";
 
+// Refuses a design holding a value its window would not take (a speed, row
+// count, filter, heater or fluid no list offers, a negative quantity, rise or
+// drop, a steam pressure or refrigerant temperature beyond its properties),
+// whatever brings it to the engine, in the words its window uses
+// (catalog/stored_values.h; kAppError, source "LoadVariables"). A new
+// design's conditions are not judged: the standard ones replace them. A
+// terminal's air-flow range lies in technical data this engine does not
+// read: its window holds it.
+void RequireValuesTheWindowTakes(const ProjectState& project, const CalculationContext& context);
+
 // Fills w.Units, w.Family, w.ModelName, w.PipeCode, w.FilterCode,
 // w.SpeedCode and w.tech, and the design's inputs in the job's units into
 // loaded.

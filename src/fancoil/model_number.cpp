@@ -159,7 +159,12 @@ void FrmFanCoil::LoadModel(const std::string& model) {
             notOffered("heater voltage", design[fd::EVolt]);
         selectFirstEqual(heaterKw_, design[fd::EKW]);
     }
-    filter_->select(design[fd::Filter] == "STD" ? 0 : 1);
+    // A filter the list offers, else none (the window then names it).
+    const auto filters = std::ranges::find(catalog::kFilters, std::string_view(design[fd::Filter]));
+    if (filters != catalog::kFilters.end())
+        filter_->select(static_cast<int>(filters - catalog::kFilters.begin()));
+    else
+        filter_->clearSelection();
     // A speed the list offers, else none (the window then names it).
     const auto speeds = std::ranges::find(catalog::kFanSpeeds, std::string_view(design[fd::SPD]));
     if (speeds != catalog::kFanSpeeds.end()) {

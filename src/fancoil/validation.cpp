@@ -135,6 +135,7 @@ QString FrmFanCoil::storedValueRefusal() {
     case fd::HFluid: box = "CmbHFluid"; break;
     case fd::EVolt: box = "CmbHVolt"; break;
     case fd::EKW: box = "CmbHKW"; break;
+    case fd::Filter: box = "CmbFilter"; break;
     case fd::SPD: box = "CmbCFM"; break;
     case fd::ESP: box = "CmbESP"; break;
     case fd::CWE: box = "TxtCWE"; break;

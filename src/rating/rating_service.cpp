@@ -42,9 +42,8 @@ public:
 
 private:
     std::size_t position(std::string_view column) const {
-        const auto columns = columnsOf(ProjectTable::MAFieldData);
-        for (std::size_t i = 0; i < columns.size() && i < row_.size(); ++i)
-            if (sameCodeIgnoringCase(columns[i].name, column)) return i;
+        const std::optional<std::size_t> position = columnPosition(ProjectTable::MAFieldData, column);
+        if (position && *position < row_.size()) return *position;
         throw Error(kAppError, "DesignRecord", std::string(airhandler::kNoSuchColumn));
     }
 

@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Conditions, CoolingOutcome, ::testing::Values(
     // search, and the coil rates.
     OutcomeCase{"WetBulbBelowFluidPlus4FlowGiven",
                 {{"CDBE", "53"}, {"CWBE", "52"}, {"CWE", "50"}, {"CDT", "0"}, {"CGPM", "5"}}, ""},
-    OutcomeCase{"UnknownFluid", {{"CFluid", "BRINE"}}, "ERROR :" + std::string(kUnknownFluid)},
+    // No list offers it: refused in the window's words before anything rates.
+    OutcomeCase{"UnknownFluid", {{"CFluid", "BRINE"}},
+                "ERROR :Cooling Fluid \"BRINE\" is not one the list offers: choose Water, Ethylene Glycol or "
+                "Propylene Glycol"},
     OutcomeCase{"WetBulbAboveDryBulb", {{"CWBE", "85"}},
                 "ERROR :" + std::string(engine::kWetBulbAboveDryBulbMessage)},
     // Brine at 10 °F: a coil below the air's dew point condenses, whatever

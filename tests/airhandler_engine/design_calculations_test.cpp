@@ -27,10 +27,13 @@ using engine::test::raisedBy;
 
 using test::Rating;
 
-// An electric-heat design in English units; 10 kW at 70 °F and 2000 CFM.
+// An electric-heat design in English units; 10 kW at 70 °F and 1500 CFM,
+// behind the 4-row cooling coil every air handler has (80/67 °F air on 45 °F
+// water rising 10 °F).
 MemoryDesignRecord electricDesign() {
-    return test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "2000"}, {"ESP", "1"}, {"Filter", "2in Flat"},
-                           {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}, {"CRow", "4"}});
+    return test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "1500"}, {"ESP", "1"}, {"Filter", "2in Flat"},
+                           {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}, {"CFluid", "WTR"}, {"CRow", "4"},
+                           {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"}, {"CDT", "10"}});
 }
 
 TEST(ElectricHeat, RatesEndToEnd) {
@@ -38,33 +41,36 @@ TEST(ElectricHeat, RatesEndToEnd) {
     r.rs = electricDesign();
     ASSERT_FALSE(r.rate());
     EXPECT_NEAR(r.value("EHSHA"), 34120, 0.01);
-    EXPECT_NEAR(r.value("EHAT2"), 85.7235, 1e-4);
+    EXPECT_NEAR(r.value("EHAT2"), 70 + 34120 / (1.085 * 1500), 1e-4);
     EXPECT_EQ(r.text("HDBE"), "70");
-    EXPECT_EQ(r.text("CFM"), "2000");
+    EXPECT_EQ(r.text("CFM"), "1500");
     EXPECT_EQ(r.text("Alt"), "0");
-    EXPECT_NEAR(r.value("FAV"), 2000 / 3.038194, 1e-3);
+    EXPECT_NEAR(r.value("FAV"), 1500 / 3.038194, 1e-3);
+    EXPECT_GT(r.value("CTL"), 0);
 
-    // The fan sees the design's flow, static pressure and filter, and no coil.
-    FanInputs fan;
-    fan.cfm = 2000;
-    fan.espInWater = 1;
-    fan.filter = kFlatFilter;
-    fan.cfm1 = 800;
-    fan.cfm2 = 1500;
-    fan.af = {1.2f, 0, -1.5e-7f, 0, 0, 0, 0};
-    fan.bf = {0.05f, 1e-4f, 5e-8f};
-    const FanSelection expected = SelectFanAndMotor(fan);
-    EXPECT_EQ(r.value("RPM"), expected.rpm);
-    EXPECT_EQ(r.text("MHP"), expected.motorSize);
+    // The fan sees the design's static pressure and filter: more of either
+    // (a flat filter loses more than a pleated one) turns it faster.
+    Rating lowerPressure, pleated;
+    lowerPressure.rs = electricDesign();
+    lowerPressure.rs.set("ESP", "0.5");
+    pleated.rs = electricDesign();
+    pleated.rs.set("Filter", "2in Pleated");
+    ASSERT_FALSE(lowerPressure.rate());
+    ASSERT_FALSE(pleated.rate());
+    EXPECT_GT(r.value("RPM"), lowerPressure.value("RPM"));
+    EXPECT_GT(r.value("RPM"), pleated.value("RPM"));
+    EXPECT_FALSE(r.text("MHP").empty());
 
-    // Nothing of the coils is written.
-    for (const char* column : {"CTL", "CDBL", "HSL", "HDBL", "HDPAJ"}) EXPECT_EQ(r.text(column), "0") << column;
+    // Nothing of a hot-water coil is written.
+    for (const char* column : {"HSL", "HDBL", "HDPAJ"}) EXPECT_EQ(r.text(column), "0") << column;
 }
 
 TEST(ElectricHeat, NoHeatAtAllStillRatesTheFan) {
     Rating r;
     r.context.SupplementalElectricHeat = false;
-    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"}, {"Filter", "2in Pleated"}});
+    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"}, {"Filter", "2in Pleated"},
+                           {"CFluid", "WTR"}, {"CRow", "4"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"},
+                           {"CDT", "10"}});
     ASSERT_FALSE(r.rate());
     EXPECT_EQ(r.text("EHSHA"), "0");
     EXPECT_GT(r.value("RPM"), 0);
@@ -107,7 +113,7 @@ struct TwinCase {
     const char* name;
     const char* model;
     const char* filter;
-    const char* cFluid;               // nullptr: no cooling coil; a glycol at 30 %
+    const char* cFluid;               // the cooling coil's; a glycol at 30 %
     const char* hFluid;               // nullptr: no hot-water coil
     std::vector<TwinColumn> columns;  // the numbers, English
     friend std::ostream& operator<<(std::ostream& os, const TwinCase& c) { return os << c.name; }
@@ -132,7 +138,8 @@ TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
     const auto& c = GetParam();
     auto design = [&](bool metric) {
         MemoryDesignRecord rs = test::designOf({{"Model", c.model}, {"Filter", c.filter}, {"EVolt", "460/3"},
-                                                {"CFluid", c.cFluid}, {"CFluidP", "30"}, {"HFluid", c.hFluid}});
+                                                {"CFluid", c.cFluid}, {"CFluidP", "30"}, {"HFluid", c.hFluid},
+                                                {"CRow", "4"}});
         for (const auto& col : c.columns)
             rs.set(col.column, formatNumber(metric ? toMetric(col.english, col.unit) : col.english));
         return rs;
@@ -144,7 +151,7 @@ TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
     ASSERT_FALSE(english.rate());
     const auto raised = metric.rate();
     ASSERT_FALSE(raised) << raised->description;
-    EXPECT_EQ(english.value("CTL") > 0, c.cFluid != nullptr);
+    EXPECT_GT(english.value("CTL"), 0);
     EXPECT_EQ(english.value("HSL") > 0, c.hFluid != nullptr);
 
     for (const auto& [column, unit] : kResults) {
@@ -158,17 +165,23 @@ TEST_P(MetricTwin, EqualsTheEnglishDesignConverted) {
 using enum Unit;
 
 INSTANTIATE_TEST_SUITE_P(Designs, MetricTwin, ::testing::Values(
-    // The acceptance pair: 10 kW, 70 °F, 2000 CFM gives 9.99707 kW and 29.846 °C in Metric.
-    TwinCase{"ElectricHeat", "QUN12C2400R", "2in Flat", nullptr, nullptr,
-             {{"CFM", 2000, AirFlow}, {"ESP", 1, StaticPressure}, {"EKW", 10, None}, {"HDBE", 70, Temperature}}},
-    TwinCase{"MixingBoxAtAltitude", "QUN12C2400R", "2in Pleated", nullptr, nullptr,
+    // 10 kW at 70 °F and 1500 CFM gives 9.99707 kW and 32.758 °C in Metric.
+    TwinCase{"ElectricHeat", "QUN12C2400R", "2in Flat", "WTR", nullptr,
+             {{"CFM", 1500, AirFlow}, {"ESP", 1, StaticPressure}, {"EKW", 10, None}, {"HDBE", 70, Temperature},
+              {"CDBE", 80, Temperature}, {"CWBE", 67, Temperature}, {"CWE", 45, Temperature},
+              {"CDT", 10, Difference}}},
+    TwinCase{"MixingBoxAtAltitude", "QUN12C2400R", "2in Pleated", "WTR", nullptr,
              {{"CFM", 1200, AirFlow}, {"ESP", 0.5, StaticPressure}, {"Alt", 5000, Altitude}, {"EKW", 6, None},
               {"HDBE", 70, Temperature}, {"CFMR", 25, None}, {"ODBE", 95, Temperature}, {"OWBE", 78, Temperature},
               {"RDBE", 75, Temperature}, {"RWBE", 62.5, Temperature}, {"HCFMR", 20, None},
-              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}}},
-    TwinCase{"WinterOutsideAirOnly", "QUN12C2400R", "2in Flat", nullptr, nullptr,
+              {"HODBE", 10, Temperature}, {"HRDBE", 70, Temperature}, {"CWE", 45, Temperature},
+              {"CDT", 10, Difference}}},
+    // Winter air all from outside; the summer air all return air.
+    TwinCase{"WinterOutsideAirOnly", "QUN12C2400R", "2in Flat", "WTR", nullptr,
              {{"CFM", 1500, AirFlow}, {"ESP", 1.5, StaticPressure}, {"Alt", 1000, Altitude}, {"EKW", 4, None},
-              {"HDBE", 70, Temperature}, {"HCFMR", 100, None}, {"HODBE", 20, Temperature}}},
+              {"HDBE", 70, Temperature}, {"HCFMR", 100, None}, {"HODBE", 20, Temperature},
+              {"RDBE", 80, Temperature}, {"RWBE", 67, Temperature}, {"ODBE", 95, Temperature},
+              {"OWBE", 78, Temperature}, {"CWE", 45, Temperature}, {"CDT", 10, Difference}}},
     // Ethylene glycol cooling with the rise given and hot water with the drop given,
     // both on mixed air; the fan sees both coils.
     TwinCase{"CoilsOnMixedAir", "QUN12C442PR", "2in Flat", "EG", "WTR",
@@ -181,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, MetricTwin, ::testing::Values(
     // heating on the cooling coil, with electric heat too.
     TwinCase{"FlowsGivenTwoPipeAtAltitude", "QUN12C2600R", "2in Pleated", "PG", "WTR",
              {{"CFM", 1400, AirFlow}, {"ESP", 1, StaticPressure}, {"Alt", 5000, Altitude}, {"CRow", 6, None},
+              {"HRow", 6, None},
               {"CDBE", 78, Temperature}, {"CWBE", 65, Temperature}, {"CWE", 44, Temperature},
               {"CGPM", 9, FluidFlow}, {"HWE", 160, Temperature}, {"HGPM", 4, FluidFlow},
               {"HDBE", 60, Temperature}, {"EKW", 5, None}}}),
@@ -188,14 +202,16 @@ INSTANTIATE_TEST_SUITE_P(Designs, MetricTwin, ::testing::Values(
 
 TEST(MetricTwin, ElectricHeatNumbers) {
     Rating r;
-    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "943.8"}, {"ESP", "248.8"}, {"EVolt", "460/3"},
-                           {"EKW", "10"}, {"HDBE", "21.11111"}});
+    r.rs = test::designOf({{"Model", "QUN12C2400R"}, {"CFM", "707.85"}, {"ESP", "248.8"}, {"EVolt", "460/3"},
+                           {"EKW", "10"}, {"HDBE", "21.11111"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"},
+                           {"CRow", "4"}});
     r.context.CmbSIUnit = "Metric";
+    r.context.bCDefault = true;
     ASSERT_FALSE(r.rate());
     EXPECT_NEAR(r.value("EHSHA"), 9.99707, 1e-5);
-    EXPECT_NEAR(r.value("EHAT2"), 29.846, 1e-3);
+    EXPECT_NEAR(r.value("EHAT2"), 32.758, 1e-3);
     EXPECT_NEAR(r.value("HDBE"), 21.11111, 1e-5);
-    EXPECT_NEAR(r.value("CFM"), 943.8, 1e-3);
+    EXPECT_NEAR(r.value("CFM"), 707.85, 1e-3);
 }
 
 TEST(DefaultFlags, TheStandardConditionIsWrittenBack) {
@@ -209,7 +225,7 @@ TEST(DefaultFlags, TheStandardConditionIsWrittenBack) {
 }
 
 // Failures through the one exit: the exact description, what the record
-// holds afterwards, and whether blocks C and D were written.
+// holds afterwards, and whether blocks A, C and D were written.
 struct ExitCase {
     const char* name;
     const char* model;
@@ -219,6 +235,7 @@ struct ExitCase {
     bool flagsKept;        // the loading failed before the conditions
     bool electricWritten;
     test::ColumnList more = {};  // further columns set
+    bool coolingWritten = false;  // the cooling coil rated before the failure
     friend std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.name; }
 };
 
@@ -244,6 +261,9 @@ TEST_P(ErrorExit, OneNumberOneSourceAndTheBlocksBeforeItStay) {
     EXPECT_EQ(r.text("RPM"), "0");  // block D never
     if (c.electricWritten) {
         EXPECT_NEAR(r.value("EHSHA"), 34120, 0.01);
+    } else if (c.coolingWritten) {
+        EXPECT_GT(r.value("CTL"), 0);
+        for (const char* column : {"HSL", "EHSHA"}) EXPECT_EQ(r.text(column), "0") << column;
     } else {
         EXPECT_EQ(r.snapshot(), before);
     }
@@ -259,18 +279,35 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
     ExitCase{"AltitudeWithoutAir", "QUN12C2400R", "Alt", "145500",
              "ERROR :Altitude has to be at most 15000.0 ft: the air above it is too thin to rate the coils", false,
              false},
-    ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE", "ERROR :Unknown fluid type", false, false},
-    // The record's HDT is 0: water at 72 °F would leave less than 6 °F above
-    // the 70 °F air, whatever the drop.
+    // A fluid no list offers is refused in the window's words.
+    ExitCase{"UnknownCoolingFluid", "QUN12C2400R", "CFluid", "BRINE",
+             "ERROR :Cooling Fluid \"BRINE\" is not one the list offers: choose Water, Ethylene Glycol or Propylene "
+             "Glycol",
+             false, false},
+    ExitCase{"FilterNoListOffers", "QUN12C2400R", "Filter", "XYZ",
+             "ERROR :Filter Type \"XYZ\" is not one the list offers: choose 2in Flat or 2in Pleated", false, false},
+    ExitCase{"CoolingRowsNoListOffers", "QUN12C2400R", "CRow", "12",
+             "ERROR :Pipe System with 12 cooling rows is not one the list offers: QUN12C2400R is \"4-Row\"; choose a "
+             "Pipe System from the list",
+             false, false},
+    ExitCase{"StaticPressureBeyondTheWindows", "QUN12C2400R", "ESP", "5",
+             "ERROR :External Static Pressure is beyond expected limits", false, false},
+    // Water at 72 °F would leave less than 6 °F above the 70 °F air,
+    // whatever the drop.
     ExitCase{"HeatingDropCheck", "QUN12C441PR", "HFluid", "WTR",
              "ERROR :Entering Fluid Temp for Heating System has to be more than 6.0 °F above the Entering Dry Bulb "
              "Temp for Heating System (70.0 °F) for a Water Temp Diff for Heating System to rate: water entering at "
              "72.0 °F leaves no drop that does. Enter a higher Entering Fluid Temp for Heating System, or give the "
              "Water Flow Rate for Heating System instead",
-             false, false, {{"HWE", "72"}}},
+             false, false, {{"HRow", "1"}, {"HWE", "72"}, {"HDT", "5"}}, true},
+    // Neither the flow nor the drop: no window takes it.
+    ExitCase{"NoHeatingFlowNorDrop", "QUN12C441PR", "HFluid", "WTR",
+             "ERROR :Water Temp Diff for Heating System has to be greater than 0", false, false,
+             {{"HRow", "1"}, {"HWE", "180"}}},
     ExitCase{"SizeWithoutFactors", "QUN10C2400R", nullptr, nullptr,
              "ERROR :No size factors for this unit size", false, false},
-    ExitCase{"ZeroAirFlow", "QUN12C2400R", "CFM", "0", std::string(engine::kDivisionByZeroMessage), false,
+    // An air flow below the unit's range (none at all once divided by).
+    ExitCase{"ZeroAirFlow", "QUN12C2400R", "CFM", "0", "ERROR :Air Flow rate is beyond expected limits", false,
              false},
     ExitCase{"RangeWithEqualEnds", "QUN16C2400R", nullptr, nullptr,
              "ERROR :The technical data of QUN16 has no usable air-flow range (CFM1 = 800, CFM2 = 800).", true, false},
@@ -390,29 +427,36 @@ INSTANTIATE_TEST_SUITE_P(Designs, FluidBelowFreezing, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Summer outside air far below freezing mixes like any other (a walk at
-// altitude found no wet bulb for it and ended the rating).
+// altitude found no wet bulb for it and ended the rating): the mix is the
+// outside air, which the cooling coil's water cannot cool, and the refusal
+// names it.
 TEST(Mixing, OutsideAirFarBelowFreezingMixesAtAltitude) {
     Rating r;
     r.rs = electricDesign();
     for (auto [column, value] : {std::pair{"CFMR", "100"}, {"ODBE", "-40"}, {"OWBE", "-40"}, {"Alt", "5000"}})
         r.rs.set(column, value);
     const auto raised = r.rate();
-    EXPECT_FALSE(raised) << raised->description;
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->description.rfind("ERROR :Entering Fluid Temp for Cooling System has to be below the Mix Ent "
+                                        "Dry Bulb Temp for Cooling System (-40.0 °F): water at 45.0 °F cannot cool "
+                                        "the air",
+                                        0),
+              0u)
+        << raised->description;
 }
 
 TEST(DesignParts, DecidedAfreshOnEveryRun) {
     Rating r;
     r.rs = electricDesign();
-    r.rs.set("CFluid", "WTR");
-    r.context.bCDefault = true;
+    test::setColumns(r.rs, {{"HFluid", "WTR"}, {"HRow", "4"}, {"HWE", "180"}, {"HDT", "30"}});
     ASSERT_FALSE(r.rate());
-    EXPECT_GT(r.value("CTL"), 0);
+    EXPECT_GT(r.value("HSL"), 0);
 
-    // The next design names no cooling fluid: it has no cooling coil.
+    // The next design names no heating fluid: it has no hot-water coil.
     r.rs = electricDesign();
     const auto raised = r.rate();
     ASSERT_FALSE(raised) << raised->description;
-    EXPECT_EQ(r.text("CTL"), "0");
+    EXPECT_EQ(r.text("HSL"), "0");
 
     // Nor do the size factors of the last design carry over.
     r.rs.set("Model", "QUN10C2400R");

@@ -22,11 +22,13 @@ namespace {
 using test::Rating;
 
 // 1200 CFM of 70 °F air through the fixture's heating coil (17.5 × 25 in.,
-// 10 FPI, 1/2 in. tubes) with 180 °F water; no cooling coil.
+// 10 FPI, 1/2 in. tubes) with 180 °F water; the 4-row cooling coil in front
+// at the standard conditions, as a new design's first rating takes them.
 void heatingDesign(Rating& r, const char* model, const char* rows, test::Columns given) {
     r.context.HeatingFluid = true;
-    r.rs = test::designOf({{"Model", model}, {"CFM", "1200"}, {"Filter", "2in Flat"}, {"HFluid", "WTR"},
-                           {"HRow", rows}, {"HWE", "180"}, {"HDBE", "70"}});
+    r.context.bCDefault = true;
+    r.rs = test::designOf({{"Model", model}, {"CFM", "1200"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"},
+                           {"CRow", "4"}, {"HFluid", "WTR"}, {"HRow", rows}, {"HWE", "180"}, {"HDBE", "70"}});
     test::setColumns(r.rs, given);
 }
 
@@ -58,7 +60,6 @@ TEST_P(HotWater, RatesTheFixtureCoil) {
     near("HPD", c.fluidPD);
     EXPECT_EQ(r.text("HDBE"), "70");
     EXPECT_EQ(r.text("HWE"), "180");
-    EXPECT_EQ(r.text("CTL"), "0");  // no cooling coil, no block A
 }
 
 // 1 row: 2 circuits on 14 tubes (× 0.94), a 0.875 in. connection (0.3 of the
@@ -168,24 +169,21 @@ TEST(HotWater, RooftopSeriesDividesItsFluidPressureDropBy2_5) {
 
 // A 2-pipe unit heats on its cooling coil: its rows, circuits, connection
 // and fins, and the height the cooling rating cut to whole tubes (18 in. to
-// 17.5 in.), face velocities included. A 4-pipe unit whose heating columns
-// describe that same coil heats alike.
+// 17.5 in.), face velocities included. Its figures are those of a 4-pipe
+// coil whose heating columns describe that same coil (4 rows, 8 circuits,
+// 17.5 in., 12 FPI, a 1.125 in. connection), which no list offers.
 TEST(HotWater, TwoPipeUnitHeatsOnItsCutCoolingCoil) {
-    auto rate = [](const char* model, const char* hRow) {
-        Rating r;
-        r.tech.add("QUN12", test::qun12Row({{mt::CH, "18"}, {mt::HCH, "17.5"}, {mt::HFPI, "12"}, {mt::HCIR2, "8"},
-                                             {mt::CONNS2, "1.125"}}));
-        heatingDesign(r, model, hRow, {{"HDT", "30"}, {"CFluid", "WTR"}, {"CRow", "4"}, {"CDBE", "80"},
-                                       {"CWBE", "67"}, {"CWE", "45"}, {"CDT", "10"}});
-        const auto raised = r.rate();
-        EXPECT_FALSE(raised) << raised->description;
-        return r;
-    };
-    const Rating twoPipe = rate("QUN12C2400R", "0");
-    const Rating fourPipe = rate("QUN12C444PR", "4");
-    EXPECT_GT(twoPipe.value("HSL"), 0);
-    for (const char* column : {"HSL", "HDBL", "HGPM", "HPD", "HDPAJ"})
-        EXPECT_EQ(twoPipe.text(column), fourPipe.text(column)) << column;
+    Rating r;
+    r.tech.add("QUN12", test::qun12Row({{mt::CH, "18"}, {mt::HCH, "17.5"}, {mt::HFPI, "12"}, {mt::HCIR2, "8"},
+                                         {mt::CONNS2, "1.125"}}));
+    heatingDesign(r, "QUN12C2400R", "4", {{"HDT", "30"}, {"CDBE", "80"}, {"CWBE", "67"}, {"CWE", "45"},
+                                           {"CDT", "10"}});
+    r.context.bCDefault = false;
+    const auto raised = r.rate();
+    ASSERT_FALSE(raised) << raised->description;
+    for (const auto& [column, text] : {std::pair{"HSL", "109014.2"}, {"HDBL", "153.7669"}, {"HGPM", "7.439862"},
+                                       {"HPD", "1.561788"}, {"HDPAJ", "0.2682082"}})
+        EXPECT_EQ(r.text(column), text) << column;
 }
 
 struct CheckCase {
@@ -228,12 +226,11 @@ INSTANTIATE_TEST_SUITE_P(Drops, HeatingCheck, ::testing::Values(
     CheckCase{"FlowGivenIsNotChecked", "0.5", "104", "180", ""},
     // Water entering 6 °F above the air leaves no drop that rates: named as
     // the water's temperature.
-    CheckCase{"NeitherGivenWithWaterTooCool", "0", "0", "76",
+    CheckCase{"DropGivenWithWaterTooCool", "0", "5", "76",
               "ERROR :Entering Fluid Temp for Heating System has to be more than 6.0 °F above the Entering Dry Bulb "
               "Temp for Heating System (70.0 °F) for a Water Temp Diff for Heating System to rate: water entering at "
               "76.0 °F leaves no drop that does. Enter a higher Entering Fluid Temp for Heating System, or give the "
-              "Water Flow Rate for Heating System instead"},
-    CheckCase{"NeitherGiven", "0", "0", "180", std::string(engine::kDivisionByZeroMessage)}),
+              "Water Flow Rate for Heating System instead"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeatingCheck, MetricMarginIsTheSame6F) {

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Static pressure: QNT08's list runs 0, .05 ... .30; a value between steps is typed.
         StoredCase{"LastStaticPressureStep", {{"ESP", ".3"}}, "", ""},
         StoredCase{"StaticPressureBetweenSteps", {{"ESP", "0.07"}}, "", ""},
+        StoredCase{"StaticPressureJustBelowTheLastStep", {{"ESP", "0.2941"}}, "", ""},
+        StoredCase{"StaticPressureJustAboveTheLastStep", {{"ESP", "0.3001"}}, "ESP",
+                   "Ext Static Pres. of 0.30 in. of water is not one the list offers: choose one from 0 to .30 in. of "
+                   "water"},
         StoredCase{"StaticPressureAboveTheList", {{"ESP", "1"}}, "ESP",
                    "Ext Static Pres. of 1.00 in. of water is not one the list offers: choose one from 0 to .30 in. of "
                    "water"},
@@ -108,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ext Static Pres. of -0.05 in. of water is not one the list offers: choose one from 0 to .30 in. "
                    "of water"},
         StoredCase{"MetricLastStep", {{"ESP", "74.64"}}, "", "", UnitSystem::Metric},
+        StoredCase{"MetricJustBelowTheLastStep", {{"ESP", "74.635"}}, "", "", UnitSystem::Metric},
         StoredCase{"MetricAboveTheList", {{"ESP", "74.65"}}, "ESP",
                    "Ext Static Pres. of 74.65 Pa is not one the list offers: choose one from 0 to 74.64 Pa",
                    UnitSystem::Metric},
@@ -137,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"ArrangementNoListHas", {{"Model", "QNT08-Z-1-B"}}, "CRow",
                    "Pipe System of QNT08-Z-1-B is not one the list offers: choose a Pipe System from the list"},
         StoredCase{"TwoPipeHeatsWithItsCoolingRows", {{"Model", "QNT08-3-1-A"}, {"HRow", "1"}}, "", ""},
+        // Filter: the list's two, exactly.
+        StoredCase{"WashableFilter", {{"Filter", "Washable"}}, "", ""},
+        StoredCase{"FilterXyz", {{"Filter", "XYZ"}}, "Filter",
+                   "Filter Type \"XYZ\" is not one the list offers: choose STD or Washable"},
+        StoredCase{"FilterInSmallLetters", {{"Filter", "std"}}, "Filter",
+                   "Filter Type \"std\" is not one the list offers: choose STD or Washable"},
+        StoredCase{"NoFilter", {{"Filter", ""}}, "Filter", "Filter Type is not chosen: choose STD or Washable"},
         // Fluids.
         StoredCase{"HeatingFluidXyz", {{"HFluid", "XYZ"}}, "HFluid",
                    "Fluid for Heating System \"XYZ\" is not one the list offers: choose Water, Ethylene Glycol or "
@@ -166,6 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Electric Heat kW of -100 is not one this unit offers: choose one from 1 to 6 in steps of 0.5"},
         StoredCase{"HeaterBetweenSteps", with(kElectric, {{"EKW", "0.1"}}), "EKW",
                    "Electric Heat kW of 0.1 is not one this unit offers: choose one from 1 to 6 in steps of 0.5"},
+        StoredCase{"HeaterBetweenHalves", with(kElectric, {{"EKW", "1.25"}}), "EKW",
+                   "Electric Heat kW of 1.25 is not one this unit offers: choose one from 1 to 6 in steps of 0.5"},
+        StoredCase{"HeaterWrittenWithDecimals", with(kElectric, {{"EKW", "5.50"}}), "", ""},
+        StoredCase{"HeaterAfterABlank", with(kElectric, {{"EKW", " 4.5"}}), "", ""},
+        StoredCase{"HeaterAsAnExponent", with(kElectric, {{"EKW", "1e0"}}), "", ""},
         StoredCase{"HeaterOfTheFault", with(kElectric, {{"Model", "ZQT18-B-1-B"}, {"EKW", "1000"}}), "EKW",
                    "Electric Heat kW of 1000 is not one this unit offers: choose one from 1 to 9 in steps of 0.5"},
         StoredCase{"HeaterVoltageNotOffered", with(kElectric, {{"EVolt", "600"}}), "EVolt",
@@ -244,8 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
 const Changes kAirHandler{{"Tag", "AH-1"},     {"Model", "QUN12C441PR"}, {"QTY", "1"},     {"CFM", "1200"},
                           {"ESP", "0.5"},      {"CRow", "4"},            {"HRow", "1"},    {"CFluid", "WTR"},
                           {"HFluid", "WTR"},   {"CDT", "10"},            {"CGPM", "0"},    {"C_G_D", "CDT"},
-                          {"HDT", "30"},       {"HGPM", "0"},            {"H_G_D", "HDT"}, {"MVolt", "208/3"}};
-const AirHandlerOffer kOffer{720, 1440, {"3", "6", "9"}};
+                          {"HDT", "30"},       {"HGPM", "0"},            {"H_G_D", "HDT"}, {"MVolt", "208/3"},
+                          {"Filter", "2in Flat"}};
+const AirHandlerOffer kOffer{720, 1440, std::vector<std::string>{"3", "6", "9"}};
 
 class AirHandlerStored : public ::testing::TestWithParam<StoredCase> {};
 
@@ -254,6 +272,19 @@ TEST_P(AirHandlerStored, IsHeldToWhatTheWindowTakes) {
     const DesignValues row = designOf(ProjectTable::MAFieldData, kAirHandler, c.changes);
     const AirHandlerConditions read{!c.standardConditions, !c.standardConditions};
     expectRefusal(AirHandlerStoredValueRefusal(row, c.units, read, kOffer), ProjectTable::MAFieldData, c);
+}
+
+// The engine knows no heater list (it lies in Ewatts): the heater's kW is
+// not judged there, its voltage is.
+TEST(AirHandlerStoredWithoutTheHeaterList, JudgesTheVoltageAndNotTheKw) {
+    const AirHandlerOffer engine{720, 1440, std::nullopt};
+    const DesignValues heater = designOf(ProjectTable::MAFieldData, kAirHandler, {{"EVolt", "208/3"}, {"EKW", "1000"}});
+    EXPECT_FALSE(AirHandlerStoredValueRefusal(heater, UnitSystem::English, {}, engine));
+    const DesignValues voltage = designOf(ProjectTable::MAFieldData, kAirHandler, {{"EVolt", "600"}, {"EKW", "9"}});
+    const auto refused = AirHandlerStoredValueRefusal(voltage, UnitSystem::English, {}, engine);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, "Electric Heat Volt \"600\" is not one the list offers: choose 115/1, 208/1, 230/1, "
+                                "277/1, 208/3, 230/3 or 460/3");
 }
 
 // The rest of a refusal of QUN12C441PR's rows.
@@ -280,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"HeatingFluidXyz", {{"HFluid", "XYZ"}}, "HFluid",
                    "Heating Fluid \"XYZ\" is not one the list offers: choose Water, Ethylene Glycol or Propylene "
                    "Glycol"},
+        StoredCase{"PleatedFilter", {{"Filter", "2in Pleated"}}, "", ""},
+        StoredCase{"FilterXyz", {{"Filter", "XYZ"}}, "Filter",
+                   "Filter Type \"XYZ\" is not one the list offers: choose 2in Flat or 2in Pleated"},
+        StoredCase{"NoFilter", {{"Filter", ""}}, "Filter",
+                   "Filter Type is not chosen: choose 2in Flat or 2in Pleated"},
         StoredCase{"NegativeRise", {{"CDT", "-5"}}, "CDT", "Water Temp Diff for Cooling System has to be greater than 0"},
         StoredCase{"TinyDrop", {{"HDT", "0.01"}}, "HDT",
                    "Water Temp Diff for Heating System has to be at least 1.0 °F: a smaller difference asks for more "

@@ -148,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Air Flow Rate is not chosen: choose High, Medium or Low"},
         StoredCase{"FanCoilNoSpeed", kFanCoil, {{"SPD", ""}}, "CmbCFM",
                    "Air Flow Rate is not chosen: choose High, Medium or Low", ""},
+        // Once read as "Washable" by the window and as "STD" by the rating.
+        StoredCase{"FanCoilFilterXyz", kFanCoil, {{"Filter", "XYZ"}}, "CmbFilter",
+                   "Filter Type \"XYZ\" is not one the list offers: choose STD or Washable",
+                   "Filter Type is not chosen: choose STD or Washable"},
+        StoredCase{"FanCoilWashableFilter", kFanCoil, {{"Filter", "Washable"}}, "", "", ""},
         StoredCase{"FanCoilRowsNoArrangementHas", kFanCoil, {{"CRow", "1"}}, "CmbPipeSystem", kRows,
                    "Unit model not selected"},
         StoredCase{"FanCoilQuantityBelowZero", kFanCoil, {{"QTY", "-5"}}, "TxtQty", "Quantity has to be at least 0",
@@ -219,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Glycol",
                    "Heating Fluid is not chosen: choose Water, Ethylene Glycol or Propylene Glycol"},
         StoredCase{"AirHandlerQuantityBelowZero", kAirHandler, {{"QTY", "-5"}}, "txtMACTL_25",
-                   "Quantity has to be at least 0", ""}),
+                   "Quantity has to be at least 0", ""},
+        StoredCase{"AirHandlerFilterXyz", kAirHandler, {{"Filter", "XYZ"}}, "CmbFilter",
+                   "Filter Type \"XYZ\" is not one the list offers: choose 2in Flat or 2in Pleated",
+                   "Filter Type is not chosen: choose 2in Flat or 2in Pleated"},
+        StoredCase{"AirHandlerPleatedFilter", kAirHandler, {{"Filter", "2in Pleated"}}, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A difference typed is held to the same rule as one stored: below a whole

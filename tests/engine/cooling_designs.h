@@ -68,6 +68,13 @@ inline Rated rateDesign(const Design& d, const TechDataSource& tech = coolingRow
     return r;
 }
 
+// The arrangement code of a model number with this many cooling rows: the
+// rows' digit, but for the 1/2 in. QQT08, whose 2-pipe list starts at 3
+// rows: its 4-pipe "A" (2-row cooling & 1-row heating) then.
+inline std::string arrangementOf(const std::string& model, int rows) {
+    return model == "QQT08" && rows == 2 ? std::string("A") : std::to_string(rows);
+}
+
 // The design with one position changed (or added).
 inline Design with(Design d, std::size_t p, const std::string& text) {
     for (auto& [position, value] : d.values)

@@ -65,7 +65,8 @@ const Design kFullyWetPropyleneGlycolThenHotWater = [] {
 const Design kColdEthyleneGlycolSolvedSurface =
     with(air(glycol(flowGiven(chilledWater("QQT08-5-R-W", "5"), "4"), "EG", "40"), "75", "62"), fd::CWE, "28");
 const Design kLowProfileSeriesThenElectric = with(
-    with(with(chilledWater("ZND04-3-R-W"), fd::System2, "ELE"), fd::EKW, "3"), fd::HDBE, "70");
+    with(with(with(chilledWater("ZND04-3-R-W"), fd::System2, "ELE"), fd::EVolt, "208"), fd::EKW, "3"), fd::HDBE,
+    "70");
 // A new Metric design: the standard conditions in °C, the air flow of its speed.
 const Design kMetricNewDesign{{{fd::Model, "QNT06-2-R-W"}, {fd::SPD, "Low"}, {fd::CRow, "2"}, {fd::System1, "CW"},
                                {fd::CFluid, "WTR"}, {fd::CGPM, "0.2"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CoolingSensitivity, ::testing::Values(
     SensitivityCase{"MoreRows", {flowGiven(chilledWater("QNT06-2-R-W", "2"), "4"), flowGiven(chilledWater(), "4"),
                                  flowGiven(chilledWater("QNT06-4-R-W", "4"), "4"),
                                  flowGiven(chilledWater("QNT06-5-R-W", "5"), "4")}},
-    SensitivityCase{"MoreRowsLargeTubes", {chilledWater("QQT08-2-R-W", "2"), chilledWater("QQT08-3-R-W", "3"),
+    SensitivityCase{"MoreRowsLargeTubes", {chilledWater("QQT08-3-R-W", "3"),
                                            chilledWater("QQT08-4-R-W", "4"), chilledWater("QQT08-5-R-W", "5"),
                                            chilledWater("QQT08-6-R-W", "6")}},
     SensitivityCase{"WaterOverGlycols", {glycol(flowGiven(chilledWater(), "4"), "PG", "40"),
@@ -427,7 +428,7 @@ TEST(CoolingSweep, EveryPlausibleDesignRates) {
                                  {"WTR", "0"}, {"EG", "30"}, {"PG", "40"}})
                             for (const char* alt : {"0", "5000"}) {
                                 const std::string r = std::to_string(rows);
-                                Design d = chilledWater(std::string(model) + "-" + r + "-R-W", r);
+                                Design d = chilledWater(std::string(model) + "-" + test::arrangementOf(model, rows) + "-R-W", r);
                                 d = with(with(air(d, std::to_string(tdb), std::to_string(twb)), fd::CWE,
                                               std::to_string(ewt)),
                                          fd::Alt, alt);

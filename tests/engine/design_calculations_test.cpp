@@ -86,8 +86,10 @@ void arrangeElectric(Rating& r, const ElectricCase& c, UnitSystem units) {
     const std::string alt = formatNumber(metric ? c.altitudeFt * 0.3048 : c.altitudeFt);
     const std::string hdbe = formatNumber(metric ? (70.0 - 32.0) * 5.0 / 9.0 : 70.0);
     r.context.units = units;
+    // Each family's heater voltage whose list holds 5 kW.
+    const char* volts = c.family == Family::Terminal ? "208/240 1Ph" : "208";
     r.project.designValues = designOf({{fd::Model, c.model}, {fd::SPD, c.speed}, {fd::System2, "ELE"},
-                                       {fd::EKW, "5"}, {fd::EVolt, "208"}, {fd::HDBE, hdbe.c_str()},
+                                       {fd::EKW, "5"}, {fd::EVolt, volts}, {fd::HDBE, hdbe.c_str()},
                                        {fd::CFM, cfm.c_str()}, {fd::ESP, esp.c_str()}, {fd::Alt, alt.c_str()}});
     if (c.family == Family::Terminal) r.terminal(c.model, 1, "", "XKZ0601");
 }
@@ -141,8 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Designs, ElectricHeat, ::testing::Values(
     ElectricCase{"TerminalAtSeaLevel", Family::Terminal, "XKZ06", "", 400, 0, 0, 400},
     ElectricCase{"TerminalAtAltitude", Family::Terminal, "XKZ06", "", 400, 0, 1000, 400},
     ElectricCase{"FanCoilCatalogueFlow", Family::FanCoil, "QNT06", "High", 500, 0, 0, 600},
-    // A speed without a catalogue flow rates the design's own air flow.
-    ElectricCase{"FanCoilOwnFlowAtAnotherSpeed", Family::FanCoil, "QNT06", "Turbo", 500, 0, 0, 500},
     ElectricCase{"FanCoilOnItsFanCurve", Family::FanCoil, "QNT06", "High", 0, 0.1, 2500,
                  static_cast<float>(qnt6(static_cast<double>(0.1f)))}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Designs, ElectricHeat, ::testing::Values(
 TEST(ElectricHeat, TerminalFinsScaleTheRatedAirFlow) {
     Rating r;
     r.tech.add(test::terminalRow("XKZ0601", {{td::FPI, "12"}}));
-    r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::HDBE, "70"}});
+    r.project.designValues = designOf({{fd::Model, "XKZ06"}, {fd::CFM, "400"}, {fd::System2, "ELE"},
+                                       {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "5"}, {fd::HDBE, "70"}});
     r.terminal("XKZ06", 1, "", "XKZ0601");
     ASSERT_FALSE(r.rate());
     EXPECT_FLOAT_EQ(r.value(fd::CFM), static_cast<float>(400 * 0.964));
@@ -191,7 +192,8 @@ TEST(NothingToRate, FanCoilWithoutSystemsWritesNothing) {
 
 TEST(NothingToRate, TerminalWithoutHeatingWritesNothing) {
     Rating r;
-    r.project.designValues = designOf({{fd::CFM, "400"}});
+    r.project.designValues =
+        designOf({{fd::Model, "XKZ06"}, {fd::CFM, "400"}, {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "5"}});
     r.terminal("XKZ06", 1, "", "XKZ0601");
     const DesignValues before = r.project.designValues;
     EXPECT_FALSE(r.rate());
@@ -227,59 +229,81 @@ void fanCoil(Rating& r, std::initializer_list<std::pair<std::size_t, const char*
 const char* const kDivision = "ERROR 11: Division by zero error. Make sure all values are entered.";
 
 INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
+    // A model whose size no table holds offers only a heater of 0 kW.
     ExitCase{"SizeNotDigits", [](Rating& r) {
         r.tech.add(test::fanCoilRow("QNTXX"));
-        fanCoil(r, {{fd::Model, "QNTXX-3-R-W"}, {fd::System2, "ELE"}});
+        fanCoil(r, {{fd::Model, "QNTXX-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "0"}});
     }, "ERROR :Type mismatch"},
     ExitCase{"CoilHeightZero", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNX04-3-R-W"}, {fd::System2, "ELE"}, {fd::EKW, "5"}});
+        fanCoil(r, {{fd::Model, "QNX04-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "4"}});
     }, "ERROR :The technical data of QNX04 has no usable coil (CoilHeight = 0)."},
     ExitCase{"NoTechDataRow", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT08-3-R-W"}, {fd::System2, "ELE"}});
+        fanCoil(r, {{fd::Model, "QNT08-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "5"}});
     }, "ERROR :Technical data does not exist for this Model"},
     ExitCase{"ModelWithoutKey", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT6-3-R-W"}, {fd::System2, "ELE"}});
+        fanCoil(r, {{fd::Model, "QNT6-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "0"}});
     }, "ERROR :Technical data does not exist for this Model"},
     ExitCase{"TerminalRowNotFound", [](Rating& r) {
-        r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "ELE"}});
+        r.project.designValues = designOf({{fd::Model, "XKZ06"}, {fd::CFM, "400"}, {fd::System2, "ELE"},
+                                           {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "5"}});
         r.terminal("XKZ06", 1, "", "XKZ0699");
     }, "ERROR :Technical data does not exist for this Model"},
     ExitCase{"CoolingFlowTooLow", [](Rating& r) {
         r.context.fanCoilWindowLoaded = true;
         r.context.LstCGPMDT = 1;
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"}, {fd::CGPM, "1"}});
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "WTR"}, {fd::CGPM, "1"}});
     }, "ERROR :Fluid Flow Rate for Cooling System too low"},
     ExitCase{"HotWaterFlowAndDropBothZero", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
-                    {fd::HWE, "180"}, {fd::HDBE, "70"}});
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System2, "HW"},
+                    {fd::HFluid, "WTR"}, {fd::HWE, "180"}, {fd::HDBE, "70"}});
     }, kDivision},
     ExitCase{"TerminalRowsWithoutEstimateDropGiven", [](Rating& r) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
                                            {fd::HRow, "5"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
         r.terminal("XKZ06", 0, "5", "XKZ0605");
     }, kDivision},
+    // Rows no list offers, as a work file may hold them.
+    ExitCase{"TerminalRowsNoListOffers", [](Rating& r) {
+        r.project.designValues = designOf({{fd::Model, "XKZ06-5Row"}, {fd::CFM, "400"}, {fd::System2, "HW"},
+                                           {fd::HFluid, "WTR"}, {fd::HRow, "5"}, {fd::HWE, "180"},
+                                           {fd::HDBE, "70"}, {fd::HGPM, "2"}});
+        r.terminal("XKZ06", 0, "5", "XKZ0605");
+    }, "ERROR :Rows of 5 is not one the list offers for XKZ06-5Row: choose 1, 2, 3 or 4"},
     // The row of another unit stays loaded when the window's own was not.
     ExitCase{"TerminalRowOfAnotherUnit", [](Rating& r) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
                                            {fd::HRow, "2"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HGPM, "2"}});
         r.terminal("XKZ10", 0, "2", "XKZ0602");
     }, "ERROR :Technical data does not exist for this Model"},
+    // What no window would take is refused in its words, whatever brings
+    // the design: a fluid, a speed or a heater no list offers.
     ExitCase{"EmptyCoolingFluid", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System1, "CW"}, {fd::CGPM, "3"}});
-    }, "ERROR :Unknown fluid type"},
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CGPM, "3"}});
+    }, "ERROR :Fluid for Cooling System is not chosen: choose Water, Ethylene Glycol or Propylene Glycol"},
     ExitCase{"UnknownHeatingFluid", [](Rating& r) {
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::System2, "HW"}, {fd::HFluid, "Water"}});
-    }, "ERROR :Unknown fluid type"},
+    }, "ERROR :Fluid for Heating System \"Water\" is not one the list offers: choose Water, Ethylene Glycol or "
+       "Propylene Glycol"},
+    ExitCase{"SpeedNoListOffers", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06"}, {fd::SPD, "Turbo"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "5"}, {fd::CFM, "500"}, {fd::HDBE, "70"}});
+    }, "ERROR :Air Flow Rate \"Turbo\" is not one the list offers: choose High, Medium or Low"},
     // A glycol beyond the property tables: no coil rates, not even a cooling
     // coil before the heating coil whose glycol is refused.
     ExitCase{"CoolingGlycolAboveTheTables", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "EG"},
-                    {fd::CFluidP, "60.25"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}});
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "EG"}, {fd::CFluidP, "60.25"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}});
     }, "ERROR :Glycol Conc. for Cooling System has to be between 0 and 60 %"},
     ExitCase{"HeatingGlycolAboveTheTablesAfterCooling", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
-                    {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"}, {fd::System2, "HW"},
-                    {fd::HFluid, "PG"}, {fd::HFluidP, "150"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
+                    {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"},
+                    {fd::System2, "HW"}, {fd::HFluid, "PG"}, {fd::HFluidP, "150"}, {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "20"}});
     }, "ERROR :Glycol Conc. for Heating System has to be between 0 and 60 %"},
     ExitCase{"TerminalGlycolBelowTheTables", [](Rating& r) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "EG"},
@@ -288,14 +312,53 @@ INSTANTIATE_TEST_SUITE_P(Failures, ErrorExit, ::testing::Values(
         r.terminal("XKZ06", 0, "2", "XKZ0602");
     }, "ERROR :Glycol Conc. for Heating System has to be between 0 and 60 %"},
     ExitCase{"NoFanCurveRow", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "ZKY04-3-R-W"}, {fd::System2, "ELE"}, {fd::EKW, "5"}, {fd::ESP, "0.3"}});
+        fanCoil(r, {{fd::Model, "ZKY04-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "2"}, {fd::ESP, "0.3"}});
     }, "ERROR :The technical data of ZKY04 has no fan curve for high speed."},
     ExitCase{"LargeTubeRowsWithoutArrangement", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QQT08-7-R-W"}, {fd::CRow, "7"}, {fd::System2, "ELE"}});
+        fanCoil(r, {{fd::Model, "QQT08-7-R-W"}, {fd::SPD, "High"}, {fd::CRow, "7"}, {fd::System2, "ELE"},
+                    {fd::EVolt, "208"}, {fd::EKW, "5"}});
     }, "ERROR :There is no coil arrangement for this number of rows"},
+    ExitCase{"FilterNoListOffers", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "5"}, {fd::Filter, "XYZ"}});
+    }, "ERROR :Filter Type \"XYZ\" is not one the list offers: choose STD or Washable"},
+    ExitCase{"StaticPressureAboveTheList", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "5"}, {fd::ESP, "1.0"}});
+    }, "ERROR :Ext Static Pres. of 1.00 in. of water is not one the list offers: choose one from 0 to .25 in. of "
+       "water"},
+    ExitCase{"QuantityBelowZero", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06"}, {fd::QTY, "-5"}, {fd::SPD, "High"}, {fd::System2, "ELE"},
+                    {fd::EVolt, "208"}, {fd::EKW, "5"}});
+    }, "ERROR :Quantity has to be at least 0"},
+    ExitCase{"NegativeDrop", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
+                    {fd::HWE, "180"}, {fd::HDBE, "70"}, {fd::HDT, "-5"}});
+    }, "ERROR :Water Temp Diff for Heating System has to be greater than 0"},
+    ExitCase{"SteamBeyondItsProperties", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::System2, "STM"}, {fd::SSMTP, "1000000"},
+                    {fd::HDBE, "70"}});
+    }, "ERROR :Steam Pressure for Heating System has to be at most 200.0 psig: the steam properties hold only up "
+       "to it"},
+    ExitCase{"SuctionBeyondItsProperties", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "DX"},
+                    {fd::REFTYP, "R-22"}, {fd::DXSuct, "1000000"}, {fd::CWE, "93.4"}, {fd::CDBE, "80"},
+                    {fd::CWBE, "67"}});
+    }, "ERROR :Suction Temp for Cooling System has to be at most 60.0 °F: the refrigerant properties hold only up "
+       "to it"},
+    ExitCase{"LiquidBeyondItsProperties", [](Rating& r) {
+        fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "DX"},
+                    {fd::REFTYP, "R-22"}, {fd::DXSuct, "42.4"}, {fd::CWE, "1000000"}, {fd::CDBE, "80"},
+                    {fd::CWBE, "67"}});
+    }, "ERROR :Liquid Temp for Cooling System has to be at most 150.0 °F: the refrigerant properties hold only up "
+       "to it"},
+    // A result beyond single precision: the heater's list no longer
+    // offers the kW that gave one.
     ExitCase{"ResultBeyondSinglePrecision", [](Rating& r) {
-        fanCoil(r, {{fd::Model, "QNT06"}, {fd::System2, "ELE"}, {fd::EKW, "1e36"}});
-    }, "ERROR :Overflow"}),
+        fanCoil(r, {{fd::Model, "QNT06"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"},
+                    {fd::EKW, "1e36"}});
+    }, "ERROR :Electric Heat kW of 1e36 is not one this unit offers: choose one from 1 to 6 in steps of 0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fluid entering below its freezing point is refused before any coil

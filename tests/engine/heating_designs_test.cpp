@@ -109,6 +109,12 @@ Rated rate(const Design& d, UnitSystem units = UnitSystem::English, const Positi
     for (const auto& [p, text] : d.values)
         project.designValues[p] = units == UnitSystem::Metric ? toMetric(p, text) : text;
     for (const auto& [p, text] : asEntered) project.designValues[p] = text;
+    // What the windows store with every such design: a terminal's model
+    // string, and a heater's voltage whose list holds 5 kW.
+    DesignValues& dv = project.designValues;
+    if (d.terminalRows && dv[fd::Model].empty())
+        dv[fd::Model] = *d.terminalRows ? "XKZ06-" + std::string(d.terminalRows) + "Row" : "XKZ06";
+    if (dv[fd::System2] != "HW" && dv[fd::EVolt].empty()) dv[fd::EVolt] = d.terminalRows ? "208/240 1Ph" : "208";
     if (d.terminalRows) {
         context.terminalWindowLoaded = true;
         context.TxtModel = "XKZ06";
@@ -206,13 +212,14 @@ Design with(Design d, std::size_t p, const char* text) {
     return d;
 }
 
-// Designs with the flow given, down to a 4-row terminal at a low flow.
+// Designs with the flow given, down to a 4-row terminal at a low flow. (A
+// 5-row terminal, whose load has no estimate, is no design its window
+// makes: refused, design_calculations_test.cpp.)
 const Design kFlowGivenDesigns[] = {
     kTerminalTwoRows,
     with(with(kFanCoilThreeRowsDropGiven, fd::HDT, ""), fd::HGPM, "4.5"),
     kFanCoilPropyleneGlycol,
     with(with(kTerminalTwoRows, fd::HRow, "4"), fd::HGPM, "0.8"),
-    with(kTerminalTwoRows, fd::HRow, "5"),  // no estimate: the first pass starts from a zero drop
 };
 
 class HotWaterBalance : public ::testing::TestWithParam<Design> {};

@@ -316,7 +316,7 @@ TEST(RefrigerantSweep, EveryDesignRates) {
                          {80, 67}, {95, 78}, {75, 62}, {80, 60}, {85, 55}})
                     for (const char* alt : {"0", "5000"}) {
                         const std::string r = std::to_string(rows);
-                        Design d = feed(refrigerant(std::string(model) + "-" + r + "-R-W", r), name,
+                        Design d = feed(refrigerant(std::string(model) + "-" + test::arrangementOf(model, rows) + "-R-W", r), name,
                                         std::to_string(suctionF), "100");
                         d = with(air(d, std::to_string(tdbF), std::to_string(twbF)), fd::Alt, alt);
                         const Rated rated = rate(d);

@@ -88,9 +88,11 @@ inline TechDataRow terminalRow(const char* key,
     return row;
 }
 
-// A design with every position empty but the given ones.
+// A design with every position empty but the given ones, and the filter
+// a fan coil's window always stores (its list's first item).
 inline DesignValues designOf(std::initializer_list<std::pair<std::size_t, const char*>> values) {
     DesignValues v(kFileDataColumns);
+    v[fd::Filter] = "STD";
     for (auto [i, text] : values) v[i] = text;
     return v;
 }

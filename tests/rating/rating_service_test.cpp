@@ -66,8 +66,8 @@ protected:
 TEST_F(RatingServiceTest, RatesAnElectricFanCoilInTheJobsUnitsFromTheProjectsData) {
     job()->selectUnits(indexOf(UnitSystem::Metric));
     const DesignValues design = testing::designWith(
-        {{fd::Model, "QNT08"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EKW, "2"}, {fd::ESP, "0"},
-         {fd::Filter, "STD"}});
+        {{fd::Model, "QNT08"}, {fd::SPD, "High"}, {fd::System2, "ELE"}, {fd::EVolt, "208"}, {fd::EKW, "2"},
+         {fd::ESP, "0"}, {fd::Filter, "STD"}});
     ProjectState& state = ctx.state();
     state.designValues = design;
     state.NewDesign = true;  // a new design: the standard rating conditions
@@ -104,7 +104,8 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     terminalChoices.CmbSystem = 1;
     openWindow(Family::Terminal, terminalChoices);
     const DesignValues terminal = testing::designWith(
-        {{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "ELE"}, {fd::EKW, "1"}, {fd::HDBE, "55"}});
+        {{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "ELE"}, {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "1"},
+         {fd::HDBE, "55"}});
     ctx.state().designValues = terminal;
     EXPECT_EQ(ratedError(rating), "ERROR :Technical data does not exist for this Model");  // no row loaded yet
     ASSERT_TRUE(rating.LoadTechDatafromDB("XKZ0401"));
@@ -116,8 +117,8 @@ TEST_F(RatingServiceTest, TheOpenWindowsChoicesReachTheCalculation) {
     // A fan-coil window whose cooling flow is given: the engine checks it.
     job()->optFamily(indexOf(Family::FanCoil))->click();
     const DesignValues chilled = testing::designWith(
-        {{fd::Model, "QNT08-3-1-A"}, {fd::SPD, "High"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
-         {fd::CGPM, "0.01"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}});
+        {{fd::Model, "QNT08-3-1-A"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"}, {fd::CFluid, "WTR"},
+         {fd::CGPM, "0.01"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::Filter, "STD"}});
     ctx.state().NewDesign = false;
     ctx.state().designValues = chilled;
     const std::string unchecked = ratedError(rating);
@@ -138,7 +139,9 @@ TEST_F(RatingServiceTest, RatesAnAirHandlerRowInPlaceInTheJobsUnits) {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i].kind == ColumnKind::Single) row[i] = "0";
     row[2] = "QUN08C2400R";  // Model
-    row[3] = "226.5";        // CFM: 480 CFM in L/s
+    row[34] = "WTR";         // CFluid: the cooling coil, at the standard conditions
+    row[14] = "4";           // CRow
+    row[3] = "226.6";        // CFM: 480.2 CFM in L/s, the range's lowest as the window takes it
     row[40] = "248.8";       // ESP: 1 in. of water in Pa
     row[49] = "2in Flat";    // Filter
     row[39] = "208/3";       // EVolt
@@ -147,13 +150,14 @@ TEST_F(RatingServiceTest, RatesAnAirHandlerRowInPlaceInTheJobsUnits) {
     airhandler::AirHandlerContext choices;
     choices.SupplementalElectricHeat = true;
     choices.bEDefault = true;
+    choices.bCDefault = true;
 
     rating.DesignCalculationsMA(row, choices);
     EXPECT_EQ(choices.CmbSIUnit, "Metric");
     EXPECT_FALSE(choices.bEDefault);  // used once, cleared
     EXPECT_NEAR(textToNumber(row[48]), 5.0, 0.05);  // EHSHA in kW
     const double riseC = textToNumber(row[47]) - 21.11111;  // EHAT2 in °C
-    EXPECT_NEAR(riseC, 5000.0 / (1.2 * 226.5 * 1.005), 0.15 * riseC);
+    EXPECT_NEAR(riseC, 5000.0 / (1.2 * 226.6 * 1.005), 0.15 * riseC);
     EXPECT_FALSE(row[45].empty());  // RPM
     EXPECT_FALSE(row[46].empty());  // MHP
 }
@@ -311,8 +315,8 @@ protected:
         ctx.state().NewDesign = false;
         ctx.state().designValues =
             electric ? testing::designWith({{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "ELE"},
-                                            {fd::EKW, "1"}, {fd::HDBE, "55"}})
-                     : testing::designWith({{fd::Model, "XKZ04"}, {fd::CFM, "300"}, {fd::System2, "HW"},
+                                            {fd::EVolt, "208/240 1Ph"}, {fd::EKW, "1"}, {fd::HDBE, "55"}})
+                     : testing::designWith({{fd::Model, "XKZ04-2Row"}, {fd::CFM, "300"}, {fd::System2, "HW"},
                                             {fd::HFluid, "WTR"}, {fd::HRow, "2"}, {fd::HWE, "180"},
                                             {fd::HDBE, "55"}, {fd::HDT, "20"}});
         return ratedError(rating);

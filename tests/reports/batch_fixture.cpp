@@ -32,7 +32,7 @@ qint64 BatchTest::storeUnrated(const char* tag) {
         ProjectTable::FileData,
         testing::designWith({{fd::Tag, tag}, {fd::Model, "QNT99-B-1-D"}, {fd::SPD, "High"}, {fd::System1, "CW"},
                              {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"},
-                             {fd::CRow, "3"}}),
+                             {fd::CRow, "3"}, {fd::Filter, "STD"}}),
         0);
 }
 

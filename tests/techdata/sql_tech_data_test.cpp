@@ -214,9 +214,11 @@ TEST_F(TechDataDatabase, RatesAFanCoilOnItsStoredFanCurve) {
     project.designValues[fd::SPD] = "Low";
     project.designValues[fd::CRow] = "3";
     project.designValues[fd::System2] = "ELE";
+    project.designValues[fd::EVolt] = "277";
     project.designValues[fd::EKW] = "2";
     project.designValues[fd::HDBE] = "70";
     project.designValues[fd::ESP] = "0.3";
+    project.designValues[fd::Filter] = "STD";
     engine::DesignCalculations(project, state, {}, source);
 
     const double q = static_cast<double>(0.3f);
@@ -262,17 +264,19 @@ TEST_F(TechDataDatabase, AirHandlerQueryFailuresReachTheLoadingAsItsOwn) {
 }
 
 // An electric-heat air handler on its row in the database: 10 kW at 70 °F
-// and 1200 CFM.
+// and 1200 CFM, behind its cooling coil at the standard conditions.
 TEST_F(TechDataDatabase, RatesAnAirHandlerWithElectricHeat) {
     addMATechData("QUN12");
     const SqlMATechDataSource source(db);
     airhandler::MemoryDesignRecord rs;
     for (auto [column, value] : {std::pair{"Model", "QUN12C2400R"}, {"CFM", "1200"}, {"ESP", "0.5"},
-                                 {"Filter", "2in Flat"}, {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"}})
+                                 {"Filter", "2in Flat"}, {"EVolt", "460/3"}, {"EKW", "10"}, {"HDBE", "70"},
+                                 {"CFluid", "WTR"}, {"CRow", "4"}})
         rs.set(column, value);
     airhandler::AirHandlerState state;
     airhandler::AirHandlerContext context;
     context.SupplementalElectricHeat = true;
+    context.bCDefault = true;
     airhandler::DesignCalculationsMA(rs, state, context, source);
     EXPECT_NEAR(textToNumber(*rs.get("EHAT2")), 70 + 34120 / (1.085 * 1200), 1e-4);
     EXPECT_GT(textToNumber(*rs.get("RPM")), 0);

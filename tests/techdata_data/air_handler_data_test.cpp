@@ -165,7 +165,8 @@ TEST_P(AirHandlerData, EveryCoilCodeRatesAcrossTheRange) {
                          {std::pair<const char*, std::string>{"Model", model}, {"CFM", formatNumber(cfm)},
                           {"ESP", esp}, {"Filter", std::string(airhandler::kFlatFilter)}, {"CFluid", "WTR"},
                           {"HFluid", "WTR"}, {"CRow", std::to_string(coil.coolingRows)},
-                          {"HRow", std::to_string(coil.heatingRows)}})
+                          // 2 pipes heat on the cooling coil's rows.
+                          {"HRow", std::to_string(coil.heatingRows == 0 ? coil.coolingRows : coil.heatingRows)}})
                         rs.set(column, value);
                     airhandler::AirHandlerState state;
                     airhandler::AirHandlerContext context;
@@ -228,9 +229,13 @@ TEST_P(AirHandlerData, ElectricHeatWhereTheWindowOffersIt) {
         rs.set("EVolt", volt);
         rs.set("EKW", formatNumber(r2));
         rs.set("HDBE", "70");
+        // The cooling coil every air handler has, at the standard conditions.
+        rs.set("CFluid", "WTR");
+        rs.set("CRow", "4");
         airhandler::AirHandlerState state;
         airhandler::AirHandlerContext context;
         context.SupplementalElectricHeat = true;
+        context.bCDefault = true;
         try {
             airhandler::DesignCalculationsMA(rs, state, context, source);
             ExpectInBand(kAirHandlerBands, "electric rise at the lowest air flow, F", key, volt,

@@ -5,7 +5,9 @@
 // offers it moves less air, so its capacity, fluid pressure drop and leaving
 // air all fall. Every terminal's hot-water rows heat at the standard
 // conditions across their air-flow range.
+#include "catalog/fan_coil_catalog.h"
 #include "catalog/size_code.h"
+#include "catalog/terminal_catalog.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/coil_phases.h"
@@ -67,9 +69,12 @@ TEST_P(FanCoilCoolingRatings, EveryArrangementMotorAndSpeedCoolsWithinTheBands) 
                         dv[fd::CWBE] = "67";
                         dv[fd::CWE] = "45";
                         dv[fd::CDT] = "10";
-                        // Electric heat reports the cooling coil's air pressure drop.
+                        // Electric heat (the smallest heater of the 208 V list)
+                        // reports the cooling coil's air pressure drop.
                         dv[fd::System2] = "ELE";
-                        dv[fd::EKW] = "1";
+                        dv[fd::EVolt] = "208";
+                        dv[fd::EKW] = formatNumber(
+                            catalog::FanCoilHeaterKw(unit.model->seriesCode(), "208", std::to_string(unit.size)).lowest);
                         dv[fd::HDBE] = "70";
                         dv[fd::ESP] = formatNumber(esp);
                         dv[fd::Filter] = "STD";
@@ -132,7 +137,7 @@ TEST_P(TerminalHotWaterRatings, EveryRowsHeatsAcrossTheWaterRange) {
             project.NewDesign = true;
             DesignValues& dv = project.designValues;
             dv = DesignValues(kFileDataColumns);
-            dv[fd::Model] = txtModel;
+            dv[fd::Model] = catalog::TerminalModelString(unit.model->code, unit.sizeText, std::to_string(unit.rows));
             dv[fd::CFM] = formatNumber(cfm);
             dv[fd::System2] = "HW";
             dv[fd::HFluid] = "WTR";

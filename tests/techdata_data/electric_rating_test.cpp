@@ -6,7 +6,9 @@
 // electric-heat row rates across its range, keeps the entered air flow (a
 // reopened design stays inside its range) and stays below 90 °F rise with
 // the largest heater at the lowest air flow.
+#include "catalog/fan_coil_catalog.h"
 #include "catalog/size_code.h"
+#include "catalog/terminal_catalog.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "engine/load_tech_data.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vanto::techdata_data {
 namespace {
@@ -39,6 +42,9 @@ TEST_P(FanCoilElectricRatings, EveryArrangementMotorAndSpeedRatesAcrossTheStatic
                 const std::string model = offered.modelNumber + (highStatic ? "-HI" : "");
                 const float rows = offered.arrangement ? static_cast<float>(offered.arrangement->coolingRows) : 0.0f;
                 const double factor = Configure(data.source(), model, rows).airFlowFactor;
+                // The smallest heater the 208 V list offers.
+                const double kw =
+                    catalog::FanCoilHeaterKw(unit.model->seriesCode(), "208", std::to_string(unit.size)).lowest;
                 for (std::size_t speed = 0; speed < catalog::kFanSpeeds.size(); ++speed) {
                     double freeCfm = 0;
                     for (double esp : pressures) {
@@ -50,7 +56,8 @@ TEST_P(FanCoilElectricRatings, EveryArrangementMotorAndSpeedRatesAcrossTheStatic
                         project.designValues[fd::SPD] = std::string(catalog::kFanSpeeds[speed]);
                         project.designValues[fd::CRow] = formatNumber(rows);
                         project.designValues[fd::System2] = "ELE";
-                        project.designValues[fd::EKW] = "1";
+                        project.designValues[fd::EVolt] = "208";
+                        project.designValues[fd::EKW] = formatNumber(kw);
                         project.designValues[fd::HDBE] = "70";
                         project.designValues[fd::ESP] = formatNumber(esp);
                         project.designValues[fd::Filter] = "STD";
@@ -86,9 +93,14 @@ TEST_P(TerminalElectricRatings, ElectricRowRatesAcrossItsRangeAndKeepsTheAirFlow
         const double lowest = electric ? *electric : row.number("CFM1");
         const double highest = electric ? row.number("CFM5") : row.number("CFM2");
         double largestKw = 0;
-        for (std::size_t voltage = 0; voltage < catalog::kTerminalHeaterVoltages.size(); ++voltage)
-            largestKw = std::max(largestKw,
-                                 catalog::TerminalHeaterKw(unit.model->code, static_cast<int>(voltage), unit.sizeText).highest);
+        std::string_view largestVolts = catalog::kTerminalHeaterVoltages.front();
+        for (std::size_t voltage = 0; voltage < catalog::kTerminalHeaterVoltages.size(); ++voltage) {
+            const double kw =
+                catalog::TerminalHeaterKw(unit.model->code, static_cast<int>(voltage), unit.sizeText).highest;
+            if (kw <= largestKw) continue;
+            largestKw = kw;
+            largestVolts = catalog::kTerminalHeaterVoltages[voltage];
+        }
 
         const std::string txtModel = std::string(unit.model->code) + catalog::SizeCode(unit.sizeText);
         engine::CalculationContext context;
@@ -103,6 +115,7 @@ TEST_P(TerminalElectricRatings, ElectricRowRatesAcrossItsRangeAndKeepsTheAirFlow
             project.designValues[fd::Model] = txtModel;
             project.designValues[fd::CFM] = formatNumber(cfm);
             project.designValues[fd::System2] = "ELE";
+            project.designValues[fd::EVolt] = std::string(largestVolts);
             project.designValues[fd::EKW] = formatNumber(largestKw);
             project.designValues[fd::HDBE] = "55";
             engine::EngineState state;

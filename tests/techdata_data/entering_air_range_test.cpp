@@ -3,7 +3,10 @@
 // -100 °F) every coil at every altitude from 20 000 ft below sea level to
 // 15 000 ft above rates, or is refused naming what to change, never with an
 // arithmetic failure; just beyond them (and at the 999 / 900 °C) the
-// air is refused naming its box and the limit in the job's units.
+// air is refused naming its box and the limit in the job's units. A
+// refrigerant coil has no cold edge of its own: its suction, 5 °F under the
+// wet bulb, leaves the refrigerant's range (from -40 °F) long before the air
+// leaves the air's, and is refused naming its box.
 #include "airhandler_engine/design_calculations.h"
 #include "common/error.h"
 #include "common/numtext.h"
@@ -117,6 +120,8 @@ protected:
     ShippedAirHandlerData airHandlers{"entering-air-range"};
 };
 
+constexpr const char* kSuctionTooCold =
+    "ERROR :Suction Temp for Cooling System has to be at least -40.0 °F: the refrigerant properties hold only from it";
 constexpr const char* kHotter = ": hotter air is beyond the moist-air relations the coils are rated with";
 constexpr const char* kColder = ": colder air is beyond the moist-air relations the coils are rated with";
 
@@ -129,10 +134,19 @@ TEST_P(EnteringAirRange, RatesAtItsEdgesAndRefusesBeyondThemByName) {
     // bottom (no chilled water is that cold: the refrigerant and the heating
     // coils take it).
     std::vector<std::pair<double, double>> edges{{150, 150}, {150, 100}};
-    if (coil != Coil::FanCoilWaterRise && coil != Coil::FanCoilWaterFlow && coil != Coil::AirHandlerWater)
+    const bool refrigerant = coil == Coil::FanCoilRefrigerant;
+    if (coil != Coil::FanCoilWaterRise && coil != Coil::FanCoilWaterFlow && coil != Coil::AirHandlerWater &&
+        !refrigerant)
         edges.emplace_back(-100, -100);
     int rated = 0;
     for (const double altitude : {-20000.0, 0.0, 1.0, 15000.0}) {
+        bool finite = true;
+        if (refrigerant) {
+            // At the cold edge and past it, the suction 5 °F under the wet bulb.
+            for (const auto& [tdb, twb] : {std::pair{-100.0, -100.0}, {-100.1, -100.1}, {60.0, -100.1}})
+                EXPECT_EQ(rate(coil, altitude, tdb, twb, UnitSystem::English, finite), kSuctionTooCold)
+                    << tdb << "/" << twb << " °F at " << altitude << " ft";
+        }
         for (const auto& [tdb, twb] : edges) {
             bool finite = true;
             const std::string refusal = rate(coil, altitude, tdb, twb, UnitSystem::English, finite);
@@ -144,12 +158,13 @@ TEST_P(EnteringAirRange, RatesAtItsEdgesAndRefusesBeyondThemByName) {
             EXPECT_TRUE(finite) << where;
             if (refusal.empty()) ++rated;
         }
-        bool finite = true;
         EXPECT_EQ(rate(coil, altitude, 150.1, 100, UnitSystem::English, finite),
                   dryBulb + "at most 150.0 °F" + kHotter);
-        EXPECT_EQ(rate(coil, altitude, -100.1, -100.1, UnitSystem::English, finite),
-                  dryBulb + "at least -100.0 °F" + kColder);
-        if (!heating(coil)) {
+        if (!refrigerant) {
+            EXPECT_EQ(rate(coil, altitude, -100.1, -100.1, UnitSystem::English, finite),
+                      dryBulb + "at least -100.0 °F" + kColder);
+        }
+        if (!heating(coil) && !refrigerant) {
             EXPECT_EQ(rate(coil, altitude, 60, -100.1, UnitSystem::English, finite),
                       wetBulb + "at least -100.0 °F" + kColder);
         }

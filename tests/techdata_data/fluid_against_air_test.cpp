@@ -133,7 +133,7 @@ protected:
             context.TxtModel = "XKZ" + catalog::SizeCode("9");  // "XKZ09"
             context.CmbSystem = 0;
             context.CmbRows = "2";
-            put("Model", context.TxtModel);
+            put("Model", catalog::TerminalModelString("XKZ", "9", "2"));  // "XKZ09-2Row"
             engine::LoadTechDatafromDB(catalog::TerminalKey("XKZ", "9", "2"), state, fanCoils.source());
         } else {
             context.fanCoilWindowLoaded = true;
@@ -155,7 +155,7 @@ protected:
 };
 
 // The air handler "Horizontal" 20, "4-Pipe", "4-Row Cool, 1-Row Heat,
-// Preheat", "Right" at 2 000 CFM; a fan coil's cooling coil (QNT04, 2 rows)
+// Preheat", "Right" at 2 000 CFM; a fan coil's cooling coil (QNT04-A, 2 rows)
 // and heating coil (ZNJ10 "High"); a terminal (XKZ 9, 2 rows, 400 CFM). All
 // at 0 ft; cooling air at 80 / 67 °F, heating air as the issue's designs.
 const std::vector<std::pair<const char*, const char*>> kAirHandler{
@@ -173,7 +173,7 @@ const std::vector<std::pair<const char*, const char*>> kAirHandlerHeating = [] {
     return c;
 }();
 const std::vector<std::pair<const char*, const char*>> kFanCoilCooling{
-    {"Model", "QNT04-B-1-B"}, {"SPD", "High"}, {"CRow", "2"}, {"System1", "CW"}, {"CFluid", "WTR"},
+    {"Model", "QNT04-A-1-B"}, {"SPD", "High"}, {"CRow", "2"}, {"System1", "CW"}, {"CFluid", "WTR"},
     {"Alt", "0"},             {"CWBE", "67"},  {"Filter", "STD"}};
 const std::vector<std::pair<const char*, const char*>> kFanCoilHeating{
     {"Model", "ZNJ10-4-1-A"}, {"SPD", "High"},  {"Filter", "STD"}, {"CRow", "4"},

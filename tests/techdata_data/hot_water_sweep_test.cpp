@@ -91,7 +91,7 @@ protected:
             context.TxtModel = txtModel;
             context.CmbSystem = 0;
             context.CmbRows = c.unit.rows;
-            dv[fd::Model] = txtModel;
+            dv[fd::Model] = catalog::TerminalModelString(c.unit.model, c.unit.size, c.unit.rows);
             dv[fd::CFM] = c.unit.cfm;
             dv[fd::HRow] = c.unit.rows;
             engine::LoadTechDatafromDB(catalog::TerminalKey(c.unit.model, c.unit.size, c.unit.rows), state,

@@ -90,7 +90,7 @@ protected:
             context.TxtModel = txtModel;
             context.CmbSystem = 0;
             context.CmbRows = rows;
-            at("Model") = txtModel;
+            at("Model") = catalog::TerminalModelString(model, terminalSize, rows);
             engine::LoadTechDatafromDB(catalog::TerminalKey(model, terminalSize, rows), state, fanCoils.source());
         }
         try {
@@ -175,8 +175,10 @@ const Columns kAirHandlerCooling{{"Model", "QUN20C441R"}, {"CFM", "2000"}, {"ESP
                                  {"CWE", "45"},           {"CGPM", "8"},   {"CDT", "0"}};
 const Columns kFanCoilHeating{{"Model", "QNT04-B-1-B"}, {"SPD", "High"}, {"Filter", "STD"}, {"HRow", "1"},
                               {"System2", "HW"},        {"HDBE", "70"}};
+// Behind the cooling coil every air handler has, at the standard conditions.
 const Columns kAirHandlerHeating{{"Model", "QUN12C442PR"}, {"CFM", "720"}, {"ESP", "0.5"}, {"Filter", "2in Flat"},
-                                 {"CRow", "4"},           {"HRow", "2"},   {"HDBE", "60"}};
+                                 {"CFluid", "WTR"},       {"CRow", "4"},   {"HRow", "2"},  {"HDBE", "60"},
+                                 {"CDBE", "80"},          {"CWBE", "67"},  {"CWE", "45"},  {"CDT", "10"}};
 const Columns kTerminalHeating{{"Model", "XKZ"},   {"TerminalSize", "6"}, {"HRow", "2"},  {"CFM", "500"},
                                {"System2", "HW"}, {"HFluid", "WTR"},     {"HDBE", "70"}, {"Alt", "0"}};
 
@@ -236,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, RatedToItsEnd, ::testing::Values(
             "Glycol are known only up to it",
             "are known only up to it"},
     EndCase{"AirHandlerWaterDropMetric", Engine::AirHandler, UnitSystem::Metric,
-            {{"Model", "QUN12C442PR"}, {"CFM", "339.8"}, {"ESP", "124.4"}, {"Filter", "2in Flat"}, {"CRow", "4"},
-             {"HRow", "2"}, {"HDBE", "15.56"}, {"HFluid", "WTR"}, {"HDT", "16.67"}},
+            {{"Model", "QUN12C442PR"}, {"CFM", "339.8"}, {"ESP", "124.4"}, {"Filter", "2in Flat"}, {"CFluid", "WTR"},
+             {"CRow", "4"}, {"HRow", "2"}, {"HDBE", "15.56"}, {"HFluid", "WTR"}, {"HDT", "16.67"}, {"CDBE", "26.67"},
+             {"CWBE", "19.44"}, {"CWE", "7.22"}, {"CDT", "5.56"}},
             "HWE", 93.2, 93.45, 0.01, 93.33, false, "HSL", kWaterMetric, kWaterMetric}),
     [](const auto& info) { return std::string(info.param.name); });
 
