@@ -33,11 +33,13 @@ std::string_view textAt(const DesignValues& values, std::size_t position) {
     return position < values.size() ? std::string_view(values[position]) : std::string_view();
 }
 
+// The text without its leading and trailing blanks and tabs (a plain walk:
+// every rating asks).
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // A text of decimal digits with at most one point (at least one digit, at
@@ -150,23 +152,21 @@ Refusal givenQuantity(const GivenTexts& texts, std::size_t flow, std::size_t dif
     const bool flowGiven = code == differenceCode ? false
                            : givesFlow(code)      ? true
                                                   : flowValue && *flowValue != 0;
+    // The box's caption is made only for a refusal: every rating asks.
     const auto named = [&](std::string_view caption) {
         return system.empty() ? std::string(caption) : withSystem(caption, system);
     };
     if (flowGiven) {
-        const std::string caption = named(kFlowCaption);
         if (trimmed(texts.flow).empty()) return std::nullopt;
-        if (!flowValue) return StoredValueRefusal{flow, caption + " has to be a number"};
-        if (!(single(*flowValue) > 0)) return StoredValueRefusal{flow, caption + " has to be greater than 0"};
+        if (!flowValue) return StoredValueRefusal{flow, named(kFlowCaption) + " has to be a number"};
+        if (!(single(*flowValue) > 0)) return StoredValueRefusal{flow, named(kFlowCaption) + " has to be greater than 0"};
         return std::nullopt;
     }
-    const std::string caption = named(kDifferenceCaption);
     if (trimmed(texts.difference).empty()) return std::nullopt;
     const std::optional<double> d = numberIn(texts.difference);
-    if (!d) return StoredValueRefusal{difference, caption + " has to be a number"};
-    if (std::string refused = fluidDifferenceRefusal(caption, single(*d), units); !refused.empty())
-        return StoredValueRefusal{difference, refused};
-    return std::nullopt;
+    if (!d) return StoredValueRefusal{difference, named(kDifferenceCaption) + " has to be a number"};
+    if (fluidDifferenceRated(single(*d), units)) return std::nullopt;
+    return StoredValueRefusal{difference, fluidDifferenceRefusal(named(kDifferenceCaption), single(*d), units)};
 }
 
 Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t flow, std::size_t difference,
@@ -235,16 +235,18 @@ Refusal heaterRating(std::size_t position, std::string_view stored, const Heater
 }
 
 // The rows of a coil arrangement against the rows stored with it.
+// The arrangement's caption is asked of describe only for a refusal.
+template <typename Describe>
 Refusal arrangementRows(std::size_t coolingPosition, std::string_view coolingRows, int coolingTaken,
                         std::optional<std::size_t> heatingPosition, std::string_view heatingRows,
-                        int heatingTaken, std::string_view model, std::string_view arrangement) {
+                        int heatingTaken, std::string_view model, const Describe& describe) {
     const auto refuse = [&](std::size_t position, std::string_view stored, std::string_view which) {
         const std::string shown = trimmed(stored).empty() ? std::string("no") : std::string(trimmed(stored));
         const bool one = shown == "1";
         return StoredValueRefusal{position, "Pipe System with " + shown + " " + std::string(which) +
                                                 (one ? " row" : " rows") +
                                                 " is not one the list offers: " + std::string(model) + " is \"" +
-                                                std::string(arrangement) + "\"; choose a Pipe System from the list"};
+                                                std::string(describe()) + "\"; choose a Pipe System from the list"};
     };
     const std::optional<double> cooling = numberIn(coolingRows);
     if (!cooling || single(*cooling) != static_cast<float>(coolingTaken))
@@ -283,6 +285,8 @@ Refusal fluidCode(std::size_t position, std::string_view stored, std::string_vie
 // The unit size of a fan-coil model number: its two digits after the series.
 int fanCoilSize(std::string_view model) {
     const std::string_view digits = model.size() >= 5 ? model.substr(3, 2) : std::string_view();
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.size() == 2 && digit(digits[0]) && digit(digits[1])) return (digits[0] - '0') * 10 + (digits[1] - '0');
     const std::optional<double> size = numberIn(digits);
     return size && std::isfinite(*size) ? static_cast<int>(*size) : 0;
 }
@@ -304,7 +308,7 @@ Refusal fanCoilArrangement(const DesignValues& design) {
     const bool heatingHeld = !twoPipe && heatingCoil && !trimmed(heatingRows).empty();
     return arrangementRows(fd::CRow, textAt(design, fd::CRow), a->coolingRows,
                            heatingHeld ? std::optional<std::size_t>(fd::HRow) : std::nullopt, heatingRows,
-                           a->heatingRows, model, a->caption);
+                           a->heatingRows, model, [&] { return a->caption; });
 }
 
 Refusal fanCoilHeater(const DesignValues& design, int size) {
@@ -547,7 +551,7 @@ std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const ColumnText&
         if (Refusal r = arrangementRows(at.CRow, text("CRow"), a->coolingRows,
                                         heats ? std::optional<std::size_t>(at.HRow) : std::nullopt, text("HRow"),
                                         a->heatingRows == 0 ? a->coolingRows : a->heatingRows, model,
-                                        DescribeCoilModel(code)))
+                                        [&] { return DescribeCoilModel(code); }))
             return r;
     }
     if (Refusal r = listValue(at.Filter, text("Filter"), "Filter Type", kAirHandlerFilters)) return r;

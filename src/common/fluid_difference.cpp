@@ -18,12 +18,15 @@ double lowestFluidDifference(UnitSystem units) {
     return lowest[units == UnitSystem::Metric ? 1 : 0];
 }
 
-std::string fluidDifferenceRefusal(std::string_view caption, double difference, UnitSystem units) {
+bool fluidDifferenceRated(double difference, UnitSystem units) {
     const auto value = static_cast<float>(difference);
-    if (!(value > 0)) return std::string(caption) + " has to be greater than 0";
-    const double lowest = lowestFluidDifference(units);
-    if (value >= static_cast<float>(lowest)) return {};
-    return std::string(caption) + " has to be at least " + temperatureText(lowest, units) +
+    return value > 0 && value >= static_cast<float>(lowestFluidDifference(units));
+}
+
+std::string fluidDifferenceRefusal(std::string_view caption, double difference, UnitSystem units) {
+    if (fluidDifferenceRated(difference, units)) return {};
+    if (!(static_cast<float>(difference) > 0)) return std::string(caption) + " has to be greater than 0";
+    return std::string(caption) + " has to be at least " + temperatureText(lowestFluidDifference(units), units) +
            ": a smaller difference asks for more fluid than a coil takes";
 }
 

@@ -23,6 +23,10 @@ inline constexpr double kLowestFluidDifferenceF = 1.0;
 // 0.56 °C (a difference shown as °C, like the windows' boxes).
 double lowestFluidDifference(UnitSystem units);
 
+// Whether a difference (the job's units) is one the coils are rated with:
+// more than 0 and at least the smallest, in single precision.
+bool fluidDifferenceRated(double difference, UnitSystem units);
+
 // The refusal of a difference (the job's units) the coils are not rated
 // with, naming the box by its caption: "Water Temp Diff for Cooling System
 // has to be greater than 0" for none or a negative one, "… has to be at

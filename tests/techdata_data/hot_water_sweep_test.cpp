@@ -208,16 +208,16 @@ constexpr Unit kFhk04OneRow{"FHK", nullptr, "4", "1", "200"};
 
 INSTANTIATE_TEST_SUITE_P(Designs, HotWaterAlongAnInput, ::testing::Values(
     // Drop given, along the water.
-    // 102.0 °F: refused, naming 22.8 °F (it rated 0.0 BTU/Hr).
+    // 102.0 °F: refused, naming 22.8 °F (an earlier rating gave 0.0 BTU/Hr here).
     SweepCase{"LowProfileDrop30", kZnd02, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 201},
-    // 92.5 °F: 584.8 BTU/Hr at 0.059 GPM (it rated 1.4e-5 BTU/Hr).
+    // 92.5 °F: 584.8 BTU/Hr at 0.059 GPM (an earlier rating gave 1.4e-5 BTU/Hr).
     SweepCase{"WalkUnitDrop20", kQnt04, "WTR", "0", 70, 90.5, 0, 20, Along::Water, 203},
     SweepCase{"EthyleneGlycol45Drop39_4", kQqt12, "EG", "45", 70, 110, 0, 39.4, Along::Water, 202, 1},  // 127.75 °F
     SweepCase{"FourRowTerminalDrop30", kXkz04FourRows, "WTR", "0", 70, 100.5, 0, 30, Along::Water, 203},
     // Flow given, along the flow and along the water.
-    // 0.0306 GPM: 453.8 BTU/Hr (it rated 0.52 BTU/Hr).
+    // 0.0306 GPM: 453.8 BTU/Hr (an earlier rating gave 0.52 BTU/Hr).
     SweepCase{"WalkUnitFlowAt100_8", kQnt04, "WTR", "0", 70, 100.8, 0.01, 0, Along::Flow, 8},
-    // 0.08 GPM: 3 661.1 BTU/Hr (it rated 1 490.6 BTU/Hr).
+    // 0.08 GPM: 3 661.1 BTU/Hr (an earlier rating gave 1 490.6 BTU/Hr).
     SweepCase{"WalkUnitFlowAt180", kQnt04, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},
     SweepCase{"PropyleneGlycol30LowSpeedFlow", kQnt04Low, "PG", "30", 70, 130, 0.01, 0, Along::Flow, 8},
     SweepCase{"OneRowTerminalFlow", kFhk04OneRow, "WTR", "0", 70, 180, 0.01, 0, Along::Flow, 8},
