@@ -60,7 +60,7 @@ bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double 
 
 std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
                                  UnitSystem units) {
-    return fluidFreezingMessage("Entering Fluid Temperature", system, fluidCode, concentrationPct, units);
+    return fluidFreezingMessage("Entering Fluid Temp", system, fluidCode, concentrationPct, units);
 }
 
 std::string fluidFreezingMessage(std::string_view caption, std::string_view system, std::string_view fluidCode,

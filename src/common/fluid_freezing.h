@@ -28,9 +28,10 @@ std::optional<double> lowestFluidTemperature(std::string_view fluidCode, double 
 // its values, so that the temperature the refusal names is accepted.
 bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double temperature, UnitSystem units);
 
-// "Entering Fluid Temperature for <system> System has to be at least 19.2 °F:
+// "Entering Fluid Temp for <system> System has to be at least 19.2 °F:
 // Propylene Glycol 20 % freezes below it" (water: "... 32.0 °F: Water
-// freezes below it"), system "Cooling" or "Heating", in the job's units.
+// freezes below it"), system "Cooling" or "Heating", in the job's units:
+// the box as the fan-coil and air-handler windows caption it.
 std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
                                  UnitSystem units);
 

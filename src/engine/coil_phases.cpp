@@ -125,6 +125,8 @@ void HotWaterHeating(Working& w, const CoilRatingRules& rules, double loadEstima
     in.fluidPct = w.in.hFluidPct;
     in.loadEstimateBtuh = loadEstimateBtuh;
     in.units = w.Units;
+    // A refusal names the water's box as the family's window captions it.
+    in.waterCaption = w.Family == Family::FanCoil ? "Entering Fluid Temp" : "Entering Water Temp";
 
     const HotWaterCoilResult r = RateHotWaterCoil(in, rules);
     w.in.hgpm = r.gpm;

@@ -77,7 +77,10 @@ void requireRatedEnteringAir(const Working& w, const LoadedInputs& loaded) {
 // rates too; compared in the job's units, as the design holds them.
 void requireUnfrozenFluids(const Working& w, const LoadedInputs& loaded) {
     if (w.CoolingSystem == "CW") RequireUnfrozenFluid(loaded.CFluid, loaded.CFluidP, loaded.CWE, w.Units, "Cooling");
-    if (w.HeatingSystem == "HW") RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, "Heating");
+    // The terminal's window calls its box "Entering Water Temp".
+    if (w.HeatingSystem == "HW")
+        RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, "Heating",
+                             w.Family == Family::Terminal ? "Entering Water Temp" : "Entering Fluid Temp");
 }
 
 // So is a heating fluid hotter than its properties are known, named as the

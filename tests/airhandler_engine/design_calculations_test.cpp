@@ -413,16 +413,16 @@ TEST_P(FluidBelowFreezing, IsRefusedBeforeAnyCoilRatesAndRatesAtItsFreezingPoint
 
 INSTANTIATE_TEST_SUITE_P(Designs, FluidBelowFreezing, ::testing::Values(
     FreezingCase{"CoolingPropyleneGlycol20", false, {{"CFluid", "PG"}, {"CFluidP", "20"}}, "CWE", "12", "19.2",
-                 "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                 "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
                  "freezes below it"},
     FreezingCase{"CoolingPropyleneGlycol20Metric", true, {{"CFluid", "PG"}, {"CFluidP", "20"}}, "CWE", "-7.2", "-7.1",
-                 "Entering Fluid Temperature for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
+                 "Entering Fluid Temp for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
                  "freezes below it"},
     FreezingCase{"HeatingWater", false, {{"HDBE", "20"}, {"HDT", "5"}}, "HWE", "31.9", "32",
-                 "Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it"},
+                 "Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes below it"},
     FreezingCase{"HeatingEthyleneGlycolMetric", true, {{"HFluid", "EG"}, {"HFluidP", "37.5"}, {"HDBE", "-30"},
                  {"HDT", "2"}}, "HWE", "-20.2", "-20.1",
-                 "Entering Fluid Temperature for Heating System has to be at least -20.1 °C: Ethylene Glycol 37.5 % "
+                 "Entering Fluid Temp for Heating System has to be at least -20.1 °C: Ethylene Glycol 37.5 % "
                  "freezes below it"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,32 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
     Fluids, FluidFreezing,
     ::testing::Values(
         FreezingCase{"Water", "WTR", 0, UnitSystem::English, 32.0, 31.9,
-                     "Entering Fluid Temperature for Cooling System has to be at least 32.0 °F: Water freezes below "
+                     "Entering Fluid Temp for Cooling System has to be at least 32.0 °F: Water freezes below "
                      "it"},
         // Water has no concentration: one left in the box changes nothing.
         FreezingCase{"WaterWithAStrayConcentration", "WTR", 35, UnitSystem::English, 32.0, 31.9,
-                     "Entering Fluid Temperature for Cooling System has to be at least 32.0 °F: Water freezes below "
+                     "Entering Fluid Temp for Cooling System has to be at least 32.0 °F: Water freezes below "
                      "it"},
         FreezingCase{"WaterMetric", "WTR", 0, UnitSystem::Metric, 0.0, -0.1,
-                     "Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below "
+                     "Entering Fluid Temp for Cooling System has to be at least 0.0 °C: Water freezes below "
                      "it"},
         // -7.1 °C, 19.22 °F.
         FreezingCase{"PropyleneGlycol20", "PG", 20, UnitSystem::English, 19.2, 19.1,
-                     "Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
+                     "Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % "
                      "freezes below it"},
         FreezingCase{"PropyleneGlycol20Metric", "PG", 20, UnitSystem::Metric, -7.1, -7.2,
-                     "Entering Fluid Temperature for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
+                     "Entering Fluid Temp for Cooling System has to be at least -7.1 °C: Propylene Glycol 20 % "
                      "freezes below it"},
         // Between the 35 % (-17.9 °C) and 40 % (-22.3 °C) rows: -20.1 °C, -4.18 °F.
         FreezingCase{"EthyleneGlycolBetweenTheRows", "EG", 37.5, UnitSystem::English, -4.2, -4.3,
-                     "Entering Fluid Temperature for Cooling System has to be at least -4.2 °F: Ethylene Glycol 37.5 % "
+                     "Entering Fluid Temp for Cooling System has to be at least -4.2 °F: Ethylene Glycol 37.5 % "
                      "freezes below it"},
         FreezingCase{"EthyleneGlycolAtTheTopOfTheTables", "EG", 60, UnitSystem::Metric, -48.3, -48.4,
-                     "Entering Fluid Temperature for Cooling System has to be at least -48.3 °C: Ethylene Glycol 60 % "
+                     "Entering Fluid Temp for Cooling System has to be at least -48.3 °C: Ethylene Glycol 60 % "
                      "freezes below it"},
         // -51.1 °C, -59.98 °F.
         FreezingCase{"PropyleneGlycolAtTheTopOfTheTables", "PG", 60, UnitSystem::English, -60.0, -60.1,
-                     "Entering Fluid Temperature for Cooling System has to be at least -60.0 °F: Propylene Glycol "
+                     "Entering Fluid Temp for Cooling System has to be at least -60.0 °F: Propylene Glycol "
                      "60 % freezes below it"}),
     [](const auto& info) { return std::string(info.param.name); });
 

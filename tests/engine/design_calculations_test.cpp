@@ -400,14 +400,14 @@ INSTANTIATE_TEST_SUITE_P(Fluids, FluidBelowFreezing, ::testing::Values(
                     {fd::CFluid, "PG"}, {fd::CFluidP, "20"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, cwe},
                     {fd::CDT, "10"}});
     }, "12", "19.2",
-    "ERROR :Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % freezes "
+    "ERROR :Entering Fluid Temp for Cooling System has to be at least 19.2 °F: Propylene Glycol 20 % freezes "
     "below it", fd::CTL},
     FreezingCase{"FanCoilCoolingWaterMetric", [](Rating& r, const char* cwe) {
         r.context.units = UnitSystem::Metric;
         fanCoil(r, {{fd::Model, "QNT06-3-R-W"}, {fd::SPD, "High"}, {fd::CRow, "3"}, {fd::System1, "CW"},
                     {fd::CFluid, "WTR"}, {fd::CDBE, "26.67"}, {fd::CWBE, "19.44"}, {fd::CWE, cwe}, {fd::CDT, "5.56"}});
     }, "-0.1", "0",
-    "ERROR :Entering Fluid Temperature for Cooling System has to be at least 0.0 °C: Water freezes below it",
+    "ERROR :Entering Fluid Temp for Cooling System has to be at least 0.0 °C: Water freezes below it",
     fd::CTL},
     // The cooling coil, whose water may rate, does not rate first.
     FreezingCase{"FanCoilHeatingWaterAfterCooling", [](Rating& r, const char* hwe) {
@@ -415,14 +415,14 @@ INSTANTIATE_TEST_SUITE_P(Fluids, FluidBelowFreezing, ::testing::Values(
                     {fd::CFluid, "WTR"}, {fd::CDBE, "80"}, {fd::CWBE, "67"}, {fd::CWE, "45"}, {fd::CDT, "10"},
                     {fd::System2, "HW"}, {fd::HFluid, "WTR"}, {fd::HWE, hwe}, {fd::HDBE, "20"}, {fd::HDT, "5"}});
     }, "31.9", "32",
-    "ERROR :Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+    "ERROR :Entering Fluid Temp for Heating System has to be at least 32.0 °F: Water freezes below it",
     fd::HSL},
     FreezingCase{"TerminalHotWater", [](Rating& r, const char* hwe) {
         r.project.designValues = designOf({{fd::CFM, "400"}, {fd::System2, "HW"}, {fd::HFluid, "WTR"},
                                            {fd::HRow, "2"}, {fd::HWE, hwe}, {fd::HDBE, "20"}, {fd::HGPM, "2"}});
         r.terminal("XKZ06", 0, "2", "XKZ0602");
     }, "31.9", "32",
-    "ERROR :Entering Fluid Temperature for Heating System has to be at least 32.0 °F: Water freezes below it",
+    "ERROR :Entering Water Temp for Heating System has to be at least 32.0 °F: Water freezes below it",
     fd::HSL}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -247,7 +247,7 @@ TEST_F(BatchRunTest, AFluidBelowItsFreezingPointIsListedWithItsRefusalAndKeepsIt
     const qint64 glycol = storeRated("FC-2", "EG", "30");
     const DesignValues waterBefore = stored(water);
     const DesignValues glycolBefore = stored(glycol);
-    const std::string refusal = "ERROR :Entering Fluid Temperature for Cooling System has to be at least 19.2 °F: "
+    const std::string refusal = "ERROR :Entering Fluid Temp for Cooling System has to be at least 19.2 °F: "
                                 "Propylene Glycol 20 % freezes below it";
 
     EXPECT_EQ(run({{2, true, "12", ""}, {3, true, "Propylene Glycol", "20"}}),

@@ -125,11 +125,13 @@ constexpr const char* kWaterTooHotFanCoil =
 constexpr const char* kWaterTooHotTerminal =
     "ERROR :Entering Water Temp for Heating System has to be at most 200.0 °F";
 
-// Whether a refusal names the boxes to change: the drop's, and the water's.
-bool namesTheBoxes(const std::string& error) {
+// Whether a refusal names the boxes to change: the drop's, and the water's
+// as the family's window captions it.
+bool namesTheBoxes(const std::string& error, bool terminal) {
+    const std::string water = terminal ? "Entering Water Temp" : "Entering Fluid Temp";
     return error.find("Water Temp Diff for Heating System has to be at most") != std::string::npos &&
-           error.find("Enter a smaller Water Temp Diff for Heating System, or a higher Entering Water Temp for "
-                      "Heating System") != std::string::npos;
+           error.find("Enter a smaller Water Temp Diff for Heating System, or a higher " + water +
+                      " for Heating System") != std::string::npos;
 }
 
 TEST_P(HotWaterAlongAnInput, MovesAsThePhysicsGoesAndNeverShowsNothing) {
@@ -163,7 +165,7 @@ TEST_P(HotWaterAlongAnInput, MovesAsThePhysicsGoesAndNeverShowsNothing) {
             // Only a given drop near the entering difference is refused: at
             // the sweep's cold-water or warm-air end.
             EXPECT_FALSE(flowGiven) << h.error << at;
-            EXPECT_TRUE(namesTheBoxes(h.error)) << h.error << at;
+            EXPECT_TRUE(namesTheBoxes(h.error, c.unit.terminal())) << h.error << at;
             EXPECT_FALSE(c.along == Along::Water && rated > 0) << "refused after rating" << at;
             refused = true;
             continue;

@@ -269,7 +269,7 @@ TEST_F(RatedRangeTest, ATrickleRefusalAdvisesOnlyWhatRates) {
                   0u)
             << where << ": " << refused.error;
         const bool advised =
-            endsWith(refused.error, "Enter a smaller Water Temp Diff for Heating System, or a higher Entering Water "
+            endsWith(refused.error, "Enter a smaller Water Temp Diff for Heating System, or a higher Entering Fluid "
                                     "Temp for Heating System.");
         EXPECT_EQ(advised, c.hotterWaterAdvised) << where << ": " << refused.error;
         if (!advised) {

@@ -582,7 +582,7 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
     const ShownTemperature text(units);
     return "No fluid flow rises by " + text.difference(dtF) + ": fluid entering at " + text(ewtF) +
            " would leave at or above the entering air's " + text(tdbF) +
-           ". Enter a lower Fluid Temperature Difference.";
+           ". Enter a smaller Water Temp Diff for Cooling System.";
 }
 
 std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double largestRiseF, float leastGpm,

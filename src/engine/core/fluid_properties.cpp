@@ -280,9 +280,10 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
 }
 
 void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
-                          std::string_view system) {
+                          std::string_view system, std::string_view caption) {
     if (!fluidFreezesAt(fluidCode, concentrationPct, enteringTemp, units)) return;
-    throw Error(kAppError, "Fluid Temperature", fluidFreezingMessage(system, fluidCode, concentrationPct, units));
+    throw Error(kAppError, "Fluid Temperature",
+                fluidFreezingMessage(caption, system, fluidCode, concentrationPct, units));
 }
 
 void RequireKnownFluidTemperature(std::string_view fluidCode, float enteringTemp, UnitSystem units,

@@ -67,11 +67,13 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
 
 // Refuses a fluid ("WTR", "EG", "PG") entering below its freezing point
 // (enteringTemp in the job's units; kAppError, source "Fluid Temperature",
-// the words of fluidFreezingMessage, common/fluid_freezing.h). A fluid at
+// the words of fluidFreezingMessage, common/fluid_freezing.h, naming the box
+// by caption and system). A fluid at
 // its freezing point passes; so do other codes and a glycol outside the
 // tables, which the engines refuse as such.
 void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
-                          std::string_view system);
+                          std::string_view system,
+                          std::string_view caption = "Entering Fluid Temp");
 
 // Refuses a fluid ("WTR", "EG", "PG") entering above the highest temperature
 // its properties are known at (enteringTemp in the job's units; kAppError,

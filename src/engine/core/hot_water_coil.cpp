@@ -368,7 +368,8 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
             if (excess < -kDropSearch.matchF)
                 throw Error(kAppError, std::string(kHotWaterCoilSource),
                             HeatingDropNeedsTrickleMessage(in.hweF, in.tdbF, atLeast->dtF, least,
-                                                           hotterWaterLeaves(in, least, rules), in.units));
+                                                           hotterWaterLeaves(in, least, rules), in.units,
+                                                           in.waterCaption));
             if (excess <= kDropSearch.matchF) r = atLeast;
         }
     }
@@ -381,7 +382,7 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
 }
 
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           bool hotterWaterHelps, UnitSystem units) {
+                                           bool hotterWaterHelps, UnitSystem units, std::string_view waterCaption) {
     const ShownTemperature text(units);
     const bool metric = text.metric();
     // The largest drop as the box takes it: rounded down to the shown digits.
@@ -398,9 +399,8 @@ std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double larg
     // Only advice that rates: hotter water where the hottest the coil takes
     // leaves the drop.
     std::string advice = "Enter a smaller Water Temp Diff for Heating System";
-    if (hotterWaterHelps)
-        advice = someDrop ? advice + ", or a higher Entering Water Temp for Heating System"
-                          : "Enter a higher Entering Water Temp for Heating System";
+    const std::string hotter = "a higher " + std::string(waterCaption) + " for Heating System";
+    if (hotterWaterHelps) advice = someDrop ? advice + ", or " + hotter : "Enter " + hotter;
     return head + flow + " of water through this coil. " + advice + ".";
 }
 

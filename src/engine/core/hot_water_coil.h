@@ -51,6 +51,10 @@ struct HotWaterCoilInput {
     double loadEstimateBtuh = 0;      // first estimate of the capacity, the seed of the solve
     // The job's units, in which a refusal names its values.
     UnitSystem units = UnitSystem::English;
+    // The window's caption of the entering water's box, which a refusal
+    // names with " for Heating System": a terminal's "Entering Water Temp",
+    // a fan coil's "Entering Fluid Temp".
+    std::string_view waterCaption = "Entering Water Temp";
 };
 
 struct HotWaterCoilResult {
@@ -95,10 +99,12 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
 // rules' least flow leaves: the largest drop that flow leaves (rounded down
 // to the shown digits, so that entering it rates), the entering water and
 // air, and what to change, in the job's units: a smaller drop where one
-// rates, a higher entering water temperature where hotterWaterHelps (the
-// hottest water the coil takes leaves the drop at that flow).
+// rates, a higher entering water temperature (its box named by
+// waterCaption) where hotterWaterHelps (the hottest water the coil takes
+// leaves the drop at that flow).
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           bool hotterWaterHelps, UnitSystem units);
+                                           bool hotterWaterHelps, UnitSystem units,
+                                           std::string_view waterCaption = "Entering Water Temp");
 
 // Rates the coil. Its capacity lies between 0 and what an endless coil could
 // exchange: the smaller capacity rate of the air and the fluid times the

@@ -211,9 +211,9 @@ TEST(RiseBeyondTheAir, IsRefusedNamingTheRiseTheFluidAndTheAir) {
             EXPECT_EQ(e.description(),
                       units == UnitSystem::English
                           ? "No fluid flow rises by 35.0 \u00B0F: fluid entering at 45.0 \u00B0F would leave at or above "
-                            "the entering air's 80.0 \u00B0F. Enter a lower Fluid Temperature Difference."
+                            "the entering air's 80.0 \u00B0F. Enter a smaller Water Temp Diff for Cooling System."
                           : "No fluid flow rises by 19.44 \u00B0C: fluid entering at 7.22 \u00B0C would leave at or above "
-                            "the entering air's 26.67 \u00B0C. Enter a lower Fluid Temperature Difference.");
+                            "the entering air's 26.67 \u00B0C. Enter a smaller Water Temp Diff for Cooling System.");
         }
     }
     in.dtF = 34.5;
