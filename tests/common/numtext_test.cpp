@@ -128,7 +128,9 @@ class NumberValue : public ::testing::TestWithParam<BoxTextCase> {};
 TEST_P(NumberValue, IsTheNumberOrNone) {
     const std::optional<double> value = numberValue(GetParam().text);
     ASSERT_EQ(value.has_value(), GetParam().value.has_value());
-    if (value) EXPECT_EQ(*value, *GetParam().value);
+    if (value) {
+        EXPECT_EQ(*value, *GetParam().value);
+    }
 }
 
 constexpr double kLargestSingle = 3.4028234663852886e38;

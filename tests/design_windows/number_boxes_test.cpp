@@ -136,7 +136,9 @@ TEST_P(NumberBoxRule, TakesANumberOrRefusesNamingTheBox) {
         EXPECT_EQ(messages.shown().size(), before);
         EXPECT_TRUE(window()->resultsCurrent());
         EXPECT_FALSE(shown(family().resultBox).isEmpty());
-        if (c.shows) EXPECT_EQ(box->text().toStdString(), c.shows);
+        if (c.shows) {
+            EXPECT_EQ(box->text().toStdString(), c.shows);
+        }
         return;
     }
     EXPECT_EQ(messages.shown().size(), before + 1) << "one refusal, of this box alone";
