@@ -177,11 +177,11 @@ void DesignForm::Form_Load() {
     ++changes_;
     bNeedsRecalc_ = true;
     recordUnits_.reset();
-    setResultsCurrent(false);
+    // Nor do they come back with these inputs typed back.
+    rated_.reset();
     {
         const FlagGuard calculating(bCalculating_);
-        for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
-        for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+        emptyResults();
     }
     refuseEnteredValue(refused);
 }
@@ -317,13 +317,11 @@ bool DesignForm::ExecuteDesign() {
     forgetRefusedRating();
     {
         const FlagGuard calculating(bCalculating_);
-        for (const char* frame : layout_.resultFrames) ClearContainerInputs(this, QLatin1String(frame));
-        for (const char* box : layout_.resultBoxes) controls_.text(box)->clear();
+        emptyResults();
     }
     recordUnits_.reset();
     state.NewDesign = standardConditions;
     bNeedsRecalc_ = true;
-    setResultsCurrent(false);
     showStandardConditions();
     if (!refused.isEmpty()) refuseEnteredValue(refused);
     return false;

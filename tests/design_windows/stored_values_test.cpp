@@ -124,6 +124,15 @@ TEST_P(StoredValues, AreRefusedNamingTheBoxOnEveryRoad) {
     if (auto* list = qobject_cast<QComboBox*>(box); list && !list->isEditable()) {
         EXPECT_EQ(list->currentIndex(), -1);
     }
+    // An input changed and typed back: the stored results stay gone (they
+    // are no rating of values the window takes) and nothing can be saved.
+    QLineEdit* altitude = window()->controls().text(family().altitudeBox);
+    QTest::keyClick(altitude, Qt::Key_End);
+    QTest::keyClicks(altitude, QStringLiteral("1"));
+    QTest::keyClick(altitude, Qt::Key_Backspace);
+    EXPECT_TRUE(shown(family().resultBox).isEmpty());
+    EXPECT_FALSE(window()->resultsCurrent());
+    EXPECT_FALSE(window()->controls().button("CmdSaveasNew")->isEnabled());
 
     // (b) Recalculate: refused again, nothing rated.
     window()->showTab(DesignForm::kPerformanceTab);
