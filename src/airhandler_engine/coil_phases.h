@@ -22,11 +22,11 @@ inline constexpr std::string_view kCoolingRiseTooHigh =
 inline constexpr std::string_view kHeatingDropTooHigh =
     " Heating Fluid Temperature Difference Too High,Please, Pick Lower Fluid Temperature Difference";
 
-// The window's captions of the boxes the engine's refusals name: each coil's
-// entering fluid, its entering dry bulb (the mix's with a mixing box), and
-// the two entries of its list, each followed by " for Cooling System" or
-// " for Heating System".
-inline constexpr std::string_view kFluidTemperatureCaption = "Entering Fluid Temp";
+// The window's captions of the boxes the engine's refusals name besides the
+// entering fluid's and air's (common/fluid_temperature_range.h,
+// common/entering_air_range.h): the mix's dry bulb with a mixing box, and
+// the two entries of each coil's list, each followed by " for Cooling
+// System" or " for Heating System".
 inline constexpr std::string_view kMixedDryBulbCaption = "Mix Ent Dry Bulb Temp";
 inline constexpr std::string_view kDifferenceCaption = "Water Temp Diff";
 inline constexpr std::string_view kFlowCaption = "Water Flow Rate";

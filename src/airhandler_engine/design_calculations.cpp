@@ -14,7 +14,7 @@
 #include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/fluid_against_air.h"
-#include "common/fluid_names.h"
+#include "common/fluid_temperature_range.h"
 #include "engine/core/calculation_error.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/electric_heater.h"
@@ -71,10 +71,8 @@ void requireFluidsAcrossTheAir(const Working& w, const AirHandlerInputs& in) {
     const engine::ShownTemperature shown(in.units);
     const std::string_view airCaption = w.mixingBox ? kMixedDryBulbCaption : kEnteringDryBulbCaption;
     const auto require = [&](CoilDuty duty, const std::string& fluid, double fluidF, double dryBulbF) {
-        if (fluidName(fluid).empty() || !fluidOnWrongSideOfAir(duty, fluidF, dryBulbF)) return;
-        throw Error(kAppError, kSource,
-                    fluidAgainstAirMessage(duty, kFluidTemperatureCaption, airCaption, fluid, shown.shown(fluidF),
-                                           shown.shown(dryBulbF), in.units));
+        engine::RequireFluidAcrossTheAir(duty, kEnteringFluidTempCaption, airCaption, fluid, shown.shown(fluidF),
+                                         shown.shown(dryBulbF), in.units);
     };
     if (w.coolingCoil) require(CoilDuty::Cooling, w.in.cFluid, w.in.cweF, w.in.cdbeF);
     if (w.hotWater) require(CoilDuty::Heating, w.in.hFluid, w.in.hweF, w.in.hdbeF);
@@ -129,11 +127,13 @@ void calculate(DesignRecord& rs, AirHandlerState& state, AirHandlerContext& cont
     if (w.coolingCoil) engine::RequireCoveredGlycolConcentration(w.in.cFluid, w.in.cFluidPct, "Cooling");
     if (w.hotWater) engine::RequireCoveredGlycolConcentration(w.in.hFluid, w.in.hFluidPct, "Heating");
     // So is a fluid entering below its freezing point, in the job's units.
-    if (w.coolingCoil) engine::RequireUnfrozenFluid(in.CFluid, in.CFluidP, in.CWE, in.units, "Cooling");
-    if (w.hotWater) engine::RequireUnfrozenFluid(in.HFluid, in.HFluidP, in.HWE, in.units, "Heating");
+    if (w.coolingCoil)
+        engine::RequireUnfrozenFluid(in.CFluid, in.CFluidP, in.CWE, in.units, kEnteringFluidTempCaption, "Cooling");
+    if (w.hotWater)
+        engine::RequireUnfrozenFluid(in.HFluid, in.HFluidP, in.HWE, in.units, kEnteringFluidTempCaption, "Heating");
     // And a heating fluid hotter than its properties are known.
     if (w.hotWater)
-        engine::RequireKnownFluidTemperature(in.HFluid, in.HWE, in.units, "Entering Fluid Temp", "Heating");
+        engine::RequireKnownFluidTemperature(in.HFluid, in.HWE, in.units, kEnteringFluidTempCaption, "Heating");
 
     if (w.mixingBox) {
         const MixedAir mixed = MixingBox(w.in.mixing);

@@ -4,6 +4,7 @@
 
 #include "common/entering_air_range.h"
 #include "common/fluid_against_air.h"
+#include "common/fluid_temperature_range.h"
 #include "engine/core/shown_temperature.h"
 
 namespace vanto::airhandler {
@@ -12,7 +13,7 @@ std::string NoDifferenceRatesMessage(bool heating, bool mixingBox, std::string_v
                                      double dryBulbF, UnitSystem units) {
     const engine::ShownTemperature shown(units);
     const std::string system = heating ? " for Heating System" : " for Cooling System";
-    const std::string fluidBox = std::string(kFluidTemperatureCaption) + system;
+    const std::string fluidBox = std::string(kEnteringFluidTempCaption) + system;
     return fluidBox + " has to be more than " + shown.difference(kLeavingFluidFromAirF) +
            (heating ? " above the " : " below the ") +
            std::string(mixingBox ? kMixedDryBulbCaption : kEnteringDryBulbCaption) + system + " (" +

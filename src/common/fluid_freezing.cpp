@@ -58,11 +58,6 @@ bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double 
     return lowest && static_cast<float>(temperature) < static_cast<float>(*lowest);
 }
 
-std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
-                                 UnitSystem units) {
-    return fluidFreezingMessage("Entering Fluid Temp", system, fluidCode, concentrationPct, units);
-}
-
 std::string fluidFreezingMessage(std::string_view caption, std::string_view system, std::string_view fluidCode,
                                  double concentrationPct, UnitSystem units) {
     const std::optional<double> lowest = lowestFluidTemperature(fluidCode, concentrationPct, units);

@@ -28,16 +28,11 @@ std::optional<double> lowestFluidTemperature(std::string_view fluidCode, double 
 // its values, so that the temperature the refusal names is accepted.
 bool fluidFreezesAt(std::string_view fluidCode, double concentrationPct, double temperature, UnitSystem units);
 
-// "Entering Fluid Temp for <system> System has to be at least 19.2 °F:
-// Propylene Glycol 20 % freezes below it" (water: "... 32.0 °F: Water
-// freezes below it"), system "Cooling" or "Heating", in the job's units:
-// the box as the fan-coil and air-handler windows caption it.
-std::string fluidFreezingMessage(std::string_view system, std::string_view fluidCode, double concentrationPct,
-                                 UnitSystem units);
-
-// The same naming the temperature as a window's caption of its box does:
-// "Entering Water Temp for Heating System has to be at least 32.0 °F: Water
-// freezes below it".
+// The refusal in the job's units, naming the box by its caption and the
+// coil's system ("Cooling" or "Heating"): "Entering Fluid Temp for Cooling
+// System has to be at least 19.2 °F: Propylene Glycol 20 % freezes below it"
+// (water: "Entering Water Temp for Heating System has to be at least
+// 32.0 °F: Water freezes below it").
 std::string fluidFreezingMessage(std::string_view caption, std::string_view system, std::string_view fluidCode,
                                  double concentrationPct, UnitSystem units);
 

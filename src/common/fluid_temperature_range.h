@@ -23,6 +23,11 @@ namespace vanto {
 // °F.
 inline constexpr double kHighestFluidTemperatureF = 200.0;
 
+// The captions of a coil's entering-fluid box: the fan-coil and air-handler
+// windows', and the terminal window's.
+inline constexpr std::string_view kEnteringFluidTempCaption = "Entering Fluid Temp";
+inline constexpr std::string_view kEnteringWaterTempCaption = "Entering Water Temp";
+
 // Whether the fluid's properties are known over a range: water ("WTR"),
 // ethylene ("EG") or propylene ("PG") glycol; no other code.
 bool fluidPropertiesKnown(std::string_view fluidCode);

@@ -126,7 +126,7 @@ void HotWaterHeating(Working& w, const CoilRatingRules& rules, double loadEstima
     in.loadEstimateBtuh = loadEstimateBtuh;
     in.units = w.Units;
     // A refusal names the water's box as the family's window captions it.
-    in.waterCaption = w.Family == Family::FanCoil ? "Entering Fluid Temp" : "Entering Water Temp";
+    in.waterCaption = w.fluidTemperatureCaption();
 
     const HotWaterCoilResult r = RateHotWaterCoil(in, rules);
     w.in.hgpm = r.gpm;

@@ -6,7 +6,6 @@
 #include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/fluid_against_air.h"
-#include "common/fluid_names.h"
 #include "common/numtext.h"
 #include "engine/coil_configuration.h"
 #include "engine/coil_phases.h"
@@ -75,37 +74,34 @@ void requireRatedEnteringAir(const Working& w, const LoadedInputs& loaded) {
 
 // A fluid entering below its freezing point is refused before any coil
 // rates too; compared in the job's units, as the design holds them.
+// (The fluid's box is named as the family's window captions it.)
 void requireUnfrozenFluids(const Working& w, const LoadedInputs& loaded) {
-    if (w.CoolingSystem == "CW") RequireUnfrozenFluid(loaded.CFluid, loaded.CFluidP, loaded.CWE, w.Units, "Cooling");
-    // The terminal's window calls its box "Entering Water Temp".
+    if (w.CoolingSystem == "CW")
+        RequireUnfrozenFluid(loaded.CFluid, loaded.CFluidP, loaded.CWE, w.Units, w.fluidTemperatureCaption(),
+                             "Cooling");
     if (w.HeatingSystem == "HW")
-        RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, "Heating",
-                             w.Family == Family::Terminal ? "Entering Water Temp" : "Entering Fluid Temp");
+        RequireUnfrozenFluid(loaded.HFluid, loaded.HFluidP, loaded.HWE, w.Units, w.fluidTemperatureCaption(),
+                             "Heating");
 }
 
-// So is a heating fluid hotter than its properties are known, named as the
-// window names its box (a cooling fluid stays below the entering air).
+// So is a heating fluid hotter than its properties are known (a cooling
+// fluid stays below the entering air).
 void requireKnownFluidTemperature(const Working& w, const LoadedInputs& loaded) {
     if (w.HeatingSystem != "HW") return;
-    RequireKnownFluidTemperature(loaded.HFluid, loaded.HWE, w.Units,
-                                 w.isFanCoil() ? "Entering Fluid Temp" : "Entering Water Temp", "Heating");
+    RequireKnownFluidTemperature(loaded.HFluid, loaded.HWE, w.Units, w.fluidTemperatureCaption(), "Heating");
 }
 
 // A fluid on the wrong side of its coil's air cannot cool or heat it,
 // whichever of flow and difference the design gives: refused naming the
-// fluid's temperature (a terminal's box reads "Entering Water Temp"), in the
-// job's units. A fluid of another code is refused by its own words when its
-// coil rates.
+// fluid's temperature, in the job's units.
 void requireFluidsAcrossTheAir(const Working& w, const LoadedInputs& loaded) {
-    const std::string_view fluidCaption = w.isFanCoil() ? "Entering Fluid Temp" : "Entering Water Temp";
-    const auto require = [&](CoilDuty duty, const std::string& fluid, float fluidTemperature, float dryBulb) {
-        if (fluidName(fluid).empty() || !fluidOnWrongSideOfAir(duty, fluidTemperature, dryBulb)) return;
-        throw Error(kAppError, kSource,
-                    fluidAgainstAirMessage(duty, fluidCaption, kEnteringDryBulbCaption, fluid, fluidTemperature,
-                                           dryBulb, w.Units));
-    };
-    if (w.CoolingSystem == "CW") require(CoilDuty::Cooling, loaded.CFluid, loaded.CWE, loaded.CDBE);
-    if (w.HeatingSystem == "HW") require(CoilDuty::Heating, loaded.HFluid, loaded.HWE, loaded.HDBE);
+    const std::string_view fluidCaption = w.fluidTemperatureCaption();
+    if (w.CoolingSystem == "CW")
+        RequireFluidAcrossTheAir(CoilDuty::Cooling, fluidCaption, kEnteringDryBulbCaption, loaded.CFluid, loaded.CWE,
+                                 loaded.CDBE, w.Units);
+    if (w.HeatingSystem == "HW")
+        RequireFluidAcrossTheAir(CoilDuty::Heating, fluidCaption, kEnteringDryBulbCaption, loaded.HFluid, loaded.HWE,
+                                 loaded.HDBE, w.Units);
 }
 
 void RateTerminal(Working& w, const EngineState& state, DesignValues& dv) {

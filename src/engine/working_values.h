@@ -7,12 +7,14 @@
 // text empty.
 #pragma once
 
+#include "common/fluid_temperature_range.h"
 #include "engine/calculation_context.h"
 #include "engine/core/coil_geometry.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vanto::engine {
 
@@ -142,6 +144,11 @@ struct Working {
     std::optional<double> CoilAirPD;
 
     bool isFanCoil() const { return Family == vanto::Family::FanCoil; }
+    // The entering fluid's box as the family's window captions it (any
+    // family but the fan coil rates a terminal).
+    std::string_view fluidTemperatureCaption() const {
+        return isFanCoil() ? kEnteringFluidTempCaption : kEnteringWaterTempCaption;
+    }
     bool isMetric() const { return Units == UnitSystem::Metric; }
 };
 

@@ -31,7 +31,7 @@ TEST_P(FluidFreezing, RefusesBelowTheFreezingPointAndAcceptsIt) {
     EXPECT_FALSE(fluidFreezesAt(c.code, c.pct, c.lowest, c.units));
     EXPECT_FALSE(fluidFreezesAt(c.code, c.pct, c.lowest + 0.05, c.units));
     EXPECT_TRUE(fluidFreezesAt(c.code, c.pct, c.below, c.units));
-    EXPECT_EQ(fluidFreezingMessage("Cooling", c.code, c.pct, c.units), c.message);
+    EXPECT_EQ(fluidFreezingMessage("Entering Fluid Temp", "Cooling", c.code, c.pct, c.units), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -280,7 +280,7 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
 }
 
 void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
-                          std::string_view system, std::string_view caption) {
+                          std::string_view caption, std::string_view system) {
     if (!fluidFreezesAt(fluidCode, concentrationPct, enteringTemp, units)) return;
     throw Error(kAppError, "Fluid Temperature",
                 fluidFreezingMessage(caption, system, fluidCode, concentrationPct, units));
@@ -290,6 +290,13 @@ void RequireKnownFluidTemperature(std::string_view fluidCode, float enteringTemp
                                   std::string_view caption, std::string_view system) {
     if (!fluidTooHotAt(fluidCode, enteringTemp, units)) return;
     throw Error(kAppError, "Fluid Temperature", fluidTooHotMessage(caption, system, fluidCode, units));
+}
+
+void RequireFluidAcrossTheAir(CoilDuty duty, std::string_view fluidCaption, std::string_view airCaption,
+                              std::string_view fluidCode, double fluidTemperature, double dryBulb, UnitSystem units) {
+    if (!fluidPropertiesKnown(fluidCode) || !fluidOnWrongSideOfAir(duty, fluidTemperature, dryBulb)) return;
+    throw Error(kAppError, "Design Calculations",
+                fluidAgainstAirMessage(duty, fluidCaption, airCaption, fluidCode, fluidTemperature, dryBulb, units));
 }
 
 } // namespace vanto::engine

@@ -5,6 +5,7 @@
 // a call for one engine never touches another engine's properties.
 #pragma once
 
+#include "common/fluid_against_air.h"
 #include "common/glycol_range.h"
 #include "common/unit_system.h"
 
@@ -68,12 +69,10 @@ void RequireCoveredGlycolConcentration(std::string_view fluidCode, float concent
 // Refuses a fluid ("WTR", "EG", "PG") entering below its freezing point
 // (enteringTemp in the job's units; kAppError, source "Fluid Temperature",
 // the words of fluidFreezingMessage, common/fluid_freezing.h, naming the box
-// by caption and system). A fluid at
-// its freezing point passes; so do other codes and a glycol outside the
-// tables, which the engines refuse as such.
+// by caption and system). A fluid at its freezing point passes; so do other
+// codes and a glycol outside the tables, which the engines refuse as such.
 void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, float enteringTemp, UnitSystem units,
-                          std::string_view system,
-                          std::string_view caption = "Entering Fluid Temp");
+                          std::string_view caption, std::string_view system);
 
 // Refuses a fluid ("WTR", "EG", "PG") entering above the highest temperature
 // its properties are known at (enteringTemp in the job's units; kAppError,
@@ -82,5 +81,14 @@ void RequireUnfrozenFluid(std::string_view fluidCode, float concentrationPct, fl
 // Other codes pass: the engines refuse them as such.
 void RequireKnownFluidTemperature(std::string_view fluidCode, float enteringTemp, UnitSystem units,
                                   std::string_view caption, std::string_view system);
+
+// Refuses a fluid ("WTR", "EG", "PG") on the wrong side of the air its coil
+// cools or heats (fluidTemperature and dryBulb in the job's units, compared
+// as fluidOnWrongSideOfAir does; kAppError, source "Design Calculations",
+// the words of fluidAgainstAirMessage, common/fluid_against_air.h, naming
+// the fluid's and the air's boxes by their captions). Other codes pass: the
+// engines refuse them by their own words when their coil rates.
+void RequireFluidAcrossTheAir(CoilDuty duty, std::string_view fluidCaption, std::string_view airCaption,
+                              std::string_view fluidCode, double fluidTemperature, double dryBulb, UnitSystem units);
 
 } // namespace vanto::engine

@@ -10,6 +10,7 @@
 // core's geometry; the engine's own values come with CoilRatingRules.
 #pragma once
 
+#include "common/fluid_temperature_range.h"
 #include "common/unit_system.h"
 #include "engine/core/coil_geometry.h"
 #include "engine/core/coil_rules.h"
@@ -54,7 +55,7 @@ struct HotWaterCoilInput {
     // The window's caption of the entering water's box, which a refusal
     // names with " for Heating System": a terminal's "Entering Water Temp",
     // a fan coil's "Entering Fluid Temp".
-    std::string_view waterCaption = "Entering Water Temp";
+    std::string_view waterCaption = kEnteringWaterTempCaption;
 };
 
 struct HotWaterCoilResult {
@@ -104,7 +105,7 @@ double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatin
 // leaves the drop at that flow).
 std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
                                            bool hotterWaterHelps, UnitSystem units,
-                                           std::string_view waterCaption = "Entering Water Temp");
+                                           std::string_view waterCaption = kEnteringWaterTempCaption);
 
 // Rates the coil. Its capacity lies between 0 and what an endless coil could
 // exchange: the smaller capacity rate of the air and the fluid times the
