@@ -11,14 +11,15 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/fluid_freezing.h"
+#include "common/metric_units.h"
 #include "common/number_pattern.h"
 #include "engine/core/bracketed_root.h"
 #include "engine/core/cooling_coil_phases.h"
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_properties.h"
-#include "engine/core/metric_units.h"
 #include "engine/core/psychrometrics.h"
 #include "engine/core/shown_temperature.h"
+#include "engine/core/trickle_refusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -585,30 +586,6 @@ std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSy
            ". Enter a smaller Water Temp Diff for Cooling System.";
 }
 
-std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double largestRiseF, float leastGpm,
-                                           bool colderFluidHelps, UnitSystem units) {
-    const ShownTemperature text(units);
-    const bool metric = text.metric();
-    // The largest rise as the box takes it: rounded down to the shown digits.
-    const double largest = std::floor(text.shownDifference(largestRiseF) * text.scale()) / text.scale();
-    const std::string flow =
-        formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
-    const std::string conditions = "with fluid entering at " + text(ewtF) + " and air at " + text(tdbF);
-    const bool someRise = largest > 0.0;
-    const std::string head = someRise ? "Water Temp Diff for Cooling System has to be at most " +
-                                            temperatureText(largest, units) + " " + conditions +
-                                            ": a larger rise needs less than "
-                                      : "Water Temp Diff for Cooling System is too large " + conditions +
-                                            ": any rise needs less than ";
-    // Only advice that rates: colder fluid where the coldest the coil takes
-    // leaves the rise.
-    std::string advice = "Enter a smaller Water Temp Diff for Cooling System";
-    if (colderFluidHelps)
-        advice = someRise ? advice + ", or a lower Entering Fluid Temp for Cooling System"
-                          : "Enter a lower Entering Fluid Temp for Cooling System";
-    return head + flow + " of fluid through this coil. " + advice + ".";
-}
-
 std::string NoSuchEnteringAirMessage(double tdbF, double twbF, double lowestWetBulbF, UnitSystem units) {
     const ShownTemperature text(units);
     // The lowest wet bulb the user can enter: the next shown step above it.
@@ -631,23 +608,36 @@ double unfactored(const CoolingCoilResult& r, const CoilRatingRules& rules) {
     return rules.coolingCapacityFactor > 0 ? r.totalBtuh / rules.coolingCapacityFactor : r.totalBtuh;
 }
 
+// The coil rated at a given flow, a wet coil's analysis seeded with
+// seedBtuh (0: its own first estimate); nothing where that flow cannot be
+// rated.
+std::optional<CoolingCoilResult> rateAtFlow(const CoolingCoilInput& in, double gpm, const CoilRatingRules& rules,
+                                            double seedBtuh = 0.0) {
+    CoolingCoilInput atFlow = in;
+    atFlow.gpm = gpm;
+    atFlow.dtF = 0.0;
+    try {
+        const std::optional<cooling::Rated> r = cooling::rateCoil(atFlow, nullptr, rules, 0.0, seedBtuh);
+        if (!r) return std::nullopt;
+        return r->result;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// The coil rated at the flow that leaves the given rise; nothing where the
+// search brackets none. Each flow it rates is seeded with the capacity of
+// the last wet rating.
 std::optional<CoolingCoilResult> rateAtRise(const CoolingCoilInput& in, double firstGpm, double seedBtuh,
                                             const CoilRatingRules& rules) {
     if (!(firstGpm > 0.0)) return std::nullopt;
     double seed = seedBtuh;
     return rateAtDifference<CoolingCoilResult>(
         firstGpm, kRiseSearch, [&](double gpm) -> std::optional<FlowPoint<CoolingCoilResult>> {
-            CoolingCoilInput atFlow = in;
-            atFlow.gpm = gpm;
-            atFlow.dtF = 0.0;
-            try {
-                const std::optional<cooling::Rated> r = cooling::rateCoil(atFlow, nullptr, rules, 0.0, seed);
-                if (!r) return std::nullopt;
-                if (!r->result.dry) seed = unfactored(r->result, rules);
-                return FlowPoint<CoolingCoilResult>{gpm, r->result.dtF - in.dtF, r->result};
-            } catch (const Error&) {
-                return std::nullopt;
-            }
+            const std::optional<CoolingCoilResult> r = rateAtFlow(in, gpm, rules, seed);
+            if (!r) return std::nullopt;
+            if (!r->dry) seed = unfactored(*r, rules);
+            return FlowPoint<CoolingCoilResult>{gpm, r->dtF - in.dtF, *r};
         });
 }
 
@@ -668,18 +658,6 @@ CoolingCoilResult namingUnsettled(const CoolingCoilInput& in, Rate rate) {
     }
 }
 
-// The coil rated at a given flow; nothing where that flow cannot be rated.
-std::optional<CoolingCoilResult> rateAtFlow(const CoolingCoilInput& in, float gpm, const CoilRatingRules& rules) {
-    CoolingCoilInput atFlow = in;
-    atFlow.gpm = gpm;
-    atFlow.dtF = 0.0;
-    try {
-        return cooling::rateCoil(atFlow, nullptr, rules, 0.0, 0.0)->result;
-    } catch (const Error&) {
-        return std::nullopt;
-    }
-}
-
 // Whether the coldest fluid the coil may take (its freezing point, as the
 // job's units show it) leaves the given rise at the least flow: only then
 // does a refusal of the rise advise colder fluid.
@@ -687,7 +665,7 @@ bool colderFluidLeaves(const CoolingCoilInput& in, float leastGpm, const CoilRat
     const std::optional<double> lowest = lowestFluidTemperature(in.fluidCode, in.fluidPct, in.units);
     if (!lowest) return false;
     CoolingCoilInput coldest = in;
-    coldest.ewtF = in.units == UnitSystem::Metric ? metric::fahrenheitFromCelsius(*lowest) : *lowest;
+    coldest.ewtF = convertQuantity(*lowest, Quantity::Temperature, in.units, UnitSystem::English);
     if (!(coldest.ewtF < in.ewtF)) return false;
     const std::optional<CoolingCoilResult> r = rateAtFlow(coldest, leastGpm, rules);
     return r && r->dtF - in.dtF >= -kRiseSearch.matchF;
@@ -709,8 +687,9 @@ CoolingCoilResult rateChilledFluid(const CoolingCoilInput& in, const CoilRatingR
     const double excess = atLeast->dtF - in.dtF;
     if (excess < -kRiseSearch.matchF)
         throw Error(kAppError, cooling::kSource,
-                    CoolingRiseNeedsTrickleMessage(in.ewtF, in.tdbF, atLeast->dtF, least,
-                                                   colderFluidLeaves(in, least, rules), in.units));
+                    DifferenceNeedsTrickleMessage({"Cooling", "fluid", "rise"}, in.ewtF, in.tdbF, atLeast->dtF, least,
+                                                  colderFluidLeaves(in, least, rules),
+                                                  "a lower Entering Fluid Temp for Cooling System", in.units));
     if (excess > kRiseSearch.matchF) return r;
     CoolingCoilResult held = *atLeast;
     held.dtF = in.dtF;

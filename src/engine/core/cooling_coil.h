@@ -143,16 +143,6 @@ std::string UnsettledWetCoilMessage(double tdbF, double twbF, double ewtF, UnitS
 // entering fluid and air in the job's units, with what to change.
 std::string RiseBeyondTheAirMessage(double tdbF, double ewtF, double dtF, UnitSystem units);
 
-// The description that refuses a given rise that only a flow below the
-// rules' least flow leaves: the largest rise that flow leaves (rounded down
-// to the shown digits, so that entering it rates), the entering fluid and
-// air, and what to change, in the job's units: a smaller rise where one
-// rates, a lower entering fluid temperature where colderFluidHelps (the
-// coldest fluid the coil takes, its freezing point, leaves the rise at that
-// flow).
-std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double largestRiseF, float leastGpm,
-                                           bool colderFluidHelps, UnitSystem units);
-
 // Rates the coil. An entering wet bulb above the dry bulb ends it with
 // kAppError, description kWetBulbAboveDryBulbMessage; entering air drier
 // than dry air (its humidity ratio at the site's pressure, 0 or less) with
@@ -161,8 +151,10 @@ std::string CoolingRiseNeedsTrickleMessage(double ewtF, double tdbF, double larg
 // capacity matches with kAppError and UnsettledWetCoilMessage; a given rise
 // that takes the fluid to the entering air with kAppError and
 // RiseBeyondTheAirMessage; a given rise that only a flow below the rules'
-// least flow leaves with kAppError and CoolingRiseNeedsTrickleMessage (all
-// with source "RateChilledFluidCoil"). Every loop is bounded by
+// least flow leaves with kAppError and DifferenceNeedsTrickleMessage
+// (trickle_refusal.h), advising a lower entering fluid temperature where the
+// coldest fluid the coil takes (its freezing point) leaves the rise at that
+// flow (all with source "RateChilledFluidCoil"). Every loop is bounded by
 // kCoolingPassLimit; one that reaches it ends the rating with
 // UnsettledWetCoilMessage too.
 // Arithmetic faults (a zero flow, face area or circuits) raise the run-time

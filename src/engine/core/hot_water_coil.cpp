@@ -5,16 +5,15 @@
 #include "common/checked_math.h"
 #include "common/error.h"
 #include "common/fluid_temperature_range.h"
-#include "common/number_pattern.h"
+#include "common/metric_units.h"
 #include "engine/core/coil_air_pressure_drop.h"
 #include "engine/core/coil_effectiveness.h"
 #include "engine/core/fluid_properties.h"
 #include "engine/core/flow_search.h"
 #include "engine/core/fluid_pressure_drop.h"
-#include "engine/core/metric_units.h"
 #include "engine/core/tube_side.h"
 #include "engine/core/psychrometrics.h"
-#include "engine/core/shown_temperature.h"
+#include "engine/core/trickle_refusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,7 +337,7 @@ std::optional<HotWaterCoilResult> rateAtDrop(const HotWaterCoilInput& in, float 
 bool hotterWaterLeaves(const HotWaterCoilInput& in, float leastGpm, const CoilRatingRules& rules) {
     const double highest = highestFluidTemperature(in.units);
     HotWaterCoilInput hottest = in;
-    hottest.hweF = in.units == UnitSystem::Metric ? metric::fahrenheitFromCelsius(highest) : highest;
+    hottest.hweF = convertQuantity(highest, Quantity::Temperature, in.units, UnitSystem::English);
     if (!(hottest.hweF > in.hweF)) return false;
     const std::optional<HotWaterCoilResult> r = rateAtFlow(hottest, leastGpm, rules);
     return r && static_cast<double>(r->dtF) - in.dtF >= -kDropSearch.matchF;
@@ -367,9 +366,10 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
             const double excess = static_cast<double>(atLeast->dtF) - in.dtF;
             if (excess < -kDropSearch.matchF)
                 throw Error(kAppError, std::string(kHotWaterCoilSource),
-                            HeatingDropNeedsTrickleMessage(in.hweF, in.tdbF, atLeast->dtF, least,
-                                                           hotterWaterLeaves(in, least, rules), in.units,
-                                                           in.waterCaption));
+                            DifferenceNeedsTrickleMessage(
+                                {"Heating", "water", "drop"}, in.hweF, in.tdbF, atLeast->dtF, least,
+                                hotterWaterLeaves(in, least, rules),
+                                "a higher " + std::string(in.waterCaption) + " for Heating System", in.units));
             if (excess <= kDropSearch.matchF) r = atLeast;
         }
     }
@@ -379,29 +379,6 @@ HotWaterCoilResult RateHotWaterCoil(const HotWaterCoilInput& in, const CoilRatin
         return *r;
     }
     return solved;
-}
-
-std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           bool hotterWaterHelps, UnitSystem units, std::string_view waterCaption) {
-    const ShownTemperature text(units);
-    const bool metric = text.metric();
-    // The largest drop as the box takes it: rounded down to the shown digits.
-    const double largest = std::floor(text.shownDifference(largestDropF) * text.scale()) / text.scale();
-    const std::string flow =
-        formatPattern(metric ? leastGpm * metric::kLpsPerGpm : leastGpm, "0.0###") + (metric ? " L/s" : " GPM");
-    const std::string conditions = "with water entering at " + text(hweF) + " and air at " + text(tdbF);
-    const bool someDrop = largest > 0.0;
-    const std::string head = someDrop ? "Water Temp Diff for Heating System has to be at most " +
-                                            temperatureText(largest, units) + " " + conditions +
-                                            ": a larger drop needs less than "
-                                      : "Water Temp Diff for Heating System is too large " + conditions +
-                                            ": any drop needs less than ";
-    // Only advice that rates: hotter water where the hottest the coil takes
-    // leaves the drop.
-    std::string advice = "Enter a smaller Water Temp Diff for Heating System";
-    const std::string hotter = "a higher " + std::string(waterCaption) + " for Heating System";
-    if (hotterWaterHelps) advice = someDrop ? advice + ", or " + hotter : "Enter " + hotter;
-    return head + flow + " of water through this coil. " + advice + ".";
 }
 
 } // namespace vanto::engine

@@ -96,17 +96,6 @@ struct HotWaterPressureDropInput {
 // rules' factor, per-GPM term and divisor.
 double HotWaterPressureDrop(const HotWaterPressureDropInput& in, const CoilRatingRules& rules);
 
-// The description that refuses a given drop that only a flow below the
-// rules' least flow leaves: the largest drop that flow leaves (rounded down
-// to the shown digits, so that entering it rates), the entering water and
-// air, and what to change, in the job's units: a smaller drop where one
-// rates, a higher entering water temperature (its box named by
-// waterCaption) where hotterWaterHelps (the hottest water the coil takes
-// leaves the drop at that flow).
-std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double largestDropF, float leastGpm,
-                                           bool hotterWaterHelps, UnitSystem units,
-                                           std::string_view waterCaption = kEnteringWaterTempCaption);
-
 // Rates the coil. Its capacity lies between 0 and what an endless coil could
 // exchange: the smaller capacity rate of the air and the fluid times the
 // entering difference. So the leaving air stays between the entering air and
@@ -120,8 +109,10 @@ std::string HeatingDropNeedsTrickleMessage(double hweF, double tdbF, double larg
 // Errors (kAppError, source kHotWaterCoilSource): a given drop leaving the
 // fluid colder than the entering air, kHeatingDropTooHigh; a given drop that
 // only a flow below the rules' least flow leaves,
-// HeatingDropNeedsTrickleMessage; a coil that the bounded rating cannot rate
-// either, kHeatingFluidOutOfRange. Faults end it:
+// DifferenceNeedsTrickleMessage (trickle_refusal.h), advising a higher
+// water temperature (its box named by waterCaption) where the hottest water
+// the coil takes leaves the drop at that flow; a coil that the bounded
+// rating cannot rate either, kHeatingFluidOutOfRange. Faults end it:
 // the seed divides by the given drop (gpm and dtF both 0 divide by zero), a
 // zero flow makes the film 0 and the overall resistance a division by zero,
 // and so on through the checked arithmetic.
