@@ -48,15 +48,16 @@ double CoolingFirstEstimateBtuh(const Working& w) {
 
 void RateCoolingCoil(Working& w) {
     if (!knownFluid(w.in.cFluid)) throw Error(kAppError, "RateCoolingCoil", std::string(kUnknownFluid));
-    const bool riseGiven = w.in.cdtF != 0.0;
     // With the rise given, the leaving fluid must stay 6 °F below the entering
     // air: a fluid entering that near the air leaves no rise that does.
-    if (riseGiven && !(w.in.cweF < w.in.cdbeF - kLeavingFluidFromAirF))
-        throw Error(kDesignCheckError, std::string(kDesignCheckSource),
-                    NoDifferenceRatesMessage(false, w.mixingBox, w.in.cFluid, w.in.cweF, w.in.cdbeF,
-                                             w.metric ? UnitSystem::Metric : UnitSystem::English));
-    if (riseGiven && !(w.in.cweF + w.in.cdtF < w.in.cdbeF - kLeavingFluidFromAirF))
-        throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kCoolingRiseTooHigh));
+    if (w.in.cdtF != 0.0) {
+        if (!(w.in.cweF < w.in.cdbeF - kLeavingFluidFromAirF))
+            throw Error(kDesignCheckError, std::string(kDesignCheckSource),
+                        NoDifferenceRatesMessage(false, w.mixingBox, w.in.cFluid, w.in.cweF, w.in.cdbeF,
+                                                 w.metric ? UnitSystem::Metric : UnitSystem::English));
+        if (!(w.in.cweF + w.in.cdtF < w.in.cdbeF - kLeavingFluidFromAirF))
+            throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kCoolingRiseTooHigh));
+    }
 
     engine::CoolingCoilInput in;
     in.coil = w.coil.coil;

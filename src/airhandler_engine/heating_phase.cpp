@@ -30,15 +30,17 @@ double HeatingLoadEstimate(double cfmStd, double hweF, double hdbeF, float rows)
 }
 
 void HotWaterHeating(Working& w, const HeatingCoilChoice& choice) {
-    const bool flowMissing = w.in.hgpm == 0.0f;
-    // With the drop given, the leaving water must stay 6 °F above the
-    // entering air: water entering that near the air leaves no drop that does.
-    if (flowMissing && !(w.in.hweF > w.in.hdbeF + kLeavingFluidFromAirF))
-        throw Error(kDesignCheckError, std::string(kDesignCheckSource),
-                    NoDifferenceRatesMessage(true, w.mixingBox, w.in.hFluid, w.in.hweF, w.in.hdbeF,
-                                             w.metric ? UnitSystem::Metric : UnitSystem::English));
-    if (flowMissing && !(w.in.hweF - w.in.hdtF > w.in.hdbeF + kLeavingFluidFromAirF))
-        throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kHeatingDropTooHigh));
+    // With the drop given (no flow), the leaving water must stay 6 °F above
+    // the entering air: water entering that near the air leaves no drop that
+    // does.
+    if (w.in.hgpm == 0.0f) {
+        if (!(w.in.hweF > w.in.hdbeF + kLeavingFluidFromAirF))
+            throw Error(kDesignCheckError, std::string(kDesignCheckSource),
+                        NoDifferenceRatesMessage(true, w.mixingBox, w.in.hFluid, w.in.hweF, w.in.hdbeF,
+                                                 w.metric ? UnitSystem::Metric : UnitSystem::English));
+        if (!(w.in.hweF - w.in.hdtF > w.in.hdbeF + kLeavingFluidFromAirF))
+            throw Error(kDesignCheckError, std::string(kDesignCheckSource), std::string(kHeatingDropTooHigh));
+    }
 
     const HeatingCoil coil = ConfigureHeatingCoil(choice, w.coil, w.in.cfm, w.in.altFt);
     engine::HotWaterCoilInput in;

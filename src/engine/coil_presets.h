@@ -17,14 +17,15 @@
 
 namespace vanto::engine {
 
-// The least flow a given heating drop (or a fan coil's cooling rise) is rated at, GPM.
-inline constexpr float kLeastSolvedHeatingGpm = 0.05f;
+// The least flow a given fluid temperature difference is rated at, GPM: a
+// heating drop, and a fan coil's cooling rise.
+inline constexpr float kLeastSolvedGpm = 0.05f;
 
 inline constexpr CoilRatingRules kFanCoilRules{
     .heatingCapacityFactor = 1.15,
     .heatingSeedMeanAtLeastAir = true,
-    .heatingLeastSolvedGpm = kLeastSolvedHeatingGpm,
-    .coolingLeastSolvedGpm = kLeastSolvedHeatingGpm,
+    .heatingLeastSolvedGpm = kLeastSolvedGpm,
+    .coolingLeastSolvedGpm = kLeastSolvedGpm,
 };
 
 inline constexpr double kLowProfileCoolingFactor = 0.92;      // series ZND, chilled fluid
@@ -34,7 +35,7 @@ inline constexpr double kLowProfileRefrigerantFactor = 0.95;  // series ZND, on 
 inline constexpr CoilRatingRules kTerminalRules{
     .heatingCapacityFactor = 1.03,
     .heatingSeedMeanAtLeastAir = true,
-    .heatingLeastSolvedGpm = kLeastSolvedHeatingGpm,
+    .heatingLeastSolvedGpm = kLeastSolvedGpm,
     .heatingPDFactor = 1.5,
     .heatingPDPerGpm = 0.08,
 };
