@@ -23,9 +23,7 @@ namespace {
 constexpr std::array<std::string_view, 8> kAirHandlerSizes{"08", "12", "16", "20", "30", "40", "60", "80"};
 // The wet bulb an air handler's window wants above the cooling fluid, °F.
 constexpr double kAirHandlerWetBulbOverFluidF = 6;
-// Where the trial's air and fluids lie, °F: the entering air from usual
-// cooling air up to the hottest the windows take.
-constexpr double kLowestDryBulbF = 70, kHighestDryBulbF = 150;
+// Where the trial's fluids lie, °F (its air: trial_designs.h).
 constexpr double kLowestWaterF = 38, kHighestFluidF = 50, kLowestGlycolF = 20;
 constexpr double kLowestSuctionF = 38, kHighestSuctionF = 50;
 constexpr double kLowestLiquidF = 90, kHighestLiquidF = 110;

@@ -6,6 +6,7 @@
 // window or in a work file. Nothing here judges a rating.
 #pragma once
 
+#include "common/entering_air_range.h"
 #include "shipped_ratings/shipped_ratings.h"
 
 #include <cstdint>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace vanto::trials {
+
+// The entering dry bulbs the trial draws, °F: from usual cooling air up to
+// the hottest the windows take.
+inline constexpr double kLowestDryBulbF = 70;
+inline constexpr double kHighestDryBulbF = kHighestEnteringAirF;
 
 // What kind of cooling coil a population draws.
 enum class CoilKind {

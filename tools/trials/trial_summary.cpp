@@ -1,7 +1,9 @@
 // The trial's figures from its designs' records.
 #include "trials/trial_summary.h"
 
+#include "common/entering_air_range.h"
 #include "common/number_pattern.h"
+#include "trials/trial_designs.h"
 
 #include <QJsonArray>
 
@@ -33,6 +35,10 @@ std::string btuh(double v) { return formatPattern(v, "#,##0.0"); }
 std::string temp(double v) { return formatPattern(v, "0.0#"); }
 std::string count(std::size_t n) { return formatPattern(static_cast<double>(n), "#,##0"); }
 std::string text(const QJsonObject& o, const char* key) { return o[key].toString().toStdString(); }
+// The entering air the windows take: "-100 to 150 °F".
+std::string windowsAir() {
+    return formatPattern(kLowestEnteringAirF, "0") + " to " + formatPattern(kHighestEnteringAirF, "0") + " °F";
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -163,7 +169,7 @@ void refusalLines(std::ostringstream& out, const Summing& all) {
         }
         out << "- " << population << ": " << count(designs) << " of " << count(records.size()) << " designs ("
             << count(points) << " ratings; left out: " << count(cannotExist) << " ratings of air that cannot exist, "
-            << count(outsideAir) << " of entering air outside -100 to 150 °F, " << count(belowLowestFlow)
+            << count(outsideAir) << " of entering air outside " << windowsAir() << ", " << count(belowLowestFlow)
             << " whose flow lies below the air handler's lowest, in " << count(designsBelow) << " designs)";
         out << (examples.empty() ? ".\n" : ", e.g.:\n");
         for (const std::string& e : examples) out << "    " << e << "\n";
@@ -209,20 +215,21 @@ std::string Summary(const TrialRun& run, const std::vector<QJsonObject>& records
         << " processes, " << formatPattern(run.seconds, "0") << " s\n";
     out << "Wet bulbs from 50 °F (or the lowest the window takes) to the dry bulb in steps of 0.05 °F; 0 ft is "
            "exactly 0, \"above\" 10-8 000 ft.\n";
-    out << "What a design window refuses before it shows a rating (entering air outside -100 to 150 °F; an air "
-           "handler's cooling flow, given or solved from its rise, below 1 GPM per 650 CFM) is left out of every "
-           "figure and counted under the refusals.\n";
+    out << "What a design window refuses before it shows a rating (entering air outside " << windowsAir()
+        << "; an air handler's cooling flow, given or solved from its rise, below 1 GPM per 650 CFM) is left out of "
+           "every figure and counted under the refusals.\n";
 
     // The moist-air figures for usual cooling air and for all the air the
     // windows take: the sea-level fits hold for the first far better.
-    for (const double hottestF : {kUsualHottestDryBulbF, 150.0}) {
+    for (const double hottestF : {kUsualHottestDryBulbF, kHighestDryBulbF}) {
         const auto of = [&](std::initializer_list<const char*> populations) {
             Records within;
             for (const QJsonObject* r : all.of(populations))
                 if ((*r)["dryBulb"].toDouble() <= hottestF) within.push_back(r);
             return within;
         };
-        const std::string air = "entering air 70-" + formatPattern(hottestF, "0") + " °F dry bulb";
+        const std::string air =
+            "entering air " + formatPattern(kLowestDryBulbF, "0") + "-" + formatPattern(hottestF, "0") + " °F dry bulb";
         out << "\n## 0 ft rates on sea-level fits (the 0 ft designs of every kind), " << air << "\n";
         const Records seaLevel = of({"refrigerant-0ft", "znd-0ft", "fan-coil-0ft", "air-handler-0ft"});
         out << "- A dry coil's leaving air, read at 14.696 psia, wetter than the entering air:\n";
