@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include <vector>
@@ -197,11 +198,7 @@ void FrmAirHandler::txtMACTL_Change(int index) {
         if (mirroring_) return;
         static constexpr int kTwin[] = {CfmPerformance, EspPerformance, CfmModel, EspModel};
         {
-            mirroring_ = true;
-            struct Reset {
-                bool& flag;
-                ~Reset() { flag = false; }
-            } reset{mirroring_};
+            const QScopedValueRollback mirroring(mirroring_, true);
             shell::copyEntry(txtMACTL(index), txtMACTL(kTwin[index]));
         }
         // Both copies changed: whether the inputs are still as rated.
@@ -436,7 +433,8 @@ std::vector<shell::DesignForm::NumberBox> FrmAirHandler::numberBoxes() const {
         {"txtMACTL_8", "lblCWE", true, R::AboveFreezing, "Cooling"},
         {"txtMACTL_9", "LstCGPMDT", true, R::Largest, "Cooling"},
         {"txtMACTL_10", "lblHDBE", heats && !bMixingAir, R::EnteringAir, "Heating"},
-        {"txtMACTL_11", "Label32", heatingFluid(), R::HeatingFluid, "Heating"},
+        // The fluid check names both ends of a heating fluid's temperature.
+        {"txtMACTL_11", "Label32", heatingFluid(), R::Window, "Heating"},
         {"txtMACTL_12", "LstHGPMDT", heatingFluid(), R::Largest, "Heating"},
     };
 }
@@ -541,8 +539,7 @@ QString FrmAirHandler::checkEnteredValues(bool forSave) {
         if (!mixedWetBulbTooLow(valueOf(txtMACTL(CoolingWetBulb)), fluidTemperature, minDifference)) return {};
         return refuseAt(txtMACTL(CoolingWetBulb), QStringLiteral("Entering Wet Bulb Temperature Too Low"));
     }
-    SummerAirs airs{textToNumber(column("CFMR")), textToNumber(column("RDBE")), textToNumber(column("RWBE")),
-                    textToNumber(column("ODBE")), textToNumber(column("OWBE")), 0, 0};
+    SummerAirs airs = summerAirsOfRow();
     // An altitude the coils are not rated at is refused by its own box.
     const auto mix = summerMixShown(airs);
     if (!mix) return {};
@@ -565,6 +562,11 @@ QString FrmAirHandler::refusedMixingValue() {
     return {};
 }
 
+SummerAirs FrmAirHandler::summerAirsOfRow() {
+    return {textToNumber(column("CFMR")), textToNumber(column("RDBE")), textToNumber(column("RWBE")),
+            textToNumber(column("ODBE")), textToNumber(column("OWBE")), 0, 0};
+}
+
 std::optional<rating::RatingService::SummerMix> FrmAirHandler::summerMixShown(const SummerAirs& airs) {
     // At an altitude the coils are not rated at no mix is judged: the
     // window refuses that altitude, naming its box.
@@ -584,8 +586,7 @@ std::string FrmAirHandler::mixedAirFog(SummerAirs airs, bool fromWindow) {
 
 QString FrmAirHandler::impossibleCoolingAir() {
     if (bMixingAir && bMASet) {
-        const SummerAirs airs{textToNumber(column("CFMR")), textToNumber(column("RDBE")), textToNumber(column("RWBE")),
-                              textToNumber(column("ODBE")), textToNumber(column("OWBE")), 0, 0};
+        const SummerAirs airs = summerAirsOfRow();
         QPushButton* editMixedAir = controls().button("cmdMixingAir_1");
         if (const auto air = impossibleSummerAir(airs.rdbe, airs.rwbe, airs.odbe, airs.owbe))
             return refuseAt(editMixedAir, qs(wetBulbAboveDryBulbMessage(*air)));
@@ -608,8 +609,7 @@ QString FrmAirHandler::fluidAgainstAirCheck(bool cooling, bool heating) {
     std::optional<double> summer, winter;
     try {
         if (mixed && cooling) {
-            const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
-            if (const auto mix = summerMixShown(airs)) summer = mix->dryBulb;
+            if (const auto mix = summerMixShown(summerAirsOfRow())) summer = mix->dryBulb;
         }
         if (mixed && heating) winter = rating_.winterMix(number("HRDBE"), number("HODBE"), number("HCFMR"));
     } catch (const Error&) {

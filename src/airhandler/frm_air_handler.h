@@ -228,6 +228,9 @@ private:
     // nothing at an altitude the coils are not rated at (the window refuses
     // that altitude, naming its box).
     std::optional<rating::RatingService::SummerMix> summerMixShown(const SummerAirs& airs);
+    // The row's summer airs (the share of fresh air, the return and the
+    // fresh air), not yet mixed.
+    SummerAirs summerAirsOfRow();
     // A refusal that names a box, kept between the rating and the window's
     // look at it.
     struct BoxRefusal {

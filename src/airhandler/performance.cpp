@@ -36,6 +36,11 @@ namespace vanto::airhandler {
 using shell::qs;
 using shell::ss;
 
+namespace {
+// The boxes of the air entering the coils, which the mixing box computes.
+constexpr int kEnteringAirBoxes[] = {6, 7, 10};
+} // namespace
+
 // ---- window into record ------------------------------------------------------------
 
 // The code of the quantity a coil's list gives: the difference, or the flow
@@ -200,9 +205,9 @@ void FrmAirHandler::showStandardConditions() {
         }
         show(8, engine::kStdCWEChilled);
         if (!coolingFlowGiven()) show(9, engine::kStdCDT);
+        // The altitude a first rating reads: 0 where the box is empty.
+        showStandardAltitude();
     }
-    // The altitude a first rating reads: 0 where the box is empty.
-    if (bCDefault) showStandardAltitude();
     const bool heatingAir = (heatingFluid() && bHDefault) || (!heatingFluid() && electricHeat() && bEDefault);
     if (heatingAir && !bMixingAir) show(10, engine::kAirHandlerHDBE);
     if (heatingFluid() && bHDefault) {
@@ -283,7 +288,7 @@ void FrmAirHandler::LoadPerformance() {
 
 // A read-only box is out of the tab order (control_table.h).
 void FrmAirHandler::SetMixingAirPerf() {
-    for (int box : {6, 7, 10}) txtMACTL(box)->setReadOnly(bMixingAir);
+    for (int box : kEnteringAirBoxes) txtMACTL(box)->setReadOnly(bMixingAir);
 }
 
 void FrmAirHandler::showMixedAir() {
@@ -298,7 +303,7 @@ void FrmAirHandler::showMixedAir() {
     const auto number = [this](const char* name) { return textToNumber(column(name)); };
     std::optional<double> dryBulb, wetBulb;
     try {
-        const SummerAirs airs{number("CFMR"), number("RDBE"), number("RWBE"), number("ODBE"), number("OWBE"), 0, 0};
+        const SummerAirs airs = summerAirsOfRow();
         if (const auto mix = summerMixShown(airs)) {
             dryBulb = mix->dryBulb;
             wetBulb = mix->wetBulb;
@@ -318,11 +323,6 @@ void FrmAirHandler::showMixedAir() {
     }
     show(10, winter);
 }
-
-namespace {
-// The boxes of the air entering the coils, which the mixing box computes.
-constexpr int kEnteringAirBoxes[] = {6, 7, 10};
-} // namespace
 
 void FrmAirHandler::keepEnteringAir() {
     const UnitSystem units = ctx().units();

@@ -12,6 +12,7 @@
 #include "catalog/air_handler_selection.h"
 #include "common/error.h"
 #include "common/numtext.h"
+#include "shell/same_number.h"
 #include "shell/shell_context.h"
 #include "shell/text_convert.h"
 
@@ -44,15 +45,6 @@ int fluidIndex(const std::string& code) {
 }
 
 bool isNonZero(const std::string& value) { return !value.empty() && textToNumber(value) != 0; }
-
-// Whether two texts hold the same number; a text beyond any number holds none.
-bool sameNumber(const std::string& a, const std::string& b) {
-    try {
-        return isNumber(a) && isNumber(b) && strictNumber(a) == strictNumber(b);
-    } catch (const Error&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -95,8 +87,8 @@ void FrmAirHandler::LoadModel(const std::string& model) {
     const int arrangement =
         findEntry(arrangements, [&](int i) { return tab.GetCModel(arrangements->itemData(i)) == coilCode; });
     const bool heats = !column("HFluid").empty();
-    const bool rowsOwn = sameNumber(column("CRow"), catalog::CoolingRowsOf(coilCode)) &&
-                         (!heats || sameNumber(column("HRow"), catalog::HeatingRowsOf(coilCode, true)));
+    const bool rowsOwn = shell::sameNumber(column("CRow"), catalog::CoolingRowsOf(coilCode)) &&
+                         (!heats || shell::sameNumber(column("HRow"), catalog::HeatingRowsOf(coilCode, true)));
     if (arrangement >= 0 && rowsOwn) tab.select(arrangements, arrangement);
 
     selectMatching("CmbPipeEntry", [&](const QString& e) { return !e.isEmpty() && e.front() == number.mid(10, 1); });

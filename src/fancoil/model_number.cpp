@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace vanto::fancoil {
@@ -58,6 +60,19 @@ void refuseUnknownSystems(const DesignValues& design) {
     };
     if (cooling == "CW") refuseFluid("Fluid for Cooling System", design[fd::CFluid]);
     if (heating == "HW") refuseFluid("Fluid for Heating System", design[fd::HFluid]);
+}
+
+// The entry of a catalogue's list (the list shows the catalogue's entries in
+// its order) that a stored text is, chosen; else none chosen.
+std::optional<std::string_view> selectOffered(shell::ListSelection* list, std::span<const std::string_view> entries,
+                                              std::string_view stored) {
+    const auto found = std::ranges::find(entries, stored);
+    if (found == entries.end()) {
+        list->clearSelection();
+        return std::nullopt;
+    }
+    list->select(static_cast<int>(found - entries.begin()));
+    return *found;
 }
 
 char characterAt(const std::string& text, std::size_t position) {
@@ -159,21 +174,10 @@ void FrmFanCoil::LoadModel(const std::string& model) {
             notOffered("heater voltage", design[fd::EVolt]);
         selectFirstEqual(heaterKw_, design[fd::EKW]);
     }
-    // A filter the list offers, else none (the window then names it).
-    const auto filters = std::ranges::find(catalog::kFilters, std::string_view(design[fd::Filter]));
-    if (filters != catalog::kFilters.end())
-        filter_->select(static_cast<int>(filters - catalog::kFilters.begin()));
-    else
-        filter_->clearSelection();
-    // A speed the list offers, else none (the window then names it).
-    const auto speeds = std::ranges::find(catalog::kFanSpeeds, std::string_view(design[fd::SPD]));
-    if (speeds != catalog::kFanSpeeds.end()) {
-        speed_->select(static_cast<int>(speeds - catalog::kFanSpeeds.begin()));
-        SPD = std::string(speeds->substr(0, 1));
-    } else {
-        speed_->clearSelection();
-        SPD.clear();
-    }
+    // A filter and a speed the lists offer, else none (the window then names it).
+    selectOffered(filter_, catalog::kFilters, design[fd::Filter]);
+    const std::optional<std::string_view> speed = selectOffered(speed_, catalog::kFanSpeeds, design[fd::SPD]);
+    SPD = speed ? std::string(speed->substr(0, 1)) : std::string();
     shell::setListText(list("CmbESP"), shell::qs(design[fd::ESP]));
     highStatic_->select(model.find("-HI") != std::string::npos ? 0 : 1);
     text("TxtUnitTag")->setText(shell::qs(design[fd::Tag]));

@@ -173,7 +173,8 @@ std::vector<shell::DesignForm::NumberBox> FrmFanCoil::numberBoxes() const {
         {"TxtCGPMDTSuct", "LstCGPMDT", holds(FluidCooling), R::Largest, "Cooling"},
         {"TxtCGPMDTSuct", "Label49", holds(DXCooling), R::Largest, "Cooling"},
         {"TxtHDBE", "lblHDBE", holds(AnyHeating), R::EnteringAir, "Heating"},
-        {"TxtHWESTMP", "Label32", holds(FluidHeating), R::HeatingFluid, "Heating"},
+        // The fluid check names both ends of a heating fluid's temperature.
+        {"TxtHWESTMP", "Label32", holds(FluidHeating), R::Window, "Heating"},
         {"TxtHWESTMP", "Label32", holds(SteamHeating), R::Largest, "Heating"},
         {"TxtHGPMDT", "LstHGPMDT", holds(FluidHeating), R::Largest, "Heating"},
     };

@@ -228,6 +228,7 @@ struct Production {
     // printed, and each one's number.
     std::deque<std::string> continued;
     std::unordered_map<std::string_view, int> numbers;
+    // What the pager tells, set by produce() before the body is emitted.
     // The tallest band a fresh page holds; a detail row's under the heading
     // that repeats over it.
     std::function<Twips(bool detail)> tallest;
@@ -253,6 +254,21 @@ constexpr Twips kNoLimit = std::numeric_limits<Twips>::max() / 4;
 // in its cell, one of a megabyte costs a few pages of lines there.
 constexpr int kWholeTextPages = 3;
 
+// A text's wrapped lines in its own font, at most `most` (0: every one;
+// the text itself where it makes none). A text that needs more prints
+// `most`, the last one ending in `ending()`: however that line ends, the
+// ellipsis says text is missing.
+std::vector<std::string> wrappedLines(const Item& i, std::size_t most, const TextFlow& flow,
+                                      const std::function<std::string()>& ending) {
+    std::vector<std::string> lines =
+        most > 0 ? leadingLines(i.text, i.font, i.width, most, flow) : flow.lines(i.text, i.font, i.width);
+    if (lines.empty()) lines.push_back(i.text);
+    if (most == 0 || lines.size() <= most) return lines;
+    lines.resize(most);
+    lines.back() = withEnding(lines.back(), i.font, i.width, flow, ending());
+    return lines;
+}
+
 // The lines a stretching text prints on: the text itself where it fits on
 // one line, else its wrapped lines, at most maxLines, the last one ending
 // in an ellipsis when text is left over.
@@ -260,15 +276,7 @@ std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
     // Whether it fits first: a long text is not searched for line ends.
     if (fitsBox(i.text, i.font, false, i.width, i.height, flow) && i.text.find_first_of("\r\n") == std::string::npos)
         return {i.text};
-    std::vector<std::string> lines = i.maxLines > 0 ? leadingLines(i.text, i.font, i.width, std::size_t(i.maxLines), flow)
-                                                    : flow.lines(i.text, i.font, i.width);
-    if (i.maxLines > 0 && lines.size() > static_cast<std::size_t>(i.maxLines)) {
-        lines.resize(static_cast<std::size_t>(i.maxLines));
-        // However the last kept line ends, the ellipsis says text is missing.
-        lines.back() = withEnding(lines.back(), i.font, i.width, flow);
-    }
-    if (lines.empty()) lines.push_back(i.text);
-    return lines;
+    return wrappedLines(i, i.maxLines > 0 ? std::size_t(i.maxLines) : 0, flow, [] { return kEllipsis; });
 }
 
 // The lines a whole text prints on: the text itself where it fits on one
@@ -277,20 +285,15 @@ std::vector<std::string> stretchLines(const Item& i, const TextFlow& flow) {
 // more prints `most`, the last one ending in "…" and the reference of the
 // continuation it goes on in (in "…" alone where the report continues none).
 std::vector<std::string> wholeLines(const Item& i, Production& prod, std::size_t most) {
-    const TextFlow& flow = prod.flow;
-    if (i.stretch ? i.text.find_first_of("\r\n") == std::string::npos : true) {
+    if (!i.stretch || i.text.find_first_of("\r\n") == std::string::npos) {
         const Font oneLine = i.stretch ? i.font : smallestFont(i.font);
-        if (fitsBox(i.text, oneLine, false, i.width, i.height, flow)) return {i.text};
+        if (fitsBox(i.text, oneLine, false, i.width, i.height, prod.flow)) return {i.text};
     }
-    std::vector<std::string> lines = leadingLines(i.text, i.font, i.width, most, flow);
-    if (lines.empty()) lines.push_back(i.text);
-    if (lines.size() <= most) return lines;
-    lines.resize(most);
-    const std::string ending = prod.continuation && prod.continuation->reference
-                                   ? kEllipsis + " " + prod.continuation->reference(prod.numberOf(i.text))
-                                   : kEllipsis;
-    lines.back() = withEnding(lines.back(), i.font, i.width, flow, ending);
-    return lines;
+    return wrappedLines(i, most, prod.flow, [&] {
+        return prod.continuation && prod.continuation->reference
+                   ? kEllipsis + " " + prod.continuation->reference(prod.numberOf(i.text))
+                   : kEllipsis;
+    });
 }
 
 // The band with its stretching texts laid out: a text that takes more than
@@ -413,14 +416,18 @@ struct Chunk {
 
 using ChunkSink = std::function<void(Chunk)>;
 
+// Every bound field of the band its value from the row (none: empty).
+void bindBand(Band& band, const Record* row) {
+    for (Item& i : band.items)
+        if (i.kind == ItemKind::Field && !i.dataField.empty())
+            i.text = row ? formatTextPattern(row->text(i.dataField), i.format) : std::string();
+}
+
 // A row becoming current gives every bound field of every band its value,
 // before any band is formatted for it; a band printed later (a group footer)
 // shows what its events made of those values.
 void bindFields(Report& report, const Record* row) {
-    for (Band& band : report.bands)
-        for (Item& i : band.items)
-            if (i.kind == ItemKind::Field && !i.dataField.empty())
-                i.text = row ? formatTextPattern(row->text(i.dataField), i.format) : std::string();
+    for (Band& band : report.bands) bindBand(band, row);
 }
 
 const Record* firstRow(const Report& r) { return r.rows.empty() ? nullptr : &r.rows.front(); }
@@ -508,10 +515,10 @@ Chunk slice(const Band& band, Twips y0, Twips y1, Chunk::Role role) {
 // blank space taller than the page), at the next, and the slice runs past
 // the page's foot as a band taller than a page did before.
 void emitSliced(const Band& band, Chunk::Role role, Production& prod, const ChunkSink& sink) {
-    const Twips tallest = prod.tallest ? prod.tallest(role == Chunk::Role::Detail) : kNoLimit;
+    const Twips tallest = prod.tallest(role == Chunk::Role::Detail);
     // A band that starts a page has a fresh one.
-    const Twips roomLeft = prod.roomLeft && !band.newPage ? std::min(prod.roomLeft(), tallest) : tallest;
-    const bool underHeading = role == Chunk::Role::Detail && prod.headingAlone && prod.headingAlone();
+    const Twips roomLeft = band.newPage ? tallest : std::min(prod.roomLeft(), tallest);
+    const bool underHeading = role == Chunk::Role::Detail && prod.headingAlone();
     if (band.height <= roomLeft || tallest <= 0 || (band.height <= tallest && !underHeading)) {
         sink(Chunk{band.items, band.height, 0, band.newPage, role});
         return;
@@ -571,7 +578,7 @@ void emitSliced(const Band& band, Chunk::Role role, Production& prod, const Chun
 void emitBand(const Band& formatted, Production& prod, const ChunkSink& sink, bool ownRole = true) {
     const TextFlow& flow = prod.flow;
     const bool detail = ownRole && formatted.kind == BandKind::Detail;
-    const std::optional<Band> laidOut = stretched(formatted, prod, prod.tallest ? prod.tallest(detail) : kNoLimit);
+    const std::optional<Band> laidOut = stretched(formatted, prod, prod.tallest(detail));
     const Band& band = laidOut ? *laidOut : formatted;
     const auto sub = std::find_if(band.items.begin(), band.items.end(),
                                   [&](const Item& i) { return isSubReport(i) || isGrowingText(i, flow); });
@@ -658,9 +665,7 @@ void emitContinued(const Continuation& continuation, Production& prod, const Chu
         if (continuation.reference) row.add("Reference", continuation.reference(static_cast<int>(n + 1)));
         row.add("Text", prod.continued[n]);
         Band band = continuation.text;
-        for (Item& i : band.items)
-            if (i.kind == ItemKind::Field && !i.dataField.empty())
-                i.text = formatTextPattern(row.text(i.dataField), i.format);
+        bindBand(band, &row);
         if (band.visible) emitBand(band, prod, sink);
     }
 }

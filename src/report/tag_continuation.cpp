@@ -1,5 +1,6 @@
 #include "report/tag_continuation.h"
 
+#include <string>
 #include <utility>
 
 namespace vanto::report {
@@ -9,9 +10,10 @@ constexpr Twips kLineHeight = 270;
 constexpr Twips kReferenceWidth = 540;
 constexpr Twips kSpaceAbove = 180;
 
-} // namespace
-
+// The reference of the nth tag continued: "(1)".
 std::string tagReference(int number) { return "(" + std::to_string(number) + ")"; }
+
+} // namespace
 
 Continuation tagContinuation(Twips width) {
     Continuation c;

@@ -8,14 +8,9 @@
 
 #include "report/report.h"
 
-#include <string>
-
 namespace vanto::report {
 
 inline constexpr const char* kTagsInFullCaption = "Tags in full:";
-
-// The reference of the nth tag continued: "(1)".
-std::string tagReference(int number);
 
 // The continuation of a report whose texts are `width` wide: the heading
 // "lblTagsInFull", and per tag "txtTagReference" and "txtTagInFull" (its

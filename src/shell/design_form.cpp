@@ -376,8 +376,7 @@ std::vector<DesignForm::ShownInput> DesignForm::shownInputs() {
             // A number box stands for its number: "45" typed over "45.0"
             // is the input rated. It is read without failing, whatever its
             // length: this runs on every key.
-            const bool number = isNumber(ss(box->text().trimmed()));
-            const std::optional<double> value = number ? boxValue(box) : std::nullopt;
+            const std::optional<double> value = boxValue(box);
             shown.push_back({name, box->text(), value ? std::optional(formatNumber(*value)) : std::nullopt});
         } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
             shown.push_back({name, QString::number(list->currentIndex()) + u'|' + list->currentText(), std::nullopt});
@@ -398,11 +397,9 @@ void DesignForm::rememberRating() {
         auto* box = qobject_cast<QLineEdit*>(controls_.find(QLatin1String(spec.name)));
         if (box && !noInput(box->objectName(), box)) kept.inputBoxes.emplace_back(box, boxState(box));
     }
-    for (const char* frame : layout_.resultFrames)
-        for (QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
-            if (!qobject_cast<QComboBox*>(box->parentWidget())) kept.results.emplace_back(box, boxState(box));
-    for (const auto names : {layout_.resultBoxes, layout_.ratedShows})
-        for (const char* name : names) kept.results.emplace_back(controls_.text(name), boxState(controls_.text(name)));
+    for (QLineEdit* box : resultLineEdits()) kept.results.emplace_back(box, boxState(box));
+    for (const char* name : layout_.ratedShows)
+        kept.results.emplace_back(controls_.text(name), boxState(controls_.text(name)));
     kept.record = record();
     kept.recordUnits = recordUnits_;
     kept.writtenInputs = writtenInputs_;
@@ -452,10 +449,16 @@ bool DesignForm::showsResults(std::initializer_list<const char*> except) const {
         return !box->isHidden() && !box->text().trimmed().isEmpty() &&
                std::ranges::none_of(except, [&](const char* name) { return box->objectName() == QLatin1String(name); });
     };
+    return std::ranges::any_of(resultLineEdits(), shows);
+}
+
+std::vector<QLineEdit*> DesignForm::resultLineEdits() const {
+    std::vector<QLineEdit*> boxes;
     for (const char* frame : layout_.resultFrames)
-        for (const QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
-            if (!qobject_cast<QComboBox*>(box->parentWidget()) && shows(box)) return true;
-    return std::ranges::any_of(layout_.resultBoxes, [&](const char* box) { return shows(controls_.text(box)); });
+        for (QLineEdit* box : controls_.widget(frame)->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(box->parentWidget())) boxes.push_back(box);
+    for (const char* name : layout_.resultBoxes) boxes.push_back(controls_.text(name));
+    return boxes;
 }
 
 void DesignForm::showSwitchedQuantity(const char* box) {
@@ -613,7 +616,6 @@ QString DesignForm::numberBoxRefusal() {
         switch (number.range) {
         case NumberRange::Largest: refused = largestNumberRefusal(caption, *value); break;
         case NumberRange::AboveFreezing: refused = largestNumberRefusal(caption, *value, false); break;
-        case NumberRange::HeatingFluid: break;
         case NumberRange::Altitude: refused = altitudeRefusal(caption, *value, ctx_.units()); break;
         case NumberRange::EnteringAir: refused = enteringAirRefusal(caption, *value, ctx_.units()); break;
         case NumberRange::Window: break;
@@ -685,18 +687,15 @@ QString DesignForm::refuseFrozenListedFluid(const char* box, const char* caption
 
 QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, const char* airBox,
                                           const char* airCaption, std::string_view fluidCode) {
-    QLineEdit* airLine = controls_.text(airBox);
-    if (!isNumber(ss(airLine->text().trimmed()))) return {};
     // The number the box stands for: a standard condition or a mix held
     // unrounded; a number of any length reads without failing.
-    const std::optional<double> air = boxValue(airLine);
+    const std::optional<double> air = boxValue(controls_.text(airBox));
     return air ? refuseFluidAgainstAir(duty, box, caption, *air, airCaption, fluidCode) : QString();
 }
 
 QString DesignForm::refuseFluidAgainstAir(CoilDuty duty, const char* box, const char* caption, double airDryBulb,
                                           const char* airCaption, std::string_view fluidCode) {
     QLineEdit* fluidLine = controls_.text(box);
-    if (!isNumber(ss(fluidLine->text().trimmed()))) return {};
     const std::optional<double> typed = boxValue(fluidLine);
     if (!typed) return {};
     const double fluid = *typed;

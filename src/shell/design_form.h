@@ -354,12 +354,12 @@ protected:
     enum class NumberRange {
         Largest,        // any number within kLargestBoxNumber, of either sign (common/numtext.h)
         AboveFreezing,  // up to kLargestBoxNumber; the window's fluid check names the freezing point below
-        HeatingFluid,   // the window's fluid check names both ends: the freezing point and the hottest
-                        // the fluid's properties are known at
         Altitude,       // the altitudes rated (common/altitude_range.h)
         EnteringAir,    // the entering air rated (common/entering_air_range.h)
         Window,         // a range of the window's own checks (an air flow, a static pressure, a
-                        // concentration), which read the number as boxValue gives it
+                        // concentration, a heating fluid's temperature: its freezing point and the
+                        // hottest its properties are known at), which read the number as boxValue
+                        // gives it
     };
     struct NumberBox {
         const char* box;
@@ -446,6 +446,9 @@ protected:
     // Whether a result box (of the result frames, or one of the result
     // boxes) shows a value, but for the boxes named in `except`.
     bool showsResults(std::initializer_list<const char*> except = {}) const;
+    // Every box that shows a result: the text boxes of the result frames
+    // (a list's own edit box aside), then the result boxes.
+    std::vector<QLineEdit*> resultLineEdits() const;
     // A quantity list switched the box beside it to its other quantity: the
     // box shows the design's value of the quantity now chosen (the box's Show
     // bindings) in the box's decimals, held unrounded (an entered fluid flow

@@ -162,7 +162,7 @@ void MDIFrmAppVanto::RefreshTimer_Timer() {
     showNormalCursor();
 }
 
-void MDIFrmAppVanto::Refresh_DataGrid() {
+void MDIFrmAppVanto::Refresh_DataGrid(FrmJob::ListPlace place) {
     FrmJob* job = ctx_.jobWindow();
     if (!job) {
         showNormalCursor();
@@ -171,7 +171,7 @@ void MDIFrmAppVanto::Refresh_DataGrid() {
     setCursor(Qt::WaitCursor);
     const bool listedDesigns = job->isGridHasData();
     try {
-        job->requeryDataSources();
+        job->requeryDataSources(place);
     } catch (...) {
         showNormalCursor();
         throw;

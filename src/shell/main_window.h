@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/file_dialog.h"
+#include "shell/job_window.h"
 #include "shell/work_file.h"
 
 #include <QMainWindow>
@@ -23,7 +24,6 @@ class QTimer;
 
 namespace vanto::shell {
 
-class FrmJob;
 class ShellContext;
 
 class MDIFrmAppVanto : public QMainWindow {
@@ -70,12 +70,13 @@ public:
     QTimer* RefreshTimer() const { return refreshTimer_; }
     void startDeferredRefresh();
     void RefreshTimer_Timer();
-    // Re-reads the design lists (each keeping the user's place) and sets the
-    // menus and buttons by whether the family's list has rows. An empty list
-    // forgets the work file and frees family and units; the units go back to
-    // English once, when the list has just gone empty (or a work file without
-    // designs was opened). Raises when the database cannot be read.
-    void Refresh_DataGrid();
+    // Re-reads the design lists (each keeping the user's place, or from its
+    // first row: FrmJob::requeryDataSources) and sets the menus and buttons
+    // by whether the family's list has rows. An empty list forgets the work
+    // file and frees family and units; the units go back to English once,
+    // when the list has just gone empty (or a work file without designs was
+    // opened). Raises when the database cannot be read.
+    void Refresh_DataGrid(FrmJob::ListPlace place = FrmJob::ListPlace::Keep);
     // Tests shorten the interval; the program keeps kRefreshIntervalMs.
     void setRefreshInterval(int milliseconds) { refreshInterval_ = milliseconds; }
 

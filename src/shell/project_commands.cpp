@@ -187,17 +187,16 @@ void MDIFrmAppVanto::mnuOpenProject_Click() {
         job->setProjectCaption(path);
         ctx_.commands().setEnabled(Command::SaveProjectAs, true);
         job->fillJobFields(jobLine);
-        // The list shows the opened project at once, from its first design:
-        // the rows of the one before are gone from the tables, and their keys
-        // may name the new project's designs.
-        job->requeryDataSources(FrmJob::ListPlace::First);
         job->lockFamilyAndUnits(true);
         ctx_.commands().setEnabled(Command::NewDesign, true);
         job->bProjLoading = false;
         // The project now is what its file holds.
         state.ProjectUnsaved = false;
-        // Every command follows the opened list now, not on the refresh's tick.
-        Refresh_DataGrid();
+        // The list shows the opened project at once, from its first design
+        // (the rows of the one before are gone from the tables, and their
+        // keys may name the new project's designs), and every command
+        // follows it now, not on the refresh's tick.
+        Refresh_DataGrid(FrmJob::ListPlace::First);
         startDeferredRefresh();
     });
 }

@@ -6,7 +6,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <tuple>
 
 namespace vanto::shell {
 
@@ -24,7 +23,10 @@ void fitTagColumn(QTableView* list) {
     int widest = 0, widestRow = -1;
     for (int row = 0; row < rows; ++row) {
         const int width = metrics.horizontalAdvance(model->index(row, column).data().toString());
-        if (width > widest) std::tie(widest, widestRow) = std::tuple(width, row);
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
     }
     // The grid line takes the last pixel of a column.
     const int wanted = widestRow < 0 ? 0

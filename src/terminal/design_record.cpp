@@ -13,6 +13,7 @@
 #include "common/project_tables.h"
 #include "shell/held_values.h"
 #include "shell/list_selection.h"
+#include "shell/same_number.h"
 #include "shell/text_convert.h"
 
 #include <QComboBox>
@@ -35,15 +36,6 @@ int entryNumbered(const QComboBox* list, double number) {
         if (isNumber(entry) && strictNumber(entry) == number) return i;
     }
     return -1;
-}
-
-// Whether two texts hold the same number; a text beyond any number holds none.
-bool sameNumber(const std::string& a, const std::string& b) {
-    try {
-        return isNumber(a) && isNumber(b) && strictNumber(a) == strictNumber(b);
-    } catch (const Error&) {
-        return false;
-    }
 }
 
 [[noreturn]] void refuseStoredDesign(const std::string& what) { throw Error(kAppError, "LoadModel", what); }
@@ -122,7 +114,7 @@ void FrmTerminal::LoadModel(const std::string& model) {
         if (rows < 0) refuseStoredDesign(quoted() + " has no coil rows of its model.");
         // Rows stored other than the model string's are no rows of the list:
         // none is chosen, and the window names them (catalog/stored_values.h).
-        if (sameNumber(at(stored, fd::HRow), digit)) rows_->select(rows);
+        if (shell::sameNumber(at(stored, fd::HRow), digit)) rows_->select(rows);
     } else {
         system_->select(1);
     }

@@ -58,15 +58,15 @@ QString FrmTerminal::unitCheck() {
     }
     QString result;
     QWidget* named = nullptr;
-    const std::string airFlow = shell::ss(box("TxtCFM")->text());
-    if (airFlow.empty()) {
+    if (box("TxtCFM")->text().trimmed().isEmpty()) {
         result = QStringLiteral("CFM not entered");
         named = box("TxtCFM");
     } else {
-        // The numeric filter lets "1.2.3" through.
+        // A text that is no number ("1.2.3", which the numeric filter lets
+        // through) was refused before, as the number box it is
+        // (numberBoxes).
         const std::optional<float> cfm = numberIn(box("TxtCFM"));
-        if (!cfm) return refuseAt(box("TxtCFM"), QStringLiteral("CFM has to be a number"));
-        if (!range_.contains(*cfm)) {
+        if (!cfm || !range_.contains(*cfm)) {
             result = QStringLiteral("CFM has to be within specfied range");
             named = box("TxtCFM");
         }
@@ -85,7 +85,8 @@ std::vector<shell::DesignForm::NumberBox> FrmTerminal::numberBoxes() const {
         {"TxtCFM", "lblCFM", true, R::Window},
         {"TxtAlt", "lblAlt", true, R::Altitude},
         {"TxtHDBE", "lblHDBE", true, R::EnteringAir, "Heating"},
-        {"TxtHWE", "lblHWE", waterHeat(), R::HeatingFluid},
+        // The fluid check names both ends of the water's temperature.
+        {"TxtHWE", "lblHWE", waterHeat(), R::Window},
         {"TxtHGPMDT", "LstHGPMDT", waterHeat(), R::Largest},
     };
 }
@@ -123,8 +124,7 @@ QString FrmTerminal::heatingCheck(bool forSave) {
     }
     // Entering air the ratings take, named with its coil as the engine names it.
     const RequiredValue air[] = {{"TxtHDBE", "lblHDBE", true, false, "Heating"}};
-    if (QString refused = firstEnteringAirRefused(air); !refused.isEmpty()) return refused;
-    return fluidFreezingCheck();
+    return firstEnteringAirRefused(air);
 }
 
 QString FrmTerminal::storedValueRefusal() {

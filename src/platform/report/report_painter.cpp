@@ -123,12 +123,18 @@ std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font
             if (bottom > maxHeight) break;
         }
         layout.endLayout();
+        // A line that reaches below maxHeight ends what prints, where the
+        // window's text goes on after it: it is then the line the whole text
+        // has there (a window's last line may end sooner), and a larger
+        // window would only lay it out again to learn that it does not fit.
+        const bool full = bottom > maxHeight && !laid.empty() &&
+                          laid.back().start + laid.back().length < part.size();
         // A window of a single line tells nothing of where the next begins.
-        if (!toEnd && laid.size() < 2) {
+        if (!toEnd && !full && laid.size() < 2) {
             window *= 2;
             continue;
         }
-        const std::size_t kept = toEnd ? laid.size() : laid.size() - 1;
+        const std::size_t kept = toEnd || full ? laid.size() : laid.size() - 1;
         for (std::size_t n = 0; n < kept; ++n) {
             if (!lines.empty()) y += leading;
             if (y + laid[n].height > maxHeight) return lines;
@@ -136,7 +142,7 @@ std::vector<PrintedLine> layOutLines(const std::string& utf8, const report::Font
                              QRectF(box.left(), box.top() + y, box.width(), laid[n].height)});
             y += laid[n].height;
         }
-        if (toEnd) return lines;
+        if (toEnd || full) return lines;
         start += laid[kept].start;
         window = kLayoutWindow;
     }
