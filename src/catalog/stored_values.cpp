@@ -5,6 +5,7 @@
 #include "catalog/air_handler_selection.h"
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/terminal_catalog.h"
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "common/fluid_difference.h"
 #include "common/given_quantity.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -33,51 +33,23 @@ std::string_view textAt(const DesignValues& values, std::size_t position) {
     return position < values.size() ? std::string_view(values[position]) : std::string_view();
 }
 
-// The text without its leading and trailing blanks and tabs (a plain walk:
-// every rating asks).
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// A text of decimal digits with at most one point (at least one digit, at
-// most 15 in all) read the cheap way: the digits as a whole number divided
-// by the power of ten of the decimals, both exact in a double, so the one
-// division rounds exactly as the full rule's reading does. Nothing for any
-// other text. Every rating asks for most of its stored numbers here.
-std::optional<double> plainDecimal(std::string_view text) {
-    constexpr std::size_t kMostDigits = 15;
-    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::uint64_t whole = 0;
-    std::size_t digits = 0, decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > kMostDigits) return std::nullopt;
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++decimals;
-    }
-    if (digits == 0) return std::nullopt;
-    return static_cast<double>(whole) / kTens[decimals];
-}
-
-// A stored number as the rating reads it; nothing for a text that is no
-// number. One too large for a double is infinitely large, with its sign.
-std::optional<double> numberIn(std::string_view text) {
-    if (const std::optional<double> plain = plainDecimal(text)) return plain;
-    if (!isNumber(text)) return std::nullopt;
+// A number beyond a single's range read whole (numberValue holds it at the
+// largest single of its sign): one too large for a double is infinitely
+// large, with its sign.
+double beyondSingle(std::string_view text, double held) {
     try {
         return strictNumber(text);
     } catch (const Error&) {
-        const bool negative = trimmed(text).starts_with('-');
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return std::copysign(std::numeric_limits<double>::infinity(), held);
     }
+}
+
+// A stored number as the rating reads it; nothing for a text that is no
+// number. One beyond a single keeps its size, which the refusals show.
+inline std::optional<double> numberIn(std::string_view text) {
+    const std::optional<double> value = numberValue(text);
+    if (value && std::fabs(*value) >= std::numeric_limits<float>::max()) return beyondSingle(text, *value);
+    return value;
 }
 
 // A number as a single-precision column holds it: one beyond a single's
@@ -89,10 +61,10 @@ float single(double value) {
 }
 
 // "A, B or C".
-std::string oneOf(const std::vector<std::string>& items, std::string_view last = " or ") {
+std::string oneOf(const std::vector<std::string>& items) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) text += i + 1 == items.size() ? std::string(last) : std::string(", ");
+        if (i > 0) text += i + 1 == items.size() ? " or " : ", ";
         text += items[i];
     }
     return text;
@@ -105,8 +77,12 @@ std::vector<std::string> texts(const Texts& items) {
     return all;
 }
 
-std::string withSystem(std::string_view caption, std::string_view system) {
-    return std::string(caption) + " for " + std::string(system) + " System";
+// The refusal of a list's stored text that is none of its items: not
+// chosen when blank, else not one the list offers; then what to choose.
+std::string notOnTheList(std::string_view caption, std::string_view stored, const std::vector<std::string>& items) {
+    const std::string choose = ": choose " + oneOf(items);
+    if (trimBlanks(stored).empty()) return std::string(caption) + " is not chosen" + choose;
+    return std::string(caption) + " \"" + std::string(stored) + "\" is not one the list offers" + choose;
 }
 
 // A list's value: one of its items exactly, or the refusal naming the list.
@@ -114,15 +90,12 @@ std::string withSystem(std::string_view caption, std::string_view system) {
 template <typename Items>
 Refusal listValue(std::size_t position, std::string_view stored, std::string_view caption, const Items& items) {
     if (std::ranges::find(items, stored) != std::ranges::end(items)) return std::nullopt;
-    const std::string choose = ": choose " + oneOf(texts(items));
-    if (trimmed(stored).empty()) return StoredValueRefusal{position, std::string(caption) + " is not chosen" + choose};
-    return StoredValueRefusal{position,
-                              std::string(caption) + " \"" + std::string(stored) + "\" is not one the list offers" + choose};
+    return StoredValueRefusal{position, notOnTheList(caption, stored, texts(items))};
 }
 
 // "Quantity": none, or a number of units from 0.
 Refusal quantity(std::string_view stored, std::size_t position) {
-    if (trimmed(stored).empty()) return std::nullopt;
+    if (trimBlanks(stored).empty()) return std::nullopt;
     const std::optional<double> n = numberIn(stored);
     if (!n) return StoredValueRefusal{position, "Quantity has to be a number"};
     if (!(single(*n) >= 0)) return StoredValueRefusal{position, "Quantity has to be at least 0"};
@@ -133,11 +106,6 @@ Refusal quantity(std::string_view stored, std::size_t position) {
 constexpr std::string_view kDifferenceCaption = "Water Temp Diff";
 constexpr std::string_view kFlowCaption = "Water Flow Rate";
 
-// A fluid coil's given quantity: the flow when its given-quantity code says
-// so, the difference when it says that; a record the window has just
-// written (no code yet) gives the flow when it holds one, as the rating
-// reads it. A flow has to be more than 0, a difference at least the
-// smallest the coils are rated with.
 // The stored texts of a coil's given quantity: its code, flow and difference.
 struct GivenTexts {
     std::string_view code;
@@ -145,6 +113,11 @@ struct GivenTexts {
     std::string_view difference;
 };
 
+// A fluid coil's given quantity: the flow when its given-quantity code says
+// so, the difference when it says that; a record the window has just
+// written (no code yet) gives the flow when it holds one, as the rating
+// reads it. A flow has to be more than 0, a difference at least the
+// smallest the coils are rated with.
 Refusal givenQuantity(const GivenTexts& texts, std::size_t flow, std::size_t difference,
                       std::string_view differenceCode, std::string_view system, UnitSystem units) {
     const std::string_view code = texts.code;
@@ -153,16 +126,14 @@ Refusal givenQuantity(const GivenTexts& texts, std::size_t flow, std::size_t dif
                            : givesFlow(code)      ? true
                                                   : flowValue && *flowValue != 0;
     // The box's caption is made only for a refusal: every rating asks.
-    const auto named = [&](std::string_view caption) {
-        return system.empty() ? std::string(caption) : withSystem(caption, system);
-    };
+    const auto named = [&](std::string_view caption) { return enteringAirCaption(caption, system); };
     if (flowGiven) {
-        if (trimmed(texts.flow).empty()) return std::nullopt;
+        if (trimBlanks(texts.flow).empty()) return std::nullopt;
         if (!flowValue) return StoredValueRefusal{flow, named(kFlowCaption) + " has to be a number"};
         if (!(single(*flowValue) > 0)) return StoredValueRefusal{flow, named(kFlowCaption) + " has to be greater than 0"};
         return std::nullopt;
     }
-    if (trimmed(texts.difference).empty()) return std::nullopt;
+    if (trimBlanks(texts.difference).empty()) return std::nullopt;
     const std::optional<double> d = numberIn(texts.difference);
     if (!d) return StoredValueRefusal{difference, named(kDifferenceCaption) + " has to be a number"};
     if (fluidDifferenceRated(single(*d), units)) return std::nullopt;
@@ -175,15 +146,18 @@ Refusal givenQuantity(const DesignValues& design, std::size_t given, std::size_t
                          difference, differenceCode, system, units);
 }
 
-// A temperature or pressure a property range holds, or its refusal.
-Refusal propertyValue(const DesignValues& design, std::size_t position, const std::string& caption,
-                      std::string (*refusal)(std::string_view, double, UnitSystem), UnitSystem units) {
-    if (trimmed(textAt(design, position)).empty()) return std::nullopt;
-    const std::optional<double> value = numberIn(textAt(design, position));
-    if (!value) return StoredValueRefusal{position, caption + " has to be a number"};
-    if (std::string refused = refusal(caption, single(*value), units); !refused.empty())
-        return StoredValueRefusal{position, refused};
-    return std::nullopt;
+// A temperature or pressure a property range holds, or its refusal naming
+// the box by its caption and system (made only for a refusal: every rating
+// asks).
+Refusal propertyValue(const DesignValues& design, std::size_t position, std::string_view caption,
+                      std::string_view system, std::string (*refusal)(std::string_view, double, UnitSystem),
+                      UnitSystem units) {
+    const std::string_view stored = textAt(design, position);
+    if (trimBlanks(stored).empty()) return std::nullopt;
+    const std::optional<double> value = numberIn(stored);
+    if (!value) return StoredValueRefusal{position, enteringAirCaption(caption, system) + " has to be a number"};
+    if (refusal(caption, single(*value), units).empty()) return std::nullopt;
+    return StoredValueRefusal{position, refusal(enteringAirCaption(caption, system), single(*value), units)};
 }
 
 // " in steps of 0.5" for a list of evenly spaced numbers; "" otherwise.
@@ -213,7 +187,7 @@ Refusal heaterRating(std::size_t position, std::string_view stored, const std::v
     if (items.empty()) choose = "this unit offers none";
     else if (items.size() <= 6) choose = "choose " + oneOf(items);
     else choose = "choose one from " + items.front() + " to " + items.back() + evenSteps(items);
-    const std::string shown(trimmed(stored));
+    const std::string shown(trimBlanks(stored));
     if (shown.empty()) return StoredValueRefusal{position, "Electric Heat kW is not chosen: " + choose};
     return StoredValueRefusal{position, "Electric Heat kW of " + shown + " is not one this unit offers: " + choose};
 }
@@ -241,7 +215,7 @@ Refusal arrangementRows(std::size_t coolingPosition, std::string_view coolingRow
                         std::optional<std::size_t> heatingPosition, std::string_view heatingRows,
                         int heatingTaken, std::string_view model, const Describe& describe) {
     const auto refuse = [&](std::size_t position, std::string_view stored, std::string_view which) {
-        const std::string shown = trimmed(stored).empty() ? std::string("no") : std::string(trimmed(stored));
+        const std::string shown = trimBlanks(stored).empty() ? std::string("no") : std::string(trimBlanks(stored));
         const bool one = shown == "1";
         return StoredValueRefusal{position, "Pipe System with " + shown + " " + std::string(which) +
                                                 (one ? " row" : " rows") +
@@ -266,15 +240,6 @@ Refusal pipeSystemNotOffered(std::size_t position, std::string_view model) {
 
 // ---- fan coil ---------------------------------------------------------------------
 
-const std::vector<std::string>& fluidCodes() {
-    static const std::vector<std::string> codes = [] {
-        std::vector<std::string> all;
-        for (const FluidChoice& f : kFluids) all.emplace_back(f.code);
-        return all;
-    }();
-    return codes;
-}
-
 // A fluid code: one of kFluids', named by its list's captions.
 Refusal fluidCode(std::size_t position, std::string_view stored, std::string_view caption) {
     std::string refused = FluidCodeRefusal(caption, stored);
@@ -282,13 +247,14 @@ Refusal fluidCode(std::size_t position, std::string_view stored, std::string_vie
     return StoredValueRefusal{position, std::move(refused)};
 }
 
-// The unit size of a fan-coil model number: its two digits after the series.
+// The unit size of a fan-coil model number: its two digits after the series
+// (two digits read in place: every rating asks).
 int fanCoilSize(std::string_view model) {
     const std::string_view digits = model.size() >= 5 ? model.substr(3, 2) : std::string_view();
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (digits.size() == 2 && digit(digits[0]) && digit(digits[1])) return (digits[0] - '0') * 10 + (digits[1] - '0');
-    const std::optional<double> size = numberIn(digits);
-    return size && std::isfinite(*size) ? static_cast<int>(*size) : 0;
+    const std::optional<double> size = numberValue(digits);
+    return size ? static_cast<int>(*size) : 0;
 }
 
 Refusal fanCoilArrangement(const DesignValues& design) {
@@ -305,7 +271,7 @@ Refusal fanCoilArrangement(const DesignValues& design) {
     // them (steam designs once were) has its arrangement's.
     const bool heatingCoil = heating == "HW" || heating == "STM";
     const std::string_view heatingRows = textAt(design, fd::HRow);
-    const bool heatingHeld = !twoPipe && heatingCoil && !trimmed(heatingRows).empty();
+    const bool heatingHeld = !twoPipe && heatingCoil && !trimBlanks(heatingRows).empty();
     return arrangementRows(fd::CRow, textAt(design, fd::CRow), a->coolingRows,
                            heatingHeld ? std::optional<std::size_t>(fd::HRow) : std::nullopt, heatingRows,
                            a->heatingRows, model, [&] { return a->caption; });
@@ -326,12 +292,10 @@ Refusal fanCoilHeater(const DesignValues& design, int size) {
 } // namespace
 
 std::string FluidCodeRefusal(std::string_view caption, std::string_view code) {
-    if (std::ranges::find(fluidCodes(), code) != fluidCodes().end()) return {};
+    if (std::ranges::find(kFluids, code, &FluidChoice::code) != kFluids.end()) return {};
     std::vector<std::string> captions;
     for (const FluidChoice& f : kFluids) captions.emplace_back(f.caption);
-    const std::string choose = ": choose " + oneOf(captions);
-    if (trimmed(code).empty()) return std::string(caption) + " is not chosen" + choose;
-    return std::string(caption) + " \"" + std::string(code) + "\" is not one the list offers" + choose;
+    return notOnTheList(caption, code, captions);
 }
 
 std::vector<std::string> FanCoilStaticPressureList(std::string_view seriesCode, int unitSize, bool highStaticMotor,
@@ -395,7 +359,7 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
     }
     {
         const std::string_view stored = textAt(design, fd::ESP);
-        const std::optional<double> pressure = trimmed(stored).empty() ? 0.0 : numberIn(stored);
+        const std::optional<double> pressure = trimBlanks(stored).empty() ? 0.0 : numberIn(stored);
         if (!pressure) return StoredValueRefusal{fd::ESP, "Ext Static Pres. has to be a number"};
         const bool highStatic = model.find("-HI") != std::string::npos;
         if (std::string refused =
@@ -408,18 +372,15 @@ std::optional<StoredValueRefusal> FanCoilStoredValueRefusal(const DesignValues& 
         if (Refusal r = givenQuantity(design, fd::C_G_D, fd::CGPM, fd::CDT, "CDT", "Cooling", units)) return r;
     } else if (cooling == "DX") {
         // The liquid's box stands above the suction's.
-        if (Refusal r = propertyValue(design, fd::CWE, withSystem(kLiquidCaption, "Cooling"),
-                                      liquidTemperatureRefusal, units))
+        if (Refusal r = propertyValue(design, fd::CWE, kLiquidCaption, "Cooling", liquidTemperatureRefusal, units))
             return r;
-        if (Refusal r = propertyValue(design, fd::DXSuct, withSystem(kSuctionCaption, "Cooling"),
-                                      suctionTemperatureRefusal, units))
+        if (Refusal r = propertyValue(design, fd::DXSuct, kSuctionCaption, "Cooling", suctionTemperatureRefusal, units))
             return r;
     }
     if (heating == "HW") {
         if (Refusal r = givenQuantity(design, fd::H_G_D, fd::HGPM, fd::HDT, "HDT", "Heating", units)) return r;
     } else if (heating == "STM") {
-        if (Refusal r = propertyValue(design, fd::SSMTP, withSystem(kSteamPressureCaption, "Heating"),
-                                      steamPressureRefusal, units))
+        if (Refusal r = propertyValue(design, fd::SSMTP, kSteamPressureCaption, "Heating", steamPressureRefusal, units))
             return r;
     }
     return std::nullopt;
@@ -448,15 +409,15 @@ std::optional<StoredValueRefusal> TerminalStoredValueRefusal(const DesignValues&
                            std::ranges::find(unit->rows, named) != unit->rows.end();
         if (!taken) {
             const std::string choose = ": choose " + oneOf(texts(unit->rows));
-            if (trimmed(stored).empty()) return StoredValueRefusal{fd::HRow, "Rows is not chosen" + choose};
-            return StoredValueRefusal{fd::HRow, "Rows of " + std::string(trimmed(stored)) +
+            if (trimBlanks(stored).empty()) return StoredValueRefusal{fd::HRow, "Rows is not chosen" + choose};
+            return StoredValueRefusal{fd::HRow, "Rows of " + std::string(trimBlanks(stored)) +
                                                     " is not one the list offers for " + std::string(model) + choose};
         }
     }
     {
         const std::string_view stored = textAt(design, fd::CFM);
         const std::optional<double> cfm = numberIn(stored);
-        if (!trimmed(stored).empty() && !cfm) return StoredValueRefusal{fd::CFM, "CFM has to be a number"};
+        if (!trimBlanks(stored).empty() && !cfm) return StoredValueRefusal{fd::CFM, "CFM has to be a number"};
         if (cfm && airFlow && !(single(*cfm) >= static_cast<float>(airFlow->lowest) &&
                                 single(*cfm) <= static_cast<float>(airFlow->highest)))
             return StoredValueRefusal{fd::CFM, "CFM has to be within specfied range"};
@@ -509,12 +470,7 @@ struct AirHandlerPositions {
 
 const AirHandlerPositions& airHandlerPositions() {
     static const AirHandlerPositions p = [] {
-        const auto at = [](std::string_view name) {
-            if (const std::optional<std::size_t> position = columnPosition(ProjectTable::MAFieldData, name))
-                return *position;
-            throw Error(kAppError, "AirHandlerStoredValueRefusal",
-                        "The design record has no column " + std::string(name) + ".");
-        };
+        const auto at = [](std::string_view name) { return columnPosition(ProjectTable::MAFieldData, name).value(); };
         return AirHandlerPositions{at("QTY"),    at("CRow"), at("HRow"),  at("Filter"), at("CFluid"), at("HFluid"),
                                    at("EVolt"),  at("EKW"),  at("CFM"),   at("ESP"),    at("C_G_D"),  at("CGPM"),
                                    at("CDT"),    at("H_G_D"), at("HGPM"), at("HDT")};
@@ -540,7 +496,7 @@ std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const ColumnText&
     const AirHandlerPositions& at = airHandlerPositions();
     const std::string model = text("Model");
     const std::string heatingFluid = text("HFluid");
-    const bool heats = !trimmed(heatingFluid).empty();
+    const bool heats = !trimBlanks(heatingFluid).empty();
 
     if (Refusal r = quantity(text("QTY"), at.QTY)) return r;
     // The coil arrangement of the model number and its rows.
@@ -559,20 +515,20 @@ std::optional<StoredValueRefusal> AirHandlerStoredValueRefusal(const ColumnText&
     if (heats) {
         if (Refusal r = fluidCode(at.HFluid, heatingFluid, "Heating Fluid")) return r;
     }
-    if (const std::string volts = text("EVolt"); !trimmed(volts).empty()) {
+    if (const std::string volts = text("EVolt"); !trimBlanks(volts).empty()) {
         if (Refusal r = listValue(at.EVolt, volts, "Electric Heat Volt", kAirHandlerVoltages)) return r;
         if (offer.heaterKw) {
             if (Refusal r = heaterRating(at.EKW, text("EKW"), *offer.heaterKw)) return r;
         }
     }
-    if (const std::string stored = text("CFM"); !trimmed(stored).empty()) {
+    if (const std::string stored = text("CFM"); !trimBlanks(stored).empty()) {
         const std::optional<double> cfm = numberIn(stored);
         if (!cfm) return StoredValueRefusal{at.CFM, "Air Flow Rate has to be a number"};
         if (std::string refused = AirHandlerAirFlowRefusal(*cfm, offer.lowestCfm, offer.highestCfm, units);
             !refused.empty())
             return StoredValueRefusal{at.CFM, refused};
     }
-    if (const std::string stored = text("ESP"); !trimmed(stored).empty()) {
+    if (const std::string stored = text("ESP"); !trimBlanks(stored).empty()) {
         const std::optional<double> pressure = numberIn(stored);
         if (!pressure) return StoredValueRefusal{at.ESP, "Ext Static Pres. has to be a number"};
         if (std::string refused = AirHandlerStaticPressureRefusal(*pressure, units); !refused.empty())

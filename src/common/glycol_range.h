@@ -21,4 +21,8 @@ constexpr bool glycolConcentrationCovered(double concentrationPct) {
 // "Cooling" or "Heating".
 std::string glycolConcentrationRangeMessage(std::string_view system);
 
+// The refusal of a concentration outside the tables, naming its box by its
+// caption: "<caption> has to be between 0 and 60 %"; "" for one within.
+std::string glycolConcentrationRefusal(std::string_view caption, double concentrationPct);
+
 } // namespace vanto

@@ -44,8 +44,10 @@ std::size_t numberPrefixLength(std::string_view s) {
 // most one ".", no blank, no exponent) whose digits, without the point, make
 // an integer of at most 2^53 and whose decimals are at most 22: the digits
 // and the power of ten are then exact doubles, and their one division is the
-// correctly rounded value, as the library's conversion gives it. False for
-// any other text, which the general rule reads.
+// correctly rounded value, as the library's conversion gives it. With Whole,
+// the number has to be all of s. False for any other text, which the general
+// rule reads.
+template <bool Whole>
 bool plainDecimal(std::string_view s, double& value) {
     std::size_t i = 0;
     const bool negative = i < s.size() && s[i] == '-';
@@ -67,6 +69,9 @@ bool plainDecimal(std::string_view s, double& value) {
         } else {
             break;
         }
+    }
+    if constexpr (Whole) {
+        if (i != s.size()) return false;
     }
     if (count == 0 || digits > (std::uint64_t(1) << 53) || decimals > 22) return false;
     const double magnitude = static_cast<double>(digits) / kExactDoublePowersOfTen[decimals];
@@ -255,17 +260,11 @@ std::string generalText(bool negative, std::uint32_t digits, int exponent) {
     return std::string(text.data(), n);
 }
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 } // namespace
 
 double textToNumber(std::string_view text) {
     double plain = 0;
-    if (plainDecimal(text, plain)) return plain;
+    if (plainDecimal<false>(text, plain)) return plain;
     // Most texts hold no blank: read them as they are.
     if (std::none_of(text.begin(), text.end(), isSkippedBlank)) {
         const std::size_t len = numberPrefixLength(text);
@@ -316,7 +315,11 @@ bool isNumber(std::string_view text) {
     return !s.empty() && numberPrefixLength(s) == s.size();
 }
 
-std::optional<double> numberValue(std::string_view text) {
+namespace {
+
+// numberValue of a text that is no plain decimal without blanks. Out of
+// line, so that reading a plain decimal needs no stack frame.
+[[gnu::noinline]] std::optional<double> anyNumberValue(std::string_view text) {
     const std::string_view s = trimBlanks(text);
     if (s.empty() || numberPrefixLength(s) != s.size()) return std::nullopt;
     constexpr double kLargestSingle = std::numeric_limits<float>::max();
@@ -324,6 +327,16 @@ std::optional<double> numberValue(std::string_view text) {
     const std::optional<double> value = parseNumberInRange(s);
     if (!value || std::fabs(*value) > kLargestSingle) return negative ? -kLargestSingle : kLargestSingle;
     return value;
+}
+
+} // namespace
+
+std::optional<double> numberValue(std::string_view text) {
+    // Most numbers are plain decimals without blanks (every rating reads
+    // many): those are read the cheap way, and stay far within a single.
+    double plain = 0;
+    if (plainDecimal<true>(text, plain)) return plain;
+    return anyNumberValue(text);
 }
 
 std::string largestNumberRefusal(std::string_view caption, double value, bool below) {

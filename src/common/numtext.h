@@ -34,6 +34,14 @@ double strictNumber(std::string_view text);
 // Whether strictNumber would accept the text.
 bool isNumber(std::string_view text);
 
+// The text without its leading and trailing blanks and tabs, as the strict
+// rules read it (inline: the ratings ask it of most stored values).
+constexpr std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 // The rule of a number box: its text, blanks at either end aside, is a
 // number (isNumber: an optional sign, digits with at most one "." and at
 // least one digit, an exponent as the program may write one; the key

@@ -2,12 +2,10 @@
 
 #include "catalog/fan_coil_catalog.h"
 #include "catalog/fan_coil_model_number.h"
-#include "catalog/stored_values.h"
 #include "common/error.h"
 #include "common/entering_air_range.h"
 #include "common/given_quantity.h"
 #include "common/glycol_range.h"
-#include "common/number_pattern.h"
 #include "common/numtext.h"
 #include "common/project_tables.h"
 #include "common/vector_state.h"
@@ -303,10 +301,7 @@ std::string overrideValueRefusal(int box, std::string_view caption, std::string_
     case 1:
     case 5: return enteringAirRefusal(caption, *value, units);
     case 4:
-    case 8:
-        if (glycolConcentrationCovered(*value)) return {};
-        return std::string(caption) + " has to be between " + formatPattern(kLowestGlycolPct, "0") + " and " +
-               formatPattern(kHighestGlycolPct, "0") + " %";
+    case 8: return glycolConcentrationRefusal(caption, *value);
     default: return largestNumberRefusal(caption, *value);
     }
 }
@@ -386,10 +381,8 @@ void RunBatchOverride(shell::ShellContext& ctx, rating::RatingService& rating,
         bool written = false;
         std::optional<Error> diskFull;
         try {
-            // A value the design window would not take is not rated: its
-            // line says what the window would say.
-            if (const auto refused = catalog::FanCoilStoredValueRefusal(design, ctx.units(), false))
-                throw Error(kAppError, "Design Calculations", "ERROR :" + refused->message);
+            // The rating refuses a value the design window would not take
+            // before it writes anything: the line says what the window would say.
             rating.DesignCalculations(rating::WindowChoicesUse::None);
             changesToStore(design, entered, asStored, changes);
             if (overridden && changes.columns != 0) {

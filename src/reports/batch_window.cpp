@@ -1,6 +1,7 @@
 #include "reports/batch_window.h"
 
 #include "catalog/fan_coil_catalog.h"
+#include "common/entering_air_range.h"
 #include "common/error.h"
 #include "fancoil/list_items.h"
 #include "platform/command.h"
@@ -278,11 +279,11 @@ void FrmBatch::cmdExit_Click() {
     else close();
 }
 
-QString FrmBatch::boxCaption(int box) const {
+std::string FrmBatch::boxCaption(int box) const {
     const bool concentration = box == 4 || box == 8;
     const QString caption = concentration ? controls_.label(box == 4 ? "lblCFLConc" : "lblHFLConc")->text()
                                           : tickBox(box)->text();
-    return caption.trimmed() + (box < 5 ? QStringLiteral(" for Cooling System") : QStringLiteral(" for Heating System"));
+    return enteringAirCaption(ss(caption.trimmed()), box < 5 ? "Cooling" : "Heating");
 }
 
 void FrmBatch::ValidateForm() {
@@ -296,7 +297,7 @@ void FrmBatch::ValidateForm() {
         if (fluid && (o.value.empty() || QString::fromStdString(o.value) == kWater)) continue;
         const int box = fluid ? o.index + 1 : o.index;
         const std::string refused =
-            overrideValueRefusal(box, ss(boxCaption(box)), fluid ? o.concentration : o.value, ctx_.units());
+            overrideValueRefusal(box, boxCaption(box), fluid ? o.concentration : o.value, ctx_.units());
         if (refused.empty()) continue;
         valueBox(box)->setFocus();
         throw Error(kRoutineError, kValidateSource, refused);

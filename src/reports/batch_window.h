@@ -22,6 +22,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -83,7 +84,7 @@ private:
     // A value box's name in a refusal: its check box's caption (a
     // concentration's: its label's) and the system of its frame,
     // "Ent. Dry Bulb for Cooling System", "Conc % for Heating System".
-    QString boxCaption(int box) const;
+    std::string boxCaption(int box) const;
     void chkOpt_Click(int index);
     void CmbOpt_Click(int index);
     // The overrides as the controls hold them.

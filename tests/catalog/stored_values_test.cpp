@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         StoredCase{"MetricAboveTheList", {{"ESP", "74.65"}}, "ESP",
                    "Ext Static Pres. of 74.65 Pa is not one the list offers: choose one from 0 to 74.64 Pa",
                    UnitSystem::Metric},
+        // Beyond a single's range a pressure keeps its size; beyond a double's it is infinitely large.
+        StoredCase{"StaticPressureBeyondASingle", {{"ESP", "1e39"}}, "ESP",
+                   "Ext Static Pres. of 1000000000000000000000000000000000000000.00 in. of water is not one the list "
+                   "offers: choose one from 0 to .30 in. of water"},
+        StoredCase{"StaticPressureBeyondADouble", {{"ESP", "1e400"}}, "ESP",
+                   "Ext Static Pres. of infinity in. of water is not one the list offers: choose one from 0 to .30 in. "
+                   "of water"},
+        StoredCase{"NegativeStaticPressureBeyondADouble", {{"ESP", " -1e400"}}, "ESP",
+                   "Ext Static Pres. of minus infinity in. of water is not one the list offers: choose one from 0 to "
+                   ".30 in. of water"},
         // An exposed cabinet offers no static pressure: the rating takes none.
         StoredCase{"ExposedCabinetAnyPressure", {{"Model", "QNX08-B-1-B"}, {"ESP", "1"}}, "", ""},
         // Speed.

@@ -154,6 +154,23 @@ TEST(NumberValue, ReadsWhatTheLenientRuleReadsForANumber) {
         EXPECT_EQ(numberValue(text), textToNumber(text)) << text;
 }
 
+// A plain decimal (read the cheap way) is read as the strict rule reads
+// it, to the last bit, on either side of where the cheap reading ends (2^53
+// as its digits, 22 decimals); it has to be the whole text.
+TEST(NumberValue, ReadsAPlainDecimalAsTheStrictRuleDoes) {
+    for (const char* text : {"+2.75", "0.0947", "-26.675", "9007199254740992", "9007199254740993",
+                             "0.1234567890123456789012", "0.12345678901234567890123", "7.", " 2.75", "2.75\t"}) {
+        const std::optional<double> value = numberValue(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(*value, strictNumber(text)) << text;
+    }
+    const std::optional<double> minusZero = numberValue("-0");
+    ASSERT_TRUE(minusZero);
+    EXPECT_TRUE(*minusZero == 0 && std::signbit(*minusZero));
+    for (const char* text : {"12a", "2.75.", "1.5-", "+-1", "1e", "2 .75", "4,5"})
+        EXPECT_FALSE(numberValue(text)) << text;
+}
+
 TEST(LargestNumberRefusal, NamesTheBoxAndTheLimit) {
     EXPECT_EQ(largestNumberRefusal("Quantity", 9999999), "");
     EXPECT_EQ(largestNumberRefusal("Quantity", 9999999.5), "Quantity has to be at most 9999999");

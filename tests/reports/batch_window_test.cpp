@@ -130,6 +130,7 @@ struct RefusedCase {
     std::vector<std::pair<const char*, const char*>> chosen;  // list, item
     const char* message;
     const char* focused;  // "" for none
+    std::vector<std::pair<const char*, const char*>> typed = {};  // box, keys
 };
 
 class RefusedChoicesTest : public BatchWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -140,8 +141,9 @@ TEST_P(RefusedChoicesTest, SaysWhatIsMissingAndRatesNothing) {
     ASSERT_TRUE(open());
     for (const char* name : GetParam().ticked) tick(name);
     for (auto [listName, item] : GetParam().chosen) choose(listName, QString::fromLatin1(item));
+    for (auto [boxName, keys] : GetParam().typed) type(boxName, keys);
 
-    messages.expect("Batch Override", QString::fromLatin1(GetParam().message));
+    messages.expect("Batch Override", QString::fromUtf8(GetParam().message));
     control("cmdBut_0")->setFocus();
     qobject_cast<QPushButton*>(control("cmdBut_0"))->click();
     EXPECT_TRUE(lines().isEmpty());
@@ -160,7 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Selected Parameter is not entered",
                                   "CmbOpt_3"},
                       RefusedCase{"HeatingFluidNotChosen", {"chkOpt_7"}, {}, "Selected Parameter is not entered",
-                                  "CmbOpt_7"}),
+                                  "CmbOpt_7"},
+                      // A value its box does not take: the box named with its frame's system.
+                      RefusedCase{"HeatingAirTooHot",
+                                  {"chkOpt_5"},
+                                  {},
+                                  "Ent. Dry Bulb for Heating System has to be at most 150.0 °F: hotter air is beyond "
+                                  "the moist-air relations the coils are rated with",
+                                  "txtOpt_5",
+                                  {{"txtOpt_5", "150.1"}}},
+                      RefusedCase{"GlycolAboveTheTables",
+                                  {"chkOpt_3"},
+                                  {{"CmbOpt_3", "Ethylene Glycol"}},
+                                  "Conc % for Cooling System has to be between 0 and 60 %",
+                                  "txtOpt_4",
+                                  {{"txtOpt_4", "60.5"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchWindowTest, ListsEveryDesignWithItsResultInColumnsAndStartsAfreshEachRun) {
